@@ -17,6 +17,7 @@
  #define QO_HAS_ALLOCATION_COUNTER 1
 #endif
 
+#if QO_HAS_ALLOCATION_COUNTER
 namespace
 {
 constexpr size_t blockSize = 256;
@@ -41,8 +42,7 @@ std::vector<Case> cases()
     auto ringStorage = std::make_shared<juce::AudioBuffer<float>> (2, (int) blockSize);
     auto ring = std::make_shared<juce::dsp::AudioBlock<float>> (*ringStorage);
 
-    auto specCopy = spec;
-    slide->prepare (specCopy);
+    slide->prepare (spec);
     smoother->prepare (spec);
     bandpass->prepare (spec);
     string->prepare (spec);
@@ -68,6 +68,7 @@ std::vector<Case> cases()
     };
 }
 } // namespace
+#endif
 
 TEST (DspBlocks, perBlockWorkAllocatesNothing)
 {
