@@ -1,6 +1,4 @@
 // Every block's per-block work (its setters and its process call) allocates nothing.
-// The counter replaces the test binary's global operator new; it lives with the data-model
-// tests, so without them this test reports itself skipped.
 #include "dsp/QoBandpass2.h"
 #include "dsp/QoDryWetMixer.h"
 #include "dsp/QoDynSmoother.h"
@@ -12,14 +10,34 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#if __has_include("unit/data/AllocationCounter.h")
- #include "unit/data/AllocationCounter.h"
- #define QO_HAS_ALLOCATION_COUNTER 1
-#endif
+// Every heap allocation of the process ends in malloc, so counting there also sees
+// allocations through a replaced operator new. glibc lets the executable's malloc take the
+// place of its own and forward to __libc_malloc.
+extern "C" void* __libc_malloc (size_t);
 
-#if QO_HAS_ALLOCATION_COUNTER
 namespace
 {
+thread_local bool countingMallocs = false;
+thread_local size_t mallocCount = 0;
+} // namespace
+
+extern "C" void* malloc (size_t size)
+{
+    if (countingMallocs)
+        ++mallocCount;
+    return __libc_malloc (size);
+}
+
+namespace
+{
+/** Counts the mallocs the calling thread makes while it is alive. */
+struct ScopedMallocCounter
+{
+    ScopedMallocCounter() { mallocCount = 0; countingMallocs = true; }
+    ~ScopedMallocCounter() { countingMallocs = false; }
+    [[nodiscard]] size_t count() const { return mallocCount; }
+};
+
 constexpr size_t blockSize = 256;
 const juce::dsp::ProcessSpec spec { 48000.0, (juce::uint32) blockSize, 2 };
 
@@ -68,11 +86,9 @@ std::vector<Case> cases()
     };
 }
 } // namespace
-#endif
 
 TEST (DspBlocks, perBlockWorkAllocatesNothing)
 {
-#if QO_HAS_ALLOCATION_COUNTER
     juce::AudioBuffer<float> buffer (2, (int) blockSize);
     for (auto& c : cases())
     {
@@ -80,12 +96,9 @@ TEST (DspBlocks, perBlockWorkAllocatesNothing)
             buffer.setSample (0, i, std::sin ((float) i * 0.1f)), buffer.setSample (1, i, std::cos ((float) i * 0.1f));
 
         juce::dsp::AudioBlock<float> block (buffer);
-        ScopedAllocationCounter counter;
+        ScopedMallocCounter counter;
         for (int i = 0; i < 10; ++i)
             c.perBlock (block, i);
         EXPECT_EQ (counter.count(), 0u) << c.name;
     }
-#else
-    GTEST_SKIP() << "the allocation counter is not part of this test binary";
-#endif
 }
