@@ -12,7 +12,9 @@
 
 // Every heap allocation of the process ends in malloc, so counting there also sees
 // allocations through a replaced operator new. glibc lets the executable's malloc take the
-// place of its own and forward to __libc_malloc.
+// place of its own and forward to __libc_malloc; AddressSanitizer owns malloc itself, so a
+// sanitised build skips the count.
+#if ! defined (__SANITIZE_ADDRESS__)
 extern "C" void* __libc_malloc (size_t);
 
 namespace
@@ -102,3 +104,9 @@ TEST (DspBlocks, perBlockWorkAllocatesNothing)
         EXPECT_EQ (counter.count(), 0u) << c.name;
     }
 }
+#else
+TEST (DspBlocks, perBlockWorkAllocatesNothing)
+{
+    GTEST_SKIP() << "AddressSanitizer replaces malloc";
+}
+#endif
