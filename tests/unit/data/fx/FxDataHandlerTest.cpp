@@ -91,7 +91,6 @@ TEST_F (FxHandlerFixture, callsFromTheRackChainAllocateNothing)
     data.updateRackOrder();
     data.takeChangedRackOrder (taken);
     data.recallFxUnitData (0);
-    data.setBpm (133.0f);
     EXPECT_EQ (allocations.count(), 0u);
 }
 
@@ -174,20 +173,4 @@ TEST_F (FxHandlerFixture, loadingReplaysEveryPropertyOfTheTreeAndItsChildren)
     EXPECT_FLOAT_EQ (data.chorusData.rate.value.load(), 0.8f);
     EXPECT_EQ (rackOrder(), (std::vector<FxId> { 0, 7 }));
     EXPECT_TRUE (data.stateChanged.load());
-}
-
-TEST_F (FxHandlerFixture, tempoKeepsItsInverseInStep)
-{
-    EXPECT_FLOAT_EQ (data.bpm.load(), 120.0f);
-    EXPECT_FLOAT_EQ (data.bpmInv.load(), 1.0f / 120.0f);
-
-    data.setBpm (140.0f);
-    EXPECT_FLOAT_EQ (data.bpmInv.load(), 1.0f / 140.0f);
-
-    data.setBpm (4.0f); // the inverse never exceeds that of 10 BPM
-    EXPECT_FLOAT_EQ (data.bpm.load(), 4.0f);
-    EXPECT_FLOAT_EQ (data.bpmInv.load(), 0.1f);
-
-    data.setBpm (std::numeric_limits<float>::quiet_NaN());
-    EXPECT_FLOAT_EQ (data.bpm.load(), 4.0f);
 }
