@@ -170,6 +170,16 @@ TEST_F (ModDataFixture, audioThreadTakesAChangedRackOrderWithoutAllocating)
     EXPECT_EQ (std::vector<ModId> (order.begin(), order.end()), (std::vector<ModId> { 0, 8 }));
 }
 
+TEST_F (ModDataFixture, hostParameterRouteToMacrosAllocatesNothing)
+{
+    const juce::String ids[] { "M_H0_e0", "M_H1_d0", "M_H4_y0", "M_H9_e0", "M_H0_e2" };
+    ScopedAllocationCounter allocations;
+    for (const auto& id : ids)
+        data.handleMacroParams (id, 0.75f);
+    EXPECT_EQ (allocations.count(), 0u);
+    EXPECT_FLOAT_EQ (data.macroData[0].knobValue.depth1, 0.75f);
+}
+
 TEST_F (ModDataFixture, rackPowerAndGlobalIds)
 {
     set ("M_Z0_a0", 0.5);
