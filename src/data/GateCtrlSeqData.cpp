@@ -158,7 +158,7 @@ void GateCtrlSeqData::reloadGrid (int pattern)
             ranges[static_cast<size_t> (segment->first)].push_back (segment->second);
     }
 
-    const std::lock_guard<std::mutex> lock (gridLock);
+    const juce::SpinLock::ScopedLockType lock (gridLock);
     gridRanges[static_cast<size_t> (pattern)] = ranges;
 }
 
@@ -188,8 +188,8 @@ bool GateCtrlSeqData::takeChangedPattern() noexcept
     if (! patternChanged.exchange (false, std::memory_order_acq_rel))
         return false;
 
-    std::unique_lock<std::mutex> lock (gridLock, std::try_to_lock);
-    if (! lock.owns_lock())
+    const juce::SpinLock::ScopedTryLockType lock (gridLock);
+    if (! lock.isLocked())
     {
         patternChanged.store (true, std::memory_order_release);
         return false;
@@ -201,6 +201,6 @@ bool GateCtrlSeqData::takeChangedPattern() noexcept
 
 GateCtrlSeqData::PatternRanges GateCtrlSeqData::getGridRanges (int pattern) const
 {
-    const std::lock_guard<std::mutex> lock (gridLock);
+    const juce::SpinLock::ScopedLockType lock (gridLock);
     return gridRanges[static_cast<size_t> (juce::jlimit (0, numPatterns - 1, pattern))];
 }
