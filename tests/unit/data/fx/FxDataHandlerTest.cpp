@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
 
 namespace
 {
@@ -80,6 +81,38 @@ TEST_F (FxHandlerFixture, bindingTakesTheTreesOrderAndEveryNewOrderAsksForARebui
 
     tree.removeProperty ("F_Z0_b0", nullptr);
     EXPECT_TRUE (rackOrder().empty());
+}
+
+TEST_F (FxHandlerFixture, theRackChainNeverSeesAHalfWrittenOrderNorMissesTheLast)
+{
+    bindDefaultTree();
+    const std::vector<FxId> ascending { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    const std::vector<FxId> descending { 40, 39, 38, 37, 36, 35, 34 };
+    FxRackOrder order;
+    data.takeChangedRackOrder (order); // the bound tree's order
+
+    std::atomic<bool> done { false };
+    std::thread stateThread ([&] {
+        for (int i = 0; i < 2000; ++i)
+            tree.setProperty ("F_Z0_b0", i % 2 == 0 ? "FX:10 20 30 40 50 60 70 80 90 100" : "FX:410 400 390 380 370 360 350", nullptr);
+        done = true;
+    });
+
+    int taken = 0, tornOrders = 0;
+    while (! done || data.chainChanged)
+    {
+        if (! data.takeChangedRackOrder (order))
+            continue;
+        ++taken;
+        const std::vector<FxId> seen (order.begin(), order.end());
+        if (seen != ascending && seen != descending)
+            ++tornOrders;
+    }
+    stateThread.join();
+
+    EXPECT_GT (taken, 0);
+    EXPECT_EQ (tornOrders, 0);
+    EXPECT_EQ (std::vector<FxId> (order.begin(), order.end()), descending);
 }
 
 TEST_F (FxHandlerFixture, callsFromTheRackChainAllocateNothing)
