@@ -179,7 +179,7 @@ TEST (QoSimdPhasor, rampStaysInRangeAtEveryHostRate)
             {
                 if (blockIndex % 5 == 0)
                     phasor.setFrequency (blockIndex % 2 == 0 ? 64.0f * random.nextFloat() : 0.001f);
-                const auto n = blockSizes[blockIndex % std::size (blockSizes)];
+                const auto n = blockSizes[(size_t) blockIndex % std::size (blockSizes)];
                 phasor.process (out.block, n);
                 for (int i = 0; i < n; ++i)
                     ASSERT_TRUE (out[i] >= 0.0f && out[i] <= 1.0f) << rate << " Hz, block " << blockIndex << ", sample " << i;
