@@ -2,6 +2,10 @@
 
 #include <JuceHeader.h>
 
+class FilterEngineData;
+class ModDataHandler;
+class FxDataHandler;
+class GateCtrlSeqData;
 struct AudioFifo;
 
 // Placeholder engine: passes audio through unchanged until the real engine lands.
@@ -16,7 +20,7 @@ public:
         bool latencyChanged = false;
     };
 
-    explicit MainEngine (AudioFifo&) {}
+    MainEngine (FilterEngineData&, ModDataHandler&, FxDataHandler&, GateCtrlSeqData&, AudioFifo&) {}
 
     void prepare (const juce::dsp::ProcessSpec&) {}
     void process (const juce::dsp::ProcessContextReplacing<float>&, juce::Optional<juce::AudioPlayHead::PositionInfo>&) {}

@@ -36,7 +36,7 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     activeModUnits.clear();
     paramAttacher.paramUndoManager = &undoManager;
     processSpec = { 1000.0, 10, 2 };
-    mainEngine = std::make_unique<MainEngine> (audioFifo);
+    mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
 
     if (isSteinbergOrLogic (juce::PluginHostType().type))
         mainEngine->steinbergOrLogicHost = true;
@@ -47,6 +47,7 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
 
     filterData.setValueTreeToCashedVt (filterMainTree);
     modData.setValueTreeToCashedVt (modMainTree);
+    fxData.setValueTreeToCashedVt (fxMainTree);
     seqData.setValueTreeToCashedVt (trigSeqTree);
 
     startTimer (1, 1000);
@@ -194,7 +195,9 @@ bool QOVantorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts)
 
 juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
 {
-    return new QOVantorAudioProcessorEditor (*this);
+    return new QOVantorAudioProcessorEditor (*this, filterData, modData, fxData, seqData, audioFifo,
+                                             polarityChangedValue, indicatedSourceValue, unitListChangedValue,
+                                             indicatedSourceValue2, canUndoValue, canRedoValue, paramAttacher, mainTree);
 }
 
 void QOVantorAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
@@ -274,6 +277,7 @@ void QOVantorAudioProcessor::notifyHostOfStateChange()
     // One flag per tick, in handler order; a flag left raised toggles on a later tick.
     const bool changed = filterData.stateChanged.exchange (false)
                          || modData.stateChanged.exchange (false)
+                         || fxData.stateChanged.exchange (false)
                          || seqData.stateChanged.exchange (false);
     if (! changed)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/FilterEngineData.h"
+#include "data/FxDataHandler.h"
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
 #include "engine/MainEngine.h"
@@ -77,6 +78,7 @@ public:
 
     FilterEngineData& getFilterData() { return filterData; }
     ModDataHandler& getModData() { return modData; }
+    FxDataHandler& getFxData() { return fxData; }
     GateCtrlSeqData& getSeqData() { return seqData; }
 
 private:
@@ -95,6 +97,7 @@ private:
     std::vector<ModId> activeModUnits;
     FilterEngineData filterData { undoManager };
     ModDataHandler modData { undoManager };
+    FxDataHandler fxData { undoManager };
     GateCtrlSeqData seqData { undoManager };
     juce::dsp::AudioBlock<float> modSigBlock;
     juce::HeapBlock<char> modSigHeap;

@@ -126,7 +126,10 @@ void QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juc
     }
 
     if (const auto loaded = treeFrom (*root, "fxmain"); loaded.isValid())
+    {
         replaceContent (fxMainTree, loaded);
+        fxData.loadStatesFromVt (loaded);
+    }
 
     if (const auto loaded = treeFrom (*root, "trigseq"); loaded.isValid())
     {
