@@ -12,6 +12,12 @@ juce::AudioProcessor::BusesLayout layoutOf (juce::AudioChannelSet mainIn, juce::
     return layout;
 }
 
+// With the filter switched off the plug-in's path is unity gain: output equals input.
+void switchFilterOff (PluginHost& host)
+{
+    host.parameterAt (0)->setValueNotifyingHost (0.0f);
+}
+
 void expectOutput (const juce::AudioBuffer<float>& buffer, int channel, float expected)
 {
     const auto range = juce::FloatVectorOperations::findMinAndMax (buffer.getReadPointer (channel), buffer.getNumSamples());
@@ -23,6 +29,7 @@ void expectOutput (const juce::AudioBuffer<float>& buffer, int channel, float ex
 TEST (HostAudio, audioPassesThroughAndIsLimitedToTwenty)
 {
     PluginHost host;
+    switchFilterOff (host);
     host.prepare();
 
     const std::pair<float, float> cases[] = { { 0.25f, 0.25f }, { -0.5f, -0.5f }, { 19.5f, 19.5f }, { 30.0f, 20.0f }, { -30.0f, -20.0f } };
@@ -38,6 +45,7 @@ TEST (HostAudio, audioPassesThroughAndIsLimitedToTwenty)
 TEST (HostAudio, emptyAndShortBlocksAndMissingPlayHead)
 {
     PluginHost host;
+    switchFilterOff (host);
     host.prepare();
     auto empty = host.constantBuffer (0, 0.0f);
     host.render (empty);
@@ -63,6 +71,7 @@ TEST (HostAudio, sidechainNeverReachesTheOutput)
     for (const auto& c : { Case { juce::AudioChannelSet::mono(), 0.5f, 0.0f }, Case { juce::AudioChannelSet::disabled(), 0.0f, 0.0f } })
     {
         PluginHost host;
+        switchFilterOff (host);
         ASSERT_TRUE (host.setLayout (layoutOf (c.mainIn, juce::AudioChannelSet::mono())));
         host.prepare();
 

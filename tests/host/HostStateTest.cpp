@@ -1,6 +1,8 @@
 #include "host/PluginHost.h"
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 constexpr int masterIn = 5, masterOut = 6;
@@ -214,4 +216,37 @@ TEST (HostState, dummyParameterTellsTheHostAboutChangedState)
     EXPECT_EQ (host.parameterAt (24)->getValue(), 0.0f);
     pumpMessages (2600);
     EXPECT_EQ (host.parameterAt (24)->getValue(), 1.0f);
+}
+
+TEST (HostState, loadingWhileAudioRunsKeepsTheOutputFinite)
+{
+    // Hosts may restore state while their audio thread keeps calling the plug-in.
+    PluginHost source;
+    auto varied = source.saveDocument();
+    varied->setAttribute ("A0_e0", 3.0);
+    varied->setAttribute ("A1_a0", 0.2);
+    varied->getChildByName ("modmain")->setAttribute ("M_Z0_b0", "MOD:10 90 170");
+    varied->getChildByName ("fxmain")->setAttribute ("F_Z0_a0", "0");
+    const juce::MemoryBlock states[] = { frameChunk (*source.saveDocument()), frameChunk (*varied) };
+
+    PluginHost host;
+    host.prepare();
+    std::atomic<bool> running { true }, nonFinite { false };
+    std::thread audio ([&]
+    {
+        auto buffer = host.constantBuffer (PluginHost::defaultBlock, 0.5f);
+        while (running)
+        {
+            host.render (buffer);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < buffer.getNumSamples(); ++i)
+                    if (! std::isfinite (buffer.getSample (ch, i)))
+                        nonFinite = true;
+        }
+    });
+    for (int i = 0; i < 40; ++i)
+        host.loadChunk (states[i % 2]);
+    running = false;
+    audio.join();
+    EXPECT_FALSE (nonFinite);
 }

@@ -31,9 +31,12 @@ juce::AudioBuffer<float> ramp (int numChannels, int numSamples)
     return buffer;
 }
 
+// With the filter switched off the processor's path is unity gain: output equals input.
 class ProcessorBlocks : public ::testing::Test
 {
 protected:
+    void SetUp() override { processor.setValueToValueTree (0, 0.0f); }
+
     void process (juce::AudioBuffer<float>& buffer)
     {
         juce::MidiBuffer midi;
