@@ -250,3 +250,16 @@ TEST (HostState, loadingWhileAudioRunsKeepsTheOutputFinite)
     audio.join();
     EXPECT_FALSE (nonFinite);
 }
+
+TEST (HostSettings, pluginWritesItsSettingsFileUnderHome)
+{
+    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory)
+                          .getChildFile (".config/QO-Plugins/QO-Vantor free/QO-Vantor free.ini");
+    file.deleteFile();
+    PluginHost host;
+    ASSERT_TRUE (file.existsAsFile());
+    const auto xml = juce::parseXML (file);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_EQ (xml->getTagName(), "PROPERTIES");
+    EXPECT_EQ (xml->getNumChildElements(), 8);
+}
