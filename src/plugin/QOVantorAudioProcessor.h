@@ -61,6 +61,9 @@ public:
     juce::XmlElement getXmlStateForSaveingPreset (juce::String name);
     juce::ValueTree& getValueTreeStateSavingPreset() { return valueTreeState.state; }
 
+    // Adds the main filter's current values to a unit-preset tree.
+    void getMainFilterStatesForSavingPreset (juce::ValueTree tree);
+
     // Copies control-sequencer snapshot `from` onto snapshot `to` (indices from 0).
     void copyPasteCtrlSeqSnapshot (int from, int to);
 

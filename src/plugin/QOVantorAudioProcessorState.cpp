@@ -1,6 +1,8 @@
 // The processor's state document: writer, reader and the chunk, text and preset forms.
 #include "plugin/QOVantorAudioProcessor.h"
 
+#include "plugin/QoMainFilterUnitState.h"
+
 #include <cmath>
 
 namespace
@@ -196,4 +198,9 @@ void QOVantorAudioProcessor::copyPasteCtrlSeqSnapshot (int from, int to)
 
     seqData.recallAllPatternData();
     startTimer (5, 50);
+}
+
+void QOVantorAudioProcessor::getMainFilterStatesForSavingPreset (juce::ValueTree tree)
+{
+    QoMainFilterUnitState::write (filterData, tree);
 }

@@ -146,3 +146,51 @@ TEST_F (ProcessorState, snapshotCopyFollowsGridAndProbabilityRules)
     processor.copyPasteCtrlSeqSnapshot (0, 0);
     EXPECT_EQ (seq.getChildWithName ("gridptrn1")["r0"].toString(), "0-4");
 }
+
+TEST_F (ProcessorState, mainFilterUnitStateCarriesTypedValuesPerEngine)
+{
+    processor.setValueToValueTree (1, 4.0f);
+    processor.setValueToValueTree (7, 0.25f);
+    processor.filterMainTree.setProperty ("A4_s1", 1.0, nullptr); // band 2 solo
+    processor.filterMainTree.setProperty ("A6_y0", 0.6, nullptr);
+
+    juce::ValueTree unit ("unitpreset");
+    processor.getMainFilterStatesForSavingPreset (unit);
+    EXPECT_EQ (unit.getNumProperties(), 4);
+    EXPECT_TRUE (unit["A0_e0"].isInt());
+    EXPECT_EQ ((int) unit["A0_e0"], 4);
+    EXPECT_FALSE (unit.hasProperty ("A0_a0"));
+    EXPECT_FALSE (unit.hasProperty ("A0_h0"));
+
+    struct Case
+    {
+        const char* child;
+        int numProperties;
+        const char* firstId;
+        const char* lastId;
+    };
+    const Case cases[] = { { "svf", 8, "A1_a0", "A1_h0" }, { "bp3", 22, "A2_a0", "A2_x0" }, { "dual", 18, "A3_a0", "A3_r0" },
+                           { "xover", 26, "A4_a0", "A4_t2" }, { "formant", 41, "A5_a0", "A5_x0" }, { "reso", 31, "A6_a0", "A6_z0" } };
+    ASSERT_EQ (unit.getNumChildren(), 6);
+    for (int i = 0; i < 6; ++i)
+    {
+        const auto child = unit.getChild (i);
+        EXPECT_EQ (child.getType().toString(), cases[i].child);
+        EXPECT_EQ (child.getNumProperties(), cases[i].numProperties) << cases[i].child;
+        EXPECT_EQ (child.getPropertyName (0).toString(), cases[i].firstId);
+        EXPECT_EQ (child.getPropertyName (child.getNumProperties() - 1).toString(), cases[i].lastId);
+    }
+    const auto svf = unit.getChildWithName ("svf");
+    EXPECT_TRUE (svf["A1_a0"].isDouble());
+    EXPECT_DOUBLE_EQ ((double) svf["A1_a0"], 0.25);
+    EXPECT_TRUE (svf["A1_g0"].isInt());
+    EXPECT_TRUE (unit.getChildWithName ("xover")["A4_s1"].isBool());
+    EXPECT_TRUE ((bool) unit.getChildWithName ("xover")["A4_s1"]);
+    EXPECT_DOUBLE_EQ ((double) unit.getChildWithName ("reso")["A6_y0"], (double) 0.6f);
+
+    processor.getMainFilterStatesForSavingPreset (unit);
+    EXPECT_EQ (unit.getNumChildren(), 12);
+    juce::ValueTree invalid;
+    processor.getMainFilterStatesForSavingPreset (invalid);
+    EXPECT_FALSE (invalid.isValid());
+}
