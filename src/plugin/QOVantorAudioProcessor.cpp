@@ -13,7 +13,7 @@ constexpr int sidechainBus = 1;
 // is longer than the prepared maximum.
 void advance (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples, double sampleRate)
 {
-    if (! position.hasValue())
+    if (! position.hasValue() || sampleRate <= 0.0)
         return;
     const auto seconds = numSamples / sampleRate;
     if (auto samples = position->getTimeInSamples())
@@ -59,6 +59,8 @@ QOVantorAudioProcessor::~QOVantorAudioProcessor()
 {
     for (int id = 0; id <= 7; ++id)
         stopTimer (id);
+    // The engine holds references to the data handlers, which are destroyed before it.
+    mainEngine.reset();
 }
 
 bool QOVantorAudioProcessor::isSteinbergOrLogic (juce::PluginHostType::HostType host)
