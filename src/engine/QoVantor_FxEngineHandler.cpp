@@ -1,0 +1,123 @@
+#include "engine/QoVantor_FxEngineHandler.h"
+
+#include "data/FxDataHandler.h"
+#include "data/ModDataHandler.h"
+#include "engine/Filter_EngineHandler.h"
+
+namespace
+{
+constexpr FxId mainFilterId = 0;
+} // namespace
+
+QoVantor_FxEngineHandler::QoVantor_FxEngineHandler (FilterEngineData& filterData, ModDataHandler& mod,
+                                                    FxDataHandler& fx, GateCtrlSeqData& seq, AudioFifo&)
+    : fxData (fx), modData (mod), rackMixer (Filter_EngineHandler::maxLatencySamples)
+{
+    unitPool[(size_t) mainFilterId] = std::make_unique<Filter_EngineHandler> (mainFilterId, filterData, mod, fx, seq);
+    rackMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+}
+
+QoVantor_FxEngineHandler::~QoVantor_FxEngineHandler() = default;
+
+FxId QoVantor_FxEngineHandler::getUnitId (int position) const noexcept
+{
+    return juce::isPositiveAndBelow (position, numUnits) ? units[(size_t) position]->getFxId() : numFxIds;
+}
+
+void QoVantor_FxEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& block)
+{
+    modSigBlock = block;
+    for (auto& unit : unitPool)
+        if (unit != nullptr)
+            unit->setModSigBlk (block);
+}
+
+void QoVantor_FxEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    copyStorage.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
+    copyStorage.clear();
+    copyBlock = juce::dsp::AudioBlock<float> (copyStorage);
+    rackMixer.prepare (spec);
+
+    for (auto& unit : unitPool)
+        if (unit != nullptr)
+        {
+            unit->setModSigBlk (modSigBlock);
+            unit->setCopyBlk (copyBlock);
+            unit->prepare (spec);
+        }
+
+    updateFxChain();
+}
+
+void QoVantor_FxEngineHandler::reset()
+{
+    modData.blockLength = 0;
+    modSigBlock.clear();
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->reset();
+    rackMixer.reset();
+}
+
+void QoVantor_FxEngineHandler::updateFxChain()
+{
+    std::array<FxId, numFxIds> order {};
+    const auto orderLength = fxData.copyRackOrder (order.data(), numFxIds);
+
+    std::array<QoFxEngineBase*, numFxIds> rebuilt {};
+    int numRebuilt = 0;
+    for (int i = 0; i < orderLength; ++i)
+    {
+        const auto id = order[(size_t) i];
+        if (! juce::isPositiveAndBelow (id, numFxIds) || unitPool[(size_t) id] == nullptr)
+            continue;
+
+        auto* unit = unitPool[(size_t) id].get();
+        if (std::find (rebuilt.begin(), rebuilt.begin() + numRebuilt, unit) != rebuilt.begin() + numRebuilt)
+            continue;
+
+        // A unit that enters the rack starts from a clean state, as a new one would.
+        if (std::find (units.begin(), units.begin() + numUnits, unit) == units.begin() + numUnits)
+            unit->reset();
+        rebuilt[(size_t) numRebuilt++] = unit;
+    }
+
+    units = rebuilt;
+    numUnits = numRebuilt;
+    fxData.chainChanged = false;
+    updateLatency();
+}
+
+void QoVantor_FxEngineHandler::updateLatency()
+{
+    int sum = 0;
+    for (int i = 0; i < numUnits; ++i)
+        sum += units[(size_t) i]->getNumLatency();
+
+    const auto delay = juce::jmin (sum, Filter_EngineHandler::maxLatencySamples);
+    if (delay != latency.load (std::memory_order_relaxed))
+    {
+        rackMixer.setWetLatency (static_cast<float> (delay));
+        latency.store (delay, std::memory_order_relaxed);
+    }
+}
+
+void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (fxData.chainChanged)
+        updateFxChain();
+    // The main filter's latency follows its filter type, which changes between rebuilds;
+    // the dry side follows from the block after a change.
+    updateLatency();
+
+    rackMixer.setWetMixProportion (fxData.rackOn ? 1.0f : 0.0f);
+    rackMixer.pushDrySamples (context.getInputBlock());
+
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->process (context);
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->updateDispSig();
+
+    rackMixer.mixWetSamples (context.getOutputBlock());
+}
