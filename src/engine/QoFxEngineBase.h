@@ -2,14 +2,12 @@
 
 #include <JuceHeader.h>
 
+#include "data/FxId.h"
 #include "dsp/Scurve.h"
 
 class FxDataHandler;
 class ModDataHandler;
 class GateCtrlSeqData;
-
-/** Rack-unit identifier: 0 the main filter, 1-40 the effects, 41 none. */
-using FxId = int;
 
 /** Base of the units that the rack chain keeps in rack order and runs once per block.
     It fixes the calling interface between the chain and a unit and carries what the
