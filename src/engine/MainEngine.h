@@ -9,7 +9,7 @@ class FilterEngineData;
 class ModDataHandler;
 class FxDataHandler;
 class GateCtrlSeqData;
-class AudioFifo;
+struct AudioFifo;
 
 /** The audio engine. Per block, in place on the main output bus and in this order:
     the host-clock step (tempo and position to the data handlers, reset on transport

@@ -48,7 +48,8 @@ void QoVantor_FxEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
             unit->prepare (spec);
         }
 
-    updateFxChain();
+    // Off the audio thread: the order can be read with a wait.
+    updateFxChain (fxData.getRackOrder());
 }
 
 void QoVantor_FxEngineHandler::reset()
@@ -60,16 +61,12 @@ void QoVantor_FxEngineHandler::reset()
     rackMixer.reset();
 }
 
-void QoVantor_FxEngineHandler::updateFxChain()
+void QoVantor_FxEngineHandler::updateFxChain (const FxRackOrder& order)
 {
-    std::array<FxId, numFxIds> order {};
-    const auto orderLength = fxData.copyRackOrder (order.data(), numFxIds);
-
     std::array<QoFxEngineBase*, numFxIds> rebuilt {};
     int numRebuilt = 0;
-    for (int i = 0; i < orderLength; ++i)
+    for (const auto id : order)
     {
-        const auto id = order[(size_t) i];
         if (! juce::isPositiveAndBelow (id, numFxIds) || unitPool[(size_t) id] == nullptr)
             continue;
 
@@ -85,7 +82,6 @@ void QoVantor_FxEngineHandler::updateFxChain()
 
     units = rebuilt;
     numUnits = numRebuilt;
-    fxData.chainChanged = false;
     updateLatency();
 }
 
@@ -105,8 +101,9 @@ void QoVantor_FxEngineHandler::updateLatency()
 
 void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    if (fxData.chainChanged)
-        updateFxChain();
+    // The rebuild waits for the next block while a writer holds the order.
+    if (FxRackOrder order; fxData.takeChangedRackOrder (order))
+        updateFxChain (order);
     // The main filter's latency follows its filter type, which changes between rebuilds;
     // the dry side follows from the block after a change.
     updateLatency();

@@ -2,10 +2,11 @@
 
 #include <JuceHeader.h>
 
+#include "data/FxDataHandler.h"
 #include "engine/QoFxEngineBase.h"
 
 class FilterEngineData;
-class AudioFifo;
+struct AudioFifo;
 
 /** The effect rack: keeps its units in the rack order parsed by FxDataHandler, runs
     them once per block after the modulation chain, and mixes the rack's output with
@@ -20,7 +21,7 @@ class AudioFifo;
 class QoVantor_FxEngineHandler : public juce::dsp::ProcessorBase
 {
 public:
-    static constexpr int numFxIds = 41;
+    static constexpr int numFxIds = FxIds::numUnits;
 
     QoVantor_FxEngineHandler (FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
                               GateCtrlSeqData& seqData, AudioFifo& audioFifo);
@@ -43,7 +44,8 @@ public:
     [[nodiscard]] FxId getUnitId (int position) const noexcept;
 
 private:
-    void updateFxChain();
+    /** Lists the units of the order that exist, each once, in order; never allocates. */
+    void updateFxChain (const FxRackOrder& order);
     void updateLatency();
 
     FxDataHandler& fxData;

@@ -8,13 +8,14 @@ EngineTestRig::EngineTestRig (double rate, int maxBlock)
     modSigBlock = juce::dsp::AudioBlock<float> (modSigStorage);
     engine.modChain.setModSigBlks (modSigBlock);
     engine.rackChain.setModSigBlks (modSigBlock);
+    fxData.setValueTreeToCashedVt (fxTree);
     setRackOrder ("FX:10");
     engine.prepare ({ sampleRate, (juce::uint32) maxBlockSize, 2 });
 }
 
 void EngineTestRig::setRackOrder (const juce::String& text)
 {
-    fxData.setRackOrderText (text);
+    fxTree.setProperty ("F_Z0_b0", text, nullptr);
 }
 
 void EngineTestRig::process (juce::AudioBuffer<float>& buffer, int blockSize, Position position)

@@ -40,6 +40,7 @@ struct EngineTestRig
     FxDataHandler fxData { undoManager };
     GateCtrlSeqData seqData { undoManager };
     AudioFifo audioFifo;
+    juce::ValueTree fxTree { "fxmain" };
     juce::AudioBuffer<float> modSigStorage;
     juce::dsp::AudioBlock<float> modSigBlock;
     MainEngine engine { filterData, modData, fxData, seqData, audioFifo };
