@@ -108,9 +108,6 @@ void Filter_EngineHandler::setModSigBlk (juce::dsp::AudioBlock<float>& block)
 
 void Filter_EngineHandler::selectEngine (int filterType)
 {
-    if (filterType == currentType)
-        return;
-
     // A type outside the list keeps what is in use; with nothing in use yet it falls
     // back to the default SVF, so the unit never runs without a defined selection.
     if (! juce::isPositiveAndBelow (filterType, numFilterTypes))
@@ -119,6 +116,9 @@ void Filter_EngineHandler::selectEngine (int filterType)
             return;
         filterType = svfType;
     }
+
+    if (filterType == currentType)
+        return;
 
     engine = engines[(size_t) filterType].get();
     currentType = filterType;

@@ -143,6 +143,15 @@ void MainEngine::process (const juce::dsp::ProcessContextReplacing<float>& conte
 
 void MainEngine::processPiece (juce::dsp::AudioBlock<float> piece)
 {
+    // One non-finite input sample would stay in the filters' state for good.
+    for (size_t ch = 0; ch < piece.getNumChannels(); ++ch)
+    {
+        auto* samples = piece.getChannelPointer (ch);
+        for (size_t i = 0; i < piece.getNumSamples(); ++i)
+            if (! std::isfinite (samples[i]))
+                samples[i] = 0.0f;
+    }
+
     const juce::dsp::ProcessContextReplacing<float> context (piece);
     updateParams();
     ctrlSeq.processBlock (true, static_cast<int> (piece.getNumSamples()));

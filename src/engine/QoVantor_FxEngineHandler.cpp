@@ -85,18 +85,12 @@ void QoVantor_FxEngineHandler::updateFxChain (const FxRackOrder& order)
     updateLatency();
 }
 
-void QoVantor_FxEngineHandler::updateLatency()
+void QoVantor_FxEngineHandler::updateLatency() noexcept
 {
     int sum = 0;
     for (int i = 0; i < numUnits; ++i)
         sum += units[(size_t) i]->getNumLatency();
-
-    const auto delay = juce::jmin (sum, Filter_EngineHandler::maxLatencySamples);
-    if (delay != latency.load (std::memory_order_relaxed))
-    {
-        rackMixer.setWetLatency (static_cast<float> (delay));
-        latency.store (delay, std::memory_order_relaxed);
-    }
+    latency.store (juce::jmin (sum, Filter_EngineHandler::maxLatencySamples), std::memory_order_relaxed);
 }
 
 void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -104,10 +98,8 @@ void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing
     // The rebuild waits for the next block while a writer holds the order.
     if (FxRackOrder order; fxData.takeChangedRackOrder (order))
         updateFxChain (order);
-    // The main filter's latency follows its filter type, which changes between rebuilds;
-    // the dry side follows from the block after a change.
-    updateLatency();
-
+    // The dry side follows a latency change (a new filter type) from the next block on.
+    rackMixer.setWetLatency (static_cast<float> (getLatency()));
     rackMixer.setWetMixProportion (fxData.rackOn ? 1.0f : 0.0f);
     rackMixer.pushDrySamples (context.getInputBlock());
 
@@ -115,6 +107,9 @@ void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing
         units[(size_t) i]->process (context);
     for (int i = 0; i < numUnits; ++i)
         units[(size_t) i]->updateDispSig();
+
+    // The main filter's latency follows its filter type, which may change in any block.
+    updateLatency();
 
     rackMixer.mixWetSamples (context.getOutputBlock());
 }

@@ -46,7 +46,7 @@ public:
 private:
     /** Lists the units of the order that exist, each once, in order; never allocates. */
     void updateFxChain (const FxRackOrder& order);
-    void updateLatency();
+    void updateLatency() noexcept;
 
     FxDataHandler& fxData;
     ModDataHandler& modData;

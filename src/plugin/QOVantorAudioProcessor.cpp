@@ -38,9 +38,6 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     processSpec = { 1000.0, 10, 2 };
     mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
 
-    if (isSteinbergOrLogic (juce::PluginHostType().type))
-        mainEngine->steinbergOrLogicHost = true;
-
     preparePlugin();
     filterData.setValueTreeToCashedVt (filterMainTree);
     fxData.setValueTreeToCashedVt (fxMainTree);

@@ -58,16 +58,15 @@ TEST (MainEngine, MasterGainsSpanMinus12ToPlus12Decibels)
 
 TEST (MainEngine, MasterGainRampsLinearlyOver1919SamplesAt48k)
 {
+    // Master Out acts after the filter, so its ramp is not delayed by the filter's latency.
     GainRig rig;
-    rig.set ("A0_h0", 1.0f);
+    rig.set ("A0_i0", 1.0f);
     const auto out = rig.renderDc (4096, 64);
     const float target = 3.98107f;
-    const int latency = rig.engine.getLatencySamples();
-    // The output gain is per sample; the copy's delay does not matter for DC.
     for (const int k : { 0, 500, 959, 1500, 1918 })
     {
         const float expected = 1.0f + (target - 1.0f) * (float) (k + 1) / 1919.0f;
-        EXPECT_NEAR (out.getSample (0, k) / dc, expected, 0.002f) << "sample " << k << " latency " << latency;
+        EXPECT_NEAR (out.getSample (0, k) / dc, expected, 0.0005f) << "sample " << k;
     }
     EXPECT_NEAR (out.getSample (0, 1919) / dc, target, 0.001f);
     EXPECT_NEAR (out.getSample (0, 4000) / dc, target, 0.001f);
@@ -76,12 +75,12 @@ TEST (MainEngine, MasterGainRampsLinearlyOver1919SamplesAt48k)
 TEST (MainEngine, FirstPlayingBlockAfterStopResetsGainsToTheirTargets)
 {
     GainRig rig;
-    rig.set ("A0_h0", 1.0f);
+    rig.set ("A0_i0", 1.0f);
     rig.renderDc (256, 256, stopped()); // ramp under way while stopped
     auto out = rig.renderDc (256, 256, playingAt (0.0));
     EXPECT_NEAR (out.getSample (0, 0) / dc, 3.981f, 0.001f) << "the transport start jumps to the target";
 
-    rig.set ("A0_h0", 0.5f);
+    rig.set ("A0_i0", 0.5f);
     out = rig.renderDc (256, 256, playingAt (0.1));
     EXPECT_GT (out.getSample (0, 0) / dc, 3.9f) << "a later playing block ramps instead of resetting";
 }
@@ -89,7 +88,7 @@ TEST (MainEngine, FirstPlayingBlockAfterStopResetsGainsToTheirTargets)
 TEST (MainEngine, WithoutPlayHeadNothingResetsAndNoTempoIsHandedOn)
 {
     GainRig rig;
-    rig.set ("A0_h0", 1.0f);
+    rig.set ("A0_i0", 1.0f);
     rig.renderDc (256, 256);
     const auto out = rig.renderDc (256, 256);
     EXPECT_LT (out.getSample (0, 0) / dc, 3.0f) << "the ramp continues";

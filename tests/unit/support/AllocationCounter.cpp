@@ -30,11 +30,24 @@ void __libc_free (void*);
 namespace
 {
 thread_local int countingDepth = 0;
-thread_local AllocationCounter::Counts threadCounts;
+thread_local std::size_t threadAllocations = 0;
+thread_local std::size_t threadFrees = 0;
+
+void noteAllocation() noexcept
+{
+    if (countingDepth > 0)
+        ++threadAllocations;
+}
+
+void noteFree() noexcept
+{
+    if (countingDepth > 0)
+        ++threadFrees;
+}
 
 void* allocateOrThrow (std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     if (void* p = QO_RAW_MALLOC (size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -42,7 +55,7 @@ void* allocateOrThrow (std::size_t size)
 
 void* allocateAlignedOrThrow (std::size_t size, std::align_val_t alignment)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     const auto align = static_cast<std::size_t> (alignment);
     const auto rounded = ((size == 0 ? 1 : size) + align - 1) / align * align;
 #if QO_COUNT_MALLOC
@@ -57,7 +70,7 @@ void* allocateAlignedOrThrow (std::size_t size, std::align_val_t alignment)
 void release (void* p) noexcept
 {
     if (p != nullptr)
-        AllocationCounter::noteFree();
+        noteFree();
     QO_RAW_FREE (p);
 }
 } // namespace
@@ -67,37 +80,37 @@ extern "C"
 {
 void* malloc (std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     return __libc_malloc (size);
 }
 
 void* calloc (std::size_t count, std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     return __libc_calloc (count, size);
 }
 
 void* realloc (void* p, std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     return __libc_realloc (p, size);
 }
 
 void* aligned_alloc (std::size_t alignment, std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     return __libc_memalign (alignment, size);
 }
 
 void* memalign (std::size_t alignment, std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     return __libc_memalign (alignment, size);
 }
 
 int posix_memalign (void** out, std::size_t alignment, std::size_t size)
 {
-    AllocationCounter::noteAllocation();
+    noteAllocation();
     *out = __libc_memalign (alignment, size);
     return *out != nullptr ? 0 : 12; // ENOMEM
 }
@@ -109,32 +122,25 @@ void free (void* p)
 }
 #endif
 
-void AllocationCounter::noteAllocation() noexcept
-{
-    if (countingDepth > 0)
-        ++threadCounts.allocations;
-}
-
-void AllocationCounter::noteFree() noexcept
-{
-    if (countingDepth > 0)
-        ++threadCounts.frees;
-}
-
-AllocationCounter::ScopedAllocationCounting::ScopedAllocationCounting() noexcept
-    : atStart (threadCounts)
+ScopedAllocationCounter::ScopedAllocationCounter() noexcept
+    : allocationsAtStart (threadAllocations), freesAtStart (threadFrees)
 {
     ++countingDepth;
 }
 
-AllocationCounter::ScopedAllocationCounting::~ScopedAllocationCounting()
+ScopedAllocationCounter::~ScopedAllocationCounter()
 {
     --countingDepth;
 }
 
-AllocationCounter::Counts AllocationCounter::ScopedAllocationCounting::counts() const noexcept
+std::size_t ScopedAllocationCounter::count() const noexcept
 {
-    return { threadCounts.allocations - atStart.allocations, threadCounts.frees - atStart.frees };
+    return threadAllocations - allocationsAtStart;
+}
+
+std::size_t ScopedAllocationCounter::frees() const noexcept
+{
+    return threadFrees - freesAtStart;
 }
 
 void* operator new (std::size_t size) { return allocateOrThrow (size); }

@@ -2,32 +2,25 @@
 
 #include <cstddef>
 
-// Counts heap allocations and frees made by the calling thread while a
-// ScopedAllocationCounting is alive on it. Global operator new/delete are
-// replaced once for the whole test binary; other threads are never counted.
-class AllocationCounter
+// Counts the heap allocations and frees that the calling thread makes while a counter
+// is alive on it, to prove that code meant for the audio thread neither allocates nor
+// frees. The test binary's global operator new/delete (and, outside sanitizer builds,
+// malloc and friends, which JUCE's HeapBlock uses) are replaced once, here; other
+// threads are never counted.
+class ScopedAllocationCounter
 {
 public:
-    struct Counts
-    {
-        std::size_t allocations = 0;
-        std::size_t frees = 0;
-    };
+    ScopedAllocationCounter() noexcept;
+    ~ScopedAllocationCounter();
 
-    class ScopedAllocationCounting
-    {
-    public:
-        ScopedAllocationCounting() noexcept;
-        ~ScopedAllocationCounting();
-        ScopedAllocationCounting (const ScopedAllocationCounting&) = delete;
-        ScopedAllocationCounting& operator= (const ScopedAllocationCounting&) = delete;
+    ScopedAllocationCounter (const ScopedAllocationCounter&) = delete;
+    ScopedAllocationCounter& operator= (const ScopedAllocationCounter&) = delete;
 
-        [[nodiscard]] Counts counts() const noexcept;
+    /** Allocations since this counter was created. */
+    [[nodiscard]] std::size_t count() const noexcept;
+    /** Frees since this counter was created. */
+    [[nodiscard]] std::size_t frees() const noexcept;
 
-    private:
-        Counts atStart;
-    };
-
-    static void noteAllocation() noexcept;
-    static void noteFree() noexcept;
+private:
+    std::size_t allocationsAtStart, freesAtStart;
 };
