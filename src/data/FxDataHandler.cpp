@@ -4,9 +4,7 @@
 #include "data/QoPropertyValue.h"
 #include "data/QoRackOrderParser.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <type_traits>
 
 namespace
@@ -155,15 +153,6 @@ bool FxDataHandler::takeChangedRackOrder (FxRackOrder& order) noexcept
 
     chainChanged.store (true, std::memory_order_release);
     return false;
-}
-
-void FxDataHandler::setBpm (float newBpm) noexcept
-{
-    if (! std::isfinite (newBpm))
-        return;
-
-    bpm = newBpm;
-    bpmInv = 1.0f / std::max (newBpm, 10.0f);
 }
 
 void FxDataHandler::handleGlobalParams (const juce::Identifier& property, float value)

@@ -53,14 +53,11 @@ public:
     // Any thread but the audio thread.
     [[nodiscard]] FxRackOrder getRackOrder() const { return rackOrder.read(); }
 
-    // Host tempo in BPM, with its inverse kept in step.
-    void setBpm (float newBpm) noexcept;
-
     QoRelaxedAtomic<bool> rackOn { true };
     QoRelaxedAtomic<bool> ctrlSeqOnCopy { false };
     QoRelaxedAtomic<int32_t> mainFilterTrack { 0 }; // 0 none, 1 to 16
     QoRelaxedAtomic<float> bpm { 120.0f };
-    QoRelaxedAtomic<float> bpmInv { 1.0f / 120.0f };
+    QoRelaxedAtomic<float> bpmInv { 1.0f / 120.0f }; // 1 / max (bpm, 10)
 
     // Raised after a new order is published, and by updateRackOrder.
     std::atomic<bool> chainChanged { true };

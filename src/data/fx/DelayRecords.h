@@ -81,7 +81,7 @@ struct FilterDlData : DelayDataBase
 
     // Response display hand-off: the unit writes displayCoefs, then raises the flag.
     std::atomic<bool> displayCoefsValid { true };
-    FxDisplayCoefs displayCoefs = defaultFxDisplayCoefs;
+    FxDisplayCoefs displayCoefs = defaultFxDisplayCoefs();
 
     static const FxFieldTable<FilterDlData>& fields();
 };

@@ -16,7 +16,7 @@ struct BiquadData : FxUnitCommon
     FxParam cutoff { 1.0f };
     FxParam q { 0.0f };
     FxParam gain { 0.5f };
-    FxDisplayCoefs displayCoefs = defaultFxDisplayCoefs;
+    FxDisplayCoefs displayCoefs = defaultFxDisplayCoefs();
 
     static const FxFieldTable<BiquadData>& fields();
 };
@@ -30,7 +30,7 @@ struct LadderData : FxUnitCommon
     FxParam cutoff { 1.0f };
     FxParam resonance { 0.0f };
     FxParam drive { 0.0f };
-    FxDisplayCoefs displayCoefs = defaultFxDisplayCoefs;
+    FxDisplayCoefs displayCoefs = defaultFxDisplayCoefs();
 
     static const FxFieldTable<LadderData>& fields();
 };
