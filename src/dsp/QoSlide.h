@@ -13,7 +13,7 @@ template <typename T>
 class QoSlide
 {
 public:
-    void prepare (juce::dsp::ProcessSpec& spec) noexcept { sampleRate = (T) spec.sampleRate; }
+    void prepare (const juce::dsp::ProcessSpec& spec) noexcept { sampleRate = (T) spec.sampleRate; }
     void reset() noexcept { slideState = {}; }
 
     /** Rise time in seconds; call after prepare, it reads the sample rate. */

@@ -27,9 +27,8 @@ TEST (QoSlide, timeSettersGiveOneOverSamplesWithATenSampleFloor)
     {
         QoSlide<float> f;
         QoSlide<double> d;
-        auto spec = specAt (48000.0);
-        f.prepare (spec);
-        d.prepare (spec);
+        f.prepare (specAt (48000.0));
+        d.prepare (specAt (48000.0));
         f.setSlideUp ((float) c.seconds);
         f.setSlideDown ((float) c.seconds);
         d.setSlideUp (c.seconds);
@@ -42,8 +41,7 @@ TEST (QoSlide, timeSettersGiveOneOverSamplesWithATenSampleFloor)
 TEST (QoSlide, risesWithUpCoefFallsWithDownCoefAndHoldsOnEqualInput)
 {
     QoSlide<float> slide;
-    auto spec = specAt (48000.0);
-    slide.prepare (spec);
+    slide.prepare (specAt (48000.0));
     slide.setSlideUp (0.0f);      // 0.1 per sample
     slide.setSlideDown (0.01f);   // 1/480 per sample
 
