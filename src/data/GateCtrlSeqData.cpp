@@ -33,7 +33,8 @@ std::optional<std::pair<int, juce::Range<int>>> parseSegment (const juce::String
     };
     const auto lane = toInt32 (tokens[0].getLargeIntValue());
     const auto start = toInt32 (tokens[1].getLargeIntValue());
-    const auto end = toInt32 (juce::int64 (start) + tokens[2].getLargeIntValue());
+    const auto length = toInt32 (tokens[2].getLargeIntValue());
+    const auto end = toInt32 (juce::int64 (start) + length);
     return std::make_pair (lane, juce::Range<int> (start, end));
 }
 } // namespace
@@ -80,6 +81,8 @@ void GateCtrlSeqData::setParamVal (const juce::String& id, float value)
             if (pattern < 0 || pattern >= numPatterns)
                 return;
             patternIndex = pattern;
+            // Starting a timer takes JUCE's timer lock; no host parameter of this
+            // edition reaches this route, so it never runs on the audio thread.
             startTimer (currentProbabilitiesTimer, reloadDelayMs);
             patternChanged.store (true, std::memory_order_release);
             break;
@@ -158,7 +161,7 @@ void GateCtrlSeqData::reloadGrid (int pattern)
             ranges[static_cast<size_t> (segment->first)].push_back (segment->second);
     }
 
-    const std::lock_guard<std::mutex> lock (gridLock);
+    const juce::SpinLock::ScopedLockType lock (gridLock);
     gridRanges[static_cast<size_t> (pattern)] = ranges;
 }
 
@@ -188,8 +191,8 @@ bool GateCtrlSeqData::takeChangedPattern() noexcept
     if (! patternChanged.exchange (false, std::memory_order_acq_rel))
         return false;
 
-    std::unique_lock<std::mutex> lock (gridLock, std::try_to_lock);
-    if (! lock.owns_lock())
+    const juce::SpinLock::ScopedTryLockType lock (gridLock);
+    if (! lock.isLocked())
     {
         patternChanged.store (true, std::memory_order_release);
         return false;
@@ -201,6 +204,6 @@ bool GateCtrlSeqData::takeChangedPattern() noexcept
 
 GateCtrlSeqData::PatternRanges GateCtrlSeqData::getGridRanges (int pattern) const
 {
-    const std::lock_guard<std::mutex> lock (gridLock);
+    const juce::SpinLock::ScopedLockType lock (gridLock);
     return gridRanges[static_cast<size_t> (juce::jlimit (0, numPatterns - 1, pattern))];
 }

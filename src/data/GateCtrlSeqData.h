@@ -6,7 +6,6 @@
 #include "data/QoRelaxedAtomic.h"
 
 #include <array>
-#include <mutex>
 
 // The data handler of the "trigseq" tree and the engine's host clock: host position,
 // tempo and play state; the control sequencer's settings, its twelve stored patterns
@@ -88,8 +87,9 @@ private:
     bool readStoredProbabilities (const juce::ValueTree& probabilities, int pattern);
     void setPatternProbabilities (int pattern, float probability) noexcept;
 
-    // Guards the twelve grids between their rebuild and the control sequencer's copy.
-    mutable std::mutex gridLock;
+    // Guards the twelve grids between their rebuild and the control sequencer's copy;
+    // a spin lock, so the audio thread's release never wakes a writer in the kernel.
+    mutable juce::SpinLock gridLock;
     std::array<PatternRanges, numPatterns> gridRanges {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (GateCtrlSeqData)

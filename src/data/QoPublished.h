@@ -1,38 +1,39 @@
 #pragma once
 
-#include <mutex>
+#include <JuceHeader.h>
 
 // A value that a writer thread replaces as a whole and the audio thread copies.
-// Writers and non-audio readers lock; the audio thread only try-locks, and a reader
-// that finds the lock busy keeps what it has and tries again at its next block.
-// T must copy without allocating (see QoFixedList).
+// Writers and non-audio readers take the lock; the audio thread only tries it, and a
+// reader that finds it busy keeps what it has and tries again at its next block.
+// A spin lock, because its release is a plain store: the audio thread never enters
+// the kernel to wake a waiting writer. T must copy without allocating (QoFixedList).
 template <typename T>
 class QoPublished
 {
 public:
     void publish (const T& newValue)
     {
-        const std::lock_guard<std::mutex> lock (mutex);
+        const juce::SpinLock::ScopedLockType lock (spinLock);
         current = newValue;
     }
 
     [[nodiscard]] T read() const
     {
-        const std::lock_guard<std::mutex> lock (mutex);
+        const juce::SpinLock::ScopedLockType lock (spinLock);
         return current;
     }
 
     // Audio thread: false, and `destination` untouched, while a writer holds the lock.
     bool tryRead (T& destination) const noexcept
     {
-        std::unique_lock<std::mutex> lock (mutex, std::try_to_lock);
-        if (! lock.owns_lock())
+        const juce::SpinLock::ScopedTryLockType lock (spinLock);
+        if (! lock.isLocked())
             return false;
         destination = current;
         return true;
     }
 
 private:
-    mutable std::mutex mutex;
+    mutable juce::SpinLock spinLock;
     T current {};
 };
