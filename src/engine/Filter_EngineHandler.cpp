@@ -164,17 +164,19 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
     const bool power = filterData.filterOn;
     updateParams (power, numSamples);
 
-    const int lane = fxData.mainFilterTrack;
-    const bool laneSwitched = seqData.ctrlSeqOn && lane > 0 && lane <= numLanes;
+    // Read once: another thread may write the lane while this block runs. A lane above
+    // 16 does not exist, so it switches nothing.
+    const int track = fxData.mainFilterTrack;
+    const int lane = seqData.ctrlSeqOn && track > 0 && track <= numLanes ? track : 0;
 
-    if (power && ! laneSwitched)
+    if (power && lane == 0)
     {
         keepBypassDelayFed (context.getInputBlock());
         processWetPath (context);
     }
     else
     {
-        processSwitched (context, power);
+        processSwitched (context, power, lane);
     }
 }
 
@@ -199,7 +201,7 @@ void Filter_EngineHandler::delayThroughBypass (juce::dsp::AudioBlock<float>& blo
         }
 }
 
-void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power)
+void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane)
 {
     auto& block = context.getOutputBlock();
     const auto numSamples = static_cast<int> (block.getNumSamples());
@@ -219,7 +221,7 @@ void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextRepla
     }
     else
     {
-        const auto& event = seqData.laneEvents[(size_t) (fxData.mainFilterTrack - 1)];
+        const auto& event = seqData.laneEvents[(size_t) (lane - 1)];
         switchOffset = juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2));
         copyGain.setTargetValue (event.state ? 0.0f : 1.0f);
         processedGain.setTargetValue (event.state ? 1.0f : 0.0f);

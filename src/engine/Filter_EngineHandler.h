@@ -40,7 +40,9 @@ private:
     void updateParams (bool power, int numSamples);
     void selectEngine (int filterType);
     void processWetPath (const juce::dsp::ProcessContextReplacing<float>& context);
-    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power);
+    /** Power off, or lane (1..16) switching: the 8 ms crossfade between the filtered path
+        and a delayed copy of the input. */
+    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane);
     void keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input);
     void delayThroughBypass (juce::dsp::AudioBlock<float>& block);
 
