@@ -3,6 +3,7 @@
 #include "data/FilterEngineData.h"
 #include "data/FxDataHandler.h"
 #include "data/GateCtrlSeqData.h"
+#include "engine/Filter_DisplayPublisher.h"
 #include "engine/Filter_DualEngine.h"
 #include "engine/Filter_SvfEngine.h"
 #include "engine/ModulatedParamReader.h"
@@ -26,30 +27,6 @@ std::unique_ptr<Filter_EngineBase> createEngine (int type, FilterEngineData& fil
 }
 } // namespace
 
-/** Message thread: turns the engines' latest display values into the coefficients
-    the editor reads, so the audio thread never touches a timer. */
-class Filter_EngineHandler::DisplayPublisher : private juce::Timer
-{
-public:
-    explicit DisplayPublisher (std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes>& enginesToPoll)
-        : polled (enginesToPoll)
-    {
-        startTimer (5);
-    }
-
-    ~DisplayPublisher() override { stopTimer(); }
-
-private:
-    void timerCallback() override
-    {
-        for (auto& e : polled)
-            if (e != nullptr)
-                e->publishDisplay();
-    }
-
-    std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes>& polled;
-};
-
 Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, ModDataHandler& mod,
                                             FxDataHandler& fx, GateCtrlSeqData& seq)
     : QoFxEngineBase (id, fx, mod, seq), filterData (filter), ampStage (filter, mod)
@@ -58,12 +35,12 @@ Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, M
         engines[(size_t) type] = createEngine (type, filter, mod, fx, seq);
 
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    displayPublisher = std::make_unique<DisplayPublisher> (engines);
+    displayPublisher = std::make_unique<Filter_DisplayPublisher> (engines);
 }
 
 Filter_EngineHandler::~Filter_EngineHandler()
 {
-    displayPublisher.reset();
+    displayPublisher.reset(); // stops polling before the engines go
 }
 
 void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
