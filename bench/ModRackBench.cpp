@@ -14,9 +14,9 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int maxBlockSize = 512;
 
-// 8 LFOs, 4 random, 4 envelope followers, 4 XY pads, 2 macro units, 4 math units
+// 8 LFOs, 4 random, 4 envelope followers, 4 XY pads, 4 two-dimensional LFOs, 2 macro units, 4 math units
 const char* const fullRack =
-    "MOD:410 420 170 180 190 200 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 530 540 550 560";
+    "MOD:410 420 170 180 190 200 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 330 340 350 360 530 540 550 560";
 
 struct ModRack
 {
@@ -77,6 +77,10 @@ struct ModRack
             set ("M_J" + n + "_f0", i % 3);
             set ("M_J" + n + "_g0", (i + 1) % 3);
             set ("M_J" + n + "_h0", 0.3f);
+            set ("M_G" + n + "_s0", i + 2);
+            set ("M_G" + n + "_k0", 0.5f);
+            set ("M_G" + n + "_l1", 1 + i);
+            set ("M_G" + n + "_l2", 0.5f);
         }
         set ("M_Z0_b0", fullRack);
     }
