@@ -19,12 +19,13 @@ TEST (ModRackRealTime, RackChangesAndProcessingAllocateNothing)
     rack.set ("M_J0_d0", 17);
     rack.set ("M_J0_h0", 0.5f);
     rack.set ("M_D0_0", 2);
+    rack.set ("M_F1_h0", 1);
     rack.seqData.ctrlSeqOn = true;
     rack.seqData.laneEvents[1] = { 10, true };
 
     const char* racks[] {
-        "MOD:10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 170 180 190 200 330 340 350 360 410 420 530 540 550 560",
-        "MOD:560 550 540 530 420 410 360 350 340 330 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10",
+        "MOD:10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 170 180 190 200 290 300 310 320 330 340 350 360 410 420 530 540 550 560",
+        "MOD:560 550 540 530 420 410 360 350 340 330 320 310 300 290 200 190 180 170 160 150 140 130 120 110 100 90 80 70 60 50 40 30 20 10",
         "MOD:530 10",
         "",
         "MOD:170 10 530",
@@ -32,6 +33,7 @@ TEST (ModRackRealTime, RackChangesAndProcessingAllocateNothing)
     for (const char* order : racks)
     {
         rack.setRack (order);
+        rack.modData.shaperData[1].handOverPoints ({ { 0.0f, 0.1f, 0.5f }, { 0.3f, 0.9f, -0.5f }, { 0.7f, 0.4f, 0.0f } });
         for (int n : { 512, 1, 0, 37, 512 })
         {
             rack.seqData.isPlaying = n == 37;
