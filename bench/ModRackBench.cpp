@@ -15,9 +15,9 @@ constexpr double sampleRate = 48000.0;
 constexpr int maxBlockSize = 512;
 
 // 8 LFOs, 4 random, 4 envelope followers, 4 XY pads, 4 shapers, 4 two-dimensional LFOs,
-// 2 macro units, 4 math units
+// 2 macro units, 4 gate sequencers, 4 math units
 const char* const fullRack = "MOD:410 420 170 180 190 200 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 "
-                             "290 300 310 320 330 340 350 360 530 540 550 560";
+                             "290 300 310 320 330 340 350 360 490 500 510 520 530 540 550 560";
 
 struct ModRack
 {
@@ -85,6 +85,10 @@ struct ModRack
             set ("M_F" + n + "_k0", 0.4f);
             set ("M_F" + n + "_f1", 1 + i);
             set ("M_F" + n + "_f2", 0.3f);
+            set ("M_I" + n + "_d0", 2 * i + 1);
+            set ("M_I" + n + "_n0", 0.4f);
+            set ("M_I" + n + "_k1", 9 + i);
+            set ("M_I" + n + "_k2", 0.2f);
         }
         for (auto& shaper : modData.shaperData)
             shaper.handOverPoints ({ { 0.0f, 0.0f, 0.7f }, { 0.25f, 1.0f, -0.3f }, { 0.5f, 0.2f, 0.0f }, { 0.8f, 0.6f, 0.9f } });

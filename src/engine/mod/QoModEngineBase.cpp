@@ -147,11 +147,11 @@ float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const no
     return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
 }
 
-double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept
+double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle) noexcept
 {
     // exact in double, so a position far into a song still lands on the right phase
     const double cyclesPerBeat = std::ldexp (1.0, juce::jlimit (0, numDivisions - 1, (int) division)) / 512.0
-                                 / (double) syncTypeFactor (syncType);
+                                 / (double) syncTypeFactor (syncType) / (double) divisionsPerCycle;
     const double beatsPerSecond = juce::jmax ((double) bpm, 10.0) / 60.0;
     return juce::jlimit ((double) minSyncedRate / beatsPerSecond, (double) maxRate / beatsPerSecond, cyclesPerBeat);
 }

@@ -86,9 +86,9 @@ protected:
                                  : freeRate (record.freeRate, freeRateCurve));
     }
 
-    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor,
-        or of the rate limit where the division would run faster or slower. */
-    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept;
+    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor and
+        by the divisions a cycle spans, or of the rate limit where it would run faster or slower. */
+    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle = 1) noexcept;
     /** Cycles per beat of the phasor's current rate at its tempo. */
     [[nodiscard]] static double cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept;
     /** Sets the phase it would have if it had run at cyclesPerBeat since position 0. */

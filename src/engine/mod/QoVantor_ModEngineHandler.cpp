@@ -1,6 +1,7 @@
 #include "engine/mod/QoVantor_ModEngineHandler.h"
 
 #include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoGateSeqEngine.h"
 #include "engine/mod/QoLfoEngine.h"
 #include "engine/mod/QoMacroEngine.h"
 #include "engine/mod/QoMathEngine.h"
@@ -35,6 +36,7 @@ constexpr UnitKind unitKinds[] {
     { ModIds::firstShaper, 4, makeEngine<QoShaperEngine> },
     { ModIds::firstTwodLfo, 4, makeEngine<QoTwodLfoEngine> },
     { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
+    { ModIds::firstGateSeq, 4, makeEngine<QoGateSeqEngine> },
     { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
 };
 } // namespace
