@@ -1,9 +1,8 @@
 #pragma once
 
-#include "dsp/QoSimdPhasor.h"
-#include "dsp/QoSwinger.h"
 #include "engine/mod/GateSeqDirShapeHelper.h"
 #include "engine/mod/QoModEngineBase.h"
+#include "engine/mod/QoStepClock.h"
 
 /** Gate-sequencer source (ModId 48-51): a 16-step cycle at a free or tempo-synced step
     rate with swing plays up to 16 positions through a 4 x 4 grid of levels in one of ten
@@ -11,8 +10,6 @@
 class QoGateSeqEngine : public QoModEngineBase
 {
 public:
-    static constexpr int stepsPerCycle = 16;
-
     QoGateSeqEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
@@ -23,17 +20,9 @@ public:
     void syncToHost (double ppq) override;
 
 private:
-    void updatePhasorRate (const GateSeqData& record) noexcept;
-    void writeSteps (const GateSeqData& record, float* out, const float* phase, int numSamples) noexcept;
     [[nodiscard]] float levelOf (const GateSeqData& record, int cell) const noexcept;
 
     juce::SharedResourcePointer<GateSeqDirShapeHelper> dirHelper;
-    int curStep = -1;
-    float lastPhase = 0.0f;
-    int curCell = 0;
-    int cycleCount = 0;
-    QoSimdPhasor phasor;
-    juce::AudioBuffer<float> phaseBuffer;
-    qo::qodsp::QoSwinger<float> swinger;
-    juce::Range<float> swingRange { 0.51f, 1.49f };
+    QoStepClock clock;
+    int curCell = -1;
 };
