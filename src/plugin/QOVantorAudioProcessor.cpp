@@ -1,35 +1,344 @@
 #include "plugin/QOVantorAudioProcessor.h"
 
+#include "editor/QOVantorAudioProcessorEditor.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int mainBus = 0;
+constexpr int sidechainBus = 1;
+
+// Moves a host position on by a number of samples, for the later slices of a block that
+// is longer than the prepared maximum.
+void advance (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples, double sampleRate)
+{
+    if (! position.hasValue() || sampleRate <= 0.0)
+        return;
+    const auto seconds = numSamples / sampleRate;
+    if (auto samples = position->getTimeInSamples())
+        position->setTimeInSamples (*samples + numSamples);
+    if (auto time = position->getTimeInSeconds())
+        position->setTimeInSeconds (*time + seconds);
+    if (auto ppq = position->getPpqPosition())
+        if (auto bpm = position->getBpm())
+            position->setPpqPosition (*ppq + seconds * *bpm / 60.0);
+}
+} // namespace
+
 QOVantorAudioProcessor::QOVantorAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)
-                                .withInput ("Sidechain", juce::AudioChannelSet::mono(), true))
+                                .withInput ("Sidechain", juce::AudioChannelSet::mono(), true)),
+      QoParamBase (*this)
 {
+    activeModUnits.clear();
+    paramAttacher.paramUndoManager = &undoManager;
+    processSpec = { 1000.0, 10, 2 };
+    mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
+
+    preparePlugin();
+    getSettingFile();
+    updateAndSaveSettingFile();
+
+    filterData.setValueTreeToCashedVt (filterMainTree);
+    modData.setValueTreeToCashedVt (modMainTree);
+    fxData.setValueTreeToCashedVt (fxMainTree);
+    seqData.setValueTreeToCashedVt (trigSeqTree);
+
+    startTimer (1, 1000);
+    startTimer (3, 2000);
+    startTimer (7, 1000);
+    startTimer (latencyTimerId, 50);
 }
 
-void QOVantorAudioProcessor::prepareToPlay (double, int) {}
+QOVantorAudioProcessor::~QOVantorAudioProcessor()
+{
+    for (int id = 0; id <= latencyTimerId; ++id)
+        stopTimer (id);
+    // The engine holds references to the data handlers, which are destroyed before it.
+    mainEngine.reset();
+}
+
+bool QOVantorAudioProcessor::isSteinbergOrLogic (juce::PluginHostType::HostType host)
+{
+    using Host = juce::PluginHostType;
+    return host == Host::AppleLogic || (host >= Host::SteinbergCubase4 && host <= Host::SteinbergTestHost);
+}
+
+void QOVantorAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSize)
+{
+    // A host announcing no block size still gets blocks; slices need at least one sample.
+    const auto maxSamples = juce::jmax (1, maximumBlockSize);
+    processSpec.sampleRate = sampleRate;
+    processSpec.maximumBlockSize = (juce::uint32) maxSamples;
+
+    audioFifo.setSize (maxSamples + 1);
+
+    modSigHeap.free();
+    modSigBlock = juce::dsp::AudioBlock<float> (modSigHeap, (size_t) numModChannels, (size_t) maxSamples);
+    modSigBlock.clear();
+
+    sidechainHeap.free();
+    sidechainBlock = juce::dsp::AudioBlock<float> (sidechainHeap, 1, (size_t) maxSamples);
+    sidechainBlock.clear();
+    seqData.sidechainBlock = sidechainBlock;
+
+    mainEngine->modChain.setModSigBlks (modSigBlock);
+    mainEngine->rackChain.setModSigBlks (modSigBlock);
+    mainEngine->prepare (processSpec);
+
+    // The engine knows its latency from prepare on, so the first report is already right.
+    setLatencySamples (mainEngine->getLatencySamples());
+}
 
 void QOVantorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;
-    for (int ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+
+    const auto numIn = getTotalNumInputChannels();
+    const auto numOut = getTotalNumOutputChannels();
+    const auto numSamples = buffer.getNumSamples();
+    for (auto ch = numIn; ch < numOut; ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    juce::Optional<juce::AudioPlayHead::PositionInfo> position;
+    if (auto* head = getPlayHead())
+        position = head->getPosition();
+
+    if (numSamples <= 0)
+        return;
+
+    auto outputBus = getBusBuffer (buffer, false, mainBus);
+    const auto sidechain = getBusBuffer (buffer, true, sidechainBus);
+    juce::dsp::AudioBlock<float> output (outputBus);
+
+    // Hosts may exceed the prepared maximum: the blocks the engine reads are sized for it.
+    const auto maxSlice = (int) processSpec.maximumBlockSize;
+    for (int start = 0; start < numSamples; start += maxSlice)
+    {
+        const auto length = juce::jmin (maxSlice, numSamples - start);
+        processSlice (output.getSubBlock ((size_t) start, (size_t) length), sidechain, start, position);
+        advance (position, length, processSpec.sampleRate);
+    }
+
+    limitOutput (buffer, numOut, numSamples);
 }
 
-juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
+void QOVantorAudioProcessor::processSlice (juce::dsp::AudioBlock<float> output, const juce::AudioBuffer<float>& sidechain,
+                                           int start, juce::Optional<juce::AudioPlayHead::PositionInfo>& position)
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    const auto length = (int) output.getNumSamples();
+    copySidechain (sidechain, start, length);
+
+    // Output channels that the main input does not feed may share memory with the
+    // sidechain input: silence them so the sidechain never reaches the output.
+    const auto mainInputChannels = juce::jmax (0, getChannelCountOfBus (true, mainBus));
+    for (auto ch = (size_t) mainInputChannels; ch < output.getNumChannels(); ++ch)
+        output.getSingleChannelBlock (ch).clear();
+
+    if (modSigBlock.getNumChannels() == 0)
+        return; // not prepared yet: pass through
+
+    juce::dsp::ProcessContextReplacing<float> context (output);
+    mainEngine->process (context, position);
+}
+
+void QOVantorAudioProcessor::copySidechain (const juce::AudioBuffer<float>& sidechain, int start, int numSamples)
+{
+    if (sidechainBlock.getNumChannels() == 0)
+        return;
+
+    auto* block = sidechainBlock.getChannelPointer (0);
+    const auto numChannels = sidechain.getNumChannels();
+    if (numChannels == 0)
+    {
+        // An inactive sidechain feeds silence rather than the last audio it carried.
+        juce::FloatVectorOperations::clear (block, numSamples);
+        return;
+    }
+
+    juce::FloatVectorOperations::copy (block, sidechain.getReadPointer (0, start), numSamples);
+    if (numChannels == 2)
+    {
+        juce::FloatVectorOperations::add (block, sidechain.getReadPointer (1, start), numSamples);
+        juce::FloatVectorOperations::multiply (block, 0.707f, numSamples);
+    }
+}
+
+void QOVantorAudioProcessor::limitOutput (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples) noexcept
+{
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        auto* samples = buffer.getWritePointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+            if (! std::isfinite (samples[i]))
+                samples[i] = 0.0f;
+        juce::FloatVectorOperations::clip (samples, samples, -outputLimit, outputLimit, numSamples);
+    }
 }
 
 bool QOVantorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
-    const auto mainIn = layouts.getMainInputChannelSet();
-    if (mainIn.size() > 2)
+    if (! layouts.inputBuses.isEmpty() && layouts.getMainInputChannelSet().size() > 2)
         return false;
     if (layouts.outputBuses.isEmpty() || layouts.getMainOutputChannelSet().size() != 2)
         return false;
-    return ! mainIn.isDisabled();
+    return ! layouts.getMainInputChannelSet().isDisabled();
+}
+
+juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
+{
+    return new QOVantorAudioProcessorEditor (*this, filterData, modData, fxData, seqData, audioFifo,
+                                             polarityChangedValue, indicatedSourceValue, unitListChangedValue,
+                                             indicatedSourceValue2, canUndoValue, canRedoValue, paramAttacher, mainTree);
+}
+
+void QOVantorAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    // Routed by the first letter of the ID to the data handler that owns it.
+    switch (parameterID[0])
+    {
+        case 'M': modData.handleMacroParams (parameterID, newValue); break;
+        case 'S': seqData.setParamVal (parameterID, newValue); break;
+        case 'A': filterData.setParamVal (parameterID, newValue); break;
+        default: break;
+    }
+}
+
+namespace
+{
+// Flips a value between 0 and 1; listeners hear about it asynchronously.
+void toggle (juce::Value& value)
+{
+    value = 1 - value.toString().getIntValue();
+}
+
+void postToEditor (juce::AudioProcessor& processor, int commandId)
+{
+    if (auto* editor = processor.getActiveEditor())
+        editor->postCommandMessage (commandId);
+}
+} // namespace
+
+void QOVantorAudioProcessor::timerCallback (int timerID)
+{
+    switch (timerID)
+    {
+        case 0:
+            if (modData.polarityChanged.exchange (false))
+                toggle (polarityChangedValue);
+            break;
+        case 1:
+            stopTimer (1);
+            toggle (polarityChangedValue);
+            startTimer (0, 100);
+            startTimer (2, 100);
+            break;
+        case 2:
+            if (modData.unitListChanged.exchange (false))
+            {
+                const auto order = modData.rackOrder.read();
+                activeModUnits.assign (order.begin(), order.end());
+                toggle (unitListChangedValue);
+            }
+            break;
+        case 3:
+            notifyHostOfStateChange();
+            break;
+        case 4:
+            stopTimer (4);
+            postToEditor (*this, 1000);
+            break;
+        case 5:
+            stopTimer (5);
+            postToEditor (*this, 2000);
+            break;
+        case 6:
+            stopTimer (6);
+            undoManager.clearUndoHistory();
+            break;
+        case 7:
+            updateUndoRedoValues();
+            break;
+        case latencyTimerId:
+            announceLatency();
+            break;
+        default:
+            break;
+    }
+}
+
+void QOVantorAudioProcessor::announceLatency()
+{
+    // Never from processBlock: JUCE's VST3 wrapper allocates when the latency changes.
+    const auto latency = mainEngine->getLatencySamples();
+    if (latency != getLatencySamples())
+        setLatencySamples (latency);
+}
+
+void QOVantorAudioProcessor::notifyHostOfStateChange()
+{
+    // One flag per tick, in handler order; a flag left raised toggles on a later tick.
+    const bool changed = filterData.stateChanged.exchange (false)
+                         || modData.stateChanged.exchange (false)
+                         || fxData.stateChanged.exchange (false)
+                         || seqData.stateChanged.exchange (false);
+    if (! changed)
+        return;
+
+    constexpr int dummyIndex = 24;
+    float dummy = 0.0f;
+    getValueFromValueTree (dummy, dummyIndex);
+    setValueToValueTree (dummyIndex, 1.0f - dummy);
+}
+
+bool QOVantorAudioProcessor::checkActiveStateOfModUnit (ModId id) const
+{
+    auto unit = id;
+    if (id >= ModIds::firstXy && id < ModIds::firstStepSeq)
+        unit = ModIds::firstXy + (id - ModIds::firstXy) / 2;
+    else if (id >= ModIds::firstTwodLfo && id < ModIds::firstMacro)
+        unit = ModIds::firstTwodLfo + (id - ModIds::firstTwodLfo) / 2;
+    else if (id >= ModIds::firstMacro && id < ModIds::firstGateSeq)
+    {
+        const auto macroUnit = (id - ModIds::firstMacro) / 4;
+        unit = ModIds::firstMacro + macroUnit;
+        const int shownMacros = modData.macroData[(size_t) (4 * macroUnit)].macroCount;
+        if ((id - ModIds::firstMacro) % 4 > shownMacros)
+            return false;
+    }
+    return std::find (activeModUnits.begin(), activeModUnits.end(), unit) != activeModUnits.end();
+}
+
+bool QOVantorAudioProcessor::getModSrcPolarity (int index) const
+{
+    if (index < 0 || index >= ModIds::numSources)
+        return false;
+    if (index < ModIds::firstRnd)
+        return modData.lfoData[(size_t) index].bipolar;
+    if (index < ModIds::firstEnvf)
+        return modData.rndData[(size_t) (index - ModIds::firstRnd)].bipolar;
+    if (index < ModIds::firstXy)
+        return false;
+    if (index < ModIds::firstStepSeq)
+        return true;
+    if (index < ModIds::firstShaper)
+        return modData.stepSeqData[(size_t) (index - ModIds::firstStepSeq)].bipolar;
+    if (index < ModIds::firstTwodLfo)
+        return modData.shaperData[(size_t) (index - ModIds::firstShaper)].bipolar;
+    if (index < ModIds::firstMacro)
+        return true;
+    if (index < ModIds::firstGateSeq)
+        return modData.macroData[(size_t) (index - ModIds::firstMacro)].bipolar;
+    return index >= ModIds::firstMath;
+}
+
+void QOVantorAudioProcessor::setPresetName (juce::String name)
+{
+    if (name.isNotEmpty())
+        filterMainTree.setProperty ("presetname", name, nullptr);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
