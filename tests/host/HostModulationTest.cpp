@@ -26,6 +26,40 @@ std::unique_ptr<juce::XmlElement> gatedLevelDocument (PluginHost& host, bool mod
     return document;
 }
 
+// A document whose envelope follower 1 listens to the sidechain and closes the filter level
+// as the sidechain grows loud.
+std::unique_ptr<juce::XmlElement> duckedByTheSidechain (PluginHost& host)
+{
+    auto document = host.saveDocument();
+    auto* filter = document->getChildByName ("filtermain");
+    filter->setAttribute ("A0_d1", 13); // source: envelope follower 1
+    filter->setAttribute ("A0_d2", -1.0);
+
+    auto* mod = document->getChildByName ("modmain");
+    mod->setAttribute ("M_Z0_b0", "MOD:130");
+    mod->createNewChildElement ("M_C0_")->setAttribute ("M_C0_c0", 1);
+    return document;
+}
+
+// Output RMS of a quarter second of noise on the main input with a constant sidechain.
+double rmsWithSidechain (PluginHost& host, float sidechain)
+{
+    juce::Random random (3);
+    double sum = 0.0;
+    for (int start = 0; start < fs / 4; start += PluginHost::defaultBlock)
+    {
+        auto block = host.constantBuffer (PluginHost::defaultBlock, sidechain);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < block.getNumSamples(); ++i)
+                block.setSample (ch, i, 0.2f * (random.nextFloat() - 0.5f));
+        host.render (block);
+        if (start >= fs / 8) // after the follower has settled
+            for (int i = 0; i < block.getNumSamples(); ++i)
+                sum += block.getSample (0, i) * block.getSample (0, i);
+    }
+    return std::sqrt (sum / (fs / 8));
+}
+
 // RMS of each tenth of a second of one second of noise through the plug-in.
 std::vector<double> tenthsOfASecond (PluginHost& host)
 {
@@ -83,4 +117,20 @@ TEST (HostModulation, ModulationOffLeavesTheFilterLevelAlone)
     ASSERT_EQ (rms.size(), 10u);
     const auto [low, high] = std::minmax_element (rms.begin(), rms.end());
     EXPECT_GT (*low, 0.8 * *high);
+}
+
+TEST (HostModulation, EnvelopeFollowerOnTheSidechainDucksTheFilter)
+{
+    PluginHost host;
+    ASSERT_EQ (host.plugin().getTotalNumInputChannels(), 3) << "stereo main and a mono sidechain";
+    host.loadChunk (frameChunk (*duckedByTheSidechain (host)));
+    pumpMessages (50);
+    host.prepare();
+
+    const double quietSidechain = rmsWithSidechain (host, 0.0f);
+    const double loudSidechain = rmsWithSidechain (host, 0.9f);
+    const double quietAgain = rmsWithSidechain (host, 0.0f);
+    EXPECT_GT (quietSidechain, 0.01);
+    EXPECT_LT (loudSidechain, 0.15 * quietSidechain);
+    EXPECT_NEAR (quietAgain, quietSidechain, 0.1 * quietSidechain);
 }
