@@ -1,0 +1,146 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include "data/GateCtrlSeqData.h"
+#include "data/ModDataHandler.h"
+#include "data/ModId.h"
+#include "dsp/QoSimdPhasor.h"
+#include "dsp/Scurve.h"
+#include "dsp/SharedTable.h"
+#include "engine/mod/QoLinearRamp.h"
+
+/** Base of the modulation engines. An engine writes only its own channels of the
+    modulation-signal block; it reads its unit's record once per block and may read
+    other sources' channels at sample min(n - 1, 35).
+
+    Engines are built and prepared up front (allocation happens there); the chain calls
+    restart() when a unit enters the rack, which returns the engine to its freshly
+    prepared state without allocating. */
+class QoModEngineBase : public juce::dsp::ProcessorBase
+{
+public:
+    QoModEngineBase (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    ~QoModEngineBase() override = default;
+
+    /** The state right after prepare, without allocating; audio thread. */
+    virtual void restart() = 0;
+
+    /** Writes the display fields of the unit's record; called after every block. */
+    virtual void updateDispSig() {}
+    /** Places the phase from a host position in quarter notes; a synced phase lands
+        where it would be had it run at its rate since position 0. */
+    virtual void syncToHost (double /*ppq*/) {}
+
+    /** The control-sequencer gate: from the lane's switching sample on, every channel of
+        the block follows the lane's on/off state with a 10 ms ramp. */
+    void processCtrlSq (juce::dsp::AudioBlock<float>& block, bool enabled, int lane, int numSamples) noexcept;
+
+    void setModSigBlock (const juce::dsp::AudioBlock<float>& block) noexcept { modSigBlock = block; }
+    [[nodiscard]] ModId getModId() const noexcept { return modId; }
+    [[nodiscard]] int getIndex() const noexcept { return index; }
+
+    /** The synced divisions, from "128/1" (d = 0) to "1/64" (d = 13). */
+    static constexpr int numDivisions = 14;
+    /** Hz per BPM of a division, K(d) = 2^d / 30720: "1/4" (d = 9) is one cycle a beat. */
+    [[nodiscard]] static float divisionFactor (int division) noexcept;
+    /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */
+    [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
+
+protected:
+    /** Silences the output level and the lane gain and sets their ramp lengths from the stored spec. */
+    void prepareSliders() noexcept;
+    /** Ends both gain ramps at their targets. */
+    void resetSliders() noexcept;
+
+    /** Length of the level and glide ramps: 512 samples at any rate from 8 kHz up. */
+    [[nodiscard]] static int rampLengthAt (double sampleRate) noexcept;
+
+    /** Samples this block writes: the context's length, never beyond the signal block. */
+    [[nodiscard]] int numSamplesOf (const juce::dsp::ProcessContextReplacing<float>& context) const noexcept;
+    /** One channel of the signal block, numSamples long. */
+    [[nodiscard]] juce::dsp::AudioBlock<float> channelBlock (int channel, int numSamples) const noexcept;
+    /** Channels first .. first + count - 1 of the signal block, numSamples long. */
+    [[nodiscard]] juce::dsp::AudioBlock<float> channelsBlock (int first, int count, int numSamples) const noexcept;
+
+    /** Modulation sum of both slots, curve 0, limited to +-0.9999999. */
+    [[nodiscard]] float modulationOf (const MyParam<float>& param) const noexcept;
+    /** Modulation sum of slot 1 only, curve 0. */
+    [[nodiscard]] float firstSlotModulationOf (const MyParam<float>& param) const noexcept;
+    /** Modulation sum of both slots with curve 1, for rates. */
+    [[nodiscard]] float rateModulationOf (const MyParam<float>& param) const noexcept;
+
+    /** The lane's gate is applied when the unit has a lane and the sequencer runs. */
+    [[nodiscard]] bool laneActive (int lane) const noexcept;
+
+    /** Smoothing time in seconds of a smoothing control (shared curve 18), 0 = off. */
+    [[nodiscard]] float smoothingTimeOf (float control) const noexcept;
+
+    /** Rate update of the phasor-driven engines: synced to a division of the tempo, or
+        free through the given shared curve; the freeRate slots modulate both. */
+    template <typename Record>
+    void updatePhasorRate (QoSimdPhasor& phasor, const Record& record, float hostBpm, int freeRateCurve) noexcept
+    {
+        phasor.setSyncedState (record.sync ? 1.0f : 0.0f);
+        phasor.setBpm (hostBpm);
+        phasor.setFrequency (phasor.synced
+                                 ? syncedRate (phasor, record.divType, record.syncRate.value, record.freeRate, hostBpm)
+                                 : freeRate (record.freeRate, freeRateCurve));
+    }
+
+    /** Cycle rate of the 16-step sequencers: one step per division when synced (the
+        freeRate slots add up to tempo / 120 Hz), or a free step rate of 0.01..64 steps a
+        second through shared curve 2. Tempo from the sequencer data. */
+    template <typename Record>
+    void updateSequencerRate (QoSimdPhasor& phasor, const Record& record) noexcept
+    {
+        constexpr float stepsPerCycle = 16.0f;
+        phasor.setSyncedState (record.sync ? 1.0f : 0.0f);
+        phasor.setBpm (seqData.bpm);
+        const float modulation = modulationOf (record.freeRate);
+
+        if (phasor.synced)
+        {
+            const int division = juce::jlimit (0, numDivisions - 1, (int) record.syncRate.value);
+            const float cycleRate = divisionFactor (division) * phasor.getBpm() / syncTypeFactor (record.divType) / stepsPerCycle
+                                    + juce::jmax ((float) seqData.bpm, 10.0f) * 0.008333334f * modulation;
+            phasor.setFrequency (juce::jlimit (0.001f, 20.0f, cycleRate));
+            return;
+        }
+        const float control = juce::jlimit (0.0000001f, 0.9999999f, record.freeRate.value + 0.8f * modulation);
+        phasor.setFrequency (juce::jlimit (0.01f, 64.0f, sharedTable->processSample (SharedTable::stepFreeRate, control)) / stepsPerCycle);
+    }
+
+    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor and
+        by the divisions a cycle spans, or of the rate limit where it would run faster or slower. */
+    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle = 1) noexcept;
+    /** Cycles per beat of the phasor's current rate at its tempo. */
+    [[nodiscard]] static double cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept;
+    /** Sets the phase it would have if it had run at cyclesPerBeat since position 0. */
+    static void placePhase (QoSimdPhasor& phasor, double beats, double cyclesPerBeat) noexcept;
+
+    juce::SharedResourcePointer<SharedTable> sharedTable;
+    juce::SharedResourcePointer<Scurve> scurve;
+
+    QoLinearRamp ctrlGain;
+    QoLinearRamp level;
+    static constexpr double ctrlRampTime = 0.01; // seconds
+    bool pendingSync = true;
+
+    const ModId modId;
+    const int index;
+    juce::dsp::ProcessSpec spec { 0.0, 0, 0 };
+    juce::dsp::AudioBlock<float> modSigBlock;
+    ModDataHandler& modData;
+    GateCtrlSeqData& seqData;
+
+private:
+    [[nodiscard]] int modReadIndex() const noexcept;
+    template <typename Shape>
+    [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
+
+    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept;
+    float freeRate (const MyParam<float>& rate, int curve) const noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModEngineBase)
+};
