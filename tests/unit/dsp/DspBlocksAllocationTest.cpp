@@ -7,39 +7,16 @@
 #include "dsp/QoPluckResonator2.h"
 #include "dsp/QoSlide.h"
 #include "dsp/QoVowelFilter2.h"
+#include "unit/support/AllocationCounter.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
-// Every heap allocation of the process ends in malloc, so counting there also sees
-// allocations through a replaced operator new. glibc lets the executable's malloc take the
-// place of its own and forward to __libc_malloc; AddressSanitizer owns malloc itself, so a
-// sanitised build skips the count.
+// The shared counter sees malloc too; AddressSanitizer owns malloc, so a sanitised
+// build skips the count.
 #if ! defined (__SANITIZE_ADDRESS__)
-extern "C" void* __libc_malloc (size_t);
-
 namespace
 {
-thread_local bool countingMallocs = false;
-thread_local size_t mallocCount = 0;
-} // namespace
-
-extern "C" void* malloc (size_t size)
-{
-    if (countingMallocs)
-        ++mallocCount;
-    return __libc_malloc (size);
-}
-
-namespace
-{
-/** Counts the mallocs the calling thread makes while it is alive. */
-struct ScopedMallocCounter
-{
-    ScopedMallocCounter() { mallocCount = 0; countingMallocs = true; }
-    ~ScopedMallocCounter() { countingMallocs = false; }
-    [[nodiscard]] size_t count() const { return mallocCount; }
-};
-
 constexpr size_t blockSize = 256;
 const juce::dsp::ProcessSpec spec { 48000.0, (juce::uint32) blockSize, 2 };
 
@@ -98,7 +75,7 @@ TEST (DspBlocks, perBlockWorkAllocatesNothing)
             buffer.setSample (0, i, std::sin ((float) i * 0.1f)), buffer.setSample (1, i, std::cos ((float) i * 0.1f));
 
         juce::dsp::AudioBlock<float> block (buffer);
-        ScopedMallocCounter counter;
+        ScopedAllocationCounter counter;
         for (int i = 0; i < 10; ++i)
             c.perBlock (block, i);
         EXPECT_EQ (counter.count(), 0u) << c.name;

@@ -42,7 +42,9 @@ TEST (MainFilterUnit, ReportedLatencyIsTheOutputsRealDelayForEveryFilterType)
         auto out = input;
         rig.process (out, 512);
         EXPECT_EQ (rig.engine.getLatencySamples(), reported) << "type " << c.filterType;
-        EXPECT_EQ (TestSignals::bestLag (input, out, 0, 16, 8192), reported) << "type " << c.filterType;
+        // The open SVF and Dual pass the tones delayed; the other engines reshape them.
+        if (c.oversampled)
+            EXPECT_EQ (TestSignals::bestLag (input, out, 0, 16, 8192), reported) << "type " << c.filterType;
     }
 }
 
@@ -129,18 +131,23 @@ TEST (MainFilterUnit, PanAndLevelActOnTheFilteredSignal)
         { 0.5f, 1.0f, 1.0f, 1.0f }, { 0.0f, 1.0f, 1.0f, 0.0f }, { 1.0f, 1.0f, 0.0f, 1.0f },
         { 0.25f, 1.0f, 1.0f, 0.5f }, { 0.5f, 0.25f, 0.25f, 0.25f }, { 0.5f, 0.0f, 0.0f, 0.0f },
     };
-    for (const auto& c : cases)
+    // Measured against the open SVF's own gain at centre pan and full level.
+    const auto gainsWith = [] (float pan, float level)
     {
         EngineTestRig rig;
         rig.set ("A0_f0", 1.0f);
         rig.set ("A1_f0", 0.0f);
-        rig.filterData.filterPan.value = c.pan;
-        rig.filterData.filterLevel.value = c.level;
-        // Filter type 4 has no engine yet: the wet path is the pan and level stage alone.
-        rig.set ("A0_e0", 4.0f);
+        rig.filterData.filterPan.value = pan;
+        rig.filterData.filterLevel.value = level;
         const auto out = rig.render (16384, 512, [] (int, int i) { return sine (500.0, fs, i, 0.2f); });
-        EXPECT_NEAR (amplitudeAt (out, 0, 500.0, fs, 8192, 16384) / 0.2f, c.left, 0.002f) << c.pan << " " << c.level;
-        EXPECT_NEAR (amplitudeAt (out, 1, 500.0, fs, 8192, 16384) / 0.2f, c.right, 0.002f) << c.pan << " " << c.level;
+        return std::pair { amplitudeAt (out, 0, 500.0, fs, 8192, 16384), amplitudeAt (out, 1, 500.0, fs, 8192, 16384) };
+    };
+    const auto open = gainsWith (0.5f, 1.0f);
+    for (const auto& c : cases)
+    {
+        const auto [left, right] = gainsWith (c.pan, c.level);
+        EXPECT_NEAR (left / open.first, c.left, 0.002f) << c.pan << " " << c.level;
+        EXPECT_NEAR (right / open.second, c.right, 0.002f) << c.pan << " " << c.level;
     }
 }
 
