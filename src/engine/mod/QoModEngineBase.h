@@ -23,21 +23,14 @@ public:
     QoModEngineBase (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
     ~QoModEngineBase() override = default;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
-    void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
-    void reset() override {}
-
     /** The state right after prepare, without allocating; audio thread. */
     virtual void restart() = 0;
 
-    /** Silences the gains and sets their ramp lengths from the stored spec. */
-    virtual void prepareSliders();
-    /** Ends both gain ramps at their targets. */
-    virtual void resetSliders();
     /** Writes the display fields of the unit's record; called after every block. */
     virtual void updateDispSig() {}
-    /** Places the phase from a host position in quarter notes. */
-    virtual void syncToHost (double /*ppq*/, bool /*updateRate*/) {}
+    /** Places the phase from a host position in quarter notes; a synced phase lands
+        where it would be had it run at its rate since position 0. */
+    virtual void syncToHost (double /*ppq*/) {}
 
     /** The control-sequencer gate: from the lane's switching sample on, every channel of
         the block follows the lane's on/off state with a 10 ms ramp. */
@@ -53,6 +46,11 @@ public:
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
 protected:
+    /** Silences the output level and the lane gain and sets their ramp lengths from the stored spec. */
+    void prepareSliders() noexcept;
+    /** Ends both gain ramps at their targets. */
+    void resetSliders() noexcept;
+
     /** Length of the level and glide ramps: 512 samples at any rate from 8 kHz up. */
     [[nodiscard]] static int rampLengthAt (double sampleRate) noexcept;
 
@@ -102,7 +100,6 @@ protected:
     QoLinearRamp ctrlGain;
     QoLinearRamp level;
     double ctrlRampTime = 0.01;
-    float rateModRange = 0.0f;
     bool pendingSync = true;
 
     const ModId modId;
@@ -117,7 +114,7 @@ private:
     template <typename Shape>
     [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
 
-    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) noexcept;
+    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) const noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModEngineBase)
