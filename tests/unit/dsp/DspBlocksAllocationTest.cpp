@@ -7,16 +7,18 @@
 #include "dsp/QoPluckResonator2.h"
 #include "dsp/QoSlide.h"
 #include "dsp/QoVowelFilter2.h"
-#include "unit/support/AllocationCounter.h"
-
 #include <functional>
 #include <gtest/gtest.h>
 
-// The shared counter sees malloc too; AddressSanitizer owns malloc, so a sanitised
-// build skips the count.
+// The test binary's allocation counter (tests/unit/support) counts malloc as well as
+// operator new; AddressSanitizer owns malloc itself, so a sanitised build skips the count.
+#include "unit/support/AllocationCounter.h"
+
 #if ! defined (__SANITIZE_ADDRESS__)
 namespace
 {
+using ScopedMallocCounter = ScopedAllocationCounter;
+
 constexpr size_t blockSize = 256;
 const juce::dsp::ProcessSpec spec { 48000.0, (juce::uint32) blockSize, 2 };
 
@@ -75,7 +77,7 @@ TEST (DspBlocks, perBlockWorkAllocatesNothing)
             buffer.setSample (0, i, std::sin ((float) i * 0.1f)), buffer.setSample (1, i, std::cos ((float) i * 0.1f));
 
         juce::dsp::AudioBlock<float> block (buffer);
-        ScopedAllocationCounter counter;
+        ScopedMallocCounter counter;
         for (int i = 0; i < 10; ++i)
             c.perBlock (block, i);
         EXPECT_EQ (counter.count(), 0u) << c.name;
