@@ -9,6 +9,8 @@ namespace
 {
 constexpr float rangeBottomHz = 50.0f;
 constexpr float rangeTopHz = 20000.0f;
+// The band-pass's own limit: at low host rates the range's 8 kHz floor reaches Nyquist.
+constexpr float maxBandOverRate = 0.49f;
 constexpr float minQ = 0.707f;
 constexpr float qSpan = 11.293f;
 constexpr float middleBandGain = 0.707f;
@@ -137,8 +139,9 @@ void Filter_ResoEngine::updateBandRange() noexcept
     if (! filterData.bp3RangeChanged.exchange (false))
         return;
 
-    const auto lo = rangeFrequency (filterData.bp3RangeLow);
-    const auto hi = juce::jmin (nyquistFloor (processingRate), rangeFrequency (filterData.bp3RangeHigh));
+    const auto hi = juce::jmin (nyquistFloor (processingRate), rangeFrequency (filterData.bp3RangeHigh),
+                                maxBandOverRate * processingRate);
+    const auto lo = juce::jmin (rangeFrequency (filterData.bp3RangeLow), hi);
     lowHz = lo;
     lnRatio = std::log (hi / lo);
     filterData.bp3TableChanged = true;

@@ -157,13 +157,13 @@ TEST (XoverEngine, HaasDelaysOneChannelByUpToFortyMilliseconds)
             v = random.nextFloat() - 0.5f;
         const auto out = rig.render ((int) noise.size(), 512, [&noise] (int, int i) { return noise[(size_t) i]; });
 
-        // The lag of the left channel behind the right that matches them best over the last 4096 samples.
+        // The lag of the left channel behind the right that matches them best near the end.
         int best = 0;
         double bestError = std::numeric_limits<double>::max();
         for (int lag = -900; lag <= 900; ++lag)
         {
             double error = 0.0;
-            for (int i = out.getNumSamples() - 4096; i < out.getNumSamples(); ++i)
+            for (int i = out.getNumSamples() - 5000; i < out.getNumSamples() - 904; ++i)
                 error += std::pow (out.getSample (0, i) - out.getSample (1, i - lag), 2.0);
             if (error < bestError)
                 bestError = error, best = lag;
