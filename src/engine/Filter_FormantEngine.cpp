@@ -19,16 +19,10 @@ constexpr float maxFreeRotationRate = 10.0f;
 // Full modulation of a synced rotation moves it by two cycles per beat.
 constexpr float syncModSpanPerBpm = 0.033333335f;
 constexpr int numWrappedVowels = 5;
-} // namespace
 
-Filter_FormantEngine::Filter_FormantEngine (FilterEngineData& filter, ModDataHandler& mod,
-                                            FxDataHandler& fx, GateCtrlSeqData& seq)
-    : Filter_EngineBase (filter, mod, fx, seq)
-{
-    outGain.setGainLinear (0.0f);
-}
-
-std::array<float, Filter_FormantEngine::numVowelFilters> Filter_FormantEngine::weightsAt (float x, float y) noexcept
+/** Weights of the four vowel filters for a point (x, y) on the pad, x and y in (0, 1):
+    about (1 - x) y, x y, (1 - x)(1 - y) and x (1 - y). */
+std::array<float, Filter_FormantEngine::numVowelFilters> weightsAt (float x, float y) noexcept
 {
     const auto px = padScale * x;
     const auto py = padScale * y;
@@ -44,12 +38,21 @@ std::array<float, Filter_FormantEngine::numVowelFilters> Filter_FormantEngine::w
     return { w0, w1, w2, w3 };
 }
 
-int Filter_FormantEngine::vowelIndexFor (float vowel) noexcept
+/** Vowel 0..4 for a vowel control plus four times its modulation; below 0 wraps from 4. */
+int vowelIndexFor (float vowel) noexcept
 {
     auto index = (int) vowel; // towards zero, so -0.5 stays on vowel 0
     if (index < 0)
         index += numWrappedVowels;
     return juce::jlimit (0, numWrappedVowels - 1, index);
+}
+} // namespace
+
+Filter_FormantEngine::Filter_FormantEngine (FilterEngineData& filter, ModDataHandler& mod,
+                                            FxDataHandler& fx, GateCtrlSeqData& seq)
+    : Filter_EngineBase (filter, mod, fx, seq)
+{
+    outGain.setGainLinear (0.0f);
 }
 
 void Filter_FormantEngine::prepare (const juce::dsp::ProcessSpec& newSpec)

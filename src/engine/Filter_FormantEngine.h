@@ -29,23 +29,18 @@ public:
     /** As just prepared: weights and output gain rising from 0, filters cleared, phase 0. */
     void restart() override;
 
-    /** Weights of the four vowel filters for a point (x, y) on the pad, x and y in (0, 1). */
-    [[nodiscard]] static std::array<float, numVowelFilters> weightsAt (float x, float y) noexcept;
-    /** Vowel 0..4 for a vowel control plus four times its modulation; below 0 wraps from 4. */
-    [[nodiscard]] static int vowelIndexFor (float vowel) noexcept;
-    /** Rotation rate in Hz and the circle's radius from this block's controls. */
-    struct Rotation { float rate, width; };
-    [[nodiscard]] Rotation rotationFor (const ModulatedParamReader& reader) const noexcept;
-
     [[nodiscard]] float getWeightTarget (int filter) const noexcept { return mixGains[(size_t) filter].getTargetValue(); }
     [[nodiscard]] float getRotationPhase() const noexcept { return rotPhasor.phase; }
 
 private:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+    /** Rotation rate in Hz and the circle's radius from this block's controls. */
+    struct Rotation { float rate, width; };
 
     void updateParams (int numSamples) noexcept;
     void syncRotationToHost() noexcept;
     void calcMixFactorFromXy (const ModulatedParamReader& reader, int numSamples) noexcept;
+    [[nodiscard]] Rotation rotationFor (const ModulatedParamReader& reader) const noexcept;
     [[nodiscard]] juce::Point<float> processRotMotion (const ModulatedParamReader& reader, int numSamples) noexcept;
 
     juce::SharedResourcePointer<SharedTable> sharedTable;

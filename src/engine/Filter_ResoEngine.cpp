@@ -24,12 +24,28 @@ constexpr int modEngineLastSample = 35;
 
 float smoothstep (float x) noexcept { return (3.0f - 2.0f * x) * x * x; }
 
+/** Q of the bands for a resonance control 0..1: 0.707 up to 12. */
+float qFor (float resonance) noexcept
+{
+    return minQ + qSpan * smoothstep (juce::jlimit (0.0f, 1.0f, resonance));
+}
+
+/** Per-sub-block one-pole coefficient of the band glide: ln 2 over the glide time, which
+    runs from 1 sub-block (0.08 ms of it) at smoothing 0 up to 12 at 1. */
+float smoothingCoefficientFor (float smooth, float rate) noexcept
+{
+    const auto b = (double) juce::jlimit (1.0e-7f, 0.999999f, smooth);
+    const auto sum = (std::pow (b, 12.0) - 1.0) / (b - 1.0); // 1 + B + ... + B^11
+    const auto glide = juce::jmax ((0.000078 * sum + 0.000002) * (double) rate, 0.1);
+    return (float) (0.693147 / glide);
+}
+
 /** Highest centre the band range may reach: half the rate, at least 8 kHz. */
 float nyquistFloor (float rate) noexcept { return juce::jmax (0.5f * rate, 8000.0f); }
 
 float unmodulatedQ (const FilterEngineData& data) noexcept
 {
-    return Filter_ResoEngine::qFor (juce::jlimit (1.0e-6f, 0.9999999f, data.bp3Reso.value.load()));
+    return qFor (juce::jlimit (1.0e-6f, 0.9999999f, data.bp3Reso.value.load()));
 }
 } // namespace
 
@@ -40,20 +56,6 @@ Filter_ResoEngine::Filter_ResoEngine (FilterEngineData& filter, ModDataHandler& 
     for (auto& band : bands)
         band.reset();
     reset();
-}
-
-float Filter_ResoEngine::qFor (float resonance) noexcept
-{
-    return minQ + qSpan * smoothstep (juce::jlimit (0.0f, 1.0f, resonance));
-}
-
-float Filter_ResoEngine::smoothingCoefficientFor (float smooth, float rate) noexcept
-{
-    // 1 + B + ... + B^11: from 1 sub-block of glide time at 0 up to 12 at 1.
-    const auto b = (double) juce::jlimit (1.0e-7f, 0.999999f, smooth);
-    const auto sum = (std::pow (b, 12.0) - 1.0) / (b - 1.0);
-    const auto glide = juce::jmax ((0.000078 * sum + 0.000002) * (double) rate, 0.1);
-    return (float) (0.693147 / glide);
 }
 
 float Filter_ResoEngine::rangeFrequency (float control) const noexcept
@@ -327,7 +329,7 @@ void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int nu
         drive.process (juce::dsp::ProcessContextReplacing<float> (io));
 }
 
-void Filter_ResoEngine::publishDisplay (int numSamples) noexcept
+void Filter_ResoEngine::handOverDisplayValues (int numSamples) noexcept
 {
     const auto last = numSamples - 1;
     const auto offset = bandOffsetSmoother.getCurrentValue();
@@ -355,5 +357,5 @@ void Filter_ResoEngine::process (const juce::dsp::ProcessContextReplacing<float>
     renderModulation (io, numSamples);
     updateParams (numSamples);
     processLoop (io, numChannels, numSamples);
-    publishDisplay (numSamples);
+    handOverDisplayValues (numSamples);
 }

@@ -33,10 +33,6 @@ public:
     void reset() override;
     void restart() override;
 
-    /** Q of the bands for a resonance control 0..1: 0.707 up to 12. */
-    [[nodiscard]] static float qFor (float resonance) noexcept;
-    /** Per-sub-block one-pole coefficient of the band glide for a smoothing control. */
-    [[nodiscard]] static float smoothingCoefficientFor (float smooth, float processingRate) noexcept;
     /** Centre frequency in Hz of a band at position 0..1 in the present range. */
     [[nodiscard]] float bandFrequency (float position) const noexcept;
     [[nodiscard]] float getSmoothedPosition (int band) const noexcept { return bandPos[(size_t) band]; }
@@ -53,7 +49,7 @@ private:
     void processLoop (juce::dsp::AudioBlock<float>& block, int numChannels, int numSamples) noexcept;
     void updateBandCoefficients (size_t firstSample) noexcept;
     void processBandRun (juce::dsp::AudioBlock<float> run) noexcept;
-    void publishDisplay (int numSamples) noexcept;
+    void handOverDisplayValues (int numSamples) noexcept;
     void jumpToUnmodulatedControls() noexcept;
     [[nodiscard]] const float* lfoChannelOfBand (int band) const noexcept;
     [[nodiscard]] float rangeFrequency (float control) const noexcept;

@@ -20,6 +20,13 @@ double padeExp (double a) noexcept
            / ((((a - 20.0) * a + 180.0) * a - 840.0) * a + 1680.0);
 }
 
+/** -12 dB to +12 dB, 0 dB at 0.5, for a level control 0..1. */
+float levelGainFor (float control) noexcept
+{
+    const auto v = juce::jlimit (lowerLimit, upperLimit, control);
+    return juce::Decibels::decibelsToGain (24.0f * v - 12.0f);
+}
+
 juce::dsp::StateVariableTPTFilterType inputFilterType (int type) noexcept
 {
     switch (type)
@@ -42,12 +49,6 @@ float Filter_ResonatorEngine::cutoffFor (float control) noexcept
 {
     const auto x = (double) juce::jlimit (0.0f, 1.0f, control);
     return (float) (50.0 + 9950.0 * (padeExp (2.995732273553991 * x) - 1.0) / 19.0);
-}
-
-float Filter_ResonatorEngine::levelGainFor (float control) noexcept
-{
-    const auto v = juce::jlimit (lowerLimit, upperLimit, control);
-    return juce::Decibels::decibelsToGain (24.0f * v - 12.0f);
 }
 
 void Filter_ResonatorEngine::prepare (const juce::dsp::ProcessSpec& newSpec)

@@ -24,8 +24,6 @@ public:
 
     /** Input-filter cutoff in Hz for a control 0..1: 50 Hz up to about 10 kHz. */
     [[nodiscard]] static float cutoffFor (float control) noexcept;
-    /** Decibels -12..+12 as a linear gain, for a level control 0..1. */
-    [[nodiscard]] static float levelGainFor (float control) noexcept;
     [[nodiscard]] const ResonatorUnitProc& getVoice (int index) const noexcept { return voices[(size_t) index]; }
     [[nodiscard]] float getInputFilterCutoff() const noexcept { return preFilter.getCutoffFrequency(); }
 

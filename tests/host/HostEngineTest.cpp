@@ -98,7 +98,9 @@ TEST (HostEngine, ChangedFilterTypeReachesTheHostAsNewLatency)
         const auto out = renderTones (host, 16384, 512, offset);
         // The open Dual passes the tones delayed; the crossover reshapes them (Haas, levels).
         if (step.latency > 0)
+        {
             EXPECT_EQ (measuredDelay (out, 8192, offset), step.latency);
+        }
         offset += 16384;
     }
 }

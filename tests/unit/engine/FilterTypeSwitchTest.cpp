@@ -88,7 +88,9 @@ TEST (FilterTypeSwitch, EachEngineEntersAsIfFreshlyLoadedAndReturnsWithoutStaleS
             EXPECT_LT (part.getMagnitude (0, segment), 1.5f * freshPeak) << "return to type " << type;
         }
         if (byType[(size_t) type].fadesIn)
+        {
             EXPECT_LT (part.getMagnitude (0, 16), 0.05f * freshPeak) << "type " << type << " fades in";
+        }
         visited[(size_t) type] = true;
     }
 }

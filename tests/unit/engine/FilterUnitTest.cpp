@@ -44,7 +44,9 @@ TEST (MainFilterUnit, ReportedLatencyIsTheOutputsRealDelayForEveryFilterType)
         EXPECT_EQ (rig.engine.getLatencySamples(), reported) << "type " << c.filterType;
         // The open SVF and Dual pass the tones delayed; the other engines reshape them.
         if (c.oversampled)
+        {
             EXPECT_EQ (TestSignals::bestLag (input, out, 0, 16, 8192), reported) << "type " << c.filterType;
+        }
     }
 }
 

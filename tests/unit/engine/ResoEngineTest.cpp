@@ -161,9 +161,13 @@ TEST (ResoEngine, LfoModeRoutesTheLfosToTheBands)
             }
         }
         if (c.mode > 0)
+        {
             EXPECT_GT (largestLfo2Gap, 0.05f) << "LFO 2 runs apart from LFO 1, mode " << c.mode;
+        }
         if (c.mode == 2)
+        {
             EXPECT_NEAR (firstPlusSecond, c.bipolar ? 0.0f : 0.24f, 0.02f) << "bipolar " << c.bipolar;
+        }
         EXPECT_EQ (smallest < -0.05f, c.bipolar) << "a unipolar LFO with positive depth only raises the bands";
     }
 }
