@@ -1,6 +1,6 @@
-// The modulation chain with every unit of the built kinds in the rack, modulated and
-// modulating, against an empty rack, at 48 kHz in blocks of 32 and 512 samples. The
-// ratio benchmark reports full time / empty time as a counter.
+// The modulation chain with every unit in the rack, modulated and modulating, against an
+// empty rack, at 48 kHz in blocks of 32 and 512 samples. The ratio benchmark reports full
+// time / empty time and the full rack's share of real time as counters.
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
 #include "engine/mod/QoVantor_ModEngineHandler.h"
@@ -14,10 +14,10 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int maxBlockSize = 512;
 
-// 8 LFOs, 4 random, 4 envelope followers, 4 XY pads, 4 shapers, 4 two-dimensional LFOs,
-// 2 macro units, 4 math units
+// all 42 units: 8 LFOs, 4 random, 4 envelope followers, 4 XY pads, 4 step sequencers,
+// 4 shapers, 4 two-dimensional LFOs, 2 macro units, 4 gate sequencers, 4 math units
 const char* const fullRack = "MOD:410 420 170 180 190 200 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 "
-                             "290 300 310 320 330 340 350 360 530 540 550 560";
+                             "250 260 270 280 290 300 310 320 330 340 350 360 490 500 510 520 530 540 550 560";
 
 struct ModRack
 {
@@ -85,6 +85,16 @@ struct ModRack
             set ("M_F" + n + "_k0", 0.4f);
             set ("M_F" + n + "_f1", 1 + i);
             set ("M_F" + n + "_f2", 0.3f);
+            set ("M_I" + n + "_d0", 2 * i + 1);
+            set ("M_I" + n + "_n0", 0.4f);
+            set ("M_I" + n + "_k1", 9 + i);
+            set ("M_I" + n + "_k2", 0.2f);
+            set ("M_E" + n + "_h0", 0);
+            set ("M_E" + n + "_k0", 0.7f);
+            set ("M_E" + n + "_q" + n, 1);
+            set ("M_E" + n + "_s" + n, 1 + i);
+            set ("M_E" + n + "_g1", 41 + i);
+            set ("M_E" + n + "_g2", 0.4f);
         }
         for (auto& shaper : modData.shaperData)
             shaper.handOverPoints ({ { 0.0f, 0.0f, 0.7f }, { 0.25f, 1.0f, -0.3f }, { 0.5f, 0.2f, 0.0f }, { 0.8f, 0.6f, 0.9f } });

@@ -5,19 +5,8 @@ CtrlSeq_Engine::CtrlSeq_Engine (GateCtrlSeqData& seqDataToUse, ModDataHandler&)
 {
 }
 
-void CtrlSeq_Engine::prepare (const juce::dsp::ProcessSpec&)
-{
-    reset();
-}
-
-void CtrlSeq_Engine::reset()
-{
-    position = -1;
-}
-
 void CtrlSeq_Engine::processBlock (bool, int) noexcept
 {
-    position = -1;
     for (auto& event : seqData.laneEvents)
         event = idleEvent;
 }

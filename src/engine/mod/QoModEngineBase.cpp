@@ -147,11 +147,11 @@ float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const no
     return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
 }
 
-double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept
+double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle) noexcept
 {
     // exact in double, so a position far into a song still lands on the right phase
     const double cyclesPerBeat = std::ldexp (1.0, juce::jlimit (0, numDivisions - 1, (int) division)) / 512.0
-                                 / (double) syncTypeFactor (syncType);
+                                 / (double) syncTypeFactor (syncType) / (double) divisionsPerCycle;
     const double beatsPerSecond = juce::jmax ((double) bpm, 10.0) / 60.0;
     return juce::jlimit ((double) minSyncedRate / beatsPerSecond, (double) maxRate / beatsPerSecond, cyclesPerBeat);
 }
@@ -163,6 +163,7 @@ double QoModEngineBase::cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept
 
 void QoModEngineBase::placePhase (QoSimdPhasor& phasor, double beats, double cyclesPerBeat) noexcept
 {
-    const double cycles = std::abs (beats) * cyclesPerBeat;
+    // signed, so a count-in before position 0 runs forwards into the song
+    const double cycles = beats * cyclesPerBeat;
     phasor.phase = (float) (cycles - std::floor (cycles));
 }

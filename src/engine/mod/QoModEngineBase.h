@@ -40,9 +40,11 @@ public:
     [[nodiscard]] ModId getModId() const noexcept { return modId; }
     [[nodiscard]] int getIndex() const noexcept { return index; }
 
-    /** Synced rates: cycles per whole-note division; K(d) = 2^d / 30720 Hz per BPM. */
+    /** The synced divisions, from "128/1" (d = 0) to "1/64" (d = 13). */
     static constexpr int numDivisions = 14;
+    /** Hz per BPM of a division, K(d) = 2^d / 30720: "1/4" (d = 9) is one cycle a beat. */
     [[nodiscard]] static float divisionFactor (int division) noexcept;
+    /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
 protected:
@@ -86,9 +88,32 @@ protected:
                                  : freeRate (record.freeRate, freeRateCurve));
     }
 
-    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor,
-        or of the rate limit where the division would run faster or slower. */
-    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept;
+    /** Cycle rate of the 16-step sequencers: one step per division when synced (the
+        freeRate slots add up to tempo / 120 Hz), or a free step rate of 0.01..64 steps a
+        second through shared curve 2. Tempo from the sequencer data. */
+    template <typename Record>
+    void updateSequencerRate (QoSimdPhasor& phasor, const Record& record) noexcept
+    {
+        constexpr float stepsPerCycle = 16.0f;
+        phasor.setSyncedState (record.sync ? 1.0f : 0.0f);
+        phasor.setBpm (seqData.bpm);
+        const float modulation = modulationOf (record.freeRate);
+
+        if (phasor.synced)
+        {
+            const int division = juce::jlimit (0, numDivisions - 1, (int) record.syncRate.value);
+            const float cycleRate = divisionFactor (division) * phasor.getBpm() / syncTypeFactor (record.divType) / stepsPerCycle
+                                    + juce::jmax ((float) seqData.bpm, 10.0f) * 0.008333334f * modulation;
+            phasor.setFrequency (juce::jlimit (0.001f, 20.0f, cycleRate));
+            return;
+        }
+        const float control = juce::jlimit (0.0000001f, 0.9999999f, record.freeRate.value + 0.8f * modulation);
+        phasor.setFrequency (juce::jlimit (0.01f, 64.0f, sharedTable->processSample (SharedTable::stepFreeRate, control)) / stepsPerCycle);
+    }
+
+    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor and
+        by the divisions a cycle spans, or of the rate limit where it would run faster or slower. */
+    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle = 1) noexcept;
     /** Cycles per beat of the phasor's current rate at its tempo. */
     [[nodiscard]] static double cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept;
     /** Sets the phase it would have if it had run at cyclesPerBeat since position 0. */
@@ -99,7 +124,7 @@ protected:
 
     QoLinearRamp ctrlGain;
     QoLinearRamp level;
-    double ctrlRampTime = 0.01;
+    static constexpr double ctrlRampTime = 0.01; // seconds
     bool pendingSync = true;
 
     const ModId modId;
