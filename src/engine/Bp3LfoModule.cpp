@@ -37,11 +37,11 @@ void Bp3LfoModule::syncToHost (double ppq) noexcept
     if (! lfoPhasors[0].synced)
         return;
 
-    // Cycles per beat from the increment of the last block; double keeps the phase
-    // exact far into a song.
+    // Cycles per beat from the increment of the last block; double keeps the phase exact
+    // far into a song, and the signed position runs a count-in forwards into it.
     for (auto& phasor : lfoPhasors)
     {
-        const auto cycles = std::abs (ppq) * (double) phasor.getSamplesPerBeat() * (double) phasor.stepVector[0];
+        const auto cycles = ppq * (double) phasor.getSamplesPerBeat() * (double) phasor.stepVector[0];
         phasor.phase = (float) (cycles - std::floor (cycles));
     }
 }

@@ -27,7 +27,7 @@ public:
     void setWaveform (int waveform) noexcept { lfoWave = waveform; }
 
     /** While synced, places both phases where they would be had they run at their
-        present rates since the host's position 0 (in quarter notes). */
+        present rates since the host's position 0 (in quarter notes, negative in a count-in). */
     void syncToHost (double ppq) noexcept;
 
     /** Writes LFO 1 into channel 0 and LFO 2 into channel 1 of the block. */

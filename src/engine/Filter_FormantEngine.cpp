@@ -103,9 +103,9 @@ void Filter_FormantEngine::syncRotationToHost() noexcept
     if (! (filterData.formantRotSync && ! filterData.formantRotFreeRate.modOn && seqData.isPlaying))
         return;
 
-    // Increment and tempo of the last block the rotation ran; double keeps the phase
-    // exact far into a song.
-    const auto cycles = (double) rotPhasor.stepVector[0] * (double) rotPhasor.getSamplesPerBeat() * std::abs (seqData.ppqPos.load());
+    // Increment and tempo of the last block the rotation ran; double keeps the phase exact
+    // far into a song, and the signed position runs a count-in forwards into it.
+    const auto cycles = (double) rotPhasor.stepVector[0] * (double) rotPhasor.getSamplesPerBeat() * seqData.ppqPos.load();
     rotPhasor.phase = (float) (cycles - std::floor (cycles));
 }
 

@@ -198,7 +198,7 @@ TEST (FormantEngine, RotationCirclesThePointAtTheSyncedRate)
 TEST (FormantEngine, SyncedRotationFollowsTheHostPosition)
 {
     // 2 Hz at 120 BPM is one turn per beat: the point's turn at each block start is the
-    // fractional part of the host position.
+    // fractional part of the host position, running on through a count-in before 0.
     FormantRig rig;
     auto& seq = rig.rig.seqData;
     seq.bpm = 120.0f;
@@ -206,9 +206,9 @@ TEST (FormantEngine, SyncedRotationFollowsTheHostPosition)
     rig.set ("A5_v0", 1.0f);
     rig.set ("A5_w0", 1.0f);
     rig.set ("A5_l0", 9.0f);
-    for (int block = 0; block < 40; ++block)
+    for (int block = 0; block < 80; ++block)
     {
-        const auto ppq = 1234.3 + 0.02 * block;
+        const auto ppq = (block < 40 ? -0.5 : 1233.5) + 0.02 * block;
         seq.ppqPos = ppq;
         rig.renderSilence (rotationBlock, rotationBlock);
         if (block < 2)
