@@ -8,6 +8,19 @@ namespace
 constexpr float maxCrossoverOverRate = 0.45f;
 constexpr double gateRampSeconds = 0.05;
 constexpr int workChannel = 6;
+
+/** Linear gain of a band level control k: (2k)^0.6 up to 0 dB at 0.5, then 10^(0.8 (2k - 1)),
+    +16 dB at 1. */
+float levelGainFor (float level) noexcept
+{
+    const auto k = juce::jlimit (0.0f, 1.0f, level);
+    if (k > 0.5f)
+        return std::pow (10.0f, 0.8f * (2.0f * k - 1.0f));
+
+    // 12 log10 (2k) dB, silent at -100 dB and below.
+    const auto decibels = 12.0f * std::log10 (2.0f * k);
+    return decibels > -100.0f ? std::pow (2.0f * k, 0.6f) : 0.0f;
+}
 } // namespace
 
 Filter_XoverEngine::Filter_XoverEngine (FilterEngineData& filter, ModDataHandler& mod,
@@ -24,17 +37,6 @@ Filter_XoverEngine::Filter_XoverEngine (FilterEngineData& filter, ModDataHandler
 float Filter_XoverEngine::crossoverFor (float position) noexcept
 {
     return 50.0f * std::pow (300.0f, juce::jlimit (0.0f, 1.0f, position));
-}
-
-float Filter_XoverEngine::levelGainFor (float level) noexcept
-{
-    const auto k = juce::jlimit (0.0f, 1.0f, level);
-    if (k > 0.5f)
-        return std::pow (10.0f, 0.8f * (2.0f * k - 1.0f));
-
-    // 12 log10 (2k) dB, silent at -100 dB and below.
-    const auto decibels = 12.0f * std::log10 (2.0f * k);
-    return decibels > -100.0f ? std::pow (2.0f * k, 0.6f) : 0.0f;
 }
 
 float Filter_XoverEngine::heldBelowNyquist (float hz) const noexcept

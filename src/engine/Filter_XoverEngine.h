@@ -27,8 +27,6 @@ public:
 
     /** Crossover frequency in Hz of a position 0..1: 50 Hz times 300^x. */
     [[nodiscard]] static float crossoverFor (float position) noexcept;
-    /** Linear gain of a band level control: (2k)^0.6 up to 0 dB at 0.5, then up to +16 dB. */
-    [[nodiscard]] static float levelGainFor (float level) noexcept;
     [[nodiscard]] float getLowCrossover() const noexcept { return lowSplit.getCutoffFrequency(); }
     [[nodiscard]] float getHighCrossover() const noexcept { return highSplit.getCutoffFrequency(); }
 

@@ -19,7 +19,7 @@ float programme (int, int i)
     return TestSignals::sine (220.0, fs, i, 0.2f) + TestSignals::sine (1730.0, fs, i, 0.05f) + 0.04f * noise;
 }
 
-/** Wet-only main filter with the sequencer's engines at audible settings. */
+/** Wet-only main filter; the 3BP resonant and moving, crossover bands at unity, a short string decay. */
 void setUp (EngineTestRig& rig)
 {
     rig.set ("A0_f0", 1.0f);
