@@ -1,7 +1,9 @@
 // The whole processor per filter type, at 48 kHz stereo in blocks of 32, 128 and 512
 // samples, timed side by side with a reference chain of JUCE's own classes doing the
-// comparable work: 2x oversampling, a state-variable filter and tanh for the SVF; 2x
-// oversampling and two ladders in series for the Dual. "ratio" is ours / JUCE's.
+// comparable work: 2x oversampling, a state-variable filter and tanh for the SVF; three
+// TPT band-passes for the 3BP; 2x oversampling and two ladders in series for the Dual;
+// Linkwitz-Riley filters for the crossover; twelve TPT band-passes for the formant;
+// five delay-line loops for the resonator. "ratio" is ours / JUCE's.
 #include "../tests/host/IsolatedHome.h"
 #include "plugin/QOVantorAudioProcessor.h"
 
@@ -33,15 +35,18 @@ void setParameter (juce::AudioProcessor& processor, const juce::String& id, floa
             ranged->setValueNotifyingHost (ranged->convertTo0to1 (plainValue));
 }
 
-/** The reference: what JUCE's classes cost for a comparable filter type. */
+/** The reference: what JUCE's classes cost for the comparable work of each filter type. */
 class ReferenceChain
 {
 public:
     ReferenceChain (int filterType, int blockSize)
         : type (filterType),
-          oversampling (2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true)
+          oversampling (2, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true),
+          scratch (2, blockSize),
+          sum (2, blockSize)
     {
         const juce::dsp::ProcessSpec spec { 2.0 * sampleRate, (juce::uint32) (2 * blockSize), 2 };
+        const juce::dsp::ProcessSpec hostSpec { sampleRate, (juce::uint32) blockSize, 2 };
         oversampling.initProcessing ((size_t) blockSize);
         svf.prepare (spec);
         svf.setCutoffFrequency (2000.0f);
@@ -52,11 +57,46 @@ public:
             ladder.setCutoffFrequencyHz (2000.0f);
             ladder.setResonance (0.3f);
         }
+
+        for (size_t k = 0; k < bandPasses.size(); ++k)
+        {
+            bandPasses[k].prepare (hostSpec);
+            bandPasses[k].setType (juce::dsp::StateVariableTPTFilterType::bandpass);
+            bandPasses[k].setCutoffFrequency (300.0f + 250.0f * (float) k);
+            bandPasses[k].setResonance (6.0f);
+        }
+
+        for (auto* splitter : { &lowSplit, &highSplit, &lowAllpass })
+            splitter->prepare (hostSpec);
+        lowSplit.setCutoffFrequency (335.0f);
+        highSplit.setCutoffFrequency (2240.0f);
+        lowAllpass.setCutoffFrequency (2240.0f);
+
+        for (size_t k = 0; k < strings.size(); ++k)
+        {
+            strings[k].prepare (hostSpec);
+            strings[k].setMaximumDelayInSamples (juce::roundToInt (1.5 * sampleRate));
+            strings[k].setDelay ((float) (sampleRate / (130.8 * (1.0 + 0.25 * (double) k))) - 1.0f);
+        }
     }
 
-    [[nodiscard]] bool exists() const noexcept { return type == 0 || type == 2; }
-
     void process (juce::dsp::AudioBlock<float> block)
+    {
+        switch (type)
+        {
+            case 0:
+            case 2: processOversampled (block); break;
+            case 1: processBandPasses (block, 3); break;   // the 3BP's three band-passes
+            case 3: processCrossover (block); break;
+            case 4: processBandPasses (block, 12); break;  // four vowel filters of three bands
+            case 5: processDelayLoops (block); break;
+            default: break;
+        }
+    }
+
+private:
+    /** The SVF as a TPT filter and tanh, or the Dual's two ladders, at twice the rate. */
+    void processOversampled (juce::dsp::AudioBlock<float> block)
     {
         auto up = oversampling.processSamplesUp (block);
         const juce::dsp::ProcessContextReplacing<float> context (up);
@@ -78,11 +118,66 @@ public:
         oversampling.processSamplesDown (block);
     }
 
-private:
+    /** TPT band-passes in parallel on copies of the input, summed. */
+    void processBandPasses (juce::dsp::AudioBlock<float> block, size_t count)
+    {
+        auto total = juce::dsp::AudioBlock<float> (sum).getSubBlock (0, block.getNumSamples());
+        auto copy = juce::dsp::AudioBlock<float> (scratch).getSubBlock (0, block.getNumSamples());
+        total.clear();
+        for (size_t k = 0; k < count; ++k)
+        {
+            copy.copyFrom (block);
+            bandPasses[k].process (juce::dsp::ProcessContextReplacing<float> (copy));
+            total.addProductOf (copy, 0.25f);
+        }
+        block.copyFrom (total);
+    }
+
+    /** Three Linkwitz-Riley filters split three bands (the low one through the all-pass) and sum them. */
+    void processCrossover (juce::dsp::AudioBlock<float> block)
+    {
+        for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
+        {
+            auto* samples = block.getChannelPointer (ch);
+            for (size_t i = 0; i < block.getNumSamples(); ++i)
+            {
+                float low, high, mid, lowLow, lowHigh;
+                lowSplit.processSample ((int) ch, samples[i], low, high);
+                highSplit.processSample ((int) ch, high, mid, high);
+                lowAllpass.processSample ((int) ch, low, lowLow, lowHigh);
+                samples[i] = (lowLow + lowHigh) + mid + high;
+            }
+        }
+    }
+
+    /** Five delay-line feedback loops, one per string, fed the input and summed. */
+    void processDelayLoops (juce::dsp::AudioBlock<float> block)
+    {
+        for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
+        {
+            auto* samples = block.getChannelPointer (ch);
+            for (size_t i = 0; i < block.getNumSamples(); ++i)
+            {
+                float out = 0.0f;
+                for (size_t k = 0; k < strings.size(); ++k)
+                {
+                    const auto y = strings[k].popSample ((int) ch);
+                    strings[k].pushSample ((int) ch, samples[i] + 0.99f * y);
+                    out += y;
+                }
+                samples[i] = 0.12f * out;
+            }
+        }
+    }
+
     int type;
     juce::dsp::Oversampling<float> oversampling;
     juce::dsp::StateVariableTPTFilter<float> svf;
     std::array<juce::dsp::LadderFilter<float>, 2> ladders;
+    std::array<juce::dsp::StateVariableTPTFilter<float>, 12> bandPasses;
+    juce::dsp::LinkwitzRileyFilter<float> lowSplit, highSplit, lowAllpass;
+    std::array<juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>, 5> strings;
+    juce::AudioBuffer<float> scratch, sum;
 };
 
 void BM_ProcessorByFilterType (benchmark::State& state)
@@ -111,12 +206,9 @@ void BM_ProcessorByFilterType (benchmark::State& state)
         const auto middle = Clock::now();
         benchmark::DoNotOptimize (work.getReadPointer (0));
 
-        if (reference.exists())
-        {
-            work.makeCopyOf (source, true);
-            reference.process (juce::dsp::AudioBlock<float> (work).getSubsetChannelBlock (0, 2));
-            benchmark::DoNotOptimize (work.getReadPointer (0));
-        }
+        work.makeCopyOf (source, true);
+        reference.process (juce::dsp::AudioBlock<float> (work).getSubsetChannelBlock (0, 2));
+        benchmark::DoNotOptimize (work.getReadPointer (0));
         referenceTime += Clock::now() - middle;
         oursTime += middle - start;
     }
@@ -125,11 +217,8 @@ void BM_ProcessorByFilterType (benchmark::State& state)
     const auto oursNs = (double) std::chrono::duration_cast<std::chrono::nanoseconds> (oursTime).count();
     const auto referenceNs = (double) std::chrono::duration_cast<std::chrono::nanoseconds> (referenceTime).count();
     state.counters["qo_ns_per_block"] = oursNs / iterations;
-    if (reference.exists())
-    {
-        state.counters["juce_ns_per_block"] = referenceNs / iterations;
-        state.counters["ratio"] = referenceNs > 0.0 ? oursNs / referenceNs : 0.0;
-    }
+    state.counters["juce_ns_per_block"] = referenceNs / iterations;
+    state.counters["ratio"] = referenceNs > 0.0 ? oursNs / referenceNs : 0.0;
     state.SetItemsProcessed (state.iterations() * blockSize);
 }
 } // namespace

@@ -5,13 +5,21 @@
 #include "data/GateCtrlSeqData.h"
 #include "engine/Filter_DisplayPublisher.h"
 #include "engine/Filter_DualEngine.h"
+#include "engine/Filter_FormantEngine.h"
+#include "engine/Filter_ResoEngine.h"
+#include "engine/Filter_ResonatorEngine.h"
 #include "engine/Filter_SvfEngine.h"
+#include "engine/Filter_XoverEngine.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
 {
 constexpr int svfType = 0;
+constexpr int threeBandType = 1;
 constexpr int dualType = 2;
+constexpr int crossoverType = 3;
+constexpr int formantType = 4;
+constexpr int resonatorType = 5;
 constexpr float minimumWetProportion = 0.000001f;
 constexpr int numLanes = 16;
 
@@ -21,7 +29,11 @@ std::unique_ptr<Filter_EngineBase> createEngine (int type, FilterEngineData& fil
     switch (type)
     {
         case svfType: return std::make_unique<Filter_SvfEngine> (filter, mod, fx, seq);
+        case threeBandType: return std::make_unique<Filter_ResoEngine> (filter, mod, fx, seq);
         case dualType: return std::make_unique<Filter_DualEngine> (filter, mod, fx, seq);
+        case crossoverType: return std::make_unique<Filter_XoverEngine> (filter, mod, fx, seq);
+        case formantType: return std::make_unique<Filter_FormantEngine> (filter, mod, fx, seq);
+        case resonatorType: return std::make_unique<Filter_ResonatorEngine> (filter, mod, fx, seq);
         default: return nullptr;
     }
 }

@@ -17,25 +17,42 @@ ModulatedParamReader::ModulatedParamReader (const Scurve& depthCurves,
     sampleIndex = static_cast<size_t> (juce::jmax (0, juce::jmin (wanted, available)));
 }
 
-float ModulatedParamReader::read (const MyParam<float>& param) const noexcept
+template <typename Shape>
+float ModulatedParamReader::slotSum (const MyParam<float>& param, Shape shape) const noexcept
 {
-    const float value = param.value;
     if (! param.modOn)
-        return value;
+        return 0.0f;
 
-    const float sum = slotContribution (param.src1, param.depth1) + slotContribution (param.src2, param.depth2);
-    return value + juce::jlimit (-maxModulationSum, maxModulationSum, sum);
+    const float sum = slotContribution (param.src1, param.depth1, shape) + slotContribution (param.src2, param.depth2, shape);
+    return juce::jlimit (-maxModulationSum, maxModulationSum, sum);
 }
 
-float ModulatedParamReader::slotContribution (int source, float amount) const noexcept
+template <typename Shape>
+float ModulatedParamReader::slotContribution (int source, float amount, Shape shape) const noexcept
 {
     if (source < 1 || source > numModChannels || source > static_cast<int> (block.getNumChannels())
         || block.getNumSamples() == 0)
         return 0.0f;
 
-    const auto shaped = curves.calcModDep (amount);
+    const auto shaped = shape (amount);
     if (shaped == 0.0f)
         return 0.0f;
 
     return shaped * block.getSample (source - 1, static_cast<int> (sampleIndex));
+}
+
+float ModulatedParamReader::read (const MyParam<float>& param) const noexcept
+{
+    const float value = param.value;
+    return value + modulation (param);
+}
+
+float ModulatedParamReader::modulation (const MyParam<float>& param) const noexcept
+{
+    return slotSum (param, [this] (float amount) { return curves.calcModDep (amount); });
+}
+
+float ModulatedParamReader::rateModulation (const MyParam<float>& param) const noexcept
+{
+    return slotSum (param, [this] (float amount) { return curves.calcModDep2 (amount); });
 }

@@ -32,8 +32,16 @@ public:
         return juce::jlimit (low, high, read (param));
     }
 
+    /** The slots' sum alone (depth curve 0), 0 while the record is not modulated. */
+    [[nodiscard]] float modulation (const MyParam<float>& param) const noexcept;
+    /** As modulation, with the amounts shaped by the rate curve (depth curve 1). */
+    [[nodiscard]] float rateModulation (const MyParam<float>& param) const noexcept;
+
 private:
-    [[nodiscard]] float slotContribution (int source, float amount) const noexcept;
+    template <typename Shape>
+    [[nodiscard]] float slotSum (const MyParam<float>& param, Shape shape) const noexcept;
+    template <typename Shape>
+    [[nodiscard]] float slotContribution (int source, float amount, Shape shape) const noexcept;
 
     const Scurve& curves;
     const juce::dsp::AudioBlock<float>& block;

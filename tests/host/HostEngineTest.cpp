@@ -89,14 +89,18 @@ TEST (HostEngine, ChangedFilterTypeReachesTheHostAsNewLatency)
 
     struct Step { float typeNormalised; int latency; };
     int offset = 0;
-    for (const auto& step : { Step { 0.6f, 0 }, Step { 0.4f, svfLatency } }) // "Xover" (no engine yet), "Dual"
+    for (const auto& step : { Step { 0.6f, 0 }, Step { 0.4f, svfLatency } }) // "Xover", "Dual"
     {
         setPlain (host, filterType, step.typeNormalised);
         renderTones (host, 512, 512, offset);
         offset += 512;
         EXPECT_EQ (waitForLatency (host, [&] (int latency) { return latency == step.latency; }), step.latency);
         const auto out = renderTones (host, 16384, 512, offset);
-        EXPECT_EQ (measuredDelay (out, 8192, offset), step.latency);
+        // The open Dual passes the tones delayed; the crossover reshapes them (Haas, levels).
+        if (step.latency > 0)
+        {
+            EXPECT_EQ (measuredDelay (out, 8192, offset), step.latency);
+        }
         offset += 16384;
     }
 }

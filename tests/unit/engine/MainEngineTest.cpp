@@ -153,7 +153,7 @@ TEST (MainEngine, OutputDoesNotDependOnTheHostsBlockPartition)
         v = random.nextFloat() - 0.5f;
     const auto input = [&noise] (int ch, int i) { return noise[(size_t) (ch * 24000 + i)]; };
 
-    for (const int filterType : { 0, 2, 4 })
+    for (const int filterType : { 0, 1, 2 })
     {
         EngineTestRig reference;
         setNonDefaultFilter (reference, filterType);

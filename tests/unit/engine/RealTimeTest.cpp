@@ -35,6 +35,7 @@ TEST (EngineRealTime, BlocksNeverAllocateOrFreeWhateverChangesBetweenThem)
 
     // Every change is made before the block, off the counted thread's scope; the block
     // that takes it over is counted.
+    // An odd number of kinds, so the filter-type change visits every type.
     const std::function<void (int)> changes[] {
         [&] (int i) { rig.set ("A0_e0", (float) (i % 8) - 1.0f); },                  // filter types -1..6
         [&] (int i) { rig.setRackOrder (i % 3 == 0 ? "FX:" : i % 3 == 1 ? "FX:10 20" : "FX:5 10"); },
@@ -47,6 +48,16 @@ TEST (EngineRealTime, BlocksNeverAllocateOrFreeWhateverChangesBetweenThem)
         [&] (int) { rig.set ("A0_h0", random.nextFloat()); rig.set ("A0_i0", random.nextFloat()); },
         [&] (int i) { rig.filterData.dualRouting = i % 3; rig.filterData.dualFilter[1].kind = i % 2;
                       rig.filterData.dualFilter[0].mode = i % 4; rig.filterData.dualFilter[1].on = i % 5 != 0; },
+        [&] (int i) { rig.set ("A2_w0", random.nextFloat()); rig.set ("A2_x0", random.nextFloat());  // 3BP range
+                      rig.set ("A2_a0", (float) (i % 3)); rig.set ("A2_h0", (float) (i % 2)); rig.set ("A2_r0", (float) (i % 9)); },
+        [&] (int i) { rig.set ("A6_a" + juce::String (i % 5), (float) (i % 2)); rig.set ("A6_b0", (float) (i % 80));
+                      rig.set ("A6_v0", (float) (i % 2)); rig.set ("A6_v1", (float) (i % 4)); rig.set ("A6_w0", random.nextFloat()); },
+        [&] (int i) { rig.filterData.xoverBand[(size_t) (i % 3)].solo = random.nextBool();
+                      rig.filterData.xoverBand[(size_t) (i % 3)].mute = random.nextBool();
+                      rig.set ("A4_p0", random.nextFloat()); rig.set ("A4_d0", random.nextFloat()); },
+        [&] (int i) { rig.set ("A5_v0", (float) (i % 2)); rig.set ("A5_w0", (float) (i % 3 == 0)); rig.set ("A5_p1", (float) (i % 2));
+                      rig.set ("A5_i0", random.nextFloat()); rig.set ("A5_b0", 6.0f * random.nextFloat() - 1.0f); },
+        [&] (int i) { rig.set ("A2_b0", random.nextFloat()); rig.set ("A2_p0", random.nextFloat()); rig.set ("A2_n0", (float) (i % 2)); },
     };
 
     juce::AudioBuffer<float> buffer (2, 512);

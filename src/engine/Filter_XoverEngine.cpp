@@ -1,0 +1,181 @@
+#include "engine/Filter_XoverEngine.h"
+
+#include "data/FilterEngineData.h"
+#include "engine/ModulatedParamReader.h"
+
+namespace
+{
+constexpr float maxCrossoverOverRate = 0.45f;
+constexpr double gateRampSeconds = 0.05;
+constexpr int workChannel = 6;
+
+/** Linear gain of a band level control k: (2k)^0.6 up to 0 dB at 0.5, then 10^(0.8 (2k - 1)),
+    +16 dB at 1. */
+float levelGainFor (float level) noexcept
+{
+    const auto k = juce::jlimit (0.0f, 1.0f, level);
+    if (k > 0.5f)
+        return std::pow (10.0f, 0.8f * (2.0f * k - 1.0f));
+
+    // 12 log10 (2k) dB, silent at -100 dB and below.
+    const auto decibels = 12.0f * std::log10 (2.0f * k);
+    return decibels > -100.0f ? std::pow (2.0f * k, 0.6f) : 0.0f;
+}
+} // namespace
+
+Filter_XoverEngine::Filter_XoverEngine (FilterEngineData& filter, ModDataHandler& mod,
+                                        FxDataHandler& fx, GateCtrlSeqData& seq)
+    : Filter_EngineBase (filter, mod, fx, seq)
+{
+    for (auto& gate : bandGates)
+    {
+        gate.setGainLinear (0.0f);
+        gate.setRampDurationSeconds (gateRampSeconds);
+    }
+}
+
+float Filter_XoverEngine::crossoverFor (float position) noexcept
+{
+    return 50.0f * std::pow (300.0f, juce::jlimit (0.0f, 1.0f, position));
+}
+
+float Filter_XoverEngine::heldBelowNyquist (float hz) const noexcept
+{
+    return juce::jmin (hz, maxCrossoverOverRate * processingRate);
+}
+
+void Filter_XoverEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    Filter_EngineBase::prepare (newSpec);
+    processingRate = (float) newSpec.sampleRate;
+
+    const auto steps = (int) std::floor (0.0005 * newSpec.sampleRate);
+    lowXoverRamp.reset (steps);
+    highXoverRamp.reset (steps);
+
+    const juce::dsp::ProcessSpec stereo { newSpec.sampleRate, newSpec.maximumBlockSize, 2 };
+    for (auto* splitter : { &lowSplit, &highSplit, &lowAllpass })
+        splitter->prepare (stereo);
+    for (auto& band : bands)
+        band.prepare (stereo);
+    for (auto& gate : bandGates)
+        gate.prepare (stereo);
+
+    bandBuffer.setSize (2 * numBands + 2, (int) newSpec.maximumBlockSize);
+    bandBuffer.clear();
+    restart();
+}
+
+void Filter_XoverEngine::reset()
+{
+    lowXoverRamp.setCurrentAndTargetValue (lowXoverRamp.getTargetValue());
+    highXoverRamp.setCurrentAndTargetValue (highXoverRamp.getTargetValue());
+    for (auto* splitter : { &lowSplit, &highSplit, &lowAllpass })
+        splitter->reset();
+    for (auto& band : bands)
+        band.reset();
+    for (auto& gate : bandGates)
+        gate.reset();
+}
+
+void Filter_XoverEngine::restart()
+{
+    for (auto& gate : bandGates)
+        gate.setGainLinear (0.0f);
+    for (auto& band : bands)
+        band.restart();
+    reset();
+}
+
+void Filter_XoverEngine::updateGates() noexcept
+{
+    // A solo lets only the highest soloed band through; otherwise mutes close their band.
+    int soloed = -1;
+    for (int b = 0; b < numBands; ++b)
+        if (filterData.xoverBand[(size_t) b].solo)
+            soloed = b;
+
+    for (int b = 0; b < numBands; ++b)
+    {
+        const auto& params = filterData.xoverBand[(size_t) b];
+        const bool open = soloed >= 0 ? b == soloed : true;
+        bandGates[(size_t) b].setGainLinear (open && ! params.mute ? 1.0f : 0.0f);
+    }
+}
+
+void Filter_XoverEngine::updateParams (int numSamples) noexcept
+{
+    updateGates();
+
+    lowXoverRamp.setTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverSplit1.load()));
+    highXoverRamp.setTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverSplit2.load()));
+    lowSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (lowXoverRamp.getNextValue())));
+    const auto high = heldBelowNyquist (crossoverFor (highXoverRamp.getNextValue()));
+    highSplit.setCutoffFrequency (high);
+    lowAllpass.setCutoffFrequency (high);
+
+    const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);
+    for (size_t b = 0; b < bands.size(); ++b)
+    {
+        const auto& params = filterData.xoverBand[b];
+        auto& band = bands[b];
+        band.levelGain.setGainLinear (levelGainFor (reader.read (params.level, 0.0f, 1.0f)));
+        band.overDrive.setDrive (reader.read (params.drive, 0.0f, 1.0f));
+        band.haasDelay.setHaas (reader.read (params.haas, 0.0f, 1.0f));
+        band.panner.setPan (2.0f * reader.read (params.pan, 0.0f, 1.0f) - 1.0f);
+        band.bandMixer.setWetMixProportion (reader.read (params.mix, 0.0f, 1.0f));
+    }
+}
+
+void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
+{
+    for (int c = 0; c < numChannels; ++c)
+    {
+        auto* low = bandBuffer.getWritePointer (c);
+        auto* mid = bandBuffer.getWritePointer (2 + c);
+        auto* high = bandBuffer.getWritePointer (4 + c);
+        auto* lowHigh = bandBuffer.getWritePointer (workChannel + c);
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            lowSplit.processSample (c, low[i], low[i], high[i]);
+            highSplit.processSample (c, high[i], mid[i], high[i]);
+            // The low band passes the high crossover's all-pass (low plus high output),
+            // so its phase matches the mid and high bands at the high crossover.
+            lowAllpass.processSample (c, low[i], lowHigh[i], low[i]);
+            low[i] += lowHigh[i];
+        }
+    }
+}
+
+void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    auto& output = context.getOutputBlock();
+    const auto numSamples = juce::jmin (output.getNumSamples(), (size_t) bandBuffer.getNumSamples());
+    const auto numChannels = juce::jmin (output.getNumChannels(), (size_t) 2);
+    if (numSamples == 0 || numChannels == 0)
+        return;
+
+    auto block = output.getSubsetChannelBlock (0, numChannels).getSubBlock (0, numSamples);
+    updateParams ((int) numSamples);
+
+    juce::dsp::AudioBlock<float> buffer (bandBuffer);
+    buffer = buffer.getSubBlock (0, numSamples);
+    buffer.getSubsetChannelBlock (0, numChannels).copyFrom (block);
+    split ((int) numChannels, (int) numSamples);
+
+    block.clear();
+    for (size_t b = 0; b < bands.size(); ++b)
+    {
+        auto pair = buffer.getSubsetChannelBlock (2 * b, numChannels);
+        const juce::dsp::ProcessContextReplacing<float> bandContext (pair);
+        bands[b].process (bandContext);
+
+        auto& gate = bandGates[b];
+        if (gate.isSmoothing())
+            gate.process (bandContext);
+        else if (gate.getGainLinear() == 0.0f)
+            continue; // a closed band adds nothing
+        block.add (pair);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Filter_EngineBase.h"
+#include "engine/XoverBandProc.h"
+
+#include <array>
+
+/** Filter type 3, "Xover": Linkwitz-Riley crossovers split the signal into low, mid and
+    high bands (the low band passes the high crossover's all-pass so the three sum flat);
+    each band runs its own drive, Haas delay, pan, level and dry/wet chain, is gated by
+    mute and solo, and the bands are summed. Runs at the host rate; reports no latency,
+    although a band's Haas delay may delay one channel by up to 40 ms. */
+class Filter_XoverEngine : public Filter_EngineBase
+{
+public:
+    static constexpr int numBands = 3;
+
+    Filter_XoverEngine (FilterEngineData& filterData, ModDataHandler& modData,
+                        FxDataHandler& fxData, GateCtrlSeqData& seqData);
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    /** Crossovers at their targets, splitters and band chains cleared, gates at their targets. */
+    void reset() override;
+    /** As reset, with gates and band levels rising from 0, so the engine fades in. */
+    void restart() override;
+
+    /** Crossover frequency in Hz of a position 0..1: 50 Hz times 300^x. */
+    [[nodiscard]] static float crossoverFor (float position) noexcept;
+    [[nodiscard]] float getLowCrossover() const noexcept { return lowSplit.getCutoffFrequency(); }
+    [[nodiscard]] float getHighCrossover() const noexcept { return highSplit.getCutoffFrequency(); }
+
+private:
+    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    void updateParams (int numSamples) noexcept;
+    void updateGates() noexcept;
+    void split (int numChannels, int numSamples) noexcept;
+    [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
+
+    float processingRate = 44100.0f;
+    juce::dsp::LinkwitzRileyFilter<float> lowSplit, highSplit, lowAllpass;
+    Ramp lowXoverRamp, highXoverRamp;
+    std::array<juce::dsp::Gain<float>, numBands> bandGates;
+    std::array<XoverBandProc, numBands> bands;
+    // Band b in channels 2b and 2b + 1; channels 6 and 7 are working space.
+    juce::AudioBuffer<float> bandBuffer;
+};
