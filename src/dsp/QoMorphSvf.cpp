@@ -1,0 +1,151 @@
+#include "dsp/QoMorphSvf.h"
+
+#include <cmath>
+
+QoMorphSvf::QoMorphSvf()
+{
+    update();
+}
+
+void QoMorphSvf::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    sampleRate = (float) spec.sampleRate;
+    invSampleRate = 1.0f / std::max (sampleRate, 1000.0f);
+    cutoffCeiling = std::min (sampleRate * 0.5f, 22000.0f);
+    const auto numChannels = std::max<size_t> (spec.numChannels, 1);
+    state1.assign (numChannels, 0.0f);
+    state2.assign (numChannels, 0.0f);
+    update();
+}
+
+void QoMorphSvf::reset() noexcept
+{
+    reset (0.0f);
+}
+
+void QoMorphSvf::reset (float stateValue) noexcept
+{
+    std::fill (state1.begin(), state1.end(), stateValue);
+    std::fill (state2.begin(), state2.end(), stateValue);
+}
+
+void QoMorphSvf::setCutoff (float hz) noexcept
+{
+    cutoff = hz;
+    update();
+}
+
+void QoMorphSvf::setReso (float newQ) noexcept
+{
+    q = newQ;
+    update();
+}
+
+void QoMorphSvf::setCutoffReso (float hz, float newQ) noexcept
+{
+    cutoff = hz;
+    q = newQ;
+    update();
+}
+
+void QoMorphSvf::setOffset (float octaves) noexcept
+{
+    offset = octaves;
+    updateOffsrCf();
+    update();
+}
+
+void QoMorphSvf::setCutoffResoOffset (float hz, float newQ, float octaves) noexcept
+{
+    cutoff = hz;
+    q = newQ;
+    offset = octaves;
+    updateOffsrCf();
+    update();
+}
+
+void QoMorphSvf::updateOffsrCf() noexcept
+{
+    if (offset == 0.0f)
+    {
+        offsetCutoff = cutoff;
+        return;
+    }
+
+    const auto shifted = cutoff * std::pow (offset > 0.0f ? 2.0f : 0.5f, std::abs (offset));
+    offsetCutoff = shifted < 20.0f ? 20.0f : std::min (shifted, cutoffCeiling);
+}
+
+void QoMorphSvf::setMorphFactor (float morph) noexcept
+{
+    const auto rise = [] (float v) { return juce::jlimit (0.0f, 1.0f, v); };
+
+    if (morph >= 1.0f)
+    {
+        lowPassWeight = 0.0f;
+        bandPassWeight = 0.0f;
+        highPassWeight = 1.0f;
+    }
+    else if (morph > 0.5f)
+    {
+        lowPassWeight = 0.0f;
+        bandPassWeight = std::min (1.0f - 2.0f * (morph - 0.5f), 1.0f);
+        highPassWeight = rise (2.0f * (morph - 0.5f));
+    }
+    else if (morph == 0.5f)
+    {
+        lowPassWeight = 0.0f;
+        bandPassWeight = 1.0f;
+        highPassWeight = 0.0f;
+    }
+    else if (morph < 0.5f && morph != 0.0f)
+    {
+        lowPassWeight = std::min (1.0f - 2.0f * morph, 1.0f);
+        bandPassWeight = rise (2.0f * morph);
+        highPassWeight = 0.0f;
+    }
+    else // 0 or NaN
+    {
+        lowPassWeight = 1.0f;
+        bandPassWeight = 0.0f;
+        highPassWeight = 0.0f;
+    }
+}
+
+float QoMorphSvf::tanTerm (float hz) const noexcept
+{
+    // tan(pi f / fs) reaches infinity at Nyquist and turns negative beyond it, where the
+    // recursion blows up; a cutoff at or past Nyquist (possible at low host rates) is held
+    // at 0.49 of the rate instead.
+    auto normalised = (double) hz / std::max ((double) sampleRate, 1000.0);
+    if (! (normalised < 0.5))
+        normalised = 0.49;
+    return (float) std::tan (juce::MathConstants<double>::pi * normalised);
+}
+
+void QoMorphSvf::update() noexcept
+{
+    const auto k = 1.0f / q;
+    const auto normaliser = [k] (float g) { return (float) (1.0 / ((double) g * g + (double) k * g + 1.0)); };
+
+    const auto g0 = tanTerm (cutoff);
+    coefficients[0] = { g0, normaliser (g0), k };
+
+    if (offset != 0.0f)
+    {
+        const auto g1 = tanTerm (offsetCutoff);
+        coefficients[1] = { g1, normaliser (g1), k };
+    }
+    else
+    {
+        coefficients[1] = coefficients[0];
+    }
+}
+
+void QoMorphSvf::snapToZero() noexcept
+{
+    for (auto* states : { &state1, &state2 })
+        for (auto& s : *states)
+            if (s >= -1.0e-8f && s <= 1.0e-8f)
+                s = 0.0f;
+}

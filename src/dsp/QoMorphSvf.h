@@ -1,0 +1,117 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <array>
+#include <vector>
+
+/** Two-channel trapezoidal (TPT) state-variable filter whose output morphs from
+    low-pass (morph 0) through band-pass (0.5) to high-pass (1). The band-pass
+    integrator saturates through tanh. Channel 1 can run a number of octaves away
+    from channel 0 for a stereo spread.
+
+    Per sample: hp = h (x - s2 - (k + g) s1), bp = tanh(s1 + g hp), s1 = g hp + bp,
+    lp = s2 + g bp, s2 = lp + g bp; with g = tan(pi fc / fs), k = 1 / Q,
+    h = 1 / (g^2 + k g + 1). At 44.1 kHz, 1 kHz and Q 0.7071: g = 0.0714, h = 0.904.
+*/
+class QoMorphSvf
+{
+public:
+    static constexpr int maxChannels = 2;
+
+    struct Coefficients
+    {
+        float g = 0.0f, h = 0.0f, k = 0.0f;
+    };
+
+    QoMorphSvf();
+
+    /** Sizes the state to the spec's channels (1 or 2), clears it and computes the coefficients. */
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void reset() noexcept;
+    void reset (float stateValue) noexcept;
+
+    void setCutoff (float hz) noexcept;
+    void setReso (float q) noexcept;
+    void setCutoffReso (float hz, float q) noexcept;
+    /** Channel 1 runs at cutoff * 2^octaves, limited to [20 Hz, ceiling]. */
+    void setOffset (float octaves) noexcept;
+    void setCutoffResoOffset (float hz, float q, float octaves) noexcept;
+    void updateOffsrCf() noexcept;
+
+    /** 0 low-pass, 0.5 band-pass, 1 high-pass, crossfading linearly in between. */
+    void setMorphFactor (float morph) noexcept;
+
+    void update() noexcept;
+
+    float processSample (int channel, float x) noexcept
+    {
+        const auto [g, h, k] = coefficients[(size_t) channel];
+        auto& s1 = state1[(size_t) channel];
+        auto& s2 = state2[(size_t) channel];
+
+        const auto hp = h * (x - s2 - (k + g) * s1);
+        const auto bp = std::tanh (s1 + g * hp);
+        s1 = g * hp + bp;
+        const auto v = g * bp;
+        const auto lp = s2 + v;
+        s2 = lp + v;
+        return lowPassWeight * lp + bandPassWeight * bp + highPassWeight * hp;
+    }
+
+    template <typename ProcessContext>
+    void process (const ProcessContext& context) noexcept
+    {
+        auto&& input = context.getInputBlock();
+        auto&& output = context.getOutputBlock();
+
+        if (context.isBypassed)
+        {
+            if (context.usesSeparateInputAndOutputBlocks())
+                output.copyFrom (input);
+            return;
+        }
+
+        // Channels without state (beyond the prepared count) pass through untouched.
+        const auto numChannels = std::min (output.getNumChannels(), state1.size());
+        const auto numSamples = output.getNumSamples();
+        for (size_t ch = 0; ch < numChannels; ++ch)
+        {
+            const auto* in = input.getChannelPointer (ch);
+            auto* out = output.getChannelPointer (ch);
+            for (size_t i = 0; i < numSamples; ++i)
+                out[i] = processSample ((int) ch, in[i]);
+        }
+        snapToZero();
+    }
+
+    /** States within +-1e-8 become 0, so a decaying recursion never reaches denormals. */
+    void snapToZero() noexcept;
+
+    [[nodiscard]] Coefficients getCoefficients (int channel) const noexcept { return coefficients[(size_t) channel]; }
+    [[nodiscard]] float getOffsetCutoff() const noexcept { return offsetCutoff; }
+    [[nodiscard]] float getCutoffCeiling() const noexcept { return cutoffCeiling; }
+    [[nodiscard]] std::array<float, 3> getMorphWeights() const noexcept
+    {
+        return { lowPassWeight, bandPassWeight, highPassWeight };
+    }
+    [[nodiscard]] float getState1 (int channel) const noexcept { return state1[(size_t) channel]; }
+    [[nodiscard]] float getState2 (int channel) const noexcept { return state2[(size_t) channel]; }
+
+private:
+    [[nodiscard]] float tanTerm (float hz) const noexcept;
+
+    std::array<Coefficients, maxChannels> coefficients;
+    std::vector<float> state1 = std::vector<float> (1, 0.0f);
+    std::vector<float> state2 = std::vector<float> (1, 0.0f);
+    float sampleRate = 44100.0f;
+    float invSampleRate = 1.0f / 44100.0f;
+    float cutoffCeiling = 22000.0f;
+    float cutoff = 1000.0f;
+    float offsetCutoff = 1000.0f;
+    float q = 0.70710677f;
+    float offset = 0.0f;
+    float lowPassWeight = 1.0f;
+    float bandPassWeight = 0.0f;
+    float highPassWeight = 0.0f;
+};

@@ -1,0 +1,138 @@
+#include "dsp/QoOverDrive.h"
+
+#include <emmintrin.h>
+
+QoOverDrive::QoOverDrive()
+{
+    computeGains();
+}
+
+void QoOverDrive::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    reset();
+    glideLength = (int) std::floor (0.0005 * spec.sampleRate);
+}
+
+void QoOverDrive::reset()
+{
+    drive = driveTarget;
+    stepsLeft = 0;
+}
+
+void QoOverDrive::setDrive (float driveControl) noexcept
+{
+    const auto target = 0.7f * driveControl;
+
+    if (target != driveTarget)
+    {
+        driveTarget = target;
+        if (glideLength >= 1)
+        {
+            stepsLeft = glideLength;
+            step = (driveTarget - drive) / (float) glideLength;
+        }
+        else
+        {
+            drive = driveTarget;
+            computeGains();
+        }
+    }
+    else if (stepsLeft == 0)
+    {
+        computeGains();
+    }
+}
+
+void QoOverDrive::update() noexcept
+{
+    if (stepsLeft > 0)
+    {
+        --stepsLeft;
+        drive = stepsLeft == 0 ? driveTarget : drive + step;
+    }
+    else
+    {
+        drive = driveTarget;
+    }
+    computeGains();
+}
+
+void QoOverDrive::computeGains() noexcept
+{
+    const auto c = 0.52f * drive + 0.48f;
+    const auto c5 = (double) (24.0f * std::pow (c, 5.0f));
+    preGain = (float) ((c5 - 0.5 * c) * c * c + 0.5 * c);
+
+    const auto x = (preGain - 0.33f) * c * (2.0f - c);
+    if (x < -3.33f)
+        postGain = -1.0f;
+    else if (x > 2.67f)
+        postGain = 1.0f;
+    else
+    {
+        // the reciprocal of the clipper at e, so small signals keep unity gain
+        const auto e = x + 0.33f;
+        postGain = (9.0f * e * e + 27.0f) / (e * (e * e + 27.0f));
+    }
+}
+
+void QoOverDrive::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    auto& block = context.getOutputBlock();
+    const auto numChannels = block.getNumChannels();
+    if (context.isBypassed || (numChannels != 1 && numChannels != 2))
+        return;
+
+    const auto numSamples = (int) block.getNumSamples();
+
+    if (stepsLeft == 0)
+    {
+        for (size_t ch = 0; ch < numChannels; ++ch)
+            processChannel (block.getChannelPointer (ch), numSamples);
+        return;
+    }
+
+    for (int start = 0; start < numSamples; start += subBlockSize)
+    {
+        update();
+        const auto length = std::min (numSamples - start, subBlockSize);
+        for (size_t ch = 0; ch < numChannels; ++ch)
+            processChannel (block.getChannelPointer (ch) + start, length);
+    }
+}
+
+void QoOverDrive::processChannel (float* samples, int numSamples) const noexcept
+{
+    const auto pre = _mm_set1_ps (preGain);
+    const auto post = _mm_set1_ps (postGain);
+    const auto limit = _mm_set1_ps (3.0f);
+    const auto negLimit = _mm_set1_ps (-3.0f);
+    const auto one = _mm_set1_ps (1.0f);
+    const auto negOne = _mm_set1_ps (-1.0f);
+    const auto two = _mm_set1_ps (2.0f);
+    const auto nine = _mm_set1_ps (9.0f);
+    const auto twentySeven = _mm_set1_ps (27.0f);
+
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        const auto v = _mm_mul_ps (_mm_loadu_ps (samples + i), pre);
+        // the rational part on the limited value, so huge inputs cannot overflow v^2
+        const auto vc = _mm_max_ps (_mm_min_ps (v, limit), negLimit);
+        const auto v2 = _mm_mul_ps (vc, vc);
+        const auto numerator = _mm_mul_ps (vc, _mm_add_ps (v2, twentySeven));
+        const auto denominator = _mm_add_ps (_mm_mul_ps (nine, v2), twentySeven);
+        auto r = _mm_rcp_ps (denominator);
+        r = _mm_mul_ps (r, _mm_sub_ps (two, _mm_mul_ps (denominator, r))); // one Newton-Raphson step
+        auto y = _mm_mul_ps (numerator, r);
+
+        const auto above = _mm_cmpgt_ps (v, limit);
+        const auto below = _mm_cmplt_ps (v, negLimit);
+        y = _mm_or_ps (_mm_andnot_ps (above, y), _mm_and_ps (above, one));
+        y = _mm_or_ps (_mm_andnot_ps (below, y), _mm_and_ps (below, negOne));
+        _mm_storeu_ps (samples + i, _mm_mul_ps (y, post));
+    }
+
+    for (; i < numSamples; ++i)
+        samples[i] = softClip (samples[i] * preGain) * postGain;
+}

@@ -1,0 +1,159 @@
+#include "dsp/QoSimdPhasor.h"
+
+#include "dsp/QoRampKernel.h"
+
+#include <cmath>
+
+void QoSimdPhasor::setBpm (float newBpm) noexcept
+{
+    bpm = std::max (newBpm, 10.0f);
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+}
+
+void QoSimdPhasor::prepare (const juce::dsp::ProcessSpec& spec) noexcept
+{
+    sampleRate = std::max ((float) spec.sampleRate, 1000.0f);
+    invSampleRate = 1.0f / sampleRate;
+    rampLength = (int) ((double) sampleRate * 0.005);
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+    prepared = true;
+    reset();
+}
+
+void QoSimdPhasor::reset() noexcept
+{
+    phase = 0.0f;
+    rampSamplesLeft = 0;
+    currentIncrement = targetIncrement;
+    clearRegisters();
+    oneShotDone = false;
+}
+
+void QoSimdPhasor::clearRegisters() noexcept
+{
+    laneRegister.fill (0.0f);
+    stepVector.fill (0.0f);
+}
+
+void QoSimdPhasor::setPhaseOffset (float newOffset) noexcept
+{
+    if (newOffset != phaseOffset)
+        phaseOffset = std::max (std::min (newOffset, 0.9999f), 0.0f);
+}
+
+void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
+{
+    if (numSamples <= 0)
+        return;
+
+    auto* out = block.getChannelPointer (0);
+    if (rampSamplesLeft > 0)
+        processGliding (out, numSamples);
+    else
+        processVector (out, numSamples);
+}
+
+void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
+{
+    const auto inc = targetIncrement;
+    stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
+    laneRegister.fill (phase);
+
+    const auto numGroups = numSamples / 4;
+    auto* tail = out + 4 * numGroups;
+    const auto numTail = numSamples - 4 * numGroups;
+    const auto steps = _mm_load_ps (stepVector.data());
+
+    if (oneShot)
+    {
+        const auto ceiling = _mm_set1_ps (oneShotCeiling);
+        auto lanes = _mm_load_ps (laneRegister.data());
+        for (int g = 0; g < numGroups; ++g)
+        {
+            lanes = _mm_min_ps (_mm_add_ps (qo::ramp::broadcastLastLane (lanes), steps), ceiling);
+            _mm_storeu_ps (out + 4 * g, lanes);
+        }
+        _mm_store_ps (laneRegister.data(), lanes);
+        phase = laneRegister[3];
+
+        for (int i = 0; i < numTail; ++i)
+        {
+            phase += inc;
+            tail[i] = std::min (phase, oneShotCeiling);
+        }
+        if (phase >= oneShotCeiling)
+            oneShotDone = true;
+        phase = std::min (phase, oneShotCeiling);
+        return;
+    }
+
+    if (phaseOffset == 0.0f)
+    {
+        qo::ramp::writeWrappedGroups (out, numGroups, laneRegister.data(), stepVector.data());
+        phase = laneRegister[3];
+        for (int i = 0; i < numTail; ++i)
+        {
+            phase += inc;
+            tail[i] = std::fmod (phase, 1.0f);
+        }
+    }
+    else
+    {
+        const auto offset = _mm_set1_ps (phaseOffset);
+        auto ramp = _mm_set1_ps (phase);
+        auto lanes = _mm_load_ps (laneRegister.data());
+        for (int g = 0; g < numGroups; ++g)
+        {
+            ramp = qo::ramp::wrapAboveOne (_mm_add_ps (qo::ramp::broadcastLastLane (ramp), steps));
+            lanes = qo::ramp::wrapAboveOne (_mm_add_ps (ramp, offset));
+            _mm_storeu_ps (out + 4 * g, lanes);
+        }
+        _mm_store_ps (laneRegister.data(), lanes);
+        phase = _mm_cvtss_f32 (qo::ramp::broadcastLastLane (ramp));
+
+        for (int i = 0; i < numTail; ++i)
+        {
+            phase += inc;
+            tail[i] = std::fmod (phase + phaseOffset, 1.0f);
+        }
+    }
+    phase -= std::floor (phase);
+}
+
+float QoSimdPhasor::nextIncrement() noexcept
+{
+    if (rampSamplesLeft <= 0)
+        return targetIncrement;
+
+    if (--rampSamplesLeft == 0)
+        currentIncrement = targetIncrement;
+    else
+        currentIncrement += rampStep;
+    return currentIncrement;
+}
+
+void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto inc = nextIncrement();
+        if (oneShot)
+        {
+            phase = std::min (phase + inc, oneShotCeiling);
+            out[i] = phase;
+        }
+        else if (phaseOffset == 0.0f)
+        {
+            phase = std::fmod (phase + inc, 1.0f);
+            out[i] = phase;
+        }
+        else
+        {
+            phase += inc;
+            out[i] = std::fmod (phase + phaseOffset, 1.0f);
+        }
+    }
+
+    if (! oneShot && phaseOffset != 0.0f)
+        phase -= std::floor (phase);
+}

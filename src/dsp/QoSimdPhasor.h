@@ -1,0 +1,84 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <array>
+
+/** Phase ramp 0..1 for the modulation sources, written four samples per SSE step.
+
+    Adds a phase offset to its output (the stored phase never contains it), glides a
+    frequency change linearly over 5 ms counted in samples (240 at 48 kHz; blocks that
+    start during a glide run sample by sample), and has a one-shot mode that stops at
+    0.9999 instead of wrapping. It knows nothing of the host: the owner places `phase`
+    itself from the host position, using `samplesPerBeat` and the last step increment.
+*/
+class QoSimdPhasor
+{
+public:
+    static constexpr float oneShotCeiling = 0.9999f;
+
+    void setBpm (float newBpm) noexcept;
+    void setSyncedState (float value) noexcept { synced = value > 0.5f; }
+
+    void prepare (const juce::dsp::ProcessSpec& spec) noexcept;
+    void reset() noexcept;
+
+    /** Writes numSamples phases into channel 0 of the block, from its start sample. */
+    void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
+
+    void setFrequency (float hz) noexcept
+    {
+        const auto increment = hz * invSampleRate;
+        if (increment == targetIncrement)
+            return;
+
+        if (rampLength < 1)
+        {
+            rampSamplesLeft = 0;
+            currentIncrement = targetIncrement = increment;
+            return;
+        }
+        targetIncrement = increment;
+        rampSamplesLeft = rampLength;
+        rampStep = (increment - currentIncrement) / (float) rampLength;
+    }
+
+    /** Stored limited to [0, 0.9999]; an unchanged value does nothing. */
+    void setPhaseOffset (float newOffset) noexcept;
+
+    /** Zeroes both lane registers, as at the start of a one-shot step. */
+    void clearRegisters() noexcept;
+
+    [[nodiscard]] float getPhaseOffset() const noexcept { return phaseOffset; }
+    [[nodiscard]] float getTargetIncrement() const noexcept { return targetIncrement; }
+    [[nodiscard]] float getSampleRate() const noexcept { return sampleRate; }
+    [[nodiscard]] float getInvSampleRate() const noexcept { return invSampleRate; }
+    [[nodiscard]] float getSamplesPerBeat() const noexcept { return samplesPerBeat; }
+    [[nodiscard]] float getBpm() const noexcept { return bpm; }
+    [[nodiscard]] bool isGliding() const noexcept { return rampSamplesLeft > 0; }
+
+    // State the owner reads and places directly (host sync, retrigger, one-shot steps).
+    bool synced = false;
+    bool prepared = false;
+    bool oneShot = false;
+    bool oneShotDone = false;
+    float phase = 0.0f;
+    alignas (16) std::array<float, 4> laneRegister {};
+    alignas (16) std::array<float, 4> stepVector {}; ///< increment * {1, 2, 3, 4} of the last vector block
+
+private:
+    void processVector (float* out, int numSamples) noexcept;
+    void processGliding (float* out, int numSamples) noexcept;
+    float nextIncrement() noexcept;
+
+    float currentIncrement = 0.0f;
+    float targetIncrement = 0.0f;
+    int rampSamplesLeft = 0;
+    float rampStep = 0.0f;
+    int rampLength = 0;
+    float sampleRate = 48000.0f;
+    float invSampleRate = 1.0f / 48000.0f;
+    float samplesPerBeat = 24000.0f;
+    float bpm = 120.0f;
+    float phaseOffset = 0.0f;
+};

@@ -1,0 +1,66 @@
+#include "dsp/QoSimpleSimdPhasor.h"
+
+#include "dsp/QoRampKernel.h"
+
+#include <cmath>
+
+void QoSimpleSimdPhasor::setBpm (float newBpm) noexcept
+{
+    bpm = std::max (newBpm, 10.0f);
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+}
+
+void QoSimpleSimdPhasor::prepare (const juce::dsp::ProcessSpec& spec) noexcept
+{
+    sampleRate = std::max ((float) spec.sampleRate, 1000.0f);
+    invSampleRate = 1.0f / sampleRate;
+    rampLength = (int) ((double) sampleRate * 0.0003);
+    samplesPerBeat = 60.0f * sampleRate / bpm;
+    prepared = true;
+    reset();
+}
+
+void QoSimpleSimdPhasor::reset() noexcept
+{
+    phase = 0.0f;
+    rampBlocksLeft = 0;
+    currentFrequency = targetFrequency;
+    laneRegister.fill (0.0f);
+    stepVector.fill (0.0f);
+}
+
+float QoSimpleSimdPhasor::nextFrequency() noexcept
+{
+    if (rampBlocksLeft <= 0)
+        return targetFrequency;
+
+    if (--rampBlocksLeft == 0)
+        currentFrequency = targetFrequency;
+    else
+        currentFrequency += rampStep;
+    return currentFrequency;
+}
+
+void QoSimpleSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
+{
+    const auto frequency = nextFrequency();
+    if (numSamples <= 0)
+        return;
+
+    const auto inc = frequency * invSampleRate;
+    stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
+    laneRegister.fill (phase);
+
+    auto* out = block.getChannelPointer (0);
+    const auto numGroups = numSamples / 4;
+    qo::ramp::writeWrappedGroups (out, numGroups, laneRegister.data(), stepVector.data());
+    phase = laneRegister[3];
+
+    for (int i = 4 * numGroups; i < numSamples; ++i)
+    {
+        phase += inc;
+        out[i] = std::fmod (phase, 1.0f);
+    }
+    // Wrapped here too, so runs of blocks shorter than four samples stay in range.
+    phase -= std::floor (phase);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+/** One-pole low-pass that softens a modulation signal in place:
+    y[n] = (1 - c) x[n] + c y[n-1], c = exp(-2 pi / (t fs)) for a time t in seconds
+    (c = 0.98699 for 10 ms at 48 kHz). Starts as 5 ms at 44.1 kHz until the first
+    setSmthTimeSec; times of 1 us or less switch it off. */
+class QoSmoother
+{
+public:
+    /** Stores the rate only; the coefficient changes through setSmthTimeSec. */
+    void prepare (const juce::dsp::ProcessSpec& spec) noexcept { sampleRate = (float) spec.sampleRate; }
+    void reset() noexcept { state = 0.0f; }
+
+    void setSmthTimeSec (float seconds) noexcept;
+    [[nodiscard]] bool isActive() const noexcept { return coef > 0.0f; }
+
+    /** Filters channel 0 of the block in place, numSamples from its start sample. */
+    void process (juce::dsp::AudioBlock<float> block, int numSamples) noexcept;
+
+    [[nodiscard]] float getCoefficient() const noexcept { return coef; }
+
+private:
+    float sampleRate = 44100.0f;
+    float coef = 0.97190696f;
+    float oneMinusCoef = 0.02809304f;
+    float state = 0.0f;
+};

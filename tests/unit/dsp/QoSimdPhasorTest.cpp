@@ -1,0 +1,164 @@
+#include "dsp/QoSimdPhasor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr float inc48k = 1.0f / 48000.0f;
+
+struct PhaseBuffer
+{
+    explicit PhaseBuffer (int n = 512) : buffer (1, n) { buffer.clear(); }
+    float operator[] (int i) const { return buffer.getSample (0, i); }
+    juce::AudioBuffer<float> buffer;
+    juce::dsp::AudioBlock<float> block { buffer };
+};
+
+// An unprepared phasor has no glide: the increment is hz / 48000 at once.
+QoSimdPhasor steadyPhasor (float increment, float startPhase)
+{
+    QoSimdPhasor phasor;
+    phasor.setFrequency (increment * 48000.0f);
+    phasor.phase = startPhase;
+    return phasor;
+}
+
+TEST (QoSimdPhasor, emptyBlockChangesNothing)
+{
+    auto phasor = steadyPhasor (0.01f, 0.3f);
+    PhaseBuffer out (8);
+    phasor.process (out.block, 0);
+    EXPECT_EQ (phasor.phase, 0.3f);
+    EXPECT_EQ (out.buffer.getMagnitude (0, 0, 8), 0.0f);
+}
+
+TEST (QoSimdPhasor, glidesToANewRateThenRunsVectorised)
+{
+    QoSimdPhasor phasor;
+    phasor.prepare ({ 48000.0, 512, 1 });
+    phasor.setFrequency (1.0f);
+    EXPECT_FLOAT_EQ (phasor.getTargetIncrement(), inc48k);
+    EXPECT_TRUE (phasor.isGliding());
+
+    // 240 samples of linearly rising increment from 0: the phase is inc * 241 / 2
+    PhaseBuffer out;
+    phasor.process (out.block, 240);
+    EXPECT_FALSE (phasor.isGliding());
+    EXPECT_NEAR (phasor.phase, inc48k * 241.0f / 2.0f, 1.0e-6f);
+    for (int i = 1; i < 240; ++i)
+        ASSERT_GT (out[i], out[i - 1]) << i;
+
+    const auto start = phasor.phase;
+    phasor.process (out.block, 64);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_NEAR (out[i], start + (float) (i + 1) * inc48k, 1.0e-6f) << i;
+    EXPECT_FLOAT_EQ (phasor.stepVector[0], inc48k);
+}
+
+TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)
+{
+    struct Case
+    {
+        int numSamples;
+        float increment, startPhase;
+    };
+    for (const auto& c : { Case { 7, 0.01f, 0.0f }, Case { 7, 0.03f, 0.9f }, Case { 3, 0.2f, 0.7f }, Case { 130, 0.013f, 0.5f } })
+    {
+        auto phasor = steadyPhasor (c.increment, c.startPhase);
+        PhaseBuffer out (c.numSamples);
+        phasor.process (out.block, c.numSamples);
+        for (int i = 0; i < c.numSamples; ++i)
+        {
+            const auto expected = std::fmod (c.startPhase + (float) (i + 1) * c.increment, 1.0f);
+            EXPECT_NEAR (out[i], expected, 1.0e-5f) << c.numSamples << " samples, sample " << i;
+        }
+        EXPECT_NEAR (phasor.phase, out[c.numSamples - 1], 1.0e-6f);
+        EXPECT_LT (phasor.phase, 1.0f);
+    }
+}
+
+TEST (QoSimdPhasor, exactOneStaysOneInAGroupButWrapsAlone)
+{
+    auto grouped = steadyPhasor (0.25f, 0.0f);
+    PhaseBuffer out (4);
+    grouped.process (out.block, 4);
+    EXPECT_EQ (out[3], 1.0f);
+
+    auto single = steadyPhasor (0.25f, 0.75f);
+    single.process (out.block, 1);
+    EXPECT_EQ (out[0], 0.0f);
+}
+
+TEST (QoSimdPhasor, offsetShiftsTheOutputButNotThePhase)
+{
+    constexpr float inc = 0.001f;
+    for (const auto numSamples : { 1, 4 })
+    {
+        auto phasor = steadyPhasor (inc, 0.9f);
+        phasor.setPhaseOffset (0.25f);
+        PhaseBuffer out (numSamples);
+        phasor.process (out.block, numSamples);
+        EXPECT_NEAR (out[0], 0.15f + inc, 1.0e-5f) << numSamples;
+        EXPECT_NEAR (phasor.phase, 0.9f + (float) numSamples * inc, 1.0e-5f) << numSamples;
+    }
+}
+
+TEST (QoSimdPhasor, oneShotHoldsBelowOne)
+{
+    auto phasor = steadyPhasor (0.01f, 0.0f);
+    phasor.oneShot = true;
+
+    PhaseBuffer out (128);
+    phasor.process (out.block, 64);
+    EXPECT_FALSE (phasor.oneShotDone);
+    EXPECT_NEAR (out[63], 0.64f, 1.0e-5f);
+
+    phasor.process (out.block, 128);
+    EXPECT_TRUE (phasor.oneShotDone);
+    EXPECT_NEAR (out[0], 0.65f, 1.0e-5f);
+    EXPECT_EQ (out[127], QoSimdPhasor::oneShotCeiling);
+    EXPECT_EQ (phasor.phase, QoSimdPhasor::oneShotCeiling);
+    for (int i = 1; i < 128; ++i)
+        ASSERT_GE (out[i], out[i - 1]);
+}
+
+TEST (QoSimdPhasor, settersLimitTheirValues)
+{
+    QoSimdPhasor phasor;
+    phasor.prepare ({ 44100.0, 512, 1 });
+    struct Case
+    {
+        float offset, stored;
+    };
+    for (const auto& c : { Case { 1.5f, 0.9999f }, Case { -0.2f, 0.0f }, Case { 0.3f, 0.3f } })
+    {
+        phasor.setPhaseOffset (c.offset);
+        EXPECT_EQ (phasor.getPhaseOffset(), c.stored) << c.offset;
+    }
+
+    phasor.setBpm (0.0f);
+    EXPECT_EQ (phasor.getBpm(), 10.0f);
+    EXPECT_FLOAT_EQ (phasor.getSamplesPerBeat(), 6.0f * 44100.0f);
+
+    phasor.setSyncedState (0.7f);
+    EXPECT_TRUE (phasor.synced);
+}
+
+TEST (QoSimdPhasor, resetKeepsTargetAndOffset)
+{
+    QoSimdPhasor phasor;
+    phasor.prepare ({ 48000.0, 512, 1 });
+    phasor.setFrequency (2.0f);
+    phasor.setPhaseOffset (0.5f);
+    PhaseBuffer out;
+    phasor.process (out.block, 100);
+    phasor.reset();
+
+    EXPECT_EQ (phasor.phase, 0.0f);
+    EXPECT_FALSE (phasor.isGliding());
+    phasor.process (out.block, 4);
+    EXPECT_NEAR (out[0], 0.5f + 2.0f * inc48k, 1.0e-6f);
+}
+} // namespace

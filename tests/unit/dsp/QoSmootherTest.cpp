@@ -1,0 +1,60 @@
+#include "dsp/QoSmoother.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+TEST (QoSmoother, timeConstantSetsTheCoefficient)
+{
+    QoSmoother smoother;
+    smoother.prepare ({ 96000.0, 512, 1 });
+    EXPECT_NEAR (smoother.getCoefficient(), 0.97190696f, 1.0e-7f); // 5 ms at 44.1 kHz until set
+
+    struct Case
+    {
+        double rate;
+        float seconds, coefficient;
+        bool active;
+    };
+    const Case cases[] = {
+        { 48000.0, 0.01f, 0.98699f, true },
+        { 48000.0, 0.0f, 0.0f, false },
+        { 48000.0, 0.000001f, 0.0f, false },
+        { 44100.0, 0.005f, 0.97190696f, true },
+        { 192000.0, 0.38f, std::exp (-6.2831855f / (0.38f * 192000.0f)), true },
+    };
+    for (const auto& c : cases)
+    {
+        smoother.prepare ({ c.rate, 512, 1 });
+        smoother.setSmthTimeSec (c.seconds);
+        EXPECT_NEAR (smoother.getCoefficient(), c.coefficient, 1.0e-5f) << c.seconds;
+        EXPECT_EQ (smoother.isActive(), c.active) << c.seconds;
+    }
+}
+
+TEST (QoSmoother, stepResponseCarriesAcrossBlocks)
+{
+    QoSmoother smoother;
+    smoother.prepare ({ 48000.0, 512, 1 });
+    smoother.setSmthTimeSec (0.01f);
+    const auto c = smoother.getCoefficient();
+
+    juce::AudioBuffer<float> buffer (1, 50);
+    juce::dsp::AudioBlock<float> block (buffer);
+    for (int blockIndex = 0; blockIndex < 2; ++blockIndex)
+    {
+        for (int i = 0; i < 50; ++i)
+            buffer.setSample (0, i, 1.0f);
+        smoother.process (block, 50);
+    }
+    EXPECT_NEAR (buffer.getSample (0, 49), 1.0f - std::pow (c, 100.0f), 1.0e-5f);
+    EXPECT_NEAR (buffer.getSample (0, 49), 0.73f, 0.01f);
+
+    smoother.reset();
+    buffer.setSample (0, 0, 2.0f);
+    smoother.process (block, 1);
+    EXPECT_NEAR (buffer.getSample (0, 0), 2.0f * (1.0f - c), 1.0e-7f);
+}
+} // namespace
