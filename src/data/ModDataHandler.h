@@ -1,0 +1,106 @@
+#pragma once
+
+#include "data/ModId.h"
+#include "data/ModUnitRecords.h"
+#include "data/QoDataModelBase.h"
+#include "data/QoFixedList.h"
+#include "data/QoPublished.h"
+#include "data/ShaperData.h"
+
+#include <array>
+
+// The modulation rack in rack order, one ModId per unit (its first identifier).
+using ModRackOrder = QoFixedList<ModId, ModIds::numSources>;
+
+// The data handler of the modulation units ("modmain" tree, whose children are the
+// unit trees): the unit records, the rack-wide switches, the rack order, the polarity
+// table and the flags through which the audio thread and the processor's timers learn
+// of changes. Property IDs read M_{kind letter}{unit digit}_{control letter}{digit}.
+class ModDataHandler : public QoDataModelBase
+{
+public:
+    explicit ModDataHandler (juce::UndoManager&);
+    ~ModDataHandler() override;
+
+    // Binds the handler to the modulation tree; existing properties are not replayed.
+    void setValueTreeToCashedVt (juce::ValueTree tree);
+
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+
+    // One value into a unit record, by kind. IDs name the unit by the digit at
+    // position 3 and the control by the letter at position 5; anything outside the
+    // records is ignored. handleMacroParams is also the route of host parameters
+    // beginning with "M", so the handlers allocate nothing.
+    void handleLfoParams (const juce::String& id, float value);
+    void handleRndParams (const juce::String& id, float value);
+    void handleEnvfParams (const juce::String& id, float value);
+    void handleXyParams (const juce::String& id, float value);
+    void handleStepSeqParams (const juce::String& id, float value);
+    void handleShaperParams (const juce::String& id, float value);
+    void handleTwodLfoParams (const juce::String& id, float value);
+    void handleMacroParams (const juce::String& id, float value);
+    void handleGateSeqParams (const juce::String& id, float value);
+    void handleMathParams (const juce::String& id, float value);
+    void handleGlobalParams (const juce::String& id, float value);
+
+    // Parses rackString into rackOrder and raises chainChanged and unitListChanged.
+    void updateRackOrder();
+
+    // Replays every property of a loaded modulation tree and of its children, depth
+    // first, so the records follow a state whose values equal the live ones.
+    void loadStatesFromVt (juce::ValueTree tree);
+
+    // Reloads the four shaper point lists from a loaded modulation tree.
+    void loadShapePointStatesFromVt (juce::ValueTree tree);
+
+    // Restores one unit's record to its construction values.
+    void resetModData (ModId id);
+
+    // Audio thread, modulation chain: when chainChanged is raised, clears it and copies
+    // the rack order into `order`; returns false (and keeps the flag) while a writer
+    // holds the order, so the rebuild happens at the next block.
+    bool takeChangedRackOrder (ModRackOrder& order) noexcept;
+
+    // Rewrites the switchable entries of unitBiStates from the units' bipolar switches.
+    void refreshUnitBiStates() noexcept;
+
+    QoRelaxedAtomic<bool> modRackPower { true };
+    QoRelaxedAtomic<int32_t> blockLength { 0 };
+    std::atomic<bool> biStatesChanged { true };
+
+    // One record per unit; the last entry of every array is spare.
+    std::array<LfoData, 9> lfoData;
+    std::array<TwodLfoData, 5> twodLfoData;
+    std::array<RndData, 5> rndData;
+    std::array<EnvfData, 5> envfData;
+    std::array<XyData, 5> xyData;
+    std::array<StepSeqData, 5> stepSeqData;
+    std::array<ShaperData, 5> shaperData;
+    std::array<MacroData, 9> macroData;
+    std::array<GateSeqData, 5> gateSeqData;
+    std::array<MathData, 5> mathData;
+
+    // Holds the bound modulation tree, from which the rack-order text is read.
+    juce::CachedValue<float> modTreeRef;
+
+    std::atomic<bool> polarityChanged { true };
+    const std::array<juce::String, 4> shaperHeads { "M_F0_", "M_F1_", "M_F2_", "M_F3_" };
+
+    // Per channel, true when bipolar.
+    std::array<QoRelaxedAtomic<bool>, ModIds::numSources> unitBiStates;
+
+    std::atomic<bool> chainChanged { false };
+    std::atomic<bool> unitListChanged { false };
+
+    // The last rack-order text read from "M_Z0_b0" (writer threads only).
+    juce::String rackString;
+    // The rack order; read() on the message thread, tryRead() on the audio thread.
+    QoPublished<ModRackOrder> rackOrder;
+
+    QoRelaxedAtomic<float> bpm { 120.0f };
+
+private:
+    void raisePolarityChanged() noexcept;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModDataHandler)
+};

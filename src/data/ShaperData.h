@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/MyParam.h"
+
+#include <atomic>
+#include <tuple>
+#include <vector>
+
+// A point of a shaper curve: x within the cycle (0-1), y level (0-1), and the
+// curvature (-1 to 1) of the segment that starts at it.
+using ShaperPoint = std::tuple<float, float, float>;
+using ShaperPointList = std::vector<ShaperPoint>;
+
+// The settings of a shaper unit, copyable so that a unit reset can restore them.
+struct ShaperSettings
+{
+    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoRelaxedAtomic<bool> power { true };
+    QoRelaxedAtomic<bool> bipolar { false };
+    QoRelaxedAtomic<bool> sync { false };
+    QoRelaxedAtomic<int32_t> divType { 0 };
+    MyParam<float> syncRate { 7.0f };
+    MyParam<float> freeRate { 0.5f };
+    MyParam<float> smooth { 0.0f };
+    MyParam<float> output { 1.0f };
+};
+
+// A shaper unit's record: its settings and its point list, held twice so that a new
+// list can be handed to the engine while it plays the old one. Writers build a list,
+// then exchange it into pendingPoints under pointLock; the engine takes it over at the
+// start of a block under a try-lock, so it never waits and never allocates.
+struct ShaperData : ShaperSettings
+{
+    // More points than any editor writes; a hand-edited list is cut here, so an engine
+    // that reserves this many can copy any list without allocating.
+    static constexpr int maxPoints = 256;
+
+    ShaperData();
+
+    // Sets the stems of the point properties: head + "s_x", "s_y", "s_c".
+    void setPrmHead (const juce::String& head);
+
+    // Builds the list from an "editorvt" tree (points 1 to properties / 3; fewer than
+    // six properties give the default list) and hands it over.
+    void loadPointStatesFromEditorVt (const juce::ValueTree& editorTree);
+
+    // Writer side (message thread, state load): cuts the list to maxPoints, clamps its
+    // points into range, exchanges it into pendingPoints under pointLock and raises
+    // pointsPending. The replaced list is freed here, on the writer's thread.
+    void handOverPoints (ShaperPointList newPoints);
+
+    // Engine side (audio thread): when a list is pending and no writer holds the lock,
+    // exchanges activePoints and pendingPoints and returns true. Allocation free.
+    bool tryTakePendingPoints() noexcept;
+
+    // Restores every setting but the lane and hands over the default list.
+    void resetToDefaults();
+
+    static ShaperPointList defaultPoints();
+
+    std::atomic<bool> pointsPending { true };
+    ShaperPointList activePoints;  // the engine's list; only the engine touches it
+    ShaperPointList pendingPoints;
+    juce::String xPrmName, yPrmName, cPrmName;
+    QoRelaxedAtomic<float> dispValue { 0.0f };
+    juce::CriticalSection pointLock;
+
+    JUCE_DECLARE_NON_COPYABLE (ShaperData)
+};
