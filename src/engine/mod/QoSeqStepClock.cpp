@@ -15,9 +15,15 @@ QoSeqStepClock::QoSeqStepClock() = default;
 
 void QoSeqStepClock::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phasor.prepare (spec);
     phaseBuffer.setSize (1, (int) juce::jmax (spec.maximumBlockSize, (juce::uint32) 1));
+    restart (spec);
+}
+
+void QoSeqStepClock::restart (const juce::dsp::ProcessSpec& spec) noexcept
+{
+    phasor.prepare (spec);
     reset();
+    forgetStep();
 }
 
 void QoSeqStepClock::reset() noexcept
@@ -33,22 +39,20 @@ float QoSeqStepClock::syncTypeFactor (int syncType) noexcept
     return syncType == 1 ? 0.666667f : syncType == 2 ? 1.5f : 1.0f;
 }
 
-float QoSeqStepClock::syncedCycleRate (int division, int syncType, float bpm) noexcept
+double QoSeqStepClock::syncedCycleRate (int division, int syncType, double bpm) noexcept
 {
     if (division < 0 || division >= numDivisions)
-        return 1.0f / stepsPerCycle;
+        return 1.0 / stepsPerCycle;
 
-    const auto secondsPerStep = syncTypeFactor (syncType) * stepLengthFactor[division] / juce::jmax (bpm, 10.0f);
-    return 1.0f / (stepsPerCycle * secondsPerStep);
+    const auto secondsPerStep = (double) syncTypeFactor (syncType) * (double) stepLengthFactor[division] / juce::jmax (bpm, 10.0);
+    return 1.0 / (stepsPerCycle * secondsPerStep);
 }
 
-void QoSeqStepClock::placeAtHostPosition (double ppq, bool fromTarget) noexcept
+void QoSeqStepClock::placeAtHostPosition (double ppq, double cyclesPerBeat) noexcept
 {
-    const auto increment = fromTarget ? phasor.getTargetIncrement() : phasor.stepVector[0];
-    const auto cycles = std::abs (ppq) * (double) phasor.getSamplesPerBeat() * (double) increment;
-    phasor.phase = std::isfinite (cycles) ? (float) (cycles - std::floor (cycles)) : 0.0f;
-    if (phasor.phase >= 1.0f)
-        phasor.phase = 0.0f;
+    const auto cycles = std::abs (ppq) * cyclesPerBeat;
+    const auto fraction = std::isfinite (cycles) ? cycles - std::floor (cycles) : 0.0;
+    phasor.phase = juce::jlimit (0.0f, 0.99999994f, (float) fraction);
 }
 
 int QoSeqStepClock::stepOf (float phase) noexcept

@@ -22,7 +22,10 @@ public:
 
     QoSeqStepClock();
 
+    // Sizes the phase buffer (allocates), then restarts.
     void prepare (const juce::dsp::ProcessSpec& spec);
+    // The state right after prepare, without allocating: no step has played yet.
+    void restart (const juce::dsp::ProcessSpec& spec) noexcept;
     // Restarts the cycle count and the phase; the step index survives, so the step
     // that was playing does not count as a new one on the next block.
     void reset() noexcept;
@@ -36,12 +39,13 @@ public:
     // Seconds per step are h x M(d) / bpm, M(d) = 30720 / 2^d (d = 9 is one beat,
     // d = 11 a sixteenth) and h 0.666667 for triplets, 1.5 dotted; the cycle rate is
     // a sixteenth of the step rate. Divisions outside 0..14 run at 1/16 Hz.
-    [[nodiscard]] static float syncedCycleRate (int division, int syncType, float bpm) noexcept;
+    [[nodiscard]] static double syncedCycleRate (int division, int syncType, double bpm) noexcept;
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
-    // Places the phase at a host position in quarter notes, at the increment of
-    // the last block (or the target increment when fromTarget is set).
-    void placeAtHostPosition (double ppq, bool fromTarget = false) noexcept;
+    // Places the phase where a cycle running at cyclesPerBeat since position 0
+    // stands at a host position in quarter notes (computed in double, so a
+    // position far into a song still lands on the right step).
+    void placeAtHostPosition (double ppq, double cyclesPerBeat) noexcept;
 
     // Steps since the cycle count started, wrapped into a sequence of length steps.
     [[nodiscard]] int positionInSequence (int length) const noexcept;

@@ -1,6 +1,7 @@
 #include "engine/mod/QoVantor_ModEngineHandler.h"
 
 #include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoGateSeqEngine.h"
 #include "engine/mod/QoLfoEngine.h"
 #include "engine/mod/QoMacroEngine.h"
 #include "engine/mod/QoMathEngine.h"
@@ -32,6 +33,7 @@ constexpr UnitKind unitKinds[] {
     { ModIds::firstXy, 4, makeEngine<QoXyEngine> },
     { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
     { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
+    { ModIds::firstGateSeq, 4, makeEngine<QoGateSeqEngine> },
 };
 } // namespace
 

@@ -49,7 +49,7 @@ TEST (QoSeqStepClock, syncedRatesFollowDivisionTempoAndFeel)
         { -1, 2, 120.0f, 1.0f / 16.0f },
     };
     for (const auto& c : cases)
-        EXPECT_NEAR (QoSeqStepClock::syncedCycleRate (c.division, c.syncType, c.bpm), c.cycleHz, c.cycleHz * 1.0e-5f)
+        EXPECT_NEAR (QoSeqStepClock::syncedCycleRate (c.division, c.syncType, c.bpm), c.cycleHz, c.cycleHz * 1.0e-5)
             << "division " << c.division << " type " << c.syncType << " bpm " << c.bpm;
 }
 
@@ -115,18 +115,28 @@ TEST (QoSeqStepClock, emptyAndOversizedBlocksAreSafe)
 TEST (QoSeqStepClock, placesThePhaseAtTheHostPosition)
 {
     QoSeqStepClock clock;
-    clock.phasor.setBpm (120.0f);
-    clock.phasor.setFrequency (0.5f);
     clock.prepare ({ sampleRate, 64, 1 });
 
-    // 10.5 beats at 24000 samples per beat and 0.5 cycles per second: 2.625 cycles.
-    clock.placeAtHostPosition (10.5, true);
-    EXPECT_NEAR (clock.phasor.phase, 0.625f, 1.0e-5f);
+    // Sixteenths at any tempo: a cycle of 16 steps lasts four beats.
+    const double cyclesPerBeat = QoSeqStepClock::syncedCycleRate (11, 0, 120.0) * 60.0 / 120.0;
+    EXPECT_DOUBLE_EQ (cyclesPerBeat, 0.25);
 
-    clock.advance (64, 0.0f); // the block's increment is now the one the next placement uses
-    clock.placeAtHostPosition (-10.5);
-    EXPECT_NEAR (clock.phasor.phase, 0.625f, 1.0e-5f);
+    struct Case
+    {
+        double ppq;
+        float phase;
+    };
+    const Case cases[] = {
+        { 10.5, 0.625f },             // 2.625 cycles
+        { -10.5, 0.625f },            // magnitude of a pre-roll position
+        { 4.0 * 1.0e6 + 1.0, 0.25f }, // far into a song, still on the step
+    };
+    for (const auto& c : cases)
+    {
+        clock.placeAtHostPosition (c.ppq, cyclesPerBeat);
+        EXPECT_NEAR (clock.phasor.phase, c.phase, 1.0e-5f) << c.ppq;
+    }
 
-    clock.placeAtHostPosition (1.0e30);
+    clock.placeAtHostPosition (1.0e300, 1.0e300);
     EXPECT_TRUE (clock.phasor.phase >= 0.0f && clock.phasor.phase < 1.0f);
 }
