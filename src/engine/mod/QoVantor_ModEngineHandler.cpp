@@ -7,6 +7,7 @@
 #include "engine/mod/QoMathEngine.h"
 #include "engine/mod/QoRndEngine.h"
 #include "engine/mod/QoShaperEngine.h"
+#include "engine/mod/QoStepSeqEngine.h"
 #include "engine/mod/QoTwodLfoEngine.h"
 #include "engine/mod/QoXyEngine.h"
 
@@ -33,6 +34,7 @@ constexpr UnitKind unitKinds[] {
     { ModIds::firstRnd, 4, makeEngine<QoRndEngine> },
     { ModIds::firstEnvf, 4, makeEngine<QoEnvfEngine> },
     { ModIds::firstXy, 4, makeEngine<QoXyEngine> },
+    { ModIds::firstStepSeq, 4, makeEngine<QoStepSeqEngine> },
     { ModIds::firstShaper, 4, makeEngine<QoShaperEngine> },
     { ModIds::firstTwodLfo, 4, makeEngine<QoTwodLfoEngine> },
     { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
