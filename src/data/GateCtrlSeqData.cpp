@@ -33,7 +33,8 @@ std::optional<std::pair<int, juce::Range<int>>> parseSegment (const juce::String
     };
     const auto lane = toInt32 (tokens[0].getLargeIntValue());
     const auto start = toInt32 (tokens[1].getLargeIntValue());
-    const auto end = toInt32 (juce::int64 (start) + tokens[2].getLargeIntValue());
+    const auto length = toInt32 (tokens[2].getLargeIntValue());
+    const auto end = toInt32 (juce::int64 (start) + length);
     return std::make_pair (lane, juce::Range<int> (start, end));
 }
 } // namespace
@@ -80,6 +81,8 @@ void GateCtrlSeqData::setParamVal (const juce::String& id, float value)
             if (pattern < 0 || pattern >= numPatterns)
                 return;
             patternIndex = pattern;
+            // Starting a timer takes JUCE's timer lock; no host parameter of this
+            // edition reaches this route, so it never runs on the audio thread.
             startTimer (currentProbabilitiesTimer, reloadDelayMs);
             patternChanged.store (true, std::memory_order_release);
             break;

@@ -17,6 +17,7 @@ void QoOverDrive::reset()
 {
     drive = driveTarget;
     stepsLeft = 0;
+    computeGains(); // a glide stopped half-way must not leave its curve behind
 }
 
 void QoOverDrive::setDrive (float driveControl) noexcept

@@ -1,35 +1,210 @@
 #include "plugin/QOVantorAudioProcessor.h"
 
+#include "editor/QOVantorAudioProcessorEditor.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int mainBus = 0;
+constexpr int sidechainBus = 1;
+
+// Moves a host position on by a number of samples, for the later slices of a block that
+// is longer than the prepared maximum.
+void advance (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples, double sampleRate)
+{
+    if (! position.hasValue())
+        return;
+    const auto seconds = numSamples / sampleRate;
+    if (auto samples = position->getTimeInSamples())
+        position->setTimeInSamples (*samples + numSamples);
+    if (auto time = position->getTimeInSeconds())
+        position->setTimeInSeconds (*time + seconds);
+    if (auto ppq = position->getPpqPosition())
+        if (auto bpm = position->getBpm())
+            position->setPpqPosition (*ppq + seconds * *bpm / 60.0);
+}
+} // namespace
+
 QOVantorAudioProcessor::QOVantorAudioProcessor()
     : juce::AudioProcessor (BusesProperties()
                                 .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                 .withOutput ("Output", juce::AudioChannelSet::stereo(), true)
-                                .withInput ("Sidechain", juce::AudioChannelSet::mono(), true))
+                                .withInput ("Sidechain", juce::AudioChannelSet::mono(), true)),
+      QoParamBase (*this)
 {
+    activeModUnits.clear();
+    paramAttacher.paramUndoManager = &undoManager;
+    processSpec = { 1000.0, 10, 2 };
+    mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
+
+    preparePlugin();
+    filterData.setValueTreeToCashedVt (filterMainTree);
+    fxData.setValueTreeToCashedVt (fxMainTree);
+    getSettingFile();
+    updateAndSaveSettingFile();
+
+    startTimer (1, 1000);
+    startTimer (3, 2000);
+    startTimer (7, 1000);
+    startTimer (latencyTimerId, 50);
 }
 
-void QOVantorAudioProcessor::prepareToPlay (double, int) {}
+QOVantorAudioProcessor::~QOVantorAudioProcessor()
+{
+    for (int id = 0; id <= latencyTimerId; ++id)
+        stopTimer (id);
+}
+
+bool QOVantorAudioProcessor::isSteinbergOrLogic (juce::PluginHostType::HostType host)
+{
+    using Host = juce::PluginHostType;
+    return host == Host::AppleLogic || (host >= Host::SteinbergCubase4 && host <= Host::SteinbergTestHost);
+}
+
+void QOVantorAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockSize)
+{
+    // A host announcing no block size still gets blocks; slices need at least one sample.
+    const auto maxSamples = juce::jmax (1, maximumBlockSize);
+    processSpec.sampleRate = sampleRate;
+    processSpec.maximumBlockSize = (juce::uint32) maxSamples;
+
+    audioFifo.setSize (maxSamples + 1);
+
+    modSigHeap.free();
+    modSigBlock = juce::dsp::AudioBlock<float> (modSigHeap, (size_t) numModChannels, (size_t) maxSamples);
+    modSigBlock.clear();
+
+    sidechainHeap.free();
+    sidechainBlock = juce::dsp::AudioBlock<float> (sidechainHeap, 1, (size_t) maxSamples);
+    sidechainBlock.clear();
+
+    mainEngine->modChain.setModSigBlks (modSigBlock);
+    mainEngine->rackChain.setModSigBlks (modSigBlock);
+    mainEngine->prepare (processSpec);
+
+    // The engine knows its latency from prepare on, so the first report is already right.
+    setLatencySamples (mainEngine->getLatencySamples());
+}
 
 void QOVantorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
     juce::ScopedNoDenormals noDenormals;
-    for (int ch = getTotalNumInputChannels(); ch < getTotalNumOutputChannels(); ++ch)
-        buffer.clear (ch, 0, buffer.getNumSamples());
+
+    const auto numIn = getTotalNumInputChannels();
+    const auto numOut = getTotalNumOutputChannels();
+    const auto numSamples = buffer.getNumSamples();
+    for (auto ch = numIn; ch < numOut; ++ch)
+        buffer.clear (ch, 0, numSamples);
+
+    juce::Optional<juce::AudioPlayHead::PositionInfo> position;
+    if (auto* head = getPlayHead())
+        position = head->getPosition();
+
+    if (numSamples <= 0)
+        return;
+
+    auto outputBus = getBusBuffer (buffer, false, mainBus);
+    const auto sidechain = getBusBuffer (buffer, true, sidechainBus);
+    juce::dsp::AudioBlock<float> output (outputBus);
+
+    // Hosts may exceed the prepared maximum: the blocks the engine reads are sized for it.
+    const auto maxSlice = (int) processSpec.maximumBlockSize;
+    for (int start = 0; start < numSamples; start += maxSlice)
+    {
+        const auto length = juce::jmin (maxSlice, numSamples - start);
+        processSlice (output.getSubBlock ((size_t) start, (size_t) length), sidechain, start, position);
+        advance (position, length, processSpec.sampleRate);
+    }
+
+    limitOutput (buffer, numOut, numSamples);
 }
 
-juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
+void QOVantorAudioProcessor::processSlice (juce::dsp::AudioBlock<float> output, const juce::AudioBuffer<float>& sidechain,
+                                           int start, juce::Optional<juce::AudioPlayHead::PositionInfo>& position)
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    const auto length = (int) output.getNumSamples();
+    copySidechain (sidechain, start, length);
+
+    // Output channels that the main input does not feed may share memory with the
+    // sidechain input: silence them so the sidechain never reaches the output.
+    const auto mainInputChannels = juce::jmax (0, getChannelCountOfBus (true, mainBus));
+    for (auto ch = (size_t) mainInputChannels; ch < output.getNumChannels(); ++ch)
+        output.getSingleChannelBlock (ch).clear();
+
+    if (modSigBlock.getNumChannels() == 0)
+        return; // not prepared yet: pass through
+
+    juce::dsp::ProcessContextReplacing<float> context (output);
+    mainEngine->process (context, position);
+}
+
+void QOVantorAudioProcessor::copySidechain (const juce::AudioBuffer<float>& sidechain, int start, int numSamples)
+{
+    if (sidechainBlock.getNumChannels() == 0)
+        return;
+
+    auto* block = sidechainBlock.getChannelPointer (0);
+    const auto numChannels = sidechain.getNumChannels();
+    if (numChannels == 0)
+    {
+        // An inactive sidechain feeds silence rather than the last audio it carried.
+        juce::FloatVectorOperations::clear (block, numSamples);
+        return;
+    }
+
+    juce::FloatVectorOperations::copy (block, sidechain.getReadPointer (0, start), numSamples);
+    if (numChannels == 2)
+    {
+        juce::FloatVectorOperations::add (block, sidechain.getReadPointer (1, start), numSamples);
+        juce::FloatVectorOperations::multiply (block, 0.707f, numSamples);
+    }
+}
+
+void QOVantorAudioProcessor::limitOutput (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples) noexcept
+{
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        auto* samples = buffer.getWritePointer (ch);
+        for (int i = 0; i < numSamples; ++i)
+            if (! std::isfinite (samples[i]))
+                samples[i] = 0.0f;
+        juce::FloatVectorOperations::clip (samples, samples, -outputLimit, outputLimit, numSamples);
+    }
 }
 
 bool QOVantorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
-    const auto mainIn = layouts.getMainInputChannelSet();
-    if (mainIn.size() > 2)
+    if (! layouts.inputBuses.isEmpty() && layouts.getMainInputChannelSet().size() > 2)
         return false;
     if (layouts.outputBuses.isEmpty() || layouts.getMainOutputChannelSet().size() != 2)
         return false;
-    return ! mainIn.isDisabled();
+    return ! layouts.getMainInputChannelSet().isDisabled();
+}
+
+juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
+{
+    return new QOVantorAudioProcessorEditor (*this);
+}
+
+void QOVantorAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
+{
+    if (parameterID.startsWithChar ('A'))
+        filterData.setParamVal (parameterID, newValue);
+}
+
+void QOVantorAudioProcessor::timerCallback (int timerID)
+{
+    if (timerID == latencyTimerId)
+        announceLatency();
+}
+
+void QOVantorAudioProcessor::announceLatency()
+{
+    // Never from processBlock: JUCE's VST3 wrapper allocates when latency changes.
+    const auto latency = mainEngine->getLatencySamples();
+    if (latency != getLatencySamples())
+        setLatencySamples (latency);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

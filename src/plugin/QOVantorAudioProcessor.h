@@ -1,17 +1,36 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "data/FilterEngineData.h"
+#include "data/FxDataHandler.h"
+#include "data/GateCtrlSeqData.h"
+#include "data/ModDataHandler.h"
+#include "engine/MainEngine.h"
+#include "plugin/AudioFifo.h"
+#include "plugin/PluginSettingState.h"
+#include "plugin/QoParamAttacher.h"
+#include "plugin/QoParamBase.h"
 
-class QOVantorAudioProcessor : public juce::AudioProcessor
+#include <vector>
+
+// The audio component the VST3 wrapper creates: declares the buses, owns the parameter
+// model, the settings, the data handlers, the shared blocks and the main engine, and
+// enters every audio block.
+class QOVantorAudioProcessor : public juce::AudioProcessor,
+                               public QoParamBase,
+                               public PluginSettingState
 {
 public:
+    static constexpr int numModChannels = 56;
+    static constexpr float outputLimit = 20.0f;
+
     QOVantorAudioProcessor();
-    ~QOVantorAudioProcessor() override = default;
+    ~QOVantorAudioProcessor() override;
 
     const juce::String getName() const override { return "QO-Vantor free"; }
     void prepareToPlay (double sampleRate, int maximumBlockSize) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
     double getTailLengthSeconds() const override { return std::numeric_limits<double>::infinity(); }
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
@@ -26,6 +45,43 @@ public:
     void setStateInformation (const void*, int) override {}
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    void timerCallback (int timerID) override;
+
+    // Hosts whose beat positions the engine's clock treats specially.
+    static bool isSteinbergOrLogic (juce::PluginHostType::HostType host);
+
+    [[nodiscard]] const juce::dsp::ProcessSpec& getProcessSpec() const { return processSpec; }
+    [[nodiscard]] const juce::dsp::AudioBlock<float>& getModSigBlock() const { return modSigBlock; }
+    [[nodiscard]] const juce::dsp::AudioBlock<float>& getSidechainBlock() const { return sidechainBlock; }
+    [[nodiscard]] const AudioFifo& getAudioFifo() const { return audioFifo; }
+
 private:
+    void processSlice (juce::dsp::AudioBlock<float> output, const juce::AudioBuffer<float>& sidechain,
+                       int start, juce::Optional<juce::AudioPlayHead::PositionInfo>& position);
+    void copySidechain (const juce::AudioBuffer<float>& sidechain, int start, int numSamples);
+    static void limitOutput (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples) noexcept;
+
+    // Hands the engine's latency to the host from the message thread.
+    void announceLatency();
+    static constexpr int latencyTimerId = 8;
+
+    QoParamAttacher paramAttacher;
+    juce::dsp::ProcessSpec processSpec {};
+    FilterEngineData filterData { undoManager };
+    ModDataHandler modData { undoManager };
+    FxDataHandler fxData { undoManager };
+    GateCtrlSeqData seqData { undoManager };
+    std::unique_ptr<MainEngine> mainEngine;
+    juce::Value polarityChangedValue, indicatedSourceValue, unitListChangedValue, indicatedSourceValue2;
+    std::vector<int> activeModUnits;
+    juce::dsp::AudioBlock<float> modSigBlock;
+    juce::HeapBlock<char> modSigHeap;
+    juce::dsp::AudioBlock<float> sidechainBlock;
+    juce::HeapBlock<char> sidechainHeap;
+    AudioFifo audioFifo { 128 };
+    const juce::String gridPatternKey { "gridptrn" };
+    const juce::String probPatternKey { "probptrn" };
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVantorAudioProcessor)
 };

@@ -42,8 +42,9 @@ public:
     {
         if (samplesLeft <= 0)
             return target;
+        // measured back from the target, so long ramps do not drift by summed rounding
         --samplesLeft;
-        current = samplesLeft == 0 ? target : current + step;
+        current = target - step * (float) samplesLeft;
         return current;
     }
 

@@ -65,6 +65,7 @@ TEST_F (SeqDataFixture, gridSegmentsBecomeLaneRanges)
     g.setProperty ("G7", "-1_0_4", nullptr);
     g.setProperty ("G8", "2_x_3", nullptr);      // non-numeric reads 0
     g.setProperty ("G9", "\"1_2\"_3_4", nullptr); // a quoted "_" does not split; the quoted lane reads 0
+    g.setProperty ("G10", "7_2000000000_99999999999", nullptr); // saturates instead of overflowing
     data.recallAllPatternData();
 
     const auto pattern = data.getGridRanges (0);
@@ -74,6 +75,7 @@ TEST_F (SeqDataFixture, gridSegmentsBecomeLaneRanges)
     EXPECT_EQ (lane (pattern, 2), (std::vector<juce::Range<int>> { { 0, 3 } }));
     EXPECT_EQ (lane (pattern, 0), (std::vector<juce::Range<int>> { { 3, 7 } }));
     EXPECT_TRUE (pattern[15].empty());
+    EXPECT_EQ (lane (pattern, 7), (std::vector<juce::Range<int>> { { 2000000000, std::numeric_limits<int>::max() } }));
 }
 
 TEST_F (SeqDataFixture, lanePropertiesEditTheCurrentPatternOnly)

@@ -2,6 +2,7 @@
 #include "data/ModDataHandler.h"
 
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace
@@ -168,6 +169,38 @@ TEST_F (ModDataFixture, audioThreadTakesAChangedRackOrderWithoutAllocating)
         EXPECT_EQ (allocations.count(), 0u);
     }
     EXPECT_EQ (std::vector<ModId> (order.begin(), order.end()), (std::vector<ModId> { 0, 8 }));
+}
+
+TEST_F (ModDataFixture, audioThreadNeverSeesAHalfWrittenRackOrder)
+{
+    const std::vector<ModId> ascending { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
+    const std::vector<ModId> descending { 55, 54, 53, 52, 51, 50, 49 };
+
+    std::atomic<bool> done { false };
+    std::thread writer ([&] {
+        for (int i = 0; i < 2000; ++i)
+        {
+            data.rackString = i % 2 == 0 ? "MOD:10 20 30 40 50 60 70 80 90 100" : "MOD:560 550 540 530 520 510 500";
+            data.updateRackOrder();
+        }
+        done = true;
+    });
+
+    ModRackOrder order;
+    int taken = 0, tornOrders = 0;
+    while (! done || data.chainChanged)
+    {
+        if (! data.takeChangedRackOrder (order))
+            continue;
+        ++taken;
+        const std::vector<ModId> seen (order.begin(), order.end());
+        if (seen != ascending && seen != descending)
+            ++tornOrders;
+    }
+    writer.join();
+    EXPECT_GT (taken, 0);
+    EXPECT_EQ (tornOrders, 0);
+    EXPECT_EQ (std::vector<ModId> (order.begin(), order.end()), descending); // the last write is never lost
 }
 
 TEST_F (ModDataFixture, hostParameterRouteToMacrosAllocatesNothing)

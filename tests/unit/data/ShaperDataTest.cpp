@@ -114,3 +114,33 @@ TEST (ShaperData, engineSkipsTheTakeoverWhileAWriterHoldsTheLock)
     EXPECT_TRUE (shaper.tryTakePendingPoints());
     EXPECT_EQ (shaper.activePoints, defaultList);
 }
+
+TEST (ShaperData, engineNeverTakesAHalfHandedOverList)
+{
+    ShaperData shaper;
+    shaper.tryTakePendingPoints(); // the construction default
+    std::atomic<bool> done { false };
+    std::thread writer ([&] {
+        for (int i = 0; i < 2000; ++i)
+        {
+            const auto n = static_cast<size_t> (2 + i % 40);
+            const float level = static_cast<float> (n) / 64.0f;
+            shaper.handOverPoints (ShaperPointList (n, { level, level, 0.0f }));
+        }
+        done = true;
+    });
+
+    int tornLists = 0;
+    while (! done || shaper.pointsPending)
+    {
+        if (! shaper.tryTakePendingPoints())
+            continue;
+        const float expected = static_cast<float> (shaper.activePoints.size()) / 64.0f;
+        for (const auto& point : shaper.activePoints)
+            if (std::get<1> (point) != expected)
+                ++tornLists;
+    }
+    writer.join();
+    EXPECT_EQ (tornLists, 0);
+    EXPECT_EQ (shaper.activePoints.size(), 2u + 1999u % 40u);
+}

@@ -121,6 +121,23 @@ TEST (QoOverDrive, preparedDriveGlidesOneStepPerSubBlock)
     EXPECT_EQ (drive.getPreGain(), full.getPreGain());
 }
 
+TEST (QoOverDrive, resetEndsAGlideOnTheTargetCurve)
+{
+    QoOverDrive drive;
+    drive.prepare ({ 48000.0, 512, 2 });
+    drive.setDrive (1.0f);
+    juce::AudioBuffer<float> buffer (2, 128);
+    buffer.clear();
+    runInPlace (drive, buffer);
+    drive.reset();
+
+    QoOverDrive full;
+    full.setDrive (1.0f);
+    EXPECT_FALSE (drive.isGliding());
+    EXPECT_EQ (drive.getPreGain(), full.getPreGain());
+    EXPECT_EQ (drive.getPostGain(), full.getPostGain());
+}
+
 TEST (QoOverDrive, unpreparedDriveChangesAtOnce)
 {
     QoOverDrive drive;

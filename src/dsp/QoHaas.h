@@ -1,0 +1,36 @@
+#pragma once
+
+#include <JuceHeader.h>
+#include <array>
+
+/** Stereo widening by the precedence effect: delays the left channel for settings below
+    the centre and the right channel above it, by up to 40 ms at the ends. Each channel's
+    delay glides to a new setting through a 0.13 Hz one-pole (time constant about 1.2 s) so
+    that moving the control bends the pitch only slightly; within 0.1 samples of its target
+    the delay snaps to it and the glide filter steps once per block. */
+class QoHaas : public juce::dsp::ProcessorBase
+{
+public:
+    QoHaas();
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    /** Restarts the glide from zero delay; the lines keep their contents. */
+    void reset() override;
+
+    /** 0 delays the left channel by 40 ms, 0.5 neither, 1 the right channel by 40 ms. */
+    void setHaas (float x) noexcept;
+
+    [[nodiscard]] float getTargetDelaySamples (int channel) const noexcept { return targetDelay[(size_t) channel]; }
+
+private:
+    using Line = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
+
+    juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
+    // Double precision: in float the glide's steps fall below the rounding of a delay of
+    // thousands of samples, and it stalls short of its target (7 samples at 48 kHz, 115 at
+    // 192 kHz) without ever snapping.
+    juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
+    std::array<float, 2> targetDelay {};
+    std::array<Line, 2> lines;
+};

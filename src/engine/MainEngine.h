@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/CtrlSeq_Engine.h"
+#include "engine/QoMainEngBase.h"
+#include "engine/QoVantor_FxEngineHandler.h"
+#include "engine/mod/QoVantor_ModEngineHandler.h"
+
+class FilterEngineData;
+class ModDataHandler;
+class FxDataHandler;
+class GateCtrlSeqData;
+struct AudioFifo;
+
+/** The audio engine. Per block, in place on the main output bus and in this order:
+    the host-clock step (tempo and position to the data handlers, reset on transport
+    start, control-sequencer reset when a loop jumps back), the master gain targets,
+    the control sequencer, the input gain, the modulation chain, the rack chain and
+    the output gain. Host blocks longer than the prepared size are cut into pieces of
+    at most that size; a block of 0 samples does nothing. */
+class MainEngine : public QoMainEngBase
+{
+public:
+    MainEngine (FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
+                GateCtrlSeqData& seqData, AudioFifo& audioFifo);
+    ~MainEngine() override;
+
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void process (const juce::dsp::ProcessContextReplacing<float>& context,
+                  juce::Optional<juce::AudioPlayHead::PositionInfo>& position);
+    /** The full reset: chains, control sequencer and both gains. */
+    void reset();
+    /** Sets the two gain targets from Master In and Master Out (-12 to +12 dB). */
+    void updateParams();
+
+    /** The engine's latency in samples (the rack's); any thread. */
+    [[nodiscard]] int getLatencySamples() const noexcept { return rackChain.getLatency(); }
+
+    QoVantor_ModEngineHandler modChain;
+    QoVantor_FxEngineHandler rackChain;
+
+private:
+    void processClock (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples);
+    void processPiece (juce::dsp::AudioBlock<float> piece);
+
+    juce::dsp::Gain<float> inputGain;
+    juce::dsp::Gain<float> outputGain;
+    CtrlSeq_Engine ctrlSeq;
+
+    FilterEngineData& filterData;
+    ModDataHandler& modData;
+    FxDataHandler& fxData;
+    GateCtrlSeqData& seqData;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainEngine)
+};

@@ -1,0 +1,156 @@
+#include "plugin/PluginSettingState.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float minScale = 0.4f;
+constexpr float maxScale = 8.0f;
+
+// Stored folders steer where files are written: only an absolute path to an existing
+// folder is taken, anything else gives the fallback.
+juce::String existingFolderOr (const juce::String& path, const juce::String& fallback)
+{
+    if (juce::File::isAbsolutePath (path) && juce::File (path).isDirectory())
+        return path;
+    return fallback;
+}
+
+float clampedScale (double stored)
+{
+    if (! std::isfinite (stored))
+        return 1.0f;
+    return juce::jmax (minScale, juce::jmin (maxScale, (float) stored));
+}
+} // namespace
+
+PluginSettingState::PluginSettingState()
+    : settingFolder (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + "/.config/QO-Plugins")
+{
+    if (! settingFolder.isDirectory())
+        settingFolder.createDirectory();
+    modPresetFolderPath = settingFolder.getFullPathName() + "/QO-Module";
+}
+
+PluginSettingState::~PluginSettingState()
+{
+    folderChooser.reset();
+}
+
+void PluginSettingState::getSettingFile()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "QO-Vantor free";
+    options.filenameSuffix = "ini";
+    options.folderName = getDefaultPresetFolder().getFullPathName();
+    options.osxLibrarySubFolder = "Application Support";
+    appProperties.setStorageParameters (options);
+
+    auto* file = appProperties.getUserSettings();
+    if (file == nullptr)
+        return;
+
+    const auto defaultPresetFolder = getDefaultPresetFolder().getFullPathName();
+    presetFolderValue = existingFolderOr (file->getValue ("presetLocation"), defaultPresetFolder);
+    openGlOn = file->getBoolValue ("openglonoff", false);
+    const auto width = file->getIntValue ("window_width", defaultWidth);
+    const auto height = file->getIntValue ("window_height", defaultHeight);
+    scaleFactor = clampedScale (file->getDoubleValue ("window_scalefactor", 1.0));
+    rightCornerResize = file->getBoolValue ("resize_rightcorner", true);
+    if (width != lastWidthHeight.x)
+        lastWidthHeight = { width, height };
+    modPresetFolderPath = existingFolderOr (file->getValue ("presetLocation_mod"), modPresetFolderPath);
+    skinMode = file->getIntValue ("skinmode", 0);
+}
+
+void PluginSettingState::updateAndSaveSettingFile()
+{
+    auto* file = appProperties.getUserSettings();
+    if (file == nullptr)
+        return;
+
+    const auto widthKnown = lastWidthHeight.x > 0;
+    file->setValue ("presetLocation", presetFolderValue.toString());
+    file->setValue ("presetLocation_mod", modPresetFolderPath);
+    file->setValue ("openglonoff", openGlOn);
+    file->setValue ("window_width", widthKnown ? lastWidthHeight.x : defaultWidth);
+    file->setValue ("window_height", widthKnown ? lastWidthHeight.y : defaultHeight);
+    file->setValue ("window_scalefactor", (double) clampedScale (scaleFactor));
+    file->setValue ("resize_rightcorner", rightCornerResize);
+    file->setValue ("skinmode", skinMode);
+    file->saveIfNeeded();
+}
+
+void PluginSettingState::setLastWidthHeight (juce::Point<const int> size)
+{
+    if (size.x != lastWidthHeight.x)
+        lastWidthHeight = { size.x, size.y };
+}
+
+juce::Point<int> PluginSettingState::getLastWidthHeight() const
+{
+    if (lastWidthHeight.x > 0)
+        return lastWidthHeight;
+    return { defaultWidth, defaultHeight };
+}
+
+void PluginSettingState::setScaleFactor (float newScale)
+{
+    if (std::isunordered (newScale, scaleFactor) || newScale == scaleFactor)
+        return;
+    scaleFactor = newScale;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::setRightCornerResizeState (bool shouldResizeFromCorner)
+{
+    if (shouldResizeFromCorner == rightCornerResize)
+        return;
+    rightCornerResize = shouldResizeFromCorner;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::setWidthModeState (bool newWidthMode)
+{
+    if (newWidthMode == widthMode)
+        return;
+    widthMode = newWidthMode;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::setPresetFolderPath (juce::String path)
+{
+    presetFolderValue = path;
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::selectPresetFolderLocation()
+{
+    launchFolderChooser (juce::File (presetFolderValue.toString()).getParentDirectory());
+}
+
+void PluginSettingState::launchFolderChooser (const juce::File& startFolder)
+{
+    folderChooser = std::make_unique<juce::FileChooser> ("Select Preset Folder of QO-Vantor free", startFolder, "", true, false, nullptr);
+    folderChooser->launchAsync (juce::FileBrowserComponent::canSelectDirectories,
+                                [this] (const juce::FileChooser& chooser) { onPresetFolderChosen (chooser.getResult()); });
+}
+
+void PluginSettingState::onPresetFolderChosen (const juce::File& folder)
+{
+    // A cancelled chooser gives no folder: keep the one the user had.
+    if (folder == juce::File())
+        return;
+    presetFolderValue = folder.getFullPathName();
+    updateAndSaveSettingFile();
+}
+
+void PluginSettingState::presetIsTweaked()
+{
+    auto name = presetNameValue.toString();
+    if (name.contains ("*"))
+        return;
+    if (name.isEmpty())
+        name = "Preset";
+    presetNameValue = name + "*";
+}

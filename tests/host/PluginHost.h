@@ -1,0 +1,70 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <memory>
+
+// A play head whose position the test scripts: tempo, position in quarter notes and the
+// transport state. The host reports it to the plug-in at every block.
+class ScriptedPlayHead : public juce::AudioPlayHead
+{
+public:
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        if (! hasPosition)
+            return {};
+        PositionInfo info;
+        info.setBpm (bpm);
+        info.setPpqPosition (ppq);
+        info.setIsPlaying (playing);
+        info.setTimeInSamples (timeInSamples);
+        return info;
+    }
+
+    bool hasPosition = true;
+    double bpm = 120.0;
+    double ppq = 0.0;
+    bool playing = false;
+    juce::int64 timeInSamples = 0;
+};
+
+// Loads the built VST3 bundle through JUCE's VST3 hosting, as a host does, and drives
+// one instance of it: layouts, preparation, blocks, parameters and state.
+class PluginHost
+{
+public:
+    static constexpr double defaultRate = 48000.0;
+    static constexpr int defaultBlock = 512;
+
+    PluginHost();
+    ~PluginHost();
+
+    [[nodiscard]] static juce::PluginDescription describe();
+
+    juce::AudioPluginInstance& plugin() { return *instance; }
+
+    bool setLayout (const juce::AudioProcessor::BusesLayout& layout);
+    void prepare (double sampleRate = defaultRate, int maxBlock = defaultBlock);
+
+    // Renders one block in place; the buffer holds every channel the plug-in uses.
+    void render (juce::AudioBuffer<float>& buffer);
+
+    // A buffer sized for the current layout with every input channel set to `value`.
+    [[nodiscard]] juce::AudioBuffer<float> constantBuffer (int numSamples, float value) const;
+
+    [[nodiscard]] juce::AudioProcessorParameter* parameter (const juce::String& id) const;
+    [[nodiscard]] juce::AudioProcessorParameter* parameterAt (int index) const;
+
+    [[nodiscard]] juce::MemoryBlock saveState();
+    void loadState (const juce::MemoryBlock& state);
+
+    ScriptedPlayHead playHead;
+
+private:
+    juce::AudioPluginFormatManager formats;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+    juce::MidiBuffer midi;
+};
+
+// Lets the message loop run for a while, so the plug-in's timers and async updates fire.
+void pumpMessages (int milliseconds);
