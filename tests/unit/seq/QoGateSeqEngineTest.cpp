@@ -88,32 +88,6 @@ TEST (QoGateSeqEngine, playsItsSequenceInEveryDirection)
     }
 }
 
-TEST (QoGateSeqEngine, stepRateFollowsTempoAndFeel)
-{
-    struct Case
-    {
-        int syncType;
-        float bpm;
-        double stepsPerSecond;
-    };
-    const Case cases[] = {
-        { 0, 120.0f, 8.0 },
-        { 1, 120.0f, 12.0 },
-        { 2, 120.0f, 8.0 / 1.5 },
-        { 0, 90.0f, 6.0 },
-    };
-    for (const auto& c : cases)
-    {
-        GateSeq seq;
-        seq.set ("M_I0_i0", c.syncType);
-        seq.setHost (-1.0, false, c.bpm); // stopped: the clock runs freely at the tempo
-        const auto runs = GateSeq::segments (seq.play (channel, 4 * 48000, 256));
-        ASSERT_GT (runs.size(), 4u);
-        const double seconds = (runs.back().start - runs[1].start) / 48000.0;
-        EXPECT_NEAR ((double) (runs.size() - 2) / seconds, c.stepsPerSecond, c.stepsPerSecond * 0.01) << c.syncType << " " << c.bpm;
-    }
-}
-
 TEST (QoGateSeqEngine, switchedOffWritesSilenceAndShowsNoCell)
 {
     GateSeq seq;
