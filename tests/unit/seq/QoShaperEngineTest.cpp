@@ -191,6 +191,7 @@ TEST (QoShaperEngine, listsHandedOverWhileAudioRunsArriveWhole)
     const ShaperPointList low { { 0.0f, 0.25f, 0.0f }, { 0.5f, 0.25f, 0.0f } };
     const ShaperPointList high { { 0.0f, 0.75f, 0.0f }, { 0.3f, 0.75f, 0.2f }, { 0.9f, 0.75f, 0.0f } };
     shaper.handOver (low);
+    shaper.run (64); // plays low from here on, until the writer's lists arrive
 
     std::atomic<bool> stop { false };
     std::atomic<int> handedOver { 0 };
@@ -205,20 +206,22 @@ TEST (QoShaperEngine, listsHandedOverWhileAudioRunsArriveWhole)
         std::this_thread::yield();
 
     // Bounded: stops once the engine has followed the writer a few times.
-    int changes = 0;
+    int changes = 0, tornBlocks = 0;
     bool previousHigh = false;
-    for (int block = 0; block < 200000 && changes < 20; ++block)
+    for (int block = 0; block < 200000 && changes < 20 && tornBlocks == 0; ++block)
     {
         shaper.run (64);
         const float first = shaper.sample (channel, 0);
         const bool isHigh = std::abs (first - 0.75f) < 1.0e-6f;
-        ASSERT_TRUE (isHigh || std::abs (first - 0.25f) < 1.0e-6f) << first;
+        bool whole = isHigh || std::abs (first - 0.25f) < 1.0e-6f;
         for (int i = 1; i < 64; ++i)
-            ASSERT_EQ (shaper.sample (channel, i), first) << "block " << block;
+            whole = whole && shaper.sample (channel, i) == first;
+        tornBlocks += whole ? 0 : 1;
         changes += isHigh != previousHigh ? 1 : 0;
         previousHigh = isHigh;
     }
     stop = true;
     writer.join();
+    EXPECT_EQ (tornBlocks, 0);
     EXPECT_GT (changes, 0);
 }
