@@ -45,7 +45,7 @@ int GateSeqDirShapeHelper::processSpiralDir (int position, int spiral) const noe
     return spiralOrders[(size_t) juce::jlimit (0, 3, spiral)][(size_t) juce::jlimit (0, numCells - 1, position)];
 }
 
-int GateSeqDirShapeHelper::cellForPosition (int position, int direction, bool reverse) const noexcept
+int GateSeqDirShapeHelper::cellAt (int position, int direction, bool reverse) const noexcept
 {
     const auto pos = juce::jlimit (0, numCells - 1, position);
     const auto row = pos / 4, col = pos % 4;

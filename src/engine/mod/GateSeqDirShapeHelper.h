@@ -20,7 +20,7 @@ public:
 
     // Cell played at a sequence position (0..15) for a direction 0..9;
     // other directions play rows. reverse turns the grid by half a turn.
-    [[nodiscard]] int cellForPosition (int position, int direction, bool reverse) const noexcept;
+    [[nodiscard]] int cellAt (int position, int direction, bool reverse) const noexcept;
 
     // Adds the stroked arrow figure of a direction to path; nothing for a
     // direction outside 0..9.

@@ -94,7 +94,9 @@ void QoEnvfEngine::applyMeanSquare (int m) noexcept
     float state = meanSquare;
     for (int i = 0; i < m; ++i)
     {
-        state = (1.0f - rmsCoef) * state + rmsCoef * detector[i] * detector[i];
+        // a non-finite input sample counts as silence, so it cannot stick in the state
+        const float x = std::isfinite (detector[i]) ? detector[i] : 0.0f;
+        state = (1.0f - rmsCoef) * state + rmsCoef * x * x;
         detector[i] = std::sqrt (state);
     }
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;

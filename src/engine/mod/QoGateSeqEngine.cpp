@@ -1,7 +1,7 @@
 #include "engine/mod/QoGateSeqEngine.h"
 
 QoGateSeqEngine::QoGateSeqEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoSeqEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
 {
 }
 
@@ -49,8 +49,9 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     }
 
     const int lane = record.ctrlSeqTrack;
-    updatePhasorRate (record);
-    followHost (record);
+    updateSequencerRate (clock.phasor, record);
+    if (clock.phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
+        syncToHost (seqData.ppqPos);
 
     const int firstNewSample = clock.advance (n, record.shuffle.value);
     float* data = channel.getChannelPointer (0);
@@ -62,7 +63,7 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     else
     {
         const int length = juce::jlimit (1, GateSeqData::numCells, (int) record.stepCount);
-        curCell = dirHelper->cellForPosition (clock.positionInSequence (length), record.direction, record.reverse);
+        curCell = dirHelper->cellAt (clock.positionInSequence (length), record.direction, record.reverse);
 
         // The new level starts one sample early; the samples before keep the held value.
         const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
@@ -78,10 +79,10 @@ void QoGateSeqEngine::updateDispSig()
     modData.gateSeqData[(size_t) index].dispStep = curCell;
 }
 
-void QoGateSeqEngine::syncToHost (double ppq, bool updateRate)
+void QoGateSeqEngine::syncToHost (double ppq)
 {
     const auto& record = modData.gateSeqData[(size_t) index];
-    if (updateRate)
-        updatePhasorRate (record);
-    placeCycle (record, ppq, updateRate);
+    if (clock.phasor.synced)
+        placePhase (clock.phasor, ppq,
+                    syncedCyclesPerBeat (record.syncRate.value, record.divType, clock.phasor.getBpm(), QoSeqStepClock::stepsPerCycle));
 }

@@ -68,7 +68,7 @@ void QoLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
     const auto controls = handleParamMod (record);
 
     if ((phasor.synced && ! record.freeRate.modOn && seqData.isPlaying) || pendingSync)
-        syncToHost (seqData.ppqPos, false);
+        syncToHost (seqData.ppqPos);
 
     phasor.setPhaseOffset (controls.phaseShift);
     phasor.process (channel, n);
@@ -103,15 +103,12 @@ void QoLfoEngine::updateDispSig()
     record.dispValue = dispValue;
 }
 
-void QoLfoEngine::syncToHost (double ppq, bool updateRate)
+void QoLfoEngine::syncToHost (double ppq)
 {
     const auto& record = modData.lfoData[(size_t) index];
-    if (updateRate)
-        updatePhasorRate (phasor, record, seqData.bpm, SharedTable::lfoFreeRate);
-
     if (phasor.synced)
         placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
-    else if ((updateRate || pendingSync) && ppq >= 0.0)
+    else if (pendingSync && ppq >= 0.0)
         placePhase (phasor, std::abs (ppq) + freeRunLeadBeats, cyclesPerBeatOf (phasor));
 
     pendingSync = false;

@@ -18,7 +18,7 @@ public:
     void reset() override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
-    void syncToHost (double ppq, bool updateRate) override;
+    void syncToHost (double ppq) override;
 
 private:
     struct ModulatedControls

@@ -13,14 +13,7 @@ QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDa
 {
 }
 
-void QoModEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    ctrlGain.setRampLength ((int) std::floor (ctrlRampTime * spec.sampleRate));
-    ctrlGain.setCurrentAndTarget (1.0f);
-}
-
-void QoModEngineBase::prepareSliders()
+void QoModEngineBase::prepareSliders() noexcept
 {
     ctrlGain.setRampLength ((int) std::floor (ctrlRampTime * spec.sampleRate));
     ctrlGain.setCurrentAndTarget (0.0f);
@@ -28,7 +21,7 @@ void QoModEngineBase::prepareSliders()
     level.setCurrentAndTarget (0.0f);
 }
 
-void QoModEngineBase::resetSliders()
+void QoModEngineBase::resetSliders() noexcept
 {
     level.skipToTarget();
     ctrlGain.skipToTarget();
@@ -131,14 +124,15 @@ float QoModEngineBase::smoothingTimeOf (float control) const noexcept
     return control > 0.00001f ? sharedTable->processSample (SharedTable::smoothingTime, control) : 0.0f;
 }
 
-float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) noexcept
+float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept
 {
     const int divisionIndex = juce::jlimit (0, numDivisions - 1, (int) division);
     float hz = divisionFactor (divisionIndex) * juce::jmax (phasor.getBpm(), 10.0f) / syncTypeFactor (divType);
 
     if (rate.modOn)
     {
-        rateModRange = juce::jmax (hostBpm, 10.0f) * 0.13333334f;
+        // full rate modulation adds up to a 1/32 division's rate at the host tempo
+        const float rateModRange = juce::jmax (hostBpm, 10.0f) * 0.13333334f;
         hz += rateModRange * rateModulationOf (rate);
     }
     return juce::jlimit (minSyncedRate, maxRate, hz);
@@ -153,11 +147,11 @@ float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const no
     return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
 }
 
-double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept
+double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle) noexcept
 {
     // exact in double, so a position far into a song still lands on the right phase
     const double cyclesPerBeat = std::ldexp (1.0, juce::jlimit (0, numDivisions - 1, (int) division)) / 512.0
-                                 / (double) syncTypeFactor (syncType);
+                                 / (double) syncTypeFactor (syncType) / (double) divisionsPerCycle;
     const double beatsPerSecond = juce::jmax ((double) bpm, 10.0) / 60.0;
     return juce::jlimit ((double) minSyncedRate / beatsPerSecond, (double) maxRate / beatsPerSecond, cyclesPerBeat);
 }

@@ -23,21 +23,14 @@ public:
     QoModEngineBase (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
     ~QoModEngineBase() override = default;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
-    void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
-    void reset() override {}
-
     /** The state right after prepare, without allocating; audio thread. */
     virtual void restart() = 0;
 
-    /** Silences the gains and sets their ramp lengths from the stored spec. */
-    virtual void prepareSliders();
-    /** Ends both gain ramps at their targets. */
-    virtual void resetSliders();
     /** Writes the display fields of the unit's record; called after every block. */
     virtual void updateDispSig() {}
-    /** Places the phase from a host position in quarter notes. */
-    virtual void syncToHost (double /*ppq*/, bool /*updateRate*/) {}
+    /** Places the phase from a host position in quarter notes; a synced phase lands
+        where it would be had it run at its rate since position 0. */
+    virtual void syncToHost (double /*ppq*/) {}
 
     /** The control-sequencer gate: from the lane's switching sample on, every channel of
         the block follows the lane's on/off state with a 10 ms ramp. */
@@ -53,6 +46,11 @@ public:
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
 protected:
+    /** Silences the output level and the lane gain and sets their ramp lengths from the stored spec. */
+    void prepareSliders() noexcept;
+    /** Ends both gain ramps at their targets. */
+    void resetSliders() noexcept;
+
     /** Length of the level and glide ramps: 512 samples at any rate from 8 kHz up. */
     [[nodiscard]] static int rampLengthAt (double sampleRate) noexcept;
 
@@ -88,9 +86,32 @@ protected:
                                  : freeRate (record.freeRate, freeRateCurve));
     }
 
-    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor,
-        or of the rate limit where the division would run faster or slower. */
-    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept;
+    /** Cycle rate of the 16-step sequencers: one step per division when synced (the
+        freeRate slots add up to tempo / 120 Hz), or a free step rate of 0.01..64 steps a
+        second through shared curve 2. Tempo from the sequencer data. */
+    template <typename Record>
+    void updateSequencerRate (QoSimdPhasor& phasor, const Record& record) noexcept
+    {
+        constexpr float stepsPerCycle = 16.0f;
+        phasor.setSyncedState (record.sync ? 1.0f : 0.0f);
+        phasor.setBpm (seqData.bpm);
+        const float modulation = modulationOf (record.freeRate);
+
+        if (phasor.synced)
+        {
+            const int division = juce::jlimit (0, numDivisions - 1, (int) record.syncRate.value);
+            const float cycleRate = divisionFactor (division) * phasor.getBpm() / syncTypeFactor (record.divType) / stepsPerCycle
+                                    + juce::jmax ((float) seqData.bpm, 10.0f) * 0.008333334f * modulation;
+            phasor.setFrequency (juce::jlimit (0.001f, 20.0f, cycleRate));
+            return;
+        }
+        const float control = juce::jlimit (0.0000001f, 0.9999999f, record.freeRate.value + 0.8f * modulation);
+        phasor.setFrequency (juce::jlimit (0.01f, 64.0f, sharedTable->processSample (SharedTable::stepFreeRate, control)) / stepsPerCycle);
+    }
+
+    /** Cycles per beat of a synced division: 2^d / 512 divided by the sync-type factor and
+        by the divisions a cycle spans, or of the rate limit where it would run faster or slower. */
+    [[nodiscard]] static double syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle = 1) noexcept;
     /** Cycles per beat of the phasor's current rate at its tempo. */
     [[nodiscard]] static double cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept;
     /** Sets the phase it would have if it had run at cyclesPerBeat since position 0. */
@@ -102,7 +123,6 @@ protected:
     QoLinearRamp ctrlGain;
     QoLinearRamp level;
     double ctrlRampTime = 0.01;
-    float rateModRange = 0.0f;
     bool pendingSync = true;
 
     const ModId modId;
@@ -117,7 +137,7 @@ private:
     template <typename Shape>
     [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
 
-    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) noexcept;
+    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) const noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModEngineBase)

@@ -80,7 +80,7 @@ void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& cont
     const bool linear = record.linear;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
     if (phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
-        syncToHost (seqData.ppqPos, false);
+        syncToHost (seqData.ppqPos);
 
     phasor.process (channel, n);
     const float endPhase = phasor.phase;
@@ -128,14 +128,9 @@ void QoRndEngine::updateDispSig()
     record.dispValue2 = dispValue;
 }
 
-void QoRndEngine::syncToHost (double ppq, bool updateRate)
+void QoRndEngine::syncToHost (double ppq)
 {
     const auto& record = modData.rndData[(size_t) index];
-    if (updateRate)
-        updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
-
     if (phasor.synced)
         placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
-    else if (updateRate && ppq >= 0.0)
-        placePhase (phasor, ppq, cyclesPerBeatOf (phasor));
 }

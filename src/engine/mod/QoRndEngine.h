@@ -17,7 +17,7 @@ public:
     void reset() override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
-    void syncToHost (double ppq, bool updateRate) override;
+    void syncToHost (double ppq) override;
 
     static constexpr int minSamplesBetweenDraws = 512;
 

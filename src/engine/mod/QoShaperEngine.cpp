@@ -134,7 +134,7 @@ void QoShaperEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::slowFreeRate);
     handleParamMod (record);
     if (phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
-        syncToHost (seqData.ppqPos, false);
+        syncToHost (seqData.ppqPos);
 
     float* data = channel.getChannelPointer (0);
     phasor.process (channel, n);
@@ -157,14 +157,9 @@ void QoShaperEngine::updateDispSig()
     modData.shaperData[(size_t) index].dispValue = lastPhase;
 }
 
-void QoShaperEngine::syncToHost (double ppq, bool updateRate)
+void QoShaperEngine::syncToHost (double ppq)
 {
     const auto& record = modData.shaperData[(size_t) index];
-    if (updateRate)
-        updatePhasorRate (phasor, record, modData.bpm, SharedTable::slowFreeRate);
-
     if (phasor.synced)
         placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
-    else if (updateRate && ppq >= 0.0)
-        placePhase (phasor, ppq, cyclesPerBeatOf (phasor));
 }

@@ -20,7 +20,7 @@ public:
     void reset() override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
-    void syncToHost (double ppq, bool updateRate) override;
+    void syncToHost (double ppq) override;
 
     /** Maps the phases of channel 0, in place, through the record's curve. */
     void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;

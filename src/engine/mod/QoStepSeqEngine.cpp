@@ -7,7 +7,7 @@ constexpr float maxControl = 0.9999999f;
 } // namespace
 
 QoStepSeqEngine::QoStepSeqEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoSeqEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
 {
 }
 
@@ -114,9 +114,10 @@ void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     }
 
     const int lane = record.ctrlSeqTrack;
-    updatePhasorRate (record);
+    updateSequencerRate (clock.phasor, record);
     handleParamMod (record);
-    followHost (record);
+    if (clock.phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
+        syncToHost (seqData.ppqPos);
 
     const int firstNewSample = clock.advance (n, record.shuffle.value);
     const int renderFrom = firstNewSample < 0 ? 0 : beginStep (record, firstNewSample, n);
@@ -140,10 +141,10 @@ void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
         processCtrlSq (channel, true, lane, n);
 }
 
-void QoStepSeqEngine::syncToHost (double ppq, bool updateRate)
+void QoStepSeqEngine::syncToHost (double ppq)
 {
     const auto& record = modData.stepSeqData[(size_t) index];
-    if (updateRate)
-        updatePhasorRate (record);
-    placeCycle (record, ppq, updateRate);
+    if (clock.phasor.synced)
+        placePhase (clock.phasor, ppq,
+                    syncedCyclesPerBeat (record.syncRate.value, record.divType, clock.phasor.getBpm(), QoSeqStepClock::stepsPerCycle));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "dsp/QoSmoother.h"
-#include "engine/mod/QoSeqEngineBase.h"
+#include "engine/mod/QoModEngineBase.h"
+#include "engine/mod/QoSeqStepClock.h"
 #include "engine/mod/StepShapeGenerator.h"
 
 /** Step-sequencer source (ModId 24-27): plays the steps of a range in a loop, one
@@ -9,7 +10,7 @@
     is drawn as one shape with the value, shape and gate of its first step; a run
     joined in its middle starts its shape part-way. Then smoothing and the output
     level. */
-class QoStepSeqEngine : public QoSeqEngineBase
+class QoStepSeqEngine : public QoModEngineBase
 {
 public:
     QoStepSeqEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
@@ -18,7 +19,7 @@ public:
     void restart() override;
     void reset() override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
-    void syncToHost (double ppq, bool updateRate) override;
+    void syncToHost (double ppq) override;
 
 private:
     static constexpr int numSteps = StepSeqData::numSteps;
@@ -34,6 +35,7 @@ private:
     int runStart = -1;
     float heldShapeValue = 0.0f;
     bool runEnded = false;
+    QoSeqStepClock clock;
     StepShapeGenerator generator;
     QoSmoother smoother;
 };

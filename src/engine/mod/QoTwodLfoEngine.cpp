@@ -62,7 +62,7 @@ void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     const float size = handleParamMod (record);
 
     if ((phasor.synced && ! record.freeRate.modOn && seqData.isPlaying) || pendingSync)
-        syncToHost (seqData.ppqPos, false);
+        syncToHost (seqData.ppqPos);
 
     auto xBlock = outputs.getSingleChannelBlock (0);
     auto yBlock = outputs.getSingleChannelBlock (1);
@@ -90,15 +90,12 @@ void QoTwodLfoEngine::updateDispSig()
     record.dispY = lastY;
 }
 
-void QoTwodLfoEngine::syncToHost (double ppq, bool updateRate)
+void QoTwodLfoEngine::syncToHost (double ppq)
 {
     const auto& record = modData.twodLfoData[(size_t) index];
-    if (updateRate)
-        updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
-
     if (phasor.synced)
         placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
-    else if ((updateRate || pendingSync) && ppq >= 0.0)
+    else if (pendingSync && ppq >= 0.0)
         placePhase (phasor, ppq, cyclesPerBeatOf (phasor));
 
     pendingSync = false;

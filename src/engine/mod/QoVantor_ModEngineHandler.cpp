@@ -38,8 +38,8 @@ constexpr UnitKind unitKinds[] {
     { ModIds::firstShaper, 4, makeEngine<QoShaperEngine> },
     { ModIds::firstTwodLfo, 4, makeEngine<QoTwodLfoEngine> },
     { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
-    { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
     { ModIds::firstGateSeq, 4, makeEngine<QoGateSeqEngine> },
+    { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
 };
 } // namespace
 

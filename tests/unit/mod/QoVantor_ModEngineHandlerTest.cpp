@@ -5,6 +5,7 @@
 #include "engine/mod/QoMacroEngine.h"
 #include "engine/mod/QoMathEngine.h"
 #include "engine/mod/QoRndEngine.h"
+#include "engine/mod/QoTwodLfoEngine.h"
 #include "engine/mod/QoXyEngine.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ TEST (QoVantor_ModEngineHandler, EveryIdentifierMapsToItsEngineKind)
         { 9, [] (const QoModEngineBase* e) { return dynamic_cast<const QoRndEngine*> (e) != nullptr; }, 1 },
         { 15, [] (const QoModEngineBase* e) { return dynamic_cast<const QoEnvfEngine*> (e) != nullptr; }, 3 },
         { 17, [] (const QoModEngineBase* e) { return dynamic_cast<const QoXyEngine*> (e) != nullptr; }, 1 },
+        { 34, [] (const QoModEngineBase* e) { return dynamic_cast<const QoTwodLfoEngine*> (e) != nullptr; }, 2 },
         { 41, [] (const QoModEngineBase* e) { return dynamic_cast<const QoMacroEngine*> (e) != nullptr; }, 1 },
         { 52, [] (const QoModEngineBase* e) { return dynamic_cast<const QoMathEngine*> (e) != nullptr; }, 0 },
     };

@@ -25,16 +25,16 @@ TEST (GateSeqDirShapeHelper, everyDirectionPlaysItsOrderAndReverseTurnsTheGrid)
         for (int pos = 0; pos < 16; ++pos)
         {
             const auto expected = orders[direction][(size_t) pos];
-            EXPECT_EQ (helper.cellForPosition (pos, direction, false), expected) << "direction " << direction << " pos " << pos;
-            EXPECT_EQ (helper.cellForPosition (pos, direction, true), 15 - expected) << "direction " << direction << " pos " << pos;
+            EXPECT_EQ (helper.cellAt (pos, direction, false), expected) << "direction " << direction << " pos " << pos;
+            EXPECT_EQ (helper.cellAt (pos, direction, true), 15 - expected) << "direction " << direction << " pos " << pos;
         }
 
     // Unknown directions play rows; positions from a bad state stay on the grid.
     for (int direction : { -1, 10, 99 })
-        EXPECT_EQ (helper.cellForPosition (6, direction, false), 6);
+        EXPECT_EQ (helper.cellAt (6, direction, false), 6);
     for (int pos : { -5, 16, 1000 })
     {
-        const auto cell = helper.cellForPosition (pos, 7, true);
+        const auto cell = helper.cellAt (pos, 7, true);
         EXPECT_TRUE (cell >= 0 && cell < 16);
     }
 }
