@@ -2,7 +2,10 @@
 
 #include "plugin/QOVantorAudioProcessor.h"
 
-QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcessor& p)
+QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcessor& p, FilterEngineData&, ModDataHandler&,
+                                                            FxDataHandler&, GateCtrlSeqData&, AudioFifo&, juce::Value,
+                                                            juce::Value, juce::Value, juce::Value, juce::Value, juce::Value,
+                                                            QoParamAttacher&, juce::ValueTree)
     : juce::AudioProcessorEditor (p)
 {
     setSize (1140, 650);

@@ -13,7 +13,7 @@ constexpr int sidechainBus = 1;
 // is longer than the prepared maximum.
 void advance (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples, double sampleRate)
 {
-    if (! position.hasValue())
+    if (! position.hasValue() || sampleRate <= 0.0)
         return;
     const auto seconds = numSamples / sampleRate;
     if (auto samples = position->getTimeInSamples())
@@ -39,10 +39,13 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
 
     preparePlugin();
-    filterData.setValueTreeToCashedVt (filterMainTree);
-    fxData.setValueTreeToCashedVt (fxMainTree);
     getSettingFile();
     updateAndSaveSettingFile();
+
+    filterData.setValueTreeToCashedVt (filterMainTree);
+    modData.setValueTreeToCashedVt (modMainTree);
+    fxData.setValueTreeToCashedVt (fxMainTree);
+    seqData.setValueTreeToCashedVt (trigSeqTree);
 
     startTimer (1, 1000);
     startTimer (3, 2000);
@@ -54,6 +57,8 @@ QOVantorAudioProcessor::~QOVantorAudioProcessor()
 {
     for (int id = 0; id <= latencyTimerId; ++id)
         stopTimer (id);
+    // The engine holds references to the data handlers, which are destroyed before it.
+    mainEngine.reset();
 }
 
 bool QOVantorAudioProcessor::isSteinbergOrLogic (juce::PluginHostType::HostType host)
@@ -78,6 +83,7 @@ void QOVantorAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockS
     sidechainHeap.free();
     sidechainBlock = juce::dsp::AudioBlock<float> (sidechainHeap, 1, (size_t) maxSamples);
     sidechainBlock.clear();
+    seqData.sidechainBlock = sidechainBlock;
 
     mainEngine->modChain.setModSigBlks (modSigBlock);
     mainEngine->rackChain.setModSigBlks (modSigBlock);
@@ -184,27 +190,155 @@ bool QOVantorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts)
 
 juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
 {
-    return new QOVantorAudioProcessorEditor (*this);
+    return new QOVantorAudioProcessorEditor (*this, filterData, modData, fxData, seqData, audioFifo,
+                                             polarityChangedValue, indicatedSourceValue, unitListChangedValue,
+                                             indicatedSourceValue2, canUndoValue, canRedoValue, paramAttacher, mainTree);
 }
 
 void QOVantorAudioProcessor::parameterChanged (const juce::String& parameterID, float newValue)
 {
-    if (parameterID.startsWithChar ('A'))
-        filterData.setParamVal (parameterID, newValue);
+    // Routed by the first letter of the ID to the data handler that owns it.
+    switch (parameterID[0])
+    {
+        case 'M': modData.handleMacroParams (parameterID, newValue); break;
+        case 'S': seqData.setParamVal (parameterID, newValue); break;
+        case 'A': filterData.setParamVal (parameterID, newValue); break;
+        default: break;
+    }
 }
+
+namespace
+{
+// Flips a value between 0 and 1; listeners hear about it asynchronously.
+void toggle (juce::Value& value)
+{
+    value = 1 - value.toString().getIntValue();
+}
+
+void postToEditor (juce::AudioProcessor& processor, int commandId)
+{
+    if (auto* editor = processor.getActiveEditor())
+        editor->postCommandMessage (commandId);
+}
+} // namespace
 
 void QOVantorAudioProcessor::timerCallback (int timerID)
 {
-    if (timerID == latencyTimerId)
-        announceLatency();
+    switch (timerID)
+    {
+        case 0:
+            if (modData.polarityChanged.exchange (false))
+                toggle (polarityChangedValue);
+            break;
+        case 1:
+            stopTimer (1);
+            toggle (polarityChangedValue);
+            startTimer (0, 100);
+            startTimer (2, 100);
+            break;
+        case 2:
+            if (modData.unitListChanged.exchange (false))
+            {
+                const auto order = modData.rackOrder.read();
+                activeModUnits.assign (order.begin(), order.end());
+                toggle (unitListChangedValue);
+            }
+            break;
+        case 3:
+            notifyHostOfStateChange();
+            break;
+        case 4:
+            stopTimer (4);
+            postToEditor (*this, 1000);
+            break;
+        case 5:
+            stopTimer (5);
+            postToEditor (*this, 2000);
+            break;
+        case 6:
+            stopTimer (6);
+            undoManager.clearUndoHistory();
+            break;
+        case 7:
+            updateUndoRedoValues();
+            break;
+        case latencyTimerId:
+            announceLatency();
+            break;
+        default:
+            break;
+    }
 }
 
 void QOVantorAudioProcessor::announceLatency()
 {
-    // Never from processBlock: JUCE's VST3 wrapper allocates when latency changes.
+    // Never from processBlock: JUCE's VST3 wrapper allocates when the latency changes.
     const auto latency = mainEngine->getLatencySamples();
     if (latency != getLatencySamples())
         setLatencySamples (latency);
+}
+
+void QOVantorAudioProcessor::notifyHostOfStateChange()
+{
+    // One flag per tick, in handler order; a flag left raised toggles on a later tick.
+    const bool changed = filterData.stateChanged.exchange (false)
+                         || modData.stateChanged.exchange (false)
+                         || fxData.stateChanged.exchange (false)
+                         || seqData.stateChanged.exchange (false);
+    if (! changed)
+        return;
+
+    constexpr int dummyIndex = 24;
+    float dummy = 0.0f;
+    getValueFromValueTree (dummy, dummyIndex);
+    setValueToValueTree (dummyIndex, 1.0f - dummy);
+}
+
+bool QOVantorAudioProcessor::checkActiveStateOfModUnit (ModId id) const
+{
+    auto unit = id;
+    if (id >= ModIds::firstXy && id < ModIds::firstStepSeq)
+        unit = ModIds::firstXy + (id - ModIds::firstXy) / 2;
+    else if (id >= ModIds::firstTwodLfo && id < ModIds::firstMacro)
+        unit = ModIds::firstTwodLfo + (id - ModIds::firstTwodLfo) / 2;
+    else if (id >= ModIds::firstMacro && id < ModIds::firstGateSeq)
+    {
+        const auto macroUnit = (id - ModIds::firstMacro) / 4;
+        unit = ModIds::firstMacro + macroUnit;
+        const int shownMacros = modData.macroData[(size_t) (4 * macroUnit)].macroCount;
+        if ((id - ModIds::firstMacro) % 4 > shownMacros)
+            return false;
+    }
+    return std::find (activeModUnits.begin(), activeModUnits.end(), unit) != activeModUnits.end();
+}
+
+bool QOVantorAudioProcessor::getModSrcPolarity (int index) const
+{
+    if (index < 0 || index >= ModIds::numSources)
+        return false;
+    if (index < ModIds::firstRnd)
+        return modData.lfoData[(size_t) index].bipolar;
+    if (index < ModIds::firstEnvf)
+        return modData.rndData[(size_t) (index - ModIds::firstRnd)].bipolar;
+    if (index < ModIds::firstXy)
+        return false;
+    if (index < ModIds::firstStepSeq)
+        return true;
+    if (index < ModIds::firstShaper)
+        return modData.stepSeqData[(size_t) (index - ModIds::firstStepSeq)].bipolar;
+    if (index < ModIds::firstTwodLfo)
+        return modData.shaperData[(size_t) (index - ModIds::firstShaper)].bipolar;
+    if (index < ModIds::firstMacro)
+        return true;
+    if (index < ModIds::firstGateSeq)
+        return modData.macroData[(size_t) (index - ModIds::firstMacro)].bipolar;
+    return index >= ModIds::firstMath;
+}
+
+void QOVantorAudioProcessor::setPresetName (juce::String name)
+{
+    if (name.isNotEmpty())
+        filterMainTree.setProperty ("presetname", name, nullptr);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -41,12 +41,31 @@ public:
     void setCurrentProgram (int) override {}
     const juce::String getProgramName (int) override { return {}; }
     void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     void timerCallback (int timerID) override;
+    void setPresetName (juce::String name) override;
+    [[nodiscard]] bool checkActiveStateOfModUnit (ModId id) const;
+    [[nodiscard]] bool getModSrcPolarity (int index) const;
+
+    // The state document: one XML root "QOVANTORFREE" with the version, the preset name,
+    // the 25 parameter values and the five state trees. Host chunks, main presets and
+    // the text form share it.
+    void saveStateToXML (juce::XmlElement& root, juce::String);
+    void loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName);
+    void getStateAsText (juce::String& text);
+    void setStateFromText (const juce::String& text);
+    juce::XmlElement getXmlStateForSaveingPreset (juce::String name);
+    juce::ValueTree& getValueTreeStateSavingPreset() { return valueTreeState.state; }
+
+    // Adds the main filter's current values to a unit-preset tree.
+    void getMainFilterStatesForSavingPreset (juce::ValueTree tree);
+
+    // Copies control-sequencer snapshot `from` onto snapshot `to` (indices from 0).
+    void copyPasteCtrlSeqSnapshot (int from, int to);
 
     // Hosts whose beat positions the engine's clock treats specially.
     static bool isSteinbergOrLogic (juce::PluginHostType::HostType host);
@@ -55,26 +74,38 @@ public:
     [[nodiscard]] const juce::dsp::AudioBlock<float>& getModSigBlock() const { return modSigBlock; }
     [[nodiscard]] const juce::dsp::AudioBlock<float>& getSidechainBlock() const { return sidechainBlock; }
     [[nodiscard]] const AudioFifo& getAudioFifo() const { return audioFifo; }
+    [[nodiscard]] const std::vector<ModId>& getActiveModUnits() const { return activeModUnits; }
+    [[nodiscard]] juce::Value getPolarityChangedValue() const { return polarityChangedValue; }
+    [[nodiscard]] juce::Value getUnitListChangedValue() const { return unitListChangedValue; }
+    [[nodiscard]] QoParamAttacher& getParamAttacher() { return paramAttacher; }
+
+    FilterEngineData& getFilterData() { return filterData; }
+    ModDataHandler& getModData() { return modData; }
+    FxDataHandler& getFxData() { return fxData; }
+    GateCtrlSeqData& getSeqData() { return seqData; }
 
 private:
     void processSlice (juce::dsp::AudioBlock<float> output, const juce::AudioBuffer<float>& sidechain,
                        int start, juce::Optional<juce::AudioPlayHead::PositionInfo>& position);
     void copySidechain (const juce::AudioBuffer<float>& sidechain, int start, int numSamples);
     static void limitOutput (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples) noexcept;
+    void notifyHostOfStateChange();
+    void applyParameters (const juce::XmlElement& root, bool keepMasterGains);
+    void finishLoad();
 
+    QoParamAttacher paramAttacher;
+    juce::dsp::ProcessSpec processSpec {};
     // Hands the engine's latency to the host from the message thread.
     void announceLatency();
     static constexpr int latencyTimerId = 8;
 
-    QoParamAttacher paramAttacher;
-    juce::dsp::ProcessSpec processSpec {};
+    std::unique_ptr<MainEngine> mainEngine;
+    juce::Value polarityChangedValue, indicatedSourceValue, unitListChangedValue, indicatedSourceValue2;
+    std::vector<ModId> activeModUnits;
     FilterEngineData filterData { undoManager };
     ModDataHandler modData { undoManager };
     FxDataHandler fxData { undoManager };
     GateCtrlSeqData seqData { undoManager };
-    std::unique_ptr<MainEngine> mainEngine;
-    juce::Value polarityChangedValue, indicatedSourceValue, unitListChangedValue, indicatedSourceValue2;
-    std::vector<int> activeModUnits;
     juce::dsp::AudioBlock<float> modSigBlock;
     juce::HeapBlock<char> modSigHeap;
     juce::dsp::AudioBlock<float> sidechainBlock;

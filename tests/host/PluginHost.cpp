@@ -76,6 +76,64 @@ void PluginHost::loadState (const juce::MemoryBlock& state)
     instance->setStateInformation (state.getData(), (int) state.getSize());
 }
 
+juce::MemoryBlock PluginHost::saveChunk()
+{
+    const auto state = saveState();
+    const auto wrapper = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    juce::MemoryBlock component;
+    if (wrapper != nullptr)
+        if (auto* element = wrapper->getChildByName ("IComponent"))
+            component.fromBase64Encoding (element->getAllSubText());
+
+    // Drop the wrapper's private block behind our chunk: 8 header bytes, text, zero byte.
+    if (component.getSize() >= 8)
+    {
+        const auto length = juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (component.getData(), 4));
+        component.setSize (juce::jmin (component.getSize(), (size_t) length + 9));
+    }
+    return component;
+}
+
+void PluginHost::loadChunk (const juce::MemoryBlock& chunk)
+{
+    juce::XmlElement wrapper ("VST3PluginState");
+    wrapper.createNewChildElement ("IComponent")->addTextElement (chunk.toBase64Encoding());
+    juce::MemoryBlock state;
+    juce::AudioProcessor::copyXmlToBinary (wrapper, state);
+    loadState (state);
+}
+
+std::unique_ptr<juce::XmlElement> PluginHost::saveDocument()
+{
+    const auto chunk = saveChunk();
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+}
+
+std::vector<float> PluginHost::parameterValues() const
+{
+    std::vector<float> values;
+    for (int i = 0; i < 25; ++i)
+        values.push_back (parameterAt (i)->getValue());
+    return values;
+}
+
+juce::MemoryBlock frameChunk (const juce::String& text, juce::uint32 magic)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt ((int) magic);
+    out.writeInt ((int) text.getNumBytesAsUTF8());
+    out << text;
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock frameChunk (const juce::XmlElement& document)
+{
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (document, block);
+    return block;
+}
+
 void pumpMessages (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);

@@ -58,6 +58,16 @@ public:
     [[nodiscard]] juce::MemoryBlock saveState();
     void loadState (const juce::MemoryBlock& state);
 
+    // The plug-in's own chunk as it travels through the VST3 component state (JUCE's
+    // host wraps it with the controller state; the plug-in's wrapper appends its private
+    // data block, which loadChunk leaves out).
+    [[nodiscard]] juce::MemoryBlock saveChunk();
+    void loadChunk (const juce::MemoryBlock& chunk);
+
+    // The chunk's document and the 25 parameter values, normalised, as the host sees them.
+    [[nodiscard]] std::unique_ptr<juce::XmlElement> saveDocument();
+    [[nodiscard]] std::vector<float> parameterValues() const;
+
     ScriptedPlayHead playHead;
 
 private:
@@ -65,6 +75,10 @@ private:
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::MidiBuffer midi;
 };
+
+// The plug-in's chunk framing: magic, text length, UTF-8 text, a zero byte.
+juce::MemoryBlock frameChunk (const juce::String& text, juce::uint32 magic = 0x21324356);
+juce::MemoryBlock frameChunk (const juce::XmlElement& document);
 
 // Lets the message loop run for a while, so the plug-in's timers and async updates fire.
 void pumpMessages (int milliseconds);

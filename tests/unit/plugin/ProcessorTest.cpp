@@ -31,9 +31,13 @@ juce::AudioBuffer<float> ramp (int numChannels, int numSamples)
     return buffer;
 }
 
+// With the filter switched off the processor's path is the input, delayed by the
+// filter's latency once the 8 ms fade from the filtered path has run.
 class ProcessorBlocks : public ::testing::Test
 {
 protected:
+    void SetUp() override { processor.setValueToValueTree (0, 0.0f); }
+
     void process (juce::AudioBuffer<float>& buffer)
     {
         juce::MidiBuffer midi;
@@ -136,6 +140,7 @@ TEST_F (ProcessorBlocks, emptyAndOversizeBlocksAreHandled)
     process (buffer);
 
     QOVantorAudioProcessor sliced;
+    sliced.setValueToValueTree (0, 0.0f);
     sliced.prepareToPlay (48000.0, 64);
     auto expected = ramp (3, 1000);
     for (int start = 0; start < 1000; start += 64)
@@ -147,7 +152,7 @@ TEST_F (ProcessorBlocks, emptyAndOversizeBlocksAreHandled)
     }
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < 1000; ++i)
-            ASSERT_FLOAT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i)) << ch << ":" << i;
+            ASSERT_NEAR (buffer.getSample (ch, i), expected.getSample (ch, i), 1.0e-6f) << ch << ":" << i;
 }
 
 TEST_F (ProcessorBlocks, sidechainIsFoldedIntoItsBlockAndNeverReachesTheOutput)

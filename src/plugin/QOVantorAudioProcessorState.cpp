@@ -1,0 +1,206 @@
+// The processor's state document: writer, reader and the chunk, text and preset forms.
+#include "plugin/QOVantorAudioProcessor.h"
+
+#include "plugin/QoMainFilterUnitState.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int masterInIndex = 5;
+constexpr int masterOutIndex = 6;
+
+// A stored parameter value: missing or non-finite counts as absent (the default
+// applies); anything else is clamped into the range before it narrows to float.
+float storedParameterValue (const juce::XmlElement& root, const juce::String& id, const juce::NormalisableRange<float>& range, float defaultValue)
+{
+    if (! root.hasAttribute (id))
+        return defaultValue;
+    const auto value = root.getDoubleAttribute (id);
+    if (! std::isfinite (value))
+        return defaultValue;
+    return (float) juce::jlimit ((double) range.start, (double) range.end, value);
+}
+
+juce::ValueTree treeFrom (const juce::XmlElement& root, const juce::String& tag)
+{
+    if (auto* element = root.getChildByName (tag))
+        return juce::ValueTree::fromXml (*element);
+    return {};
+}
+
+void replaceContent (juce::ValueTree& live, const juce::ValueTree& loaded)
+{
+    live.removeAllChildren (nullptr);
+    live.copyPropertiesAndChildrenFrom (loaded, nullptr);
+}
+} // namespace
+
+void QOVantorAudioProcessor::saveStateToXML (juce::XmlElement& root, juce::String)
+{
+    root.setAttribute ("pluginVersion", getVersionFromString ("1.1.0"));
+    root.setAttribute ("presetName", presetNameValue.toString());
+    for (int i = 0; i < QoVantor_ParamProfile::numParams; ++i)
+    {
+        float value = 0.0f;
+        getValueFromValueTree (value, i);
+        root.setAttribute (paramIdList[i], (double) value);
+    }
+    for (const auto* tree : { &mainTree, &filterMainTree, &modMainTree, &fxMainTree, &trigSeqTree })
+        if (auto xml = tree->createXml())
+            root.addChildElement (xml.release());
+}
+
+void QOVantorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
+{
+    juce::XmlElement root (stateType);
+    saveStateToXML (root, {});
+    copyXmlToBinary (root, destData);
+}
+
+void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 0)
+        return;
+    // A host call must never end in an exception; a chunk that fails to load changes nothing.
+    try
+    {
+        if (auto root = getXmlFromBinary (data, sizeInBytes))
+            loadStateFromXML (root.get(), false, {});
+    }
+    catch (...)
+    {
+    }
+}
+
+void QOVantorAudioProcessor::getStateAsText (juce::String& text)
+{
+    juce::XmlElement root (stateType);
+    saveStateToXML (root, {});
+    text = root.toString();
+}
+
+void QOVantorAudioProcessor::setStateFromText (const juce::String& text)
+{
+    if (auto root = juce::XmlDocument::parse (text))
+        loadStateFromXML (root.get(), false, {});
+}
+
+juce::XmlElement QOVantorAudioProcessor::getXmlStateForSaveingPreset (juce::String name)
+{
+    juce::XmlElement root (stateType);
+    saveStateToXML (root, name);
+    return root;
+}
+
+void QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName)
+{
+    stopTimer (7);
+    if (root == nullptr || ! root->hasTagName (stateType))
+    {
+        finishLoad();
+        return;
+    }
+
+    const auto priorLock = mainTree.getProperty ("lock", 0);
+    applyParameters (*root, priorLock.toString().getFloatValue() != 0.0f);
+
+    if (const auto loaded = treeFrom (*root, "maintree"); loaded.isValid())
+    {
+        mainTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
+        // Only the first load (the host restoring its project) takes the stored lock.
+        if (! firstLoad)
+            mainTree.setProperty ("lock", priorLock, nullptr);
+    }
+
+    if (const auto loaded = treeFrom (*root, "filtermain"); loaded.isValid())
+    {
+        syncValueTreeNotifyListeners (loaded, filterMainTree);
+        if (newPresetName.isNotEmpty())
+            filterMainTree.setProperty ("presetname", newPresetName, nullptr);
+    }
+
+    if (const auto loaded = treeFrom (*root, "modmain"); loaded.isValid())
+    {
+        replaceContent (modMainTree, loaded);
+        modData.loadStatesFromVt (loaded);
+        modData.loadShapePointStatesFromVt (loaded);
+    }
+
+    if (const auto loaded = treeFrom (*root, "fxmain"); loaded.isValid())
+    {
+        replaceContent (fxMainTree, loaded);
+        fxData.loadStatesFromVt (loaded);
+    }
+
+    if (const auto loaded = treeFrom (*root, "trigseq"); loaded.isValid())
+    {
+        trigSeqTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
+        seqData.startTimer (0, 10);
+        seqData.startTimer (1, 200);
+    }
+
+    finishLoad();
+}
+
+void QOVantorAudioProcessor::applyParameters (const juce::XmlElement& root, bool keepMasterGains)
+{
+    for (int i = 0; i < QoVantor_ParamProfile::numParams; ++i)
+    {
+        if (keepMasterGains && (i == masterInIndex || i == masterOutIndex))
+            continue;
+        setValueToValueTree (i, storedParameterValue (root, paramIdList[i], paramProfile.getValRange (i), paramProfile.getDefVal (i)));
+    }
+}
+
+void QOVantorAudioProcessor::finishLoad()
+{
+    firstLoad = false;
+    startTimer (4, 100);
+    undoManager.clearUndoHistory();
+    canUndoValue = 0;
+    canRedoValue = 0;
+    startTimer (6, 500);
+    startTimer (7, 1000);
+}
+
+void QOVantorAudioProcessor::copyPasteCtrlSeqSnapshot (int from, int to)
+{
+    const auto gridName = [this] (int index) { return gridPatternKey + juce::String (index + 1); };
+    auto sourceGrid = trigSeqTree.getChildWithName (gridName (from));
+    auto targetGrid = trigSeqTree.getChildWithName (gridName (to));
+    if (! targetGrid.isValid())
+    {
+        targetGrid = juce::ValueTree (gridName (to));
+        trigSeqTree.appendChild (targetGrid, nullptr);
+    }
+    if (sourceGrid.isValid())
+        targetGrid.copyPropertiesFrom (sourceGrid, nullptr);
+    else
+        trigSeqTree.removeChild (targetGrid, nullptr);
+
+    if (auto probabilities = trigSeqTree.getChildWithName (probPatternKey); probabilities.isValid())
+    {
+        const auto source = probabilities.getChildWithName ("ptrn" + juce::String (from + 1));
+        auto target = probabilities.getChildWithName ("ptrn" + juce::String (to + 1));
+        if (source.isValid() && ! target.isValid())
+        {
+            target = juce::ValueTree ("ptrn" + juce::String (to + 1));
+            probabilities.appendChild (target, nullptr);
+        }
+        if (target.isValid())
+            for (int k = 1; k <= 16; ++k)
+            {
+                const juce::Identifier prob ("prob" + juce::String (k));
+                target.setProperty (prob, source.isValid() ? source.getProperty (prob, 1.0) : juce::var (1.0), nullptr);
+            }
+    }
+
+    seqData.recallAllPatternData();
+    startTimer (5, 50);
+}
+
+void QOVantorAudioProcessor::getMainFilterStatesForSavingPreset (juce::ValueTree tree)
+{
+    QoMainFilterUnitState::write (filterData, tree);
+}

@@ -1,0 +1,3 @@
+#include "host/IsolatedHome.h"
+
+static const IsolatedHome isolatedHome;

@@ -1,0 +1,234 @@
+#include "plugin/PluginSettingState.h"
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+// Points HOME at a fresh folder for the test's lifetime, so no test reads or writes
+// the real settings.
+class TemporaryHome
+{
+public:
+    TemporaryHome()
+        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-home", ""))
+    {
+        folder.createDirectory();
+        if (const char* old = std::getenv ("HOME"))
+            previous = old;
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~TemporaryHome()
+    {
+        setenv ("HOME", previous.toRawUTF8(), 1);
+        folder.deleteRecursively();
+    }
+
+    juce::File settingFolder() const { return folder.getChildFile (".config/QO-Plugins"); }
+    juce::File settingsFile() const { return settingFolder().getChildFile ("QO-Vantor free/QO-Vantor free.ini"); }
+
+    void writeSettings (std::initializer_list<std::pair<const char*, juce::String>> values) const
+    {
+        juce::PropertiesFile::Options options;
+        options.applicationName = "QO-Vantor free";
+        options.filenameSuffix = "ini";
+        options.folderName = settingFolder().getChildFile ("QO-Vantor free").getFullPathName();
+        juce::PropertiesFile file (options);
+        for (const auto& [key, value] : values)
+            file.setValue (key, value);
+        file.saveIfNeeded();
+    }
+
+    const juce::File folder;
+
+private:
+    juce::String previous;
+};
+
+// Replaces the native dialog with a scripted answer.
+struct ScriptedChooser : PluginSettingState
+{
+    void launchFolderChooser (const juce::File& startFolder) override
+    {
+        startedAt = startFolder;
+        onPresetFolderChosen (answer);
+    }
+
+    juce::File answer, startedAt;
+};
+
+struct Settings : ::testing::Test
+{
+    std::unique_ptr<juce::PropertiesFile> stored() const
+    {
+        juce::PropertiesFile::Options options;
+        options.applicationName = "QO-Vantor free";
+        options.filenameSuffix = "ini";
+        options.folderName = home.settingFolder().getChildFile ("QO-Vantor free").getFullPathName();
+        return std::make_unique<juce::PropertiesFile> (options);
+    }
+
+    static void startUp (PluginSettingState& state)
+    {
+        state.getSettingFile();
+        state.updateAndSaveSettingFile();
+    }
+
+    TemporaryHome home;
+};
+} // namespace
+
+TEST_F (Settings, firstStartWritesEveryKeyWithItsDefault)
+{
+    PluginSettingState state;
+    EXPECT_TRUE (home.settingFolder().isDirectory());
+    startUp (state);
+    ASSERT_TRUE (home.settingsFile().existsAsFile());
+
+    const auto file = stored();
+    const auto presetFolder = home.settingFolder().getChildFile ("QO-Vantor free").getFullPathName();
+    EXPECT_EQ (file->getValue ("presetLocation"), presetFolder);
+    EXPECT_EQ (file->getValue ("presetLocation_mod"), home.settingFolder().getChildFile ("QO-Module").getFullPathName());
+    EXPECT_EQ (file->getValue ("openglonoff"), "0");
+    EXPECT_EQ (file->getValue ("window_width"), "1140");
+    EXPECT_EQ (file->getValue ("window_height"), "650");
+    EXPECT_EQ (file->getDoubleValue ("window_scalefactor"), 1.0);
+    EXPECT_EQ (file->getValue ("resize_rightcorner"), "1");
+    EXPECT_EQ (file->getValue ("skinmode"), "0");
+
+    // Keys are written in a fixed order.
+    const auto xml = juce::parseXML (home.settingsFile());
+    juce::StringArray keys;
+    for (auto* value : xml->getChildIterator())
+        keys.add (value->getStringAttribute ("name"));
+    EXPECT_EQ (keys, juce::StringArray ({ "presetLocation", "presetLocation_mod", "openglonoff", "window_width",
+                                          "window_height", "window_scalefactor", "resize_rightcorner", "skinmode" }));
+}
+
+TEST_F (Settings, storedValuesAreReadClampedAndWrittenBack)
+{
+    struct Case
+    {
+        juce::String storedScale;
+        float expectedScale;
+    };
+    for (const auto& c : { Case { "12", 8.0f }, Case { "0.1", 0.4f }, Case { "2.5", 2.5f }, Case { "abc", 0.4f },
+                           Case { "nan", 1.0f }, Case { "inf", 1.0f } })
+    {
+        home.writeSettings ({ { "window_scalefactor", c.storedScale } });
+        PluginSettingState state;
+        startUp (state);
+        EXPECT_FLOAT_EQ (state.scaleFactor, c.expectedScale) << c.storedScale;
+        EXPECT_FLOAT_EQ ((float) stored()->getDoubleValue ("window_scalefactor"), c.expectedScale) << c.storedScale;
+    }
+}
+
+TEST_F (Settings, windowSizeIsTakenOnlyWhenTheWidthDiffers)
+{
+    struct Case
+    {
+        const char *width, *height;
+        int expectedWidth, expectedHeight;
+    };
+    for (const auto& c : { Case { "1140", "700", 1140, 650 }, Case { "1280", "730", 1280, 730 } })
+    {
+        home.writeSettings ({ { "window_width", c.width }, { "window_height", c.height } });
+        PluginSettingState state;
+        startUp (state);
+        EXPECT_EQ (state.lastWidthHeight, juce::Point<int> (c.expectedWidth, c.expectedHeight));
+        EXPECT_EQ (stored()->getIntValue ("window_height"), c.expectedHeight);
+    }
+
+    PluginSettingState state;
+    state.setLastWidthHeight ({ state.lastWidthHeight.x, 999 });
+    EXPECT_NE (state.lastWidthHeight.y, 999);
+    state.lastWidthHeight = { 0, 10 };
+    EXPECT_EQ (state.getLastWidthHeight(), juce::Point<int> (1140, 650));
+}
+
+TEST_F (Settings, storedFoldersMustBeExistingAbsoluteFolders)
+{
+    const auto existing = home.folder.getChildFile ("MyPresets");
+    existing.createDirectory();
+    const auto defaultFolder = home.settingFolder().getChildFile ("QO-Vantor free").getFullPathName();
+    const auto defaultModFolder = home.settingFolder().getChildFile ("QO-Module").getFullPathName();
+
+    struct Case
+    {
+        juce::String stored, expected, expectedMod;
+    };
+    const Case cases[] = {
+        { existing.getFullPathName(), existing.getFullPathName(), existing.getFullPathName() },
+        { "", defaultFolder, defaultModFolder },
+        { "relative/folder", defaultFolder, defaultModFolder },
+        { home.folder.getChildFile ("missing").getFullPathName(), defaultFolder, defaultModFolder },
+        { home.settingsFile().getFullPathName(), defaultFolder, defaultModFolder },
+    };
+    for (const auto& c : cases)
+    {
+        home.writeSettings ({ { "presetLocation", c.stored }, { "presetLocation_mod", c.stored } });
+        PluginSettingState state;
+        startUp (state);
+        EXPECT_EQ (state.presetFolderValue.toString(), c.expected) << c.stored;
+        EXPECT_EQ (state.modPresetFolderPath, c.expectedMod) << c.stored;
+        EXPECT_EQ (stored()->getValue ("presetLocation"), c.expected) << c.stored;
+    }
+}
+
+TEST_F (Settings, settersSaveOnlyRealChanges)
+{
+    PluginSettingState state;
+    startUp (state);
+    const auto file = home.settingsFile();
+    const auto stamp = juce::Time (2000, 0, 1, 0, 0);
+    auto unchanged = [&] { return file.getLastModificationTime() == stamp; };
+
+    file.setLastModificationTime (stamp);
+    state.setScaleFactor (1.0f);
+    state.setScaleFactor (std::numeric_limits<float>::quiet_NaN());
+    state.setRightCornerResizeState (true);
+    state.setWidthModeState (false);
+    EXPECT_TRUE (unchanged());
+    EXPECT_EQ (state.scaleFactor, 1.0f);
+
+    state.setScaleFactor (20.0f);
+    EXPECT_EQ (state.scaleFactor, 20.0f);
+    EXPECT_EQ (stored()->getDoubleValue ("window_scalefactor"), 8.0);
+
+    state.setRightCornerResizeState (false);
+    EXPECT_EQ (stored()->getValue ("resize_rightcorner"), "0");
+}
+
+TEST_F (Settings, folderChooserKeepsTheFolderWhenCancelled)
+{
+    const auto chosen = home.folder.getChildFile ("Chosen");
+    chosen.createDirectory();
+
+    ScriptedChooser state;
+    Settings::startUp (state);
+    const auto before = state.presetFolderValue.toString();
+
+    state.answer = juce::File();
+    state.selectPresetFolderLocation();
+    EXPECT_EQ (state.startedAt, juce::File (before).getParentDirectory());
+    EXPECT_EQ (state.presetFolderValue.toString(), before);
+
+    state.answer = chosen;
+    state.selectPresetFolderLocation();
+    EXPECT_EQ (state.presetFolderValue.toString(), chosen.getFullPathName());
+    EXPECT_EQ (stored()->getValue ("presetLocation"), chosen.getFullPathName());
+}
+
+TEST_F (Settings, tweakedPresetNameGetsOneStar)
+{
+    PluginSettingState state;
+    const std::pair<const char*, const char*> cases[] = { { "Lead", "Lead*" }, { "Lead*", "Lead*" }, { "", "Preset*" } };
+    for (const auto& [name, expected] : cases)
+    {
+        state.setPresetName (name);
+        state.presetIsTweaked();
+        EXPECT_EQ (state.presetNameValue.toString(), expected);
+    }
+    EXPECT_TRUE (state.getPresetName().isEmpty());
+}
