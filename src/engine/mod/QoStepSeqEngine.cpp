@@ -101,7 +101,7 @@ int QoStepSeqEngine::beginStep (const StepSeqData& record, int firstNewSample, i
 
 void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    const int n = numSamplesOf (context);
+    const int n = juce::jmin (numSamplesOf (context), clock.getCapacity());
     auto channel = channelBlock (modId, n);
     if (n <= 0 || channel.getNumChannels() == 0)
         return;
