@@ -1,5 +1,7 @@
 #include "engine/mod/QoSeqStepClock.h"
 
+#include "engine/mod/QoModEngineBase.h"
+
 #include <cmath>
 
 namespace
@@ -34,17 +36,12 @@ void QoSeqStepClock::reset() noexcept
     phasor.reset();
 }
 
-float QoSeqStepClock::syncTypeFactor (int syncType) noexcept
-{
-    return syncType == 1 ? 0.666667f : syncType == 2 ? 1.5f : 1.0f;
-}
-
 double QoSeqStepClock::syncedCycleRate (int division, int syncType, double bpm) noexcept
 {
     if (division < 0 || division >= numDivisions)
         return 1.0 / stepsPerCycle;
 
-    const auto secondsPerStep = (double) syncTypeFactor (syncType) * (double) stepLengthFactor[division] / juce::jmax (bpm, 10.0);
+    const auto secondsPerStep = (double) QoModEngineBase::syncTypeFactor (syncType) * (double) stepLengthFactor[division] / juce::jmax (bpm, 10.0);
     return 1.0 / (stepsPerCycle * secondsPerStep);
 }
 

@@ -40,7 +40,6 @@ public:
     // d = 11 a sixteenth) and h 0.666667 for triplets, 1.5 dotted; the cycle rate is
     // a sixteenth of the step rate. Divisions outside 0..14 run at 1/16 Hz.
     [[nodiscard]] static double syncedCycleRate (int division, int syncType, double bpm) noexcept;
-    [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
     // Places the phase where a cycle running at cyclesPerBeat since position 0
     // stands at a host position in quarter notes (computed in double, so a
