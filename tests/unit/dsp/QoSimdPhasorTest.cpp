@@ -161,4 +161,30 @@ TEST (QoSimdPhasor, resetKeepsTargetAndOffset)
     phasor.process (out.block, 4);
     EXPECT_NEAR (out[0], 0.5f + 2.0f * inc48k, 1.0e-6f);
 }
+
+// Rates from the slowest to the fastest any source uses, offsets on and off, a
+// glide started every few blocks, odd block sizes: every output stays in [0, 1].
+TEST (QoSimdPhasor, rampStaysInRangeAtEveryHostRate)
+{
+    const int blockSizes[] = { 1, 3, 4, 7, 64, 129, 512 };
+    juce::Random random (11);
+    for (const auto rate : { 22050.0, 44100.0, 48000.0, 96000.0, 192000.0 })
+        for (const auto offset : { 0.0f, 0.75f })
+        {
+            QoSimdPhasor phasor;
+            phasor.prepare ({ rate, 512, 1 });
+            phasor.setPhaseOffset (offset);
+            PhaseBuffer out;
+            for (int blockIndex = 0; blockIndex < 400; ++blockIndex)
+            {
+                if (blockIndex % 5 == 0)
+                    phasor.setFrequency (blockIndex % 2 == 0 ? 64.0f * random.nextFloat() : 0.001f);
+                const auto n = blockSizes[(size_t) blockIndex % std::size (blockSizes)];
+                phasor.process (out.block, n);
+                for (int i = 0; i < n; ++i)
+                    ASSERT_TRUE (out[i] >= 0.0f && out[i] <= 1.0f) << rate << " Hz, block " << blockIndex << ", sample " << i;
+                ASSERT_TRUE (phasor.phase >= 0.0f && phasor.phase < 1.0f) << rate << " Hz, block " << blockIndex;
+            }
+        }
+}
 } // namespace
