@@ -109,7 +109,7 @@ void QoLfoEngine::syncToHost (double ppq)
     if (phasor.synced)
         placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
     else if (pendingSync && ppq >= 0.0)
-        placePhase (phasor, std::abs (ppq) + freeRunLeadBeats, cyclesPerBeatOf (phasor));
+        placePhase (phasor, ppq + freeRunLeadBeats, cyclesPerBeatOf (phasor));
 
     pendingSync = false;
 }

@@ -163,6 +163,7 @@ double QoModEngineBase::cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept
 
 void QoModEngineBase::placePhase (QoSimdPhasor& phasor, double beats, double cyclesPerBeat) noexcept
 {
-    const double cycles = std::abs (beats) * cyclesPerBeat;
+    // signed, so a count-in before position 0 runs forwards into the song
+    const double cycles = beats * cyclesPerBeat;
     phasor.phase = (float) (cycles - std::floor (cycles));
 }

@@ -40,9 +40,11 @@ public:
     [[nodiscard]] ModId getModId() const noexcept { return modId; }
     [[nodiscard]] int getIndex() const noexcept { return index; }
 
-    /** Synced rates: cycles per whole-note division; K(d) = 2^d / 30720 Hz per BPM. */
+    /** The synced divisions, from "128/1" (d = 0) to "1/64" (d = 13). */
     static constexpr int numDivisions = 14;
+    /** Hz per BPM of a division, K(d) = 2^d / 30720: "1/4" (d = 9) is one cycle a beat. */
     [[nodiscard]] static float divisionFactor (int division) noexcept;
+    /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
 protected:
@@ -122,7 +124,7 @@ protected:
 
     QoLinearRamp ctrlGain;
     QoLinearRamp level;
-    double ctrlRampTime = 0.01;
+    static constexpr double ctrlRampTime = 0.01; // seconds
     bool pendingSync = true;
 
     const ModId modId;

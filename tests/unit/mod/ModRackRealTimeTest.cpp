@@ -1,6 +1,6 @@
 #include "ModRackFixture.h"
 
-#include "unit/data/AllocationCounter.h"
+#include "unit/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,7 @@ TEST (ModRackRealTime, RackChangesAndProcessingAllocateNothing)
             const ScopedAllocationCounter counter;
             rack.run (n);
             EXPECT_EQ (counter.count(), 0u) << order << ", block of " << n;
+            EXPECT_EQ (counter.frees(), 0u) << order << ", block of " << n;
         }
     }
 }

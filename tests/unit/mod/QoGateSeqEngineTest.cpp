@@ -95,8 +95,12 @@ TEST (QoGateSeqEngine, PlaysItsSequenceInStepsOfTheDivision)
         cells.resize (c.cells.size());
         EXPECT_EQ (cells, c.cells);
         for (size_t k = 2; k < c.cells.size(); ++k)
+        {
             if (c.cells[k] != c.cells[k - 1])
+            {
                 EXPECT_NEAR (played[k].second, 6000 * (int) k - 1, 1) << "one sample before the step";
+            }
+        }
     }
 }
 

@@ -82,7 +82,7 @@ TEST (QoLfoEngine, SyncedPhaseLocksToTheHostPositionAndFollowsLoopJumps)
     // would play 16 but is held at the 20 Hz limit, 10 per beat
     struct Case { int division; int syncType; double ppq; double cyclesPerBeat; };
     const Case cases[] { { 9, 0, 10.5, 1.0 }, { 9, 1, 3.25, 1.0 / 0.666667 }, { 9, 2, 3.25, 1.0 / 1.5 },
-                         { 9, 0, 1234567.3, 1.0 }, { 13, 0, 3.33, 10.0 } };
+                         { 9, 0, 1234567.3, 1.0 }, { 13, 0, 3.33, 10.0 }, { 9, 0, -0.3, 1.0 } }; // a count-in
     for (const auto& c : cases)
     {
         RampLfo lfo;
@@ -96,7 +96,8 @@ TEST (QoLfoEngine, SyncedPhaseLocksToTheHostPositionAndFollowsLoopJumps)
             {
                 lfo.setHost (ppq + block * 512.0 / 24000.0, true, 120.0f);
                 lfo.run (512);
-                const double expected = std::fmod ((ppq + block * 512.0 / 24000.0) * c.cyclesPerBeat + c.cyclesPerBeat / 24000.0, 1.0);
+                const double cycles = (ppq + block * 512.0 / 24000.0) * c.cyclesPerBeat + c.cyclesPerBeat / 24000.0;
+                const double expected = cycles - std::floor (cycles);
                 const double distance = std::abs (lfo.sample (0, 0) - expected);
                 EXPECT_LT (std::min (distance, 1.0 - distance), 2.0e-3) << c.division << "/" << c.syncType << " at " << ppq;
             }

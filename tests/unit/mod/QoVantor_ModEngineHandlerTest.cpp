@@ -1,10 +1,13 @@
 #include "ModRackFixture.h"
 
 #include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoGateSeqEngine.h"
 #include "engine/mod/QoLfoEngine.h"
 #include "engine/mod/QoMacroEngine.h"
 #include "engine/mod/QoMathEngine.h"
 #include "engine/mod/QoRndEngine.h"
+#include "engine/mod/QoShaperEngine.h"
+#include "engine/mod/QoStepSeqEngine.h"
 #include "engine/mod/QoTwodLfoEngine.h"
 #include "engine/mod/QoXyEngine.h"
 
@@ -37,8 +40,11 @@ TEST (QoVantor_ModEngineHandler, EveryIdentifierMapsToItsEngineKind)
         { 9, [] (const QoModEngineBase* e) { return dynamic_cast<const QoRndEngine*> (e) != nullptr; }, 1 },
         { 15, [] (const QoModEngineBase* e) { return dynamic_cast<const QoEnvfEngine*> (e) != nullptr; }, 3 },
         { 17, [] (const QoModEngineBase* e) { return dynamic_cast<const QoXyEngine*> (e) != nullptr; }, 1 },
+        { 24, [] (const QoModEngineBase* e) { return dynamic_cast<const QoStepSeqEngine*> (e) != nullptr; }, 0 },
+        { 31, [] (const QoModEngineBase* e) { return dynamic_cast<const QoShaperEngine*> (e) != nullptr; }, 3 },
         { 34, [] (const QoModEngineBase* e) { return dynamic_cast<const QoTwodLfoEngine*> (e) != nullptr; }, 2 },
         { 41, [] (const QoModEngineBase* e) { return dynamic_cast<const QoMacroEngine*> (e) != nullptr; }, 1 },
+        { 50, [] (const QoModEngineBase* e) { return dynamic_cast<const QoGateSeqEngine*> (e) != nullptr; }, 2 },
         { 52, [] (const QoModEngineBase* e) { return dynamic_cast<const QoMathEngine*> (e) != nullptr; }, 0 },
     };
     for (const auto& c : cases)
@@ -180,4 +186,31 @@ TEST (QoVantor_ModEngineHandler, PolarityTableFollowsTheBipolarSwitches)
     EXPECT_TRUE (rack.modData.unitBiStates[45]);
     EXPECT_FALSE (rack.modData.unitBiStates[3]);
     EXPECT_FALSE (rack.modData.biStatesChanged);
+}
+
+TEST (QoVantor_ModEngineHandler, EachUnitWritesExactlyItsChannels)
+{
+    struct Case { const char* rack; int firstChannel; int numChannels; };
+    const Case cases[] {
+        { "MOD:30", 2, 1 },   { "MOD:110", 10, 1 }, { "MOD:140", 13, 1 }, { "MOD:180", 18, 2 },
+        { "MOD:260", 25, 1 }, { "MOD:310", 30, 1 }, { "MOD:360", 38, 2 }, { "MOD:420", 44, 4 },
+        { "MOD:500", 49, 1 }, { "MOD:560", 55, 1 },
+    };
+    for (const auto& c : cases)
+    {
+        ModRackFixture rack;
+        rack.set ("M_H4_y0", 3); // the second macro unit runs all four macros
+        rack.setRack (c.rack);
+        for (int channel = 0; channel < ModIds::numSources; ++channel)
+            fillChannel (rack, channel, 1000.0f + (float) channel);
+        rack.run (64);
+        for (int channel = 0; channel < ModIds::numSources; ++channel)
+        {
+            const bool own = channel >= c.firstChannel && channel < c.firstChannel + c.numChannels;
+            if (own)
+                EXPECT_LT (rack.sample (channel, 63), 2.0f) << c.rack << " writes channel " << channel;
+            else
+                EXPECT_EQ (rack.sample (channel, 63), 1000.0f + (float) channel) << c.rack << " leaves channel " << channel;
+        }
+    }
 }
