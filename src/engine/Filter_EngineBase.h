@@ -18,6 +18,9 @@ class GateCtrlSeqData;
 class Filter_EngineBase : public juce::dsp::ProcessorBase
 {
 public:
+    /** "SVF", "3BP", "Dual", "Xover", "Formant", "Resonator". */
+    static constexpr int numFilterTypes = 6;
+
     Filter_EngineBase (FilterEngineData& filterData, ModDataHandler& modData,
                        FxDataHandler& fxData, GateCtrlSeqData& seqData);
 

@@ -3,6 +3,7 @@
 #include "data/FilterEngineData.h"
 #include "data/FxDataHandler.h"
 #include "data/GateCtrlSeqData.h"
+#include "engine/Filter_DisplayPublisher.h"
 #include "engine/Filter_DualEngine.h"
 #include "engine/Filter_SvfEngine.h"
 #include "engine/ModulatedParamReader.h"
@@ -26,30 +27,6 @@ std::unique_ptr<Filter_EngineBase> createEngine (int type, FilterEngineData& fil
 }
 } // namespace
 
-/** Message thread: turns the engines' latest display values into the coefficients
-    the editor reads, so the audio thread never touches a timer. */
-class Filter_EngineHandler::DisplayPublisher : private juce::Timer
-{
-public:
-    explicit DisplayPublisher (std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes>& enginesToPoll)
-        : polled (enginesToPoll)
-    {
-        startTimer (5);
-    }
-
-    ~DisplayPublisher() override { stopTimer(); }
-
-private:
-    void timerCallback() override
-    {
-        for (auto& e : polled)
-            if (e != nullptr)
-                e->publishDisplay();
-    }
-
-    std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes>& polled;
-};
-
 Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, ModDataHandler& mod,
                                             FxDataHandler& fx, GateCtrlSeqData& seq)
     : QoFxEngineBase (id, fx, mod, seq), filterData (filter), ampStage (filter, mod)
@@ -58,12 +35,12 @@ Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, M
         engines[(size_t) type] = createEngine (type, filter, mod, fx, seq);
 
     mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    displayPublisher = std::make_unique<DisplayPublisher> (engines);
+    displayPublisher = std::make_unique<Filter_DisplayPublisher> (engines);
 }
 
 Filter_EngineHandler::~Filter_EngineHandler()
 {
-    displayPublisher.reset();
+    displayPublisher.reset(); // stops polling before the engines go
 }
 
 void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
@@ -164,17 +141,19 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
     const bool power = filterData.filterOn;
     updateParams (power, numSamples);
 
-    const int lane = fxData.mainFilterTrack;
-    const bool laneSwitched = seqData.ctrlSeqOn && lane > 0 && lane <= numLanes;
+    // Read once: another thread may write the lane while this block runs. A lane above
+    // 16 does not exist, so it switches nothing.
+    const int track = fxData.mainFilterTrack;
+    const int lane = seqData.ctrlSeqOn && track > 0 && track <= numLanes ? track : 0;
 
-    if (power && ! laneSwitched)
+    if (power && lane == 0)
     {
         keepBypassDelayFed (context.getInputBlock());
         processWetPath (context);
     }
     else
     {
-        processSwitched (context, power);
+        processSwitched (context, power, lane);
     }
 }
 
@@ -199,7 +178,7 @@ void Filter_EngineHandler::delayThroughBypass (juce::dsp::AudioBlock<float>& blo
         }
 }
 
-void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power)
+void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane)
 {
     auto& block = context.getOutputBlock();
     const auto numSamples = static_cast<int> (block.getNumSamples());
@@ -219,7 +198,7 @@ void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextRepla
     }
     else
     {
-        const auto& event = seqData.laneEvents[(size_t) (fxData.mainFilterTrack - 1)];
+        const auto& event = seqData.laneEvents[(size_t) (lane - 1)];
         switchOffset = juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2));
         copyGain.setTargetValue (event.state ? 0.0f : 1.0f);
         processedGain.setTargetValue (event.state ? 1.0f : 0.0f);

@@ -5,6 +5,7 @@
 #include "engine/QoVantor_AmpEngine.h"
 
 class FilterEngineData;
+class Filter_DisplayPublisher;
 
 /** The main-filter rack unit: the engine that "Filter Type" selects, the pan and level
     stage on the filtered signal, a dry/wet mixer whose dry path is delayed by the
@@ -16,7 +17,7 @@ class FilterEngineData;
 class Filter_EngineHandler : public QoFxEngineBase
 {
 public:
-    static constexpr int numFilterTypes = 6;
+    static constexpr int numFilterTypes = Filter_EngineBase::numFilterTypes;
     /** Longest engine latency the dry paths can follow. */
     static constexpr int maxLatencySamples = 128;
 
@@ -35,12 +36,12 @@ public:
     [[nodiscard]] int getCurrentType() const noexcept { return currentType; }
 
 private:
-    class DisplayPublisher;
-
     void updateParams (bool power, int numSamples);
     void selectEngine (int filterType);
     void processWetPath (const juce::dsp::ProcessContextReplacing<float>& context);
-    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power);
+    /** Power off, or lane (1..16) switching: the 8 ms crossfade between the filtered path
+        and a delayed copy of the input. */
+    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane);
     void keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input);
     void delayThroughBypass (juce::dsp::AudioBlock<float>& block);
 
@@ -53,7 +54,7 @@ private:
     QoVantor_AmpEngine ampStage;
     juce::dsp::DryWetMixer<float> mixer { maxLatencySamples };
     juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> bypassDelay { maxLatencySamples };
-    std::unique_ptr<DisplayPublisher> displayPublisher;
+    std::unique_ptr<Filter_DisplayPublisher> displayPublisher;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_EngineHandler)
 };

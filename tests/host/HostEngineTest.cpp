@@ -148,3 +148,23 @@ TEST (HostEngine, TransportStartResetsTheMasterGainRamp)
     host.render (dc);
     EXPECT_NEAR (dc.getSample (0, 0), 0.398f, 0.002f) << "the first playing block starts at the target";
 }
+
+TEST (HostEngine, OutputIsClippedToTwentyAfterTheMasterGain)
+{
+    PluginHost host;
+    setPlain (host, power, 0.0f);
+    setPlain (host, masterOut, 1.0f); // +12 dB
+    host.prepare();
+    struct Case { float in, out; };
+    for (const auto& c : { Case { 0.5f, 0.5f * 3.98107f }, Case { -2.0f, -2.0f * 3.98107f }, Case { 6.0f, 20.0f }, Case { -100.0f, -20.0f } })
+    {
+        auto buffer = host.constantBuffer (512, c.in);
+        for (int i = 0; i < 8; ++i)
+        {
+            buffer = host.constantBuffer (512, c.in);
+            host.render (buffer);
+        }
+        EXPECT_NEAR (buffer.getSample (0, 511), c.out, 1.0e-3f) << c.in;
+        EXPECT_NEAR (buffer.getSample (1, 511), c.out, 1.0e-3f) << c.in;
+    }
+}

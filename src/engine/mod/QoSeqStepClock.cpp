@@ -47,7 +47,9 @@ double QoSeqStepClock::syncedCycleRate (int division, int syncType, double bpm) 
 
 void QoSeqStepClock::placeAtHostPosition (double ppq, double cyclesPerBeat) noexcept
 {
-    const auto cycles = std::abs (ppq) * cyclesPerBeat;
+    // signed, so a count-in before position 0 runs forwards into the song, as the
+    // modulation sources do
+    const auto cycles = ppq * cyclesPerBeat;
     const auto fraction = std::isfinite (cycles) ? cycles - std::floor (cycles) : 0.0;
     phasor.phase = juce::jlimit (0.0f, 0.99999994f, (float) fraction);
 }

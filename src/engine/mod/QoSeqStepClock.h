@@ -41,9 +41,9 @@ public:
     // a sixteenth of the step rate. Divisions outside 0..14 run at 1/16 Hz.
     [[nodiscard]] static double syncedCycleRate (int division, int syncType, double bpm) noexcept;
 
-    // Places the phase where a cycle running at cyclesPerBeat since position 0
-    // stands at a host position in quarter notes (computed in double, so a
-    // position far into a song still lands on the right step).
+    // Places the phase where a cycle running at cyclesPerBeat through position 0
+    // stands at a host position in quarter notes, negative during a count-in
+    // (computed in double, so a position far into a song still lands on the right step).
     void placeAtHostPosition (double ppq, double cyclesPerBeat) noexcept;
 
     // Steps since the cycle count started, wrapped into a sequence of length steps.

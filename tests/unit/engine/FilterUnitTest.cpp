@@ -1,4 +1,5 @@
 #include "EngineTestRig.h"
+#include "engine/Filter_EngineHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -163,5 +164,42 @@ TEST (MainFilterUnit, LaneSwitchingFollowsTheLaneRecordOnlyWhileTheSequencerIsOn
             EXPECT_LT (gain, 0.1f) << c.sequencerOn << " track " << c.track;
         else
             EXPECT_NEAR (gain, 1.0f, 0.01f) << c.sequencerOn << " track " << c.track;
+    }
+}
+
+TEST (MainFilterUnit, LaneRecordSwitchesAtItsSampleOffsetLimitedToTheBlock)
+{
+    // The unit alone, so a lane record can be handed to it; type 4 has no engine and no delay.
+    struct Case { int offset; int firstRampedSample; };
+    const Case cases[] { { 10, 10 }, { 70, 62 }, { -1, 0 }, { 0, 0 } };
+    for (const auto& c : cases)
+    {
+        EngineTestRig rig;
+        rig.set ("A0_e0", 4.0f);
+        rig.set ("A0_f0", 1.0f);
+        juce::AudioBuffer<float> copyStorage (2, 64);
+        juce::dsp::AudioBlock<float> copyBlock (copyStorage);
+        Filter_EngineHandler unit (FxIds::mainFilter, rig.filterData, rig.modData, rig.fxData, rig.seqData);
+        unit.setModSigBlk (rig.modSigBlock);
+        unit.setCopyBlk (copyBlock);
+        unit.prepare ({ fs, 64, 2 });
+
+        rig.seqData.ctrlSeqOn = true;
+        rig.fxData.mainFilterTrack = 1;
+        rig.seqData.laneEvents[0] = { c.offset, true };
+        juce::AudioBuffer<float> buffer (2, 64);
+        buffer.clear();
+        for (int ch = 0; ch < 2; ++ch)
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), 0.5f, 64);
+        juce::dsp::AudioBlock<float> block (buffer);
+        unit.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+        // Both ramps start at 0: before the offset nothing passes, from it the filtered
+        // path rises by 1/384 per sample while the copy stays silent.
+        for (int i = 0; i < 64; ++i)
+        {
+            const float expected = i < c.firstRampedSample ? 0.0f : 0.5f * (float) (i - c.firstRampedSample + 1) / 384.0f;
+            ASSERT_NEAR (buffer.getSample (0, i), expected, 1.0e-6f) << "offset " << c.offset << " sample " << i;
+        }
     }
 }

@@ -128,7 +128,7 @@ TEST (QoSeqStepClock, placesThePhaseAtTheHostPosition)
     };
     const Case cases[] = {
         { 10.5, 0.625f },             // 2.625 cycles
-        { -10.5, 0.625f },            // magnitude of a pre-roll position
+        { -10.5, 0.375f },            // a count-in runs forwards into the song
         { 4.0 * 1.0e6 + 1.0, 0.25f }, // far into a song, still on the step
     };
     for (const auto& c : cases)
