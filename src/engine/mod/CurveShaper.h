@@ -11,5 +11,21 @@
 class CurveShaper
 {
 public:
-    [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, float curvature) const noexcept;
+    // The bend of one curvature, computed once per segment by callers that
+    // evaluate a segment many times.
+    struct Bend
+    {
+        double k = 0.0;
+        double invRange = 0.0; // 1 / (e^k - 1)
+        int direction = 0;     // 0 straight, +1 leaves slowly, -1 leaves steeply
+    };
+
+    [[nodiscard]] static Bend bendOf (float curvature) noexcept;
+
+    [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, float curvature) const noexcept
+    {
+        return process (x, x0, y0, x1, y1, bendOf (curvature));
+    }
+
+    [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept;
 };

@@ -96,20 +96,23 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
     ShaperPoint start { 0.0f, 0.0f, 0.0f }, end { 0.0f, 0.0f, 0.0f };
     findStartEndPoints (samples[0], start, end, points, false);
+    auto bend = CurveShaper::bendOf (shapedCurvature (std::get<2> (start)));
     float previous = 0.0f;
 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto p = samples[i];
-        if (p > std::get<0> (end))
-            findStartEndPoints (p, start, end, points, false);
-        else if (previous > p) // wrapped inside the block
-            findStartEndPoints (p, start, end, points, true);
+        const bool beyondSegment = p > std::get<0> (end);
+        const bool wrapped = ! beyondSegment && previous > p;
+        if (beyondSegment || wrapped)
+        {
+            findStartEndPoints (p, start, end, points, wrapped);
+            bend = CurveShaper::bendOf (shapedCurvature (std::get<2> (start)));
+        }
 
         const auto [x0, y0, curvature] = start;
         const auto y = curveShaper.process (segmentScale * p, segmentScale * x0, y0,
-                                            segmentScale * juce::jmax (std::get<0> (end), p), std::get<1> (end),
-                                            shapedCurvature (curvature));
+                                            segmentScale * juce::jmax (std::get<0> (end), p), std::get<1> (end), bend);
         samples[i] = unitRange (y);
         previous = p;
     }
