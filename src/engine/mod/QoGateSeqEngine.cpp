@@ -17,6 +17,7 @@ void QoGateSeqEngine::restart()
     prepareSliders();
     clock.restart (spec);
     curCell = -1;
+    heldLevel = 0.0f;
 }
 
 void QoGateSeqEngine::reset()
@@ -45,6 +46,7 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     {
         channel.clear();
         curCell = -1;
+        heldLevel = 0.0f;
         return;
     }
 
@@ -65,10 +67,13 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
         const int length = juce::jlimit (1, GateSeqData::numCells, (int) record.stepCount);
         curCell = dirHelper->cellAt (clock.positionInSequence (length), record.direction, record.reverse);
 
-        // The new level starts one sample early; the samples before keep the held value.
+        // The new level starts one sample early; the samples before hold the last level.
+        // It is held before the lane gate, so the gate applies to it once.
         const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
+        juce::FloatVectorOperations::fill (data, heldLevel, start);
         juce::FloatVectorOperations::fill (data + start, levelOf (record, curCell), n - start);
     }
+    heldLevel = data[n - 1];
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);

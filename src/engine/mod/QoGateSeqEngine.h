@@ -27,4 +27,5 @@ private:
     juce::SharedResourcePointer<GateSeqDirShapeHelper> dirHelper;
     QoSeqStepClock clock;
     int curCell = -1;
+    float heldLevel = 0.0f;
 };

@@ -100,3 +100,27 @@ TEST (QoGateSeqEngine, switchedOffWritesSilenceAndShowsNoCell)
         ASSERT_EQ (v, 0.0f);
     EXPECT_EQ ((int) seq.modData.gateSeqData[0].dispStep, -1);
 }
+
+TEST (QoGateSeqEngine, aStepInsideALaneFadeKeepsTheFadeContinuous)
+{
+    GateSeq seq;
+    for (int cell = 0; cell < 16; ++cell)
+        seq.setCell (cell, 1.0f);
+    seq.set ("M_I0_0", 1);
+    seq.seqData.ctrlSeqOn = true;
+    seq.seqData.laneEvents[0] = { -1, true };
+    seq.setHost (0.0, true, 120.0f);
+    seq.play (channel, 5188);
+
+    // The lane fades out from sample 400 of one block; the next sixteenth begins
+    // inside the following block, while the fade goes on.
+    seq.seqData.laneEvents[0] = { 400, false };
+    const auto first = seq.play (channel, 512, 512);
+    seq.seqData.laneEvents[0] = { -1, false };
+    const auto second = seq.play (channel, 512, 512);
+
+    ASSERT_GT (first.back(), 0.5f);
+    EXPECT_NEAR (second.front(), first.back(), 0.01f);
+    for (size_t i = 1; i < second.size(); ++i)
+        ASSERT_LE (second[i], second[i - 1] + 1.0e-6f) << i; // one monotonic fade
+}
