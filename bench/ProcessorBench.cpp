@@ -13,9 +13,8 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int maxBlock = 512;
 
-// The processor needs JUCE's message manager; no run may touch the user's settings.
+// No run may touch the user's settings file.
 const IsolatedHome isolatedHome;
-const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
 juce::AudioBuffer<float> makeNoise (int numChannels, int numSamples)
 {
@@ -91,6 +90,7 @@ void BM_ProcessorByFilterType (benchmark::State& state)
     const auto filterType = (int) state.range (0);
     const auto blockSize = (int) state.range (1);
 
+    const juce::ScopedJuceInitialiser_GUI juceInitialiser; // the processor's timers need it
     QOVantorAudioProcessor processor;
     setParameter (processor, "A0_e0", (float) filterType);
     setParameter (processor, "A0_f0", 1.0f);

@@ -4,16 +4,11 @@
 #include "data/ModDataHandler.h"
 #include "engine/Filter_EngineHandler.h"
 
-namespace
-{
-constexpr FxId mainFilterId = 0;
-} // namespace
-
 QoVantor_FxEngineHandler::QoVantor_FxEngineHandler (FilterEngineData& filterData, ModDataHandler& mod,
                                                     FxDataHandler& fx, GateCtrlSeqData& seq, AudioFifo&)
     : fxData (fx), modData (mod), rackMixer (Filter_EngineHandler::maxLatencySamples)
 {
-    unitPool[(size_t) mainFilterId] = std::make_unique<Filter_EngineHandler> (mainFilterId, filterData, mod, fx, seq);
+    unitPool[(size_t) FxIds::mainFilter] = std::make_unique<Filter_EngineHandler> (FxIds::mainFilter, filterData, mod, fx, seq);
     rackMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
@@ -21,7 +16,7 @@ QoVantor_FxEngineHandler::~QoVantor_FxEngineHandler() = default;
 
 FxId QoVantor_FxEngineHandler::getUnitId (int position) const noexcept
 {
-    return juce::isPositiveAndBelow (position, numUnits) ? units[(size_t) position]->getFxId() : numFxIds;
+    return juce::isPositiveAndBelow (position, numUnits) ? units[(size_t) position]->getFxId() : FxIds::none;
 }
 
 void QoVantor_FxEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& block)

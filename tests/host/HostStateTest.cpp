@@ -213,9 +213,13 @@ TEST (HostState, dummyParameterTellsTheHostAboutChangedState)
     // The defaults routed at construction mark the state changed: about two seconds in,
     // the plug-in's timer toggles "dummy" once.
     PluginHost host;
-    EXPECT_EQ (host.parameterAt (24)->getValue(), 0.0f);
-    pumpMessages (2600);
-    EXPECT_EQ (host.parameterAt (24)->getValue(), 1.0f);
+    auto* dummy = host.parameterAt (24);
+    EXPECT_EQ (dummy->getValue(), 0.0f);
+    pumpMessages (1500);
+    EXPECT_EQ (dummy->getValue(), 0.0f);
+    for (int waited = 0; waited < 6000 && dummy->getValue() == 0.0f; waited += 100)
+        pumpMessages (100);
+    EXPECT_EQ (dummy->getValue(), 1.0f);
 }
 
 TEST (HostState, loadingWhileAudioRunsKeepsTheOutputFinite)

@@ -29,16 +29,21 @@ bool PluginHost::setLayout (const juce::AudioProcessor::BusesLayout& layout)
     return instance->setBusesLayout (layout);
 }
 
-void PluginHost::prepare (double sampleRate, int maxBlock)
+void PluginHost::prepare (double rate, int maxBlock)
 {
-    instance->setRateAndBufferSizeDetails (sampleRate, maxBlock);
-    instance->prepareToPlay (sampleRate, maxBlock);
+    sampleRate = rate;
+    instance->setRateAndBufferSizeDetails (rate, maxBlock);
+    instance->prepareToPlay (rate, maxBlock);
 }
 
 void PluginHost::render (juce::AudioBuffer<float>& buffer)
 {
     instance->processBlock (buffer, midi);
-    playHead.timeInSamples += buffer.getNumSamples();
+    if (playHead.playing)
+    {
+        playHead.timeInSamples += buffer.getNumSamples();
+        playHead.ppq += buffer.getNumSamples() / sampleRate * playHead.bpm / 60.0;
+    }
 }
 
 juce::AudioBuffer<float> PluginHost::constantBuffer (int numSamples, float value) const

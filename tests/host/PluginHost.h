@@ -47,6 +47,7 @@ public:
     void prepare (double sampleRate = defaultRate, int maxBlock = defaultBlock);
 
     // Renders one block in place; the buffer holds every channel the plug-in uses.
+    // Afterwards the play head moves on by the block, like a host's transport.
     void render (juce::AudioBuffer<float>& buffer);
 
     // A buffer sized for the current layout with every input channel set to `value`.
@@ -74,6 +75,7 @@ private:
     juce::AudioPluginFormatManager formats;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::MidiBuffer midi;
+    double sampleRate = defaultRate;
 };
 
 // The plug-in's chunk framing: magic, text length, UTF-8 text, a zero byte.
