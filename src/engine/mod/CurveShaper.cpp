@@ -3,30 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
 {
-double bendOf (double magnitude) noexcept
-{
-    const double m = 0.91 * std::pow (1.2 * (magnitude + 1.0e-20), 0.41);
-    return m / (1.0 - m);
+    if (! (std::abs (curvature) >= 0.001f)) // a NaN counts as straight
+        return {};
+
+    // Beyond |1| the factor would turn negative: a bend is at most the one of |c| = 1.
+    const auto magnitude = std::min (std::abs (static_cast<double> (curvature)), 1.0);
+    const auto m = 0.91 * std::pow (1.2 * (magnitude + 1.0e-20), 0.41);
+    const auto k = m / (1.0 - m);
+    return { k, 1.0 / std::expm1 (k), curvature > 0.0f ? 1 : -1 };
 }
-} // namespace
 
-float CurveShaper::process (float x, float x0, float y0, float x1, float y1, float curvature) noexcept
+float CurveShaper::process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
 {
-    const float length = std::max (x1 - x0, 1.0f);
+    // Outside its span a segment holds its end values: the exponential would
+    // overflow there.
+    const auto length = std::max (x1 - x0, 1.0f);
+    const auto t = std::clamp ((x - x0) / length, 0.0f, 1.0f);
 
-    if (std::abs (curvature) < 0.001f)
-        return y0 + (x - x0) / length * (y1 - y0);
+    if (bend.direction == 0)
+        return y0 + t * (y1 - y0);
 
-    const double k = bendOf (std::abs ((double) curvature));
-    const double range = (double) y1 - (double) y0;
-    if (curvature > 0.0f)
-    {
-        const double t = (double) (x - x0) / length;
-        return (float) (y0 + range * (std::exp (t * k) - 1.0) / (std::exp (k) - 1.0));
-    }
+    const auto rise = static_cast<double> (y1) - static_cast<double> (y0);
+    if (bend.direction > 0)
+        return static_cast<float> (y0 + rise * std::expm1 (t * bend.k) * bend.invRange);
 
-    const double u = (double) (x1 - x) / length;
-    return (float) (y1 - range * (std::exp (u * k) - 1.0) / (std::exp (k) - 1.0));
+    const auto u = std::clamp ((x1 - x) / length, 0.0f, 1.0f);
+    return static_cast<float> (y1 - rise * std::expm1 (u * bend.k) * bend.invRange);
 }

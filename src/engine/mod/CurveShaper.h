@@ -1,13 +1,31 @@
 #pragma once
 
-/** One bent segment of a shaper curve, from (x0, y0) to (x1, y1). A curvature c in
-    (0, 1] leaves y0 slowly and arrives steeply, along (e^(t k) - 1) / (e^k - 1) with
-    k = m / (1 - m), m = 0.91 (1.2 c)^0.41 (k is about 50 at c = 1); a negative c is the
-    mirror image, and |c| below 0.001 is a straight line. The segment length used is never
-    below 1, so callers scale x to their own resolution. Stateless; the editor draws with
-    the same class. */
+// One bent segment of the shaper's curve, from (x0, y0) to (x1, y1).
+// Curvature 0 is a straight line; c > 0 leaves y0 slowly and arrives steeply,
+// c < 0 is the mirror image. The bend is exponential,
+//   y0 + (y1 - y0) (e^(t k) - 1) / (e^k - 1),  k = m / (1 - m),  m = 0.91 (1.2 |c|)^0.41,
+// so |c| = 1 gives k near 50.6. Segments are at least 1 unit long: callers pick
+// the coordinate scale that makes that the shortest segment they want.
+// Stateless; the engine and the editor's displays share it so sound and
+// picture agree.
 class CurveShaper
 {
 public:
-    [[nodiscard]] static float process (float x, float x0, float y0, float x1, float y1, float curvature) noexcept;
+    // The bend of one curvature, computed once per segment by callers that
+    // evaluate a segment many times.
+    struct Bend
+    {
+        double k = 0.0;
+        double invRange = 0.0; // 1 / (e^k - 1)
+        int direction = 0;     // 0 straight, +1 leaves slowly, -1 leaves steeply
+    };
+
+    [[nodiscard]] static Bend bendOf (float curvature) noexcept;
+
+    [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, float curvature) const noexcept
+    {
+        return process (x, x0, y0, x1, y1, bendOf (curvature));
+    }
+
+    [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept;
 };

@@ -1,5 +1,37 @@
 #include "engine/mod/GateSeqDirShapeHelper.h"
 
+#include <initializer_list>
+
+namespace
+{
+using Pt = juce::Point<float>;
+
+struct Arrow
+{
+    Pt tip, left, right;
+};
+
+juce::Path strokedPolyline (std::initializer_list<Pt> points, float thickness)
+{
+    juce::Path line;
+    for (const auto& p : points)
+    {
+        if (line.isEmpty())
+            line.startNewSubPath (p);
+        else
+            line.lineTo (p);
+    }
+    juce::Path outline;
+    juce::PathStrokeType (thickness).createStrokedPath (outline, line, {});
+    return outline;
+}
+
+void addArrowHead (juce::Path& path, const Arrow& a)
+{
+    path.addTriangle (a.tip, a.left, a.right);
+}
+} // namespace
+
 GateSeqDirShapeHelper::GateSeqDirShapeHelper()
     : spiralOrders { { { 0, 1, 2, 3, 7, 11, 15, 14, 13, 12, 8, 4, 5, 6, 10, 9 },
                        { 3, 2, 1, 0, 4, 8, 12, 13, 14, 15, 11, 7, 6, 5, 9, 10 },
@@ -15,17 +47,19 @@ int GateSeqDirShapeHelper::processSpiralDir (int position, int spiral) const noe
 
 int GateSeqDirShapeHelper::cellAt (int position, int direction, bool reverse) const noexcept
 {
-    position = juce::jlimit (0, numCells - 1, position);
-    const int row = position / 4, column = position % 4, inPair = position % 8;
-    int cell = position;
+    const auto pos = juce::jlimit (0, numCells - 1, position);
+    const auto row = pos / 4, col = pos % 4;
+    const auto snake = pos % 8;
+    int cell = pos;
+
     switch (direction)
     {
-        case 1: cell = 4 * row + 3 - column; break;
-        case 2: cell = row + 4 * column; break;
-        case 3: cell = (3 - row) + 4 * column; break;
-        case 4: cell = 8 * (position / 8) + (inPair < 4 ? inPair : 11 - inPair); break;
-        case 5: cell = 8 * (position / 8) + (inPair < 4 ? 3 - inPair : inPair); break;
-        case 6: case 7: case 8: case 9: cell = processSpiralDir (position, direction - 6); break;
+        case 1: cell = 4 * row + 3 - col; break;
+        case 2: cell = row + 4 * col; break;
+        case 3: cell = (3 - row) + 4 * col; break;
+        case 4: cell = 8 * (pos / 8) + (snake < 4 ? snake : 11 - snake); break;
+        case 5: cell = 8 * (pos / 8) + (snake < 4 ? 3 - snake : snake); break;
+        case 6: case 7: case 8: case 9: cell = processSpiralDir (pos, direction - 6); break;
         default: break;
     }
     return reverse ? numCells - 1 - cell : cell;
@@ -36,55 +70,46 @@ void GateSeqDirShapeHelper::createShapePath (juce::Path& path, int direction, ju
     if (direction < 0 || direction >= numDirections)
         return;
 
-    const float x = bounds.getX() + 0.15f * bounds.getWidth();
-    const float w = juce::jmax (0.7f * bounds.getWidth(), 0.0f);
-    const float y = bounds.getY() + 0.2f * bounds.getHeight();
-    const float h = juce::jmax (0.6f * bounds.getHeight(), 0.0f);
-    const float s = juce::jmax (0.7f * bounds.getHeight(), 0.0f);
-
-    std::vector<juce::Point<float>> line;
-    std::array<juce::Point<float>, 3> head;
-    const int family = direction < 6 ? direction / 2 : 3;
-    switch (family)
-    {
-        case 0: // rows
-            line = { { x, y }, { x + w, y }, { x, y + h / 2 }, { x + w, y + h / 2 }, { x, y + h }, { x + w, y + h } };
-            head = { { { x + w, y + h }, { x + 0.82f * w, y + 1.13f * h }, { x + 0.82f * w, y + 0.87f * h } } };
-            break;
-        case 1: // columns
-            line = { { x, y }, { x, y + h }, { x + w / 2, y }, { x + w / 2, y + h }, { x + w, y }, { x + w, y + h } };
-            head = { { { x + w, y + h }, { x + 0.8f * w, y + 0.8f * h }, { x + 1.2f * w, y + 0.8f * h } } };
-            break;
-        case 2: // snakes
-            line = { { x, y }, { x + w, y }, { x + w, y + h / 3 }, { x, y + h / 3 },
-                     { x, y + 2 * h / 3 }, { x + w, y + 2 * h / 3 }, { x + w, y + h }, { x, y + h } };
-            head = { { { x, y + h }, { x + 0.2f * w, y + 0.8f * h }, { x + 0.2f * w, y + 1.2f * h } } };
-            break;
-        default: // spirals
-            line = { { x + 0.125f * w, 0.125f * s }, { x + 0.875f * w, 0.125f * s }, { x + 0.875f * w, 0.875f * s },
-                     { x + 0.125f * w, 0.875f * s }, { x + 0.125f * w, 0.375f * s }, { x + 0.625f * w, 0.375f * s },
-                     { x + 0.625f * w, 0.625f * s }, { x + 0.25f * w, 0.625f * s } };
-            head = { { { x + 0.25f * w, 0.625f * s }, { x + 0.38f * w, 0.5f * s }, { x + 0.38f * w, 0.75f * s } } };
-            break;
-    }
-
-    juce::Path polyline;
-    polyline.startNewSubPath (line.front());
-    for (size_t i = 1; i < line.size(); ++i)
-        polyline.lineTo (line[i]);
+    const auto X = bounds.getX() + 0.15f * bounds.getWidth();
+    const auto W = juce::jmax (0.7f * bounds.getWidth(), 0.0f);
+    const auto Y = bounds.getY() + 0.2f * bounds.getHeight();
+    const auto H = juce::jmax (0.6f * bounds.getHeight(), 0.0f);
+    const auto S = juce::jmax (0.7f * bounds.getHeight(), 0.0f); // the spirals ignore the bounds' y
 
     juce::Path figure;
-    juce::PathStrokeType (direction < 6 ? 4.0f : 3.0f).createStrokedPath (figure, polyline);
-    figure.addTriangle (head[0], head[1], head[2]);
+    switch (direction)
+    {
+        case 0: case 1:
+            figure = strokedPolyline ({ { X, Y }, { X + W, Y }, { X, Y + H / 2 }, { X + W, Y + H / 2 }, { X, Y + H }, { X + W, Y + H } }, 4.0f);
+            addArrowHead (figure, { { X + W, Y + H }, { X + 0.82f * W, Y + 1.13f * H }, { X + 0.82f * W, Y + 0.87f * H } });
+            break;
+        case 2: case 3:
+            figure = strokedPolyline ({ { X, Y }, { X, Y + H }, { X + W / 2, Y }, { X + W / 2, Y + H }, { X + W, Y }, { X + W, Y + H } }, 4.0f);
+            addArrowHead (figure, { { X + W, Y + H }, { X + 0.8f * W, Y + 0.8f * H }, { X + 1.2f * W, Y + 0.8f * H } });
+            break;
+        case 4: case 5:
+            figure = strokedPolyline ({ { X, Y }, { X + W, Y }, { X + W, Y + H / 3 }, { X, Y + H / 3 },
+                                        { X, Y + 2 * H / 3 }, { X + W, Y + 2 * H / 3 }, { X + W, Y + H }, { X, Y + H } }, 4.0f);
+            addArrowHead (figure, { { X, Y + H }, { X + 0.2f * W, Y + 0.8f * H }, { X + 0.2f * W, Y + 1.2f * H } });
+            break;
+        default:
+            figure = strokedPolyline ({ { X + 0.125f * W, 0.125f * S }, { X + 0.875f * W, 0.125f * S }, { X + 0.875f * W, 0.875f * S },
+                                        { X + 0.125f * W, 0.875f * S }, { X + 0.125f * W, 0.375f * S }, { X + 0.625f * W, 0.375f * S },
+                                        { X + 0.625f * W, 0.625f * S }, { X + 0.25f * W, 0.625f * S } }, 3.0f);
+            addArrowHead (figure, { { X + 0.25f * W, 0.625f * S }, { X + 0.38f * W, 0.5f * S }, { X + 0.38f * W, 0.75f * S } });
+            break;
+    }
 
-    // odd directions and direction 8 are mirrored (x -> W - x); 8 and 9 are then turned
-    const bool mirrored = direction % 2 == 1 || direction == 8;
+    const bool mirrored = direction == 1 || direction == 3 || direction == 5 || direction == 7 || direction == 8;
     if (mirrored)
-        figure.applyTransform (juce::AffineTransform (-1.0f, 0.0f, w, 0.0f, 1.0f, 0.0f));
-    if (direction == 8 || direction == 9)
+        figure.applyTransform (juce::AffineTransform (-1.0f, 0.0f, W, 0.0f, 1.0f, 0.0f));
+
+    const auto turn = direction == 8 ? 4.712389f : direction == 9 ? 1.5707964f : 0.0f;
+    if (turn != 0.0f)
     {
         const auto centre = figure.getBounds().getCentre();
-        figure.applyTransform (juce::AffineTransform::rotation (direction == 8 ? 4.712389f : 1.5707964f, centre.x, centre.y));
+        figure.applyTransform (juce::AffineTransform::rotation (turn, centre.x, centre.y));
     }
+
     path.addPath (figure);
 }

@@ -2,10 +2,11 @@
 
 #include <JuceHeader.h>
 
-/** The play directions of the gate sequencer's 4 x 4 grid (cell = 4 row + column): rows,
-    columns and snakes from either side, and four inward spirals; and the arrow figure
-    that the direction selector draws for each. Read-only after construction; shared
-    process-wide through juce::SharedResourcePointer. */
+#include <array>
+
+// The ten play orders of the gate sequencer's 4 x 4 grid (cell = 4 x row +
+// column, row 0 at the top) and the arrow icons the direction chooser shows.
+// Shared process-wide; read-only after construction, so any thread may use it.
 class GateSeqDirShapeHelper
 {
 public:
@@ -14,15 +15,17 @@ public:
 
     GateSeqDirShapeHelper();
 
-    /** The cell of a spiral (0-3) at a position (0-15). */
+    // Cell of one of the four inward spirals (0..3) at a position 0..15.
     [[nodiscard]] int processSpiralDir (int position, int spiral) const noexcept;
 
-    /** The cell played at a sequence position (0-15) in a direction; any direction outside
-        0-9 plays rows. With reverse the grid is turned by half a turn (15 - cell). */
+    // Cell played at a sequence position (0..15) for a direction 0..9;
+    // other directions play rows. reverse turns the grid by half a turn.
     [[nodiscard]] int cellAt (int position, int direction, bool reverse) const noexcept;
 
-    /** Adds the stroked arrow figure of a direction (0-9) to the path. */
+    // Adds the stroked arrow figure of a direction to path; nothing for a
+    // direction outside 0..9.
     void createShapePath (juce::Path& path, int direction, juce::Rectangle<float> bounds) const;
 
+private:
     std::array<std::array<int, numCells>, 4> spiralOrders;
 };

@@ -15,8 +15,9 @@ void QoGateSeqEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void QoGateSeqEngine::restart()
 {
     prepareSliders();
-    clock.restart();
-    reset();
+    clock.restart (spec);
+    curCell = -1;
+    heldLevel = 0.0f;
 }
 
 void QoGateSeqEngine::reset()
@@ -28,14 +29,16 @@ void QoGateSeqEngine::reset()
 
 float QoGateSeqEngine::levelOf (const GateSeqData& record, int cell) const noexcept
 {
-    return cell >= 0 ? (float) record.cellLevels[(size_t) cell] : 0.0f;
+    if (cell < 0 || cell >= GateSeqData::numCells)
+        return 0.0f;
+    return juce::jlimit (0.0f, 1.0f, (float) record.cellLevels[(size_t) cell]);
 }
 
 void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    const int m = juce::jmin (numSamplesOf (context), clock.getCapacity());
-    auto channel = channelBlock (modId, m);
-    if (m <= 0 || channel.getNumChannels() == 0)
+    const int n = numSamplesOf (context);
+    auto channel = channelBlock (modId, n);
+    if (n <= 0 || channel.getNumChannels() == 0)
         return;
 
     const auto& record = modData.gateSeqData[(size_t) index];
@@ -43,6 +46,7 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     {
         channel.clear();
         curCell = -1;
+        heldLevel = 0.0f;
         return;
     }
 
@@ -51,25 +55,28 @@ void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     if (clock.phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
         syncToHost (seqData.ppqPos);
 
-    const auto block = clock.advance (m, sharedTable->processSample (SharedTable::swing, record.shuffle.value));
-    float* out = channel.getChannelPointer (0);
-    if (! block.stepChanged)
+    const int firstNewSample = clock.advance (n, record.shuffle.value);
+    float* data = channel.getChannelPointer (0);
+
+    if (firstNewSample < 0)
     {
-        juce::FloatVectorOperations::fill (out, levelOf (record, curCell), m);
+        juce::FloatVectorOperations::fill (data, levelOf (record, curCell), n);
     }
     else
     {
-        const int length = juce::jlimit (1, QoStepClock::stepsPerCycle, (int) record.stepCount);
-        const int position = (block.step + clock.cyclePositionOffset (length)) % length;
-        curCell = dirHelper->cellAt (position, record.direction, record.reverse);
+        const int length = juce::jlimit (1, GateSeqData::numCells, (int) record.stepCount);
+        curCell = dirHelper->cellAt (clock.positionInSequence (length), record.direction, record.reverse);
 
-        // the new level starts one sample before the step; earlier samples keep the held value
-        const int start = juce::jmax (juce::jmin (block.firstNewSample, m - 1) - 1, 0);
-        juce::FloatVectorOperations::fill (out + start, levelOf (record, curCell), m - start);
+        // The new level starts one sample early; the samples before hold the last level.
+        // It is held before the lane gate, so the gate applies to it once.
+        const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
+        juce::FloatVectorOperations::fill (data, heldLevel, start);
+        juce::FloatVectorOperations::fill (data + start, levelOf (record, curCell), n - start);
     }
+    heldLevel = data[n - 1];
 
     if (laneActive (lane))
-        processCtrlSq (channel, true, lane, m);
+        processCtrlSq (channel, true, lane, n);
 }
 
 void QoGateSeqEngine::updateDispSig()
@@ -82,5 +89,5 @@ void QoGateSeqEngine::syncToHost (double ppq)
     const auto& record = modData.gateSeqData[(size_t) index];
     if (clock.phasor.synced)
         placePhase (clock.phasor, ppq,
-                    syncedCyclesPerBeat (record.syncRate.value, record.divType, clock.phasor.getBpm(), QoStepClock::stepsPerCycle));
+                    syncedCyclesPerBeat (record.syncRate.value, record.divType, clock.phasor.getBpm(), QoSeqStepClock::stepsPerCycle));
 }

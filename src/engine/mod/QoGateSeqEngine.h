@@ -2,11 +2,13 @@
 
 #include "engine/mod/GateSeqDirShapeHelper.h"
 #include "engine/mod/QoModEngineBase.h"
-#include "engine/mod/QoStepClock.h"
+#include "engine/mod/QoSeqStepClock.h"
 
-/** Gate-sequencer source (ModId 48-51): a 16-step cycle at a free or tempo-synced step
-    rate with swing plays up to 16 positions through a 4 x 4 grid of levels in one of ten
-    directions; the level of the cell being played is held for the whole step. */
+/** Gate-sequencer source (ModId 48-51): plays a sequence of up to 16 positions
+    through a 4 x 4 grid of levels in one of ten directions, one position per
+    step of a free or synced, swung 16-step cycle, and holds the level of the
+    cell it plays until the next step. The sequence wraps after its length,
+    independently of the cycle. */
 class QoGateSeqEngine : public QoModEngineBase
 {
 public:
@@ -23,6 +25,7 @@ private:
     [[nodiscard]] float levelOf (const GateSeqData& record, int cell) const noexcept;
 
     juce::SharedResourcePointer<GateSeqDirShapeHelper> dirHelper;
-    QoStepClock clock;
+    QoSeqStepClock clock;
     int curCell = -1;
+    float heldLevel = 0.0f;
 };

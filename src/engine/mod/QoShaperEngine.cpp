@@ -1,6 +1,28 @@
 #include "engine/mod/QoShaperEngine.h"
 
-#include "engine/mod/CurveShaper.h"
+namespace
+{
+constexpr float minControl = 0.0000001f;
+constexpr float maxControl = 0.9999999f;
+
+// Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
+// is a thousandth of a cycle.
+constexpr float segmentScale = 1000.0f;
+
+// The curvature passes through a smoothstep of its magnitude, keeping its sign.
+float shapedCurvature (float c) noexcept
+{
+    const auto magnitude = juce::jlimit (0.0f, 1.0f, std::abs (c));
+    const auto shaped = magnitude * magnitude * (3.0f - 2.0f * magnitude);
+    return c < 0.0f ? -shaped : shaped;
+}
+
+// Limits to 0..1; a NaN becomes 0.
+float unitRange (float v) noexcept
+{
+    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+}
+} // namespace
 
 QoShaperEngine::QoShaperEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
@@ -29,75 +51,78 @@ void QoShaperEngine::reset()
     resetSliders();
 }
 
-void QoShaperEngine::firstSegment (Segment& segment, const ShaperPointList& points) noexcept
+void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
 {
-    segment.start = points.front();
-    segment.end = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (points.front()), std::get<2> (points.front()) };
+    const auto smooth = juce::jlimit (minControl, maxControl, record.smooth.value + modulationOf (record.smooth));
+    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
+    level.setTarget (juce::jlimit (minControl, maxControl, record.output.value + modulationOf (record.output)));
 }
 
-void QoShaperEngine::findSegment (float phase, Segment& segment, const ShaperPointList& points) noexcept
+void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
+                                         const ShaperPointList& points, bool fromStart) noexcept
 {
-    for (size_t i = points.size(); i-- > 0;)
+    const auto& first = points.front();
+    if (fromStart)
     {
-        if (std::get<0> (points[i]) > phase)
-            continue;
-        segment.start = points[i];
-        // the last segment runs to the end of the cycle, back to the first point's value
-        segment.end = i + 1 < points.size()
-                          ? points[i + 1]
-                          : ShaperPoint { 1.0f, std::get<1> (points.front()), std::get<2> (points[i]) };
+        start = first;
+        end = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
         return;
     }
-    segment.end = points.front(); // before the first point: start keeps what it held
+
+    for (auto i = points.size(); i-- > 0;)
+    {
+        if (std::get<0> (points[i]) <= phase)
+        {
+            start = points[i];
+            // The last segment runs to the end of the cycle and back to the first value.
+            end = i + 1 < points.size() ? points[i + 1]
+                                        : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
+            return;
+        }
+    }
+    end = first;
 }
 
 void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
 {
     record.tryTakePendingPoints();
+
     const auto& points = record.activePoints;
-    const int m = (int) phaseBlock.getNumSamples();
-    if (points.size() < 2 || m <= 0)
+    if (points.size() < 2)
         return;
 
-    float* data = phaseBlock.getChannelPointer (0);
-    Segment segment;
-    findSegment (data[0], segment, points);
+    float* samples = phaseBlock.getChannelPointer (0);
+    const auto numSamples = (int) phaseBlock.getNumSamples();
+
+    ShaperPoint start { 0.0f, 0.0f, 0.0f }, end { 0.0f, 0.0f, 0.0f };
+    findStartEndPoints (samples[0], start, end, points, false);
+    auto bend = CurveShaper::bendOf (shapedCurvature (std::get<2> (start)));
     float previous = 0.0f;
 
-    for (int i = 0; i < m; ++i)
+    for (int i = 0; i < numSamples; ++i)
     {
-        const float phase = data[i];
-        if (phase > std::get<0> (segment.end))
-            findSegment (phase, segment, points);
-        else if (previous > phase)
-            firstSegment (segment, points);
+        const auto p = samples[i];
+        const bool beyondSegment = p > std::get<0> (end);
+        const bool wrapped = ! beyondSegment && previous > p;
+        if (beyondSegment || wrapped)
+        {
+            findStartEndPoints (p, start, end, points, wrapped);
+            bend = CurveShaper::bendOf (shapedCurvature (std::get<2> (start)));
+        }
 
-        // the curvature's magnitude through a smoothstep, keeping its sign
-        const float c = std::get<2> (segment.start);
-        const float magnitude = std::abs (c);
-        const float bend = std::copysign (3.0f * magnitude * magnitude - 2.0f * magnitude * magnitude * magnitude, c);
-
-        // scaled by 1000, the shortest segment is a thousandth of a cycle
-        const float y = CurveShaper::process (1000.0f * phase, 1000.0f * std::get<0> (segment.start), std::get<1> (segment.start),
-                                              1000.0f * std::max (std::get<0> (segment.end), phase), std::get<1> (segment.end), bend);
-        data[i] = juce::jlimit (0.0f, 1.0f, y);
-        previous = phase;
+        const auto [x0, y0, curvature] = start;
+        const auto y = curveShaper.process (segmentScale * p, segmentScale * x0, y0,
+                                            segmentScale * juce::jmax (std::get<0> (end), p), std::get<1> (end), bend);
+        samples[i] = unitRange (y);
+        previous = p;
     }
-}
-
-void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
-{
-    const float smooth = juce::jlimit (0.0000001f, 0.9999999f, record.smooth.value + modulationOf (record.smooth));
-    const float output = juce::jlimit (0.0000001f, 0.9999999f, record.output.value + modulationOf (record.output));
-    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (output);
 }
 
 void QoShaperEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    const int m = numSamplesOf (context);
-    auto channel = channelBlock (modId, m);
-    if (m <= 0 || channel.getNumChannels() == 0)
+    const int n = numSamplesOf (context);
+    auto channel = channelBlock (modId, n);
+    if (n <= 0 || channel.getNumChannels() == 0)
         return;
 
     auto& record = modData.shaperData[(size_t) index];
@@ -108,31 +133,30 @@ void QoShaperEngine::process (const juce::dsp::ProcessContextReplacing<float>& c
     }
 
     const int lane = record.ctrlSeqTrack;
+    const bool bipolar = record.bipolar;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::slowFreeRate);
     handleParamMod (record);
     if (phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
         syncToHost (seqData.ppqPos);
 
     float* data = channel.getChannelPointer (0);
-    phasor.process (channel, m);
-    lastPhase = data[m - 1];
-    processShape (channel, record);
+    phasor.process (channel, n);
+    lastPhase = data[n - 1];
 
+    processShape (channel, record);
     if (smoother.isActive())
-        smoother.process (channel, m);
-    const bool bipolar = record.bipolar;
+        smoother.process (channel, n);
     if (bipolar)
-        juce::FloatVectorOperations::add (data, -0.5f, m);
-    level.apply (data, m);
-    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, m);
+        juce::FloatVectorOperations::add (data, -0.5f, n);
+    level.apply (data, n);
+    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, n);
 
     if (laneActive (lane))
-        processCtrlSq (channel, true, lane, m);
+        processCtrlSq (channel, true, lane, n);
 }
 
 void QoShaperEngine::updateDispSig()
 {
-    // the panel's position display shows where in the cycle the shaper plays
     modData.shaperData[(size_t) index].dispValue = lastPhase;
 }
 

@@ -2,12 +2,8 @@
 
 namespace
 {
-constexpr int numSteps = QoStepClock::stepsPerCycle;
-
-bool linked (const StepSeqData& record, int link) noexcept
-{
-    return link >= 0 && link < numSteps - 1 && record.stepConnect[(size_t) link];
-}
+constexpr float minControl = 0.0000001f;
+constexpr float maxControl = 0.9999999f;
 } // namespace
 
 QoStepSeqEngine::QoStepSeqEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -25,26 +21,33 @@ void QoStepSeqEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 void QoStepSeqEngine::restart()
 {
     prepareSliders();
-    clock.restart();
+    clock.restart (spec);
     generator.prepare (spec);
     smoother.prepare (spec);
     runEnded = false;
+    heldShapeValue = 0.0f;
     reset();
 }
 
 void QoStepSeqEngine::reset()
 {
+    // the next step prepares a shape even when it is linked to its predecessor
     runStart = -1;
     clock.reset();
     smoother.reset();
     resetSliders();
 }
 
+bool QoStepSeqEngine::linked (const StepSeqData& record, int link) noexcept
+{
+    return link >= 0 && link < numSteps - 1 && record.stepConnect[(size_t) link];
+}
+
 void QoStepSeqEngine::handleParamMod (const StepSeqData& record) noexcept
 {
-    const float smooth = juce::jlimit (0.0000001f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
+    const auto smooth = juce::jlimit (minControl, maxControl, record.smooth.value + firstSlotModulationOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (juce::jlimit (0.0000001f, 0.9999999f, record.output.value + modulationOf (record.output)));
+    level.setTarget (juce::jlimit (minControl, maxControl, record.output.value + modulationOf (record.output)));
 }
 
 void QoStepSeqEngine::prepareNewStepShape (const StepSeqData& record, int step, int playedStep) noexcept
@@ -53,43 +56,47 @@ void QoStepSeqEngine::prepareNewStepShape (const StepSeqData& record, int step, 
     while (linked (record, runStart + runLinks))
         ++runLinks;
 
-    const int passed = playedStep - step;
-    const float startPhase = playedStep >= 0 && runLinks >= 1 && passed >= 1 ? (float) passed / (float) (runLinks + 1) : 0.0f;
-    const float stepsPerSecond = (float) numSteps * clock.phasor.getTargetIncrement() * clock.phasor.getSampleRate();
-    generator.prepareNewStep (record.bipolar, stepsPerSecond, record.stepShapes[(size_t) step], record.stepValues[(size_t) step],
-                              juce::jlimit (0.0f, 1.0f, (float) record.gate.value), startPhase, runLinks);
+    const auto stepsIntoRun = playedStep - step;
+    const auto startPhase = playedStep >= 0 && runLinks >= 1 && stepsIntoRun >= 1
+                                ? (float) stepsIntoRun / (float) (runLinks + 1)
+                                : 0.0f;
+    const auto stepsPerSecond = QoSeqStepClock::stepsPerCycle * clock.phasor.getTargetIncrement() * clock.phasor.getSampleRate();
+
+    generator.prepareNewStep (record.bipolar, stepsPerSecond, record.stepShapes[(size_t) step],
+                              record.stepValues[(size_t) step], record.gate.value, startPhase, runLinks);
 }
 
-int QoStepSeqEngine::startStep (const StepSeqData& record, int cycleStep, int firstNewSample, int n) noexcept
+int QoStepSeqEngine::beginStep (const StepSeqData& record, int firstNewSample, int numSamples) noexcept
 {
     const int first = juce::jlimit (0, numSteps - 1, (int) record.rangeStart);
     const int last = juce::jlimit (first, numSteps - 1, (int) record.rangeEnd);
-    const int length = last - first + 1;
-    const int played = first + (cycleStep + clock.cyclePositionOffset (length)) % length;
-    const auto endsRun = [&] { return played == numSteps - 1 || ! linked (record, played) || played == last; };
+    const int played = first + clock.positionInSequence (last - first + 1);
+    const int renderFrom = juce::jmin (numSamples - 1, juce::jmax (juce::jmin (firstNewSample, numSamples - 1) - 1, 0));
+    const bool lastOfRun = played == numSteps - 1 || ! linked (record, played) || played == last;
 
-    if (! linked (record, played - 1))
+    if (played == 0 || ! linked (record, played - 1))
     {
         runStart = played;
         prepareNewStepShape (record, played, -1);
         runEnded = played == last;
+        return renderFrom;
     }
-    else if (! runEnded && runStart != -1)
+
+    if (! runEnded && runStart != -1)
     {
-        runEnded = endsRun();
-        return -1; // the playing run goes on
+        runEnded = lastOfRun;
+        return 0; // the run's shape goes on
     }
-    else
-    {
-        // joined in the middle of a run: start its shape where the run stands now
-        int start = played - 1;
-        while (start > 0 && linked (record, start - 1))
-            --start;
-        runStart = start;
-        prepareNewStepShape (record, start, played);
-        runEnded = endsRun();
-    }
-    return juce::jmin (n - 1, juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0));
+
+    // Joined in the middle of a run (after a reset or a wrap of the range): start its
+    // shape at the fraction of the run already passed.
+    int start = played - 1;
+    while (start > 0 && linked (record, start - 1))
+        --start;
+    runStart = start;
+    prepareNewStepShape (record, start, played);
+    runEnded = lastOfRun;
+    return renderFrom;
 }
 
 void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -112,21 +119,23 @@ void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     if (clock.phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
         syncToHost (seqData.ppqPos);
 
-    const auto block = clock.advance (n, sharedTable->processSample (SharedTable::swing, record.shuffle.value));
-    const int renderFrom = block.stepChanged ? startStep (record, block.step, block.firstNewSample, n) : -1;
-    const int start = juce::jmax (renderFrom, 0);
-
-    // samples before a new run keep the value held from the previous block
-    float* phaseChannel[] { clock.getPhases() + start };
-    juce::dsp::AudioBlock<float> phases (phaseChannel, 1, (size_t) (n - start));
-    float* out = channel.getChannelPointer (0);
-    generator.process (phases, out + start);
-    if (renderFrom >= 0)
+    const int firstNewSample = clock.advance (n, record.shuffle.value);
+    const int renderFrom = firstNewSample < 0 ? 0 : beginStep (record, firstNewSample, n);
+    if (firstNewSample >= 0)
         record.dispStep = runStart;
+
+    // Samples before a new run's first rendered sample hold the last shape value. It is
+    // held before smoothing and level, so those apply to it once, like to every sample.
+    float* data = channel.getChannelPointer (0);
+    juce::FloatVectorOperations::fill (data, heldShapeValue, renderFrom);
+    auto phases = clock.getPhaseBlock().getSubBlock ((size_t) renderFrom, (size_t) (n - renderFrom));
+    auto output = channel.getSubBlock ((size_t) renderFrom, (size_t) (n - renderFrom));
+    generator.process (phases, output);
+    heldShapeValue = data[n - 1];
 
     if (smoother.isActive())
         smoother.process (channel, n);
-    level.apply (out, n);
+    level.apply (data, n);
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);
@@ -137,5 +146,5 @@ void QoStepSeqEngine::syncToHost (double ppq)
     const auto& record = modData.stepSeqData[(size_t) index];
     if (clock.phasor.synced)
         placePhase (clock.phasor, ppq,
-                    syncedCyclesPerBeat (record.syncRate.value, record.divType, clock.phasor.getBpm(), QoStepClock::stepsPerCycle));
+                    syncedCyclesPerBeat (record.syncRate.value, record.divType, clock.phasor.getBpm(), QoSeqStepClock::stepsPerCycle));
 }

@@ -2,13 +2,14 @@
 
 #include "dsp/QoSmoother.h"
 #include "engine/mod/QoModEngineBase.h"
-#include "engine/mod/QoStepClock.h"
+#include "engine/mod/QoSeqStepClock.h"
 #include "engine/mod/StepShapeGenerator.h"
 
-/** Step-sequencer source (ModId 24-27): loops over a range of its 16 steps at a free or
-    tempo-synced step rate with swing. Each step has a value, a shape and a link to the
-    next; linked steps form a run drawn as one shape with the value and shape of its first
-    step. Then smoothing and the output level. */
+/** Step-sequencer source (ModId 24-27): plays the steps of a range in a loop, one
+    per step of a free or synced, swung 16-step cycle. Linked steps form a run that
+    is drawn as one shape with the value, shape and gate of its first step; a run
+    joined in its middle starts its shape part-way. Then smoothing and the output
+    level. */
 class QoStepSeqEngine : public QoModEngineBase
 {
 public:
@@ -21,16 +22,20 @@ public:
     void syncToHost (double ppq) override;
 
 private:
-    /** Starts the shape of the run that begins at step; playedStep is the step actually
-        playing when the run is joined in its middle, -1 otherwise. */
-    void prepareNewStepShape (const StepSeqData& record, int step, int playedStep) noexcept;
-    /** Handles a step change; returns the first sample to render, or -1 to continue the run. */
-    int startStep (const StepSeqData& record, int cycleStep, int firstNewSample, int numSamples) noexcept;
-    void handleParamMod (const StepSeqData& record) noexcept;
+    static constexpr int numSteps = StepSeqData::numSteps;
 
-    QoStepClock clock;
+    void handleParamMod (const StepSeqData& record) noexcept;
+    /** Starts the shape of the run that begins at step; playedStep is the step that
+        actually plays when the run is joined in its middle, else -1. */
+    void prepareNewStepShape (const StepSeqData& record, int step, int playedStep) noexcept;
+    /** Handles a new step and returns the first sample the generator renders. */
+    [[nodiscard]] int beginStep (const StepSeqData& record, int firstNewSample, int numSamples) noexcept;
+    [[nodiscard]] static bool linked (const StepSeqData& record, int link) noexcept;
+
+    int runStart = -1;
+    float heldShapeValue = 0.0f;
+    bool runEnded = false;
+    QoSeqStepClock clock;
     StepShapeGenerator generator;
     QoSmoother smoother;
-    int runStart = -1;
-    bool runEnded = false;
 };

@@ -1,5 +1,11 @@
 #include "engine/mod/QoTwodLfoEngine.h"
 
+namespace
+{
+constexpr float minControl = 0.0000001f;
+constexpr float maxControl = 0.9999999f;
+} // namespace
+
 QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
 {
@@ -15,7 +21,7 @@ void QoTwodLfoEngine::restart()
 {
     prepareSliders();
     phasor.prepare (spec);
-    shapeSmoother.setRampLength (rampLengthAt (spec.sampleRate));
+    shapeSmoother.reset (rampLengthAt (spec.sampleRate));
     pendingSync = true;
     lastX = lastY = 0.0f;
     reset();
@@ -24,28 +30,29 @@ void QoTwodLfoEngine::restart()
 void QoTwodLfoEngine::reset()
 {
     resetSliders();
-    // the Shape control glides in from 0 again
-    shapeSmoother.setCurrentAndTarget (0.0f);
+    // the Shape control glides in from 0 on the next blocks
+    shapeSmoother.setCurrentAndTargetValue (0.0f);
     phasor.reset();
 }
 
 float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
 {
-    shapeSmoother.setTarget (juce::jlimit (0.0000001f, 0.9999999f, record.shape.value + firstSlotModulationOf (record.shape)));
-    return juce::jlimit (0.0000001f, 0.9999999f, record.size.value + firstSlotModulationOf (record.size));
+    const auto shape = juce::jlimit (minControl, maxControl, record.shape.value + firstSlotModulationOf (record.shape));
+    shapeSmoother.setTargetValue (shape);
+    return juce::jlimit (minControl, maxControl, record.size.value + firstSlotModulationOf (record.size));
 }
 
 void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     const int n = numSamplesOf (context);
-    auto channels = channelsBlock (firstChannel(), 2, n);
-    if (n <= 0 || channels.getNumChannels() == 0)
+    auto outputs = channelsBlock (ModIds::firstTwodLfo + 2 * index, 2, n);
+    if (n <= 0 || outputs.getNumChannels() == 0)
         return;
 
     const auto& record = modData.twodLfoData[(size_t) index];
     if (! record.power)
     {
-        channels.clear();
+        outputs.clear();
         return;
     }
 
@@ -53,24 +60,27 @@ void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& 
     const int figure = record.figure;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
     const float size = handleParamMod (record);
+
     if ((phasor.synced && ! record.freeRate.modOn && seqData.isPlaying) || pendingSync)
         syncToHost (seqData.ppqPos);
 
-    auto xChannel = channels.getSingleChannelBlock (0);
-    auto yChannel = channels.getSingleChannelBlock (1);
-    phasor.process (xChannel, n);
-    shapeHelper.processCtrlBlk (yChannel, shapeSmoother, figure);
-    float* x = xChannel.getChannelPointer (0);
-    float* y = yChannel.getChannelPointer (0);
+    auto xBlock = outputs.getSingleChannelBlock (0);
+    auto yBlock = outputs.getSingleChannelBlock (1);
+    float* x = xBlock.getChannelPointer (0);
+    float* y = yBlock.getChannelPointer (0);
+
+    // X carries the phase and Y the control into the figure, which replaces both.
+    phasor.process (xBlock, n);
+    shapeHelper.processCtrlBlk (yBlock, shapeSmoother, figure);
     shapeHelper.processShapeSig (figure, x, y, x, n);
 
-    channels.multiplyBy (size);
+    outputs.multiplyBy (size);
     lastX = x[n - 1];
     lastY = y[n - 1];
-    channels.multiplyBy (0.5f);
+    outputs.multiplyBy (0.5f);
 
     if (laneActive (lane))
-        processCtrlSq (channels, true, lane, n);
+        processCtrlSq (outputs, true, lane, n);
 }
 
 void QoTwodLfoEngine::updateDispSig()

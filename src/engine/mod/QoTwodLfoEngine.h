@@ -4,10 +4,10 @@
 #include "engine/mod/QoModEngineBase.h"
 #include "engine/mod/TwodLfoShapeHelper.h"
 
-/** Two-dimensional LFO source (units ModId 32-35): a free or tempo-synced phase runs
-    around one of six figures; unit u writes X into channel 32 + 2u and Y into 33 + 2u,
-    scaled by Size and halved into -0.5..+0.5. The Shape control morphs the figure,
-    glided over 512 samples. */
+/** Two-dimensional LFO source (units 32-35): a free or synced phase runs around
+    one of six closed figures and the figure's coordinates go out as two signals,
+    X on channel 32 + 2u and Y on 33 + 2u, each in -0.5..0.5. The Shape control
+    morphs the figure with a 512-sample glide; Size scales it once per block. */
 class QoTwodLfoEngine : public QoModEngineBase
 {
 public:
@@ -20,14 +20,12 @@ public:
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
-    [[nodiscard]] int firstChannel() const noexcept { return ModIds::firstTwodLfo + 2 * index; }
-
 private:
-    /** Sets the Shape glide's target and returns the modulated Size. */
+    // Sets the Shape glide's target and returns the modulated Size.
     float handleParamMod (const TwodLfoData& record) noexcept;
 
     float lastX = 0.0f, lastY = 0.0f;
     QoSimdPhasor phasor;
     TwodLfoShapeHelper shapeHelper;
-    QoLinearRamp shapeSmoother;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shapeSmoother;
 };

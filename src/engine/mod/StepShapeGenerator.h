@@ -1,34 +1,46 @@
 #pragma once
 
-#include <JuceHeader.h>
-
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/SharedTable.h"
 
-/** Draws the shape of one run of linked steps: a one-shot ramp from a start phase to
-    0.9999 over the run (over runLinks + 0.5 + 0.5 gate steps) read through one of the
-    step curves (flat, three falling, three rising), scaled by the run's first value.
-    With a gate below 1 the output falls silent once the ramp ends. */
+#include <JuceHeader.h>
+
+/** Draws the shape of one run of the step sequencer: a one-shot ramp from the
+    run's start phase to 0.9999 across the run's steps, read through one of six
+    step shapes (shared curves 5 to 10) and scaled by the value of the run's
+    first step. A gate below 1 ends the ramp early, after
+    runLinks + 0.5 + 0.5 x gate steps, and silences the rest of the run. */
 class StepShapeGenerator
 {
 public:
-    static constexpr int numShapes = 7;
+    enum Shape
+    {
+        flat = 0,
+        down,
+        downCurved,
+        downCurved2,
+        up,
+        upCurved,
+        upCurved2,
+        numShapes
+    };
 
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept;
 
-    /** Starts a run; its values are taken once, here. */
-    void prepareNewStep (bool bipolar, float stepsPerSecond, int shapeType, float stepValue, float gate,
-                         float startPhase, int runLinks) noexcept;
+    /** Starts a run: its ramp begins at startPhase and lasts the run's steps. */
+    void prepareNewStep (bool bipolar, float stepsPerSecond, int shapeType, float stepValue,
+                         float gate, float startPhase, int runLinks) noexcept;
 
-    /** Replaces the phase samples by the shape phase and writes the shape into out. */
-    void process (juce::dsp::AudioBlock<float>& phaseBlock, float* out) noexcept;
+    /** Writes the shape of phaseBlock's samples into outBlock; the shape phase
+        replaces phaseBlock's contents. */
+    void process (juce::dsp::AudioBlock<float>& phaseBlock, juce::dsp::AudioBlock<float>& outBlock) noexcept;
 
 private:
-    [[nodiscard]] float curveAt (float x) const noexcept;
+    [[nodiscard]] float shapeAt (float x) const noexcept;
 
     juce::SharedResourcePointer<SharedTable> sharedTable;
     bool bipolar = false;
-    int shapeType = 0;
+    int shapeType = flat;
     float stepValue = 0.0f;
     float gate = 1.0f;
     bool gateClosed = false;
