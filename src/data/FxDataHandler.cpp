@@ -145,14 +145,7 @@ void FxDataHandler::updateRackOrder() noexcept
 
 bool FxDataHandler::takeChangedRackOrder (FxRackOrder& order) noexcept
 {
-    if (! chainChanged.exchange (false, std::memory_order_acq_rel))
-        return false;
-
-    if (rackOrder.tryRead (order))
-        return true;
-
-    chainChanged.store (true, std::memory_order_release);
-    return false;
+    return rackOrder.tryTakeChanged (chainChanged, order);
 }
 
 void FxDataHandler::handleGlobalParams (const juce::Identifier& property, float value)

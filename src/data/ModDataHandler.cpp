@@ -354,12 +354,7 @@ void ModDataHandler::updateRackOrder()
 
 bool ModDataHandler::takeChangedRackOrder (ModRackOrder& order) noexcept
 {
-    if (! chainChanged.exchange (false, std::memory_order_acq_rel))
-        return false;
-    if (rackOrder.tryRead (order))
-        return true;
-    chainChanged.store (true, std::memory_order_release);
-    return false;
+    return rackOrder.tryTakeChanged (chainChanged, order);
 }
 
 void ModDataHandler::refreshUnitBiStates() noexcept

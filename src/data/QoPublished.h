@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include <atomic>
+
 // A value that a writer thread replaces as a whole and the audio thread copies.
 // Writers and non-audio readers take the lock; the audio thread only tries it, and a
 // reader that finds it busy keeps what it has and tries again at its next block.
@@ -31,6 +33,18 @@ public:
             return false;
         destination = current;
         return true;
+    }
+
+    // Audio thread: takes the value when `changed` is raised. A busy lock re-raises the
+    // flag, so the change is taken at the next block rather than lost.
+    bool tryTakeChanged (std::atomic<bool>& changed, T& destination) const noexcept
+    {
+        if (! changed.exchange (false, std::memory_order_acq_rel))
+            return false;
+        if (tryRead (destination))
+            return true;
+        changed.store (true, std::memory_order_release);
+        return false;
     }
 
 private:
