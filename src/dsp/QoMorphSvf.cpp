@@ -37,14 +37,14 @@ void QoMorphSvf::setCutoff (float hz) noexcept
 
 void QoMorphSvf::setReso (float newQ) noexcept
 {
-    q = newQ;
+    damping = 1.0f / newQ;
     update();
 }
 
 void QoMorphSvf::setCutoffReso (float hz, float newQ) noexcept
 {
     cutoff = hz;
-    q = newQ;
+    damping = 1.0f / newQ;
     update();
 }
 
@@ -58,7 +58,16 @@ void QoMorphSvf::setOffset (float octaves) noexcept
 void QoMorphSvf::setCutoffResoOffset (float hz, float newQ, float octaves) noexcept
 {
     cutoff = hz;
-    q = newQ;
+    damping = 1.0f / newQ;
+    offset = octaves;
+    updateOffsrCf();
+    update();
+}
+
+void QoMorphSvf::setCutoffDampingOffset (float hz, float newDamping, float octaves) noexcept
+{
+    cutoff = hz;
+    damping = newDamping;
     offset = octaves;
     updateOffsrCf();
     update();
@@ -125,7 +134,7 @@ float QoMorphSvf::tanTerm (float hz) const noexcept
 
 void QoMorphSvf::update() noexcept
 {
-    const auto k = 1.0f / q;
+    const auto k = damping;
     const auto normaliser = [k] (float g) { return (float) (1.0 / ((double) g * g + (double) k * g + 1.0)); };
 
     const auto g0 = tanTerm (cutoff);

@@ -37,6 +37,9 @@ public:
     /** Channel 1 runs at cutoff * 2^octaves, limited to [20 Hz, ceiling]. */
     void setOffset (float octaves) noexcept;
     void setCutoffResoOffset (float hz, float q, float octaves) noexcept;
+    /** As setCutoffResoOffset, with the damping k = 1 / Q given directly: k = 0 is an
+        undamped filter, reached without an infinite Q. */
+    void setCutoffDampingOffset (float hz, float damping, float octaves) noexcept;
     void updateOffsrCf() noexcept;
 
     /** 0 low-pass, 0.5 band-pass, 1 high-pass, crossfading linearly in between. */
@@ -109,7 +112,7 @@ private:
     float cutoffCeiling = 22000.0f;
     float cutoff = 1000.0f;
     float offsetCutoff = 1000.0f;
-    float q = 0.70710677f;
+    float damping = 1.0f / 0.70710677f; // k = 1 / Q
     float offset = 0.0f;
     float lowPassWeight = 1.0f;
     float bandPassWeight = 0.0f;

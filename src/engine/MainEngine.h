@@ -1,6 +1,9 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "engine/CtrlSeq_Engine.h"
+#include "engine/QoMainEngBase.h"
+#include "engine/QoVantor_FxEngineHandler.h"
+#include "engine/mod/QoVantor_ModEngineHandler.h"
 
 class FilterEngineData;
 class ModDataHandler;
@@ -8,24 +11,45 @@ class FxDataHandler;
 class GateCtrlSeqData;
 struct AudioFifo;
 
-// Placeholder engine: passes audio through unchanged until the real engine lands.
-class MainEngine
+/** The audio engine. Per block, in place on the main output bus and in this order:
+    the host-clock step (tempo and position to the data handlers, reset on transport
+    start, control-sequencer reset when a loop jumps back), the master gain targets,
+    the control sequencer, the input gain, the modulation chain, the rack chain and
+    the output gain. Host blocks longer than the prepared size are cut into pieces of
+    at most that size; a block of 0 samples does nothing. */
+class MainEngine : public QoMainEngBase
 {
 public:
-    // Stand-in for the modulation and rack chain handlers' interface to the processor.
-    struct ChainHandler
-    {
-        void setModSigBlks (juce::dsp::AudioBlock<float>&) {}
-        int rackLatency = 0;
-        bool latencyChanged = false;
-    };
+    MainEngine (FilterEngineData& filterData, ModDataHandler& modData, FxDataHandler& fxData,
+                GateCtrlSeqData& seqData, AudioFifo& audioFifo);
+    ~MainEngine() override;
 
-    MainEngine (FilterEngineData&, ModDataHandler&, FxDataHandler&, GateCtrlSeqData&, AudioFifo&) {}
+    void prepare (const juce::dsp::ProcessSpec& spec);
+    void process (const juce::dsp::ProcessContextReplacing<float>& context,
+                  juce::Optional<juce::AudioPlayHead::PositionInfo>& position);
+    /** The full reset: chains, control sequencer and both gains. */
+    void reset();
+    /** Sets the two gain targets from Master In and Master Out (-12 to +12 dB). */
+    void updateParams();
 
-    void prepare (const juce::dsp::ProcessSpec&) {}
-    void process (const juce::dsp::ProcessContextReplacing<float>&, juce::Optional<juce::AudioPlayHead::PositionInfo>&) {}
+    /** The engine's latency in samples (the rack's); any thread. */
+    [[nodiscard]] int getLatencySamples() const noexcept { return rackChain.getLatency(); }
 
-    ChainHandler modChain;
-    ChainHandler rackChain;
-    bool steinbergOrLogicHost = false;
+    QoVantor_ModEngineHandler modChain;
+    QoVantor_FxEngineHandler rackChain;
+
+private:
+    void processClock (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples);
+    void processPiece (juce::dsp::AudioBlock<float> piece);
+
+    juce::dsp::Gain<float> inputGain;
+    juce::dsp::Gain<float> outputGain;
+    CtrlSeq_Engine ctrlSeq;
+
+    FilterEngineData& filterData;
+    ModDataHandler& modData;
+    FxDataHandler& fxData;
+    GateCtrlSeqData& seqData;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainEngine)
 };

@@ -38,9 +38,6 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     processSpec = { 1000.0, 10, 2 };
     mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
 
-    if (isSteinbergOrLogic (juce::PluginHostType().type))
-        mainEngine->steinbergOrLogicHost = true;
-
     preparePlugin();
     getSettingFile();
     updateAndSaveSettingFile();
@@ -53,11 +50,12 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     startTimer (1, 1000);
     startTimer (3, 2000);
     startTimer (7, 1000);
+    startTimer (latencyTimerId, 50);
 }
 
 QOVantorAudioProcessor::~QOVantorAudioProcessor()
 {
-    for (int id = 0; id <= 7; ++id)
+    for (int id = 0; id <= latencyTimerId; ++id)
         stopTimer (id);
     // The engine holds references to the data handlers, which are destroyed before it.
     mainEngine.reset();
@@ -91,7 +89,8 @@ void QOVantorAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockS
     mainEngine->rackChain.setModSigBlks (modSigBlock);
     mainEngine->prepare (processSpec);
 
-    setLatencySamples (0);
+    // The engine knows its latency from prepare on, so the first report is already right.
+    setLatencySamples (mainEngine->getLatencySamples());
 }
 
 void QOVantorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -110,12 +109,6 @@ void QOVantorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
 
     if (numSamples <= 0)
         return;
-
-    if (mainEngine->rackChain.latencyChanged)
-    {
-        mainEngine->rackChain.latencyChanged = false;
-        setLatencySamples (mainEngine->rackChain.rackLatency);
-    }
 
     auto outputBus = getBusBuffer (buffer, false, mainBus);
     const auto sidechain = getBusBuffer (buffer, true, sidechainBus);
@@ -269,9 +262,20 @@ void QOVantorAudioProcessor::timerCallback (int timerID)
         case 7:
             updateUndoRedoValues();
             break;
+        case latencyTimerId:
+            announceLatency();
+            break;
         default:
             break;
     }
+}
+
+void QOVantorAudioProcessor::announceLatency()
+{
+    // Never from processBlock: JUCE's VST3 wrapper allocates when the latency changes.
+    const auto latency = mainEngine->getLatencySamples();
+    if (latency != getLatencySamples())
+        setLatencySamples (latency);
 }
 
 void QOVantorAudioProcessor::notifyHostOfStateChange()

@@ -95,6 +95,10 @@ private:
 
     QoParamAttacher paramAttacher;
     juce::dsp::ProcessSpec processSpec {};
+    // Hands the engine's latency to the host from the message thread.
+    void announceLatency();
+    static constexpr int latencyTimerId = 8;
+
     std::unique_ptr<MainEngine> mainEngine;
     juce::Value polarityChangedValue, indicatedSourceValue, unitListChangedValue, indicatedSourceValue2;
     std::vector<ModId> activeModUnits;

@@ -12,10 +12,26 @@ juce::AudioProcessor::BusesLayout layoutOf (juce::AudioChannelSet mainIn, juce::
     return layout;
 }
 
-// With the filter switched off the plug-in's path is unity gain: output equals input.
+// With the filter switched off the plug-in's path is the input delayed by the filter's
+// latency, once the 8 ms fade from the filtered path has run.
 void switchFilterOff (PluginHost& host)
 {
     host.parameterAt (0)->setValueNotifyingHost (0.0f);
+}
+
+// Renders each channel's first value for a while, so that a constant buffer rendered
+// next comes out constant: the fade has run and the delay holds the same value.
+void settleOn (PluginHost& host, const juce::AudioBuffer<float>& buffer)
+{
+    for (int block = 0; block < 4; ++block)
+    {
+        juce::AudioBuffer<float> warmUp (buffer.getNumChannels(), PluginHost::defaultBlock);
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            juce::FloatVectorOperations::fill (warmUp.getWritePointer (ch),
+                                               buffer.getNumSamples() > 0 ? buffer.getSample (ch, 0) : 0.0f,
+                                               warmUp.getNumSamples());
+        host.render (warmUp);
+    }
 }
 
 void expectOutput (const juce::AudioBuffer<float>& buffer, int channel, float expected)
@@ -36,6 +52,7 @@ TEST (HostAudio, audioPassesThroughAndIsLimitedToTwenty)
     for (const auto& [in, out] : cases)
     {
         auto buffer = host.constantBuffer (PluginHost::defaultBlock, in);
+        settleOn (host, buffer);
         host.render (buffer);
         expectOutput (buffer, 0, out);
         expectOutput (buffer, 1, out);
@@ -54,6 +71,7 @@ TEST (HostAudio, emptyAndShortBlocksAndMissingPlayHead)
     for (int length : { 1, 7, PluginHost::defaultBlock })
     {
         auto buffer = host.constantBuffer (length, 0.5f);
+        settleOn (host, buffer);
         host.render (buffer);
         expectOutput (buffer, 0, 0.5f);
     }
@@ -81,6 +99,7 @@ TEST (HostAudio, sidechainNeverReachesTheOutput)
         if (sidechainChannel == 1)
             juce::FloatVectorOperations::fill (buffer.getWritePointer (0), 0.5f, buffer.getNumSamples());
         juce::FloatVectorOperations::fill (buffer.getWritePointer (sidechainChannel), 0.9f, buffer.getNumSamples());
+        settleOn (host, buffer);
         host.render (buffer);
         expectOutput (buffer, 0, c.left);
         expectOutput (buffer, 1, c.right);

@@ -10,35 +10,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Every heap allocation of the process ends in malloc, so counting there also sees
-// allocations through a replaced operator new. glibc lets the executable's malloc take the
-// place of its own and forward to __libc_malloc; AddressSanitizer owns malloc itself, so a
-// sanitised build skips the count.
+// The test binary's allocation counter (tests/unit/support) counts malloc as well as
+// operator new; AddressSanitizer owns malloc itself, so a sanitised build skips the count.
+#include "unit/support/AllocationCounter.h"
+
 #if ! defined (__SANITIZE_ADDRESS__)
-extern "C" void* __libc_malloc (size_t);
-
 namespace
 {
-thread_local bool countingMallocs = false;
-thread_local size_t mallocCount = 0;
-} // namespace
-
-extern "C" void* malloc (size_t size)
-{
-    if (countingMallocs)
-        ++mallocCount;
-    return __libc_malloc (size);
-}
-
-namespace
-{
-/** Counts the mallocs the calling thread makes while it is alive. */
-struct ScopedMallocCounter
-{
-    ScopedMallocCounter() { mallocCount = 0; countingMallocs = true; }
-    ~ScopedMallocCounter() { countingMallocs = false; }
-    [[nodiscard]] size_t count() const { return mallocCount; }
-};
+using ScopedMallocCounter = ScopedAllocationCounter;
 
 constexpr size_t blockSize = 256;
 const juce::dsp::ProcessSpec spec { 48000.0, (juce::uint32) blockSize, 2 };

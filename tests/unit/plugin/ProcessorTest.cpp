@@ -31,7 +31,8 @@ juce::AudioBuffer<float> ramp (int numChannels, int numSamples)
     return buffer;
 }
 
-// With the filter switched off the processor's path is unity gain: output equals input.
+// With the filter switched off the processor's path is the input, delayed by the
+// filter's latency once the 8 ms fade from the filtered path has run.
 class ProcessorBlocks : public ::testing::Test
 {
 protected:
@@ -101,7 +102,7 @@ TEST_F (ProcessorBlocks, prepareSizesTheSharedBlocksZeroed)
         EXPECT_EQ (processor.getSidechainBlock().getNumSamples(), (size_t) size);
         EXPECT_EQ (processor.getAudioFifo().fifo.getTotalSize(), size + 1);
         EXPECT_EQ (processor.getAudioFifo().buffer.getNumSamples(), size + 1);
-        EXPECT_EQ (processor.getLatencySamples(), 0);
+        EXPECT_GT (processor.getLatencySamples(), 0) << "the default SVF's oversampling delay, known from prepare on";
     }
 }
 
@@ -110,17 +111,22 @@ TEST_F (ProcessorBlocks, outputIsClippedAndNeverNonFinite)
     processor.prepareToPlay (48000.0, 16);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const std::pair<float, float> cases[] = { { 25.0f, 20.0f }, { -30.0f, -20.0f }, { 19.5f, 19.5f }, { nan, 0.0f }, { inf, 0.0f }, { -inf, 0.0f } };
-    for (const auto& [in, out] : cases)
+    for (const float in : { 25.0f, -30.0f, 19.5f, nan, inf, -inf, 400.0f })
     {
-        juce::AudioBuffer<float> buffer (3, 16);
+        juce::AudioBuffer<float> buffer (3, 64);
         for (int ch = 0; ch < 3; ++ch)
-            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), in, 16);
+            juce::FloatVectorOperations::fill (buffer.getWritePointer (ch), in, 64);
         process (buffer);
         for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 16; ++i)
-                EXPECT_EQ (buffer.getSample (ch, i), out) << "input " << in;
+            for (int i = 0; i < 64; ++i)
+                ASSERT_TRUE (std::isfinite (buffer.getSample (ch, i)) && std::abs (buffer.getSample (ch, i)) <= 20.0f)
+                    << "input " << in;
     }
+
+    // Non-finite input leaves no trace in the filter: ordinary audio is heard again.
+    auto buffer = ramp (3, 512);
+    process (buffer);
+    EXPECT_GT (buffer.getMagnitude (0, 256, 256), 0.1f);
 }
 
 TEST_F (ProcessorBlocks, emptyAndOversizeBlocksAreHandled)
@@ -129,13 +135,24 @@ TEST_F (ProcessorBlocks, emptyAndOversizeBlocksAreHandled)
     juce::AudioBuffer<float> empty (3, 0);
     process (empty);
 
-    // Longer than the prepared maximum: processed in slices, audio intact.
+    // Longer than the prepared maximum: processed in slices, as if the host had sent them.
     auto buffer = ramp (3, 1000);
-    const auto expected = ramp (3, 1000);
     process (buffer);
+
+    QOVantorAudioProcessor sliced;
+    sliced.setValueToValueTree (0, 0.0f);
+    sliced.prepareToPlay (48000.0, 64);
+    auto expected = ramp (3, 1000);
+    for (int start = 0; start < 1000; start += 64)
+    {
+        const auto length = juce::jmin (64, 1000 - start);
+        juce::AudioBuffer<float> slice (expected.getArrayOfWritePointers(), 3, start, length);
+        juce::MidiBuffer midi;
+        sliced.processBlock (slice, midi);
+    }
     for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < 1000; ++i)
-            ASSERT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i)) << ch << ":" << i;
+            ASSERT_NEAR (buffer.getSample (ch, i), expected.getSample (ch, i), 1.0e-6f) << ch << ":" << i;
 }
 
 TEST_F (ProcessorBlocks, sidechainIsFoldedIntoItsBlockAndNeverReachesTheOutput)
@@ -153,7 +170,6 @@ TEST_F (ProcessorBlocks, sidechainIsFoldedIntoItsBlockAndNeverReachesTheOutput)
 
     for (int i = 0; i < 32; ++i)
     {
-        EXPECT_EQ (buffer.getSample (0, i), 0.5f);
         EXPECT_EQ (buffer.getSample (1, i), 0.0f);
         EXPECT_EQ (processor.getSidechainBlock().getSample (0, i), 0.25f);
     }

@@ -1,0 +1,239 @@
+#include "engine/Filter_EngineHandler.h"
+
+#include "data/FilterEngineData.h"
+#include "data/FxDataHandler.h"
+#include "data/GateCtrlSeqData.h"
+#include "engine/Filter_DualEngine.h"
+#include "engine/Filter_SvfEngine.h"
+#include "engine/ModulatedParamReader.h"
+
+namespace
+{
+constexpr int svfType = 0;
+constexpr int dualType = 2;
+constexpr float minimumWetProportion = 0.000001f;
+constexpr int numLanes = 16;
+
+std::unique_ptr<Filter_EngineBase> createEngine (int type, FilterEngineData& filter, ModDataHandler& mod,
+                                                 FxDataHandler& fx, GateCtrlSeqData& seq)
+{
+    switch (type)
+    {
+        case svfType: return std::make_unique<Filter_SvfEngine> (filter, mod, fx, seq);
+        case dualType: return std::make_unique<Filter_DualEngine> (filter, mod, fx, seq);
+        default: return nullptr;
+    }
+}
+} // namespace
+
+/** Message thread: turns the engines' latest display values into the coefficients
+    the editor reads, so the audio thread never touches a timer. */
+class Filter_EngineHandler::DisplayPublisher : private juce::Timer
+{
+public:
+    explicit DisplayPublisher (std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes>& enginesToPoll)
+        : polled (enginesToPoll)
+    {
+        startTimer (5);
+    }
+
+    ~DisplayPublisher() override { stopTimer(); }
+
+private:
+    void timerCallback() override
+    {
+        for (auto& e : polled)
+            if (e != nullptr)
+                e->publishDisplay();
+    }
+
+    std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes>& polled;
+};
+
+Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, ModDataHandler& mod,
+                                            FxDataHandler& fx, GateCtrlSeqData& seq)
+    : QoFxEngineBase (id, fx, mod, seq), filterData (filter), ampStage (filter, mod)
+{
+    for (int type = 0; type < numFilterTypes; ++type)
+        engines[(size_t) type] = createEngine (type, filter, mod, fx, seq);
+
+    mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    displayPublisher = std::make_unique<DisplayPublisher> (engines);
+}
+
+Filter_EngineHandler::~Filter_EngineHandler()
+{
+    displayPublisher.reset();
+}
+
+void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    QoFxEngineBase::prepare (newSpec);
+    prepareSliders();
+
+    for (auto& e : engines)
+        if (e != nullptr)
+        {
+            e->prepare (spec);
+            e->setModSigBlk (modSigBlock);
+        }
+
+    mixer.prepare (spec);
+    bypassDelay.prepare (spec);
+
+    // Select now, so the latency is right before the first block.
+    currentType = -1;
+    engine = nullptr;
+    selectEngine (filterData.filterType);
+
+    reset();
+    prepared = true;
+}
+
+void Filter_EngineHandler::reset()
+{
+    if (engine != nullptr)
+        engine->reset();
+    mixer.reset();
+}
+
+void Filter_EngineHandler::setModSigBlk (juce::dsp::AudioBlock<float>& block)
+{
+    QoFxEngineBase::setModSigBlk (block);
+    ampStage.setModSigBlk (block);
+    for (auto& e : engines)
+        if (e != nullptr)
+            e->setModSigBlk (block);
+}
+
+void Filter_EngineHandler::selectEngine (int filterType)
+{
+    // A type outside the list keeps what is in use; with nothing in use yet it falls
+    // back to the default SVF, so the unit never runs without a defined selection.
+    if (! juce::isPositiveAndBelow (filterType, numFilterTypes))
+    {
+        if (currentType >= 0)
+            return;
+        filterType = svfType;
+    }
+
+    if (filterType == currentType)
+        return;
+
+    engine = engines[(size_t) filterType].get();
+    currentType = filterType;
+    if (engine != nullptr)
+        engine->restart();
+
+    const auto engineLatency = engine != nullptr ? juce::jmin (engine->getLatencySamp(), maxLatencySamples) : 0;
+    mixer.setWetLatency (static_cast<float> (engineLatency));
+    bypassDelay.setDelay (static_cast<float> (engineLatency));
+    latency.store (engineLatency, std::memory_order_relaxed);
+}
+
+void Filter_EngineHandler::updateParams (bool power, int numSamples)
+{
+    selectEngine (filterData.filterType);
+
+    if (power)
+    {
+        const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);
+        mixer.setWetMixProportion (reader.read (filterData.filterMix, minimumWetProportion, 1.0f));
+    }
+    else
+    {
+        mixer.setWetMixProportion (0.0f);
+    }
+}
+
+void Filter_EngineHandler::processWetPath (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    mixer.pushDrySamples (context.getInputBlock());
+    if (engine != nullptr)
+        engine->process (context);
+    ampStage.process (context);
+    mixer.mixWetSamples (context.getOutputBlock());
+}
+
+void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const auto numSamples = static_cast<int> (context.getOutputBlock().getNumSamples());
+    if (numSamples < 1)
+        return;
+
+    const bool power = filterData.filterOn;
+    updateParams (power, numSamples);
+
+    const int lane = fxData.mainFilterTrack;
+    const bool laneSwitched = seqData.ctrlSeqOn && lane > 0 && lane <= numLanes;
+
+    if (power && ! laneSwitched)
+    {
+        keepBypassDelayFed (context.getInputBlock());
+        processWetPath (context);
+    }
+    else
+    {
+        processSwitched (context, power);
+    }
+}
+
+void Filter_EngineHandler::keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input)
+{
+    const auto numChannels = juce::jmin (input.getNumChannels(), (size_t) spec.numChannels);
+    for (size_t ch = 0; ch < numChannels; ++ch)
+        for (size_t i = 0; i < input.getNumSamples(); ++i)
+        {
+            bypassDelay.pushSample ((int) ch, input.getSample ((int) ch, (int) i));
+            bypassDelay.popSample ((int) ch);
+        }
+}
+
+void Filter_EngineHandler::delayThroughBypass (juce::dsp::AudioBlock<float>& block)
+{
+    for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
+        for (size_t i = 0; i < block.getNumSamples(); ++i)
+        {
+            bypassDelay.pushSample ((int) ch, block.getSample ((int) ch, (int) i));
+            block.setSample ((int) ch, (int) i, bypassDelay.popSample ((int) ch));
+        }
+}
+
+void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power)
+{
+    auto& block = context.getOutputBlock();
+    const auto numSamples = static_cast<int> (block.getNumSamples());
+    const auto numChannels = juce::jmin (block.getNumChannels(), copyBlock.getNumChannels());
+    const auto numCopied = juce::jmin (block.getNumSamples(), copyBlock.getNumSamples());
+    auto copy = copyBlock.getSubsetChannelBlock (0, numChannels).getSubBlock (0, numCopied);
+    copy.copyFrom (block);
+    // The unfiltered copy is delayed like the filtered path, so the output keeps the
+    // latency the host was told, whatever the switch state.
+    delayThroughBypass (copy);
+
+    int switchOffset = 0;
+    if (! power)
+    {
+        copyGain.setTargetValue (1.0f);
+        processedGain.setTargetValue (0.0f);
+    }
+    else
+    {
+        const auto& event = seqData.laneEvents[(size_t) (fxData.mainFilterTrack - 1)];
+        switchOffset = juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2));
+        copyGain.setTargetValue (event.state ? 0.0f : 1.0f);
+        processedGain.setTargetValue (event.state ? 1.0f : 0.0f);
+    }
+
+    const auto held = static_cast<size_t> (juce::jmin (switchOffset, numSamples));
+    if (held > 0)
+    {
+        copy.getSubBlock (0, juce::jmin (held, copy.getNumSamples())).multiplyBy (copyGain.getCurrentValue());
+        block.getSubBlock (0, held).multiplyBy (processedGain.getCurrentValue());
+    }
+    copy.getSubBlock (juce::jmin (held, copy.getNumSamples())).multiplyBy (copyGain);
+    block.getSubBlock (held).multiplyBy (processedGain);
+
+    processWetPath (context);
+    block.getSubsetChannelBlock (0, copy.getNumChannels()).getSubBlock (0, copy.getNumSamples()).add (copy);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Filter_EngineBase.h"
+#include "engine/QoFxEngineBase.h"
+#include "engine/QoVantor_AmpEngine.h"
+
+class FilterEngineData;
+
+/** The main-filter rack unit: the engine that "Filter Type" selects, the pan and level
+    stage on the filtered signal, a dry/wet mixer whose dry path is delayed by the
+    engine's latency, the power switch and the switching by a control-sequencer lane.
+
+    Every engine is built by the constructor and prepared by prepare, so a change of
+    filter type on the audio thread only swaps a pointer and restarts the engine. A
+    type without an engine passes the signal through the pan and level stage. */
+class Filter_EngineHandler : public QoFxEngineBase
+{
+public:
+    static constexpr int numFilterTypes = 6;
+    /** Longest engine latency the dry paths can follow. */
+    static constexpr int maxLatencySamples = 128;
+
+    Filter_EngineHandler (FxId fxId, FilterEngineData& filterData, ModDataHandler& modData,
+                          FxDataHandler& fxData, GateCtrlSeqData& seqData);
+    ~Filter_EngineHandler() override;
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    void reset() override;
+    void setModSigBlk (juce::dsp::AudioBlock<float>& block) override;
+    /** The current engine's latency; any thread. */
+    [[nodiscard]] int getNumLatency() const override { return latency.load (std::memory_order_relaxed); }
+
+    /** The filter type whose engine (or pass-through) is in use, -1 before the first selection. */
+    [[nodiscard]] int getCurrentType() const noexcept { return currentType; }
+
+private:
+    class DisplayPublisher;
+
+    void updateParams (bool power, int numSamples);
+    void selectEngine (int filterType);
+    void processWetPath (const juce::dsp::ProcessContextReplacing<float>& context);
+    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power);
+    void keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input);
+    void delayThroughBypass (juce::dsp::AudioBlock<float>& block);
+
+    FilterEngineData& filterData;
+    std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes> engines;
+    Filter_EngineBase* engine = nullptr;
+    int currentType = -1;
+    std::atomic<int> latency { 0 };
+
+    QoVantor_AmpEngine ampStage;
+    juce::dsp::DryWetMixer<float> mixer { maxLatencySamples };
+    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> bypassDelay { maxLatencySamples };
+    std::unique_ptr<DisplayPublisher> displayPublisher;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_EngineHandler)
+};

@@ -1,0 +1,41 @@
+#include "engine/ModulatedParamReader.h"
+
+namespace
+{
+constexpr float maxModulationSum = 0.9999999f;
+constexpr int numModChannels = 56;
+} // namespace
+
+ModulatedParamReader::ModulatedParamReader (const Scurve& depthCurves,
+                                            const juce::dsp::AudioBlock<float>& modSigBlock,
+                                            int numSamples,
+                                            int lastSampleRead) noexcept
+    : curves (depthCurves), block (modSigBlock)
+{
+    const auto wanted = juce::jmax (0, juce::jmin (numSamples - 1, lastSampleRead));
+    const auto available = static_cast<int> (block.getNumSamples()) - 1;
+    sampleIndex = static_cast<size_t> (juce::jmax (0, juce::jmin (wanted, available)));
+}
+
+float ModulatedParamReader::read (const MyParam<float>& param) const noexcept
+{
+    const float value = param.value;
+    if (! param.modOn)
+        return value;
+
+    const float sum = slotContribution (param.src1, param.depth1) + slotContribution (param.src2, param.depth2);
+    return value + juce::jlimit (-maxModulationSum, maxModulationSum, sum);
+}
+
+float ModulatedParamReader::slotContribution (int source, float amount) const noexcept
+{
+    if (source < 1 || source > numModChannels || source > static_cast<int> (block.getNumChannels())
+        || block.getNumSamples() == 0)
+        return 0.0f;
+
+    const auto shaped = curves.calcModDep (amount);
+    if (shaped == 0.0f)
+        return 0.0f;
+
+    return shaped * block.getSample (source - 1, static_cast<int> (sampleIndex));
+}

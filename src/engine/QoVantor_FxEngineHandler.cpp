@@ -1,0 +1,115 @@
+#include "engine/QoVantor_FxEngineHandler.h"
+
+#include "data/FxDataHandler.h"
+#include "data/ModDataHandler.h"
+#include "engine/Filter_EngineHandler.h"
+
+namespace
+{
+constexpr FxId mainFilterId = 0;
+} // namespace
+
+QoVantor_FxEngineHandler::QoVantor_FxEngineHandler (FilterEngineData& filterData, ModDataHandler& mod,
+                                                    FxDataHandler& fx, GateCtrlSeqData& seq, AudioFifo&)
+    : fxData (fx), modData (mod), rackMixer (Filter_EngineHandler::maxLatencySamples)
+{
+    unitPool[(size_t) mainFilterId] = std::make_unique<Filter_EngineHandler> (mainFilterId, filterData, mod, fx, seq);
+    rackMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+}
+
+QoVantor_FxEngineHandler::~QoVantor_FxEngineHandler() = default;
+
+FxId QoVantor_FxEngineHandler::getUnitId (int position) const noexcept
+{
+    return juce::isPositiveAndBelow (position, numUnits) ? units[(size_t) position]->getFxId() : numFxIds;
+}
+
+void QoVantor_FxEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& block)
+{
+    modSigBlock = block;
+    for (auto& unit : unitPool)
+        if (unit != nullptr)
+            unit->setModSigBlk (block);
+}
+
+void QoVantor_FxEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    copyStorage.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
+    copyStorage.clear();
+    copyBlock = juce::dsp::AudioBlock<float> (copyStorage);
+    rackMixer.prepare (spec);
+
+    for (auto& unit : unitPool)
+        if (unit != nullptr)
+        {
+            unit->setModSigBlk (modSigBlock);
+            unit->setCopyBlk (copyBlock);
+            unit->prepare (spec);
+        }
+
+    // Off the audio thread: the order can be read with a wait.
+    updateFxChain (fxData.getRackOrder());
+}
+
+void QoVantor_FxEngineHandler::reset()
+{
+    modData.blockLength = 0;
+    modSigBlock.clear();
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->reset();
+    rackMixer.reset();
+}
+
+void QoVantor_FxEngineHandler::updateFxChain (const FxRackOrder& order)
+{
+    std::array<QoFxEngineBase*, numFxIds> rebuilt {};
+    int numRebuilt = 0;
+    for (const auto id : order)
+    {
+        if (! juce::isPositiveAndBelow (id, numFxIds) || unitPool[(size_t) id] == nullptr)
+            continue;
+
+        auto* unit = unitPool[(size_t) id].get();
+        if (std::find (rebuilt.begin(), rebuilt.begin() + numRebuilt, unit) != rebuilt.begin() + numRebuilt)
+            continue;
+
+        // A unit that enters the rack starts from a clean state, as a new one would.
+        if (std::find (units.begin(), units.begin() + numUnits, unit) == units.begin() + numUnits)
+            unit->reset();
+        rebuilt[(size_t) numRebuilt++] = unit;
+    }
+
+    units = rebuilt;
+    numUnits = numRebuilt;
+    updateLatency();
+}
+
+void QoVantor_FxEngineHandler::updateLatency() noexcept
+{
+    int sum = 0;
+    for (int i = 0; i < numUnits; ++i)
+        sum += units[(size_t) i]->getNumLatency();
+    latency.store (juce::jmin (sum, Filter_EngineHandler::maxLatencySamples), std::memory_order_relaxed);
+}
+
+void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    // The rebuild waits for the next block while a writer holds the order.
+    if (FxRackOrder order; fxData.takeChangedRackOrder (order))
+        updateFxChain (order);
+    // The dry side follows a latency change (a new filter type) from the next block on.
+    rackMixer.setWetLatency (static_cast<float> (getLatency()));
+    rackMixer.setWetMixProportion (fxData.rackOn ? 1.0f : 0.0f);
+    rackMixer.pushDrySamples (context.getInputBlock());
+
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->process (context);
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->updateDispSig();
+
+    // The main filter's latency follows its filter type, which may change in any block.
+    updateLatency();
+
+    rackMixer.mixWetSamples (context.getOutputBlock());
+}

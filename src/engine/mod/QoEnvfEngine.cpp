@@ -1,0 +1,133 @@
+#include "engine/mod/QoEnvfEngine.h"
+
+QoEnvfEngine::QoEnvfEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+{
+}
+
+void QoEnvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    workBuffer.setSize (1, (int) spec.maximumBlockSize);
+    clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
+    follower.prepare (spec);
+    // a time constant of 1000 samples at every rate
+    rmsCoef = 1.0f - std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate));
+    delayLine.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
+    delayLine.setMaximumDelayInSamples ((int) spec.sampleRate + 1);
+    restart();
+}
+
+void QoEnvfEngine::restart()
+{
+    prepareSliders();
+    delayLine.setDelay (0.0f);
+    reset();
+}
+
+void QoEnvfEngine::reset()
+{
+    workBuffer.clear();
+    delayLine.reset();
+    follower.reset();
+    meanSquare = 0.0f;
+    resetSliders();
+}
+
+void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int m) noexcept
+{
+    float* detector = workBuffer.getWritePointer (0);
+    if (sidechain)
+    {
+        // a sidechain shorter than the block leaves the rest of the buffer as it was
+        const auto& sidechainBlock = seqData.sidechainBlock;
+        if (sidechainBlock.getNumChannels() > 0)
+            juce::FloatVectorOperations::copy (detector, sidechainBlock.getChannelPointer (0),
+                                               juce::jmin (m, (int) sidechainBlock.getNumSamples()));
+        return;
+    }
+
+    const auto& input = context.getInputBlock();
+    if (input.getNumChannels() == 0)
+    {
+        juce::FloatVectorOperations::clear (detector, m);
+        return;
+    }
+    juce::FloatVectorOperations::copy (detector, input.getChannelPointer (0), m);
+    if (input.getNumChannels() == 2)
+    {
+        juce::FloatVectorOperations::add (detector, input.getChannelPointer (1), m);
+        juce::FloatVectorOperations::multiply (detector, 0.707f, m);
+    }
+}
+
+void QoEnvfEngine::delayDetectorInput (int m) noexcept
+{
+    if (delayLine.getDelay() <= 0.0f)
+        return;
+
+    float* detector = workBuffer.getWritePointer (0);
+    for (int i = 0; i < m; ++i)
+    {
+        delayLine.pushSample (0, detector[i]);
+        detector[i] = delayLine.popSample (0);
+    }
+}
+
+void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
+{
+    const float gain = juce::jlimit (0.0000001f, 0.9999999f, record.inGain.value + modulationOf (record.inGain));
+    const float delay = juce::jlimit (0.0f, 0.9999999f, record.delay.value + modulationOf (record.delay));
+    const float rise = juce::jlimit (0.0000001f, 0.9999999f, record.rise.value + modulationOf (record.rise));
+    const float fall = juce::jlimit (0.0000001f, 0.9999999f, record.fall.value + modulationOf (record.fall));
+
+    // takes effect from the next block; below 8 kHz the one-second line limits it
+    delayLine.setDelay (juce::jmin (delay * clampedRate, (float) delayLine.getMaximumDelayInSamples()));
+    follower.setAtkTime (sharedTable->processSample (SharedTable::attackTime, rise));
+    follower.setRelTime (sharedTable->processSample (SharedTable::releaseTime, fall));
+    follower.setGainDB (48.0f * gain - 24.0f);
+}
+
+void QoEnvfEngine::applyMeanSquare (int m) noexcept
+{
+    float* detector = workBuffer.getWritePointer (0);
+    float state = meanSquare;
+    for (int i = 0; i < m; ++i)
+    {
+        state = (1.0f - rmsCoef) * state + rmsCoef * detector[i] * detector[i];
+        detector[i] = std::sqrt (state);
+    }
+    meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
+}
+
+void QoEnvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const int m = juce::jmin (numSamplesOf (context), workBuffer.getNumSamples());
+    auto channel = channelBlock (modId, m);
+    if (m <= 0 || channel.getNumChannels() == 0)
+        return;
+
+    const auto& record = modData.envfData[(size_t) index];
+    if (! record.power)
+    {
+        channel.clear();
+        return;
+    }
+
+    const int lane = record.ctrlSeqTrack;
+    readDetectorInput (context, record.sidechain, m);
+    delayDetectorInput (m);
+    handleParamMod (record);
+    applyMeanSquare (m);
+
+    juce::dsp::AudioBlock<float> detectorBlock (workBuffer);
+    follower.processBlock (detectorBlock, channel, 1, m);
+
+    if (laneActive (lane))
+        processCtrlSq (channel, true, lane, m);
+}
+
+void QoEnvfEngine::updateDispSig()
+{
+    modData.envfData[(size_t) index].dispLevel = juce::jlimit (0.0f, 1.0f, follower.getEnvelope());
+}

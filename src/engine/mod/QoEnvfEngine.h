@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/mod/EnvFollower.h"
+#include "engine/mod/QoModEngineBase.h"
+
+/** Envelope-follower source (ModId 12-15): follows the RMS level (about 1000 samples)
+    of the main input after the input gain, or of the sidechain, optionally delayed by up
+    to one second, with modulatable input gain (-24..+24 dB), rise (0.1 ms..0.5 s) and
+    fall (5 ms..1 s). Unipolar, not limited above 1. */
+class QoEnvfEngine : public QoModEngineBase
+{
+public:
+    QoEnvfEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void restart() override;
+    void reset() override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    void updateDispSig() override;
+
+private:
+    void readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int numSamples) noexcept;
+    void delayDetectorInput (int numSamples) noexcept;
+    void handleParamMod (const EnvfData& record) noexcept;
+    void applyMeanSquare (int numSamples) noexcept;
+
+    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
+    float rmsCoef = 0.0f;
+    float meanSquare = 0.0f;
+    EnvFollower follower;
+    float clampedRate = 44100.0f;
+    juce::AudioBuffer<float> workBuffer;
+};

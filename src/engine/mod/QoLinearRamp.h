@@ -1,0 +1,92 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+/** A value that moves linearly to a new target over a fixed number of samples, read one
+    step per sample (the rule of juce::SmoothedValue's linear mode): each ramp sample
+    counts down, takes the target exactly on the last step and value + step otherwise;
+    with no ramp running it reads the target. Serves as a gain (apply) or as a signal
+    (fill). */
+class QoLinearRamp
+{
+public:
+    /** Ramp length in samples; below 1 every new target is taken at once. */
+    void setRampLength (int numSamples) noexcept { rampLength = numSamples; }
+
+    /** Stops any ramp and stands at the given value. */
+    void setCurrentAndTarget (float value) noexcept
+    {
+        current = target = value;
+        samplesLeft = 0;
+    }
+
+    /** Stops any ramp at its target. */
+    void skipToTarget() noexcept { setCurrentAndTarget (target); }
+
+    /** An unchanged target leaves a running ramp alone. */
+    void setTarget (float newTarget) noexcept
+    {
+        if (newTarget == target)
+            return;
+        if (rampLength < 1)
+        {
+            setCurrentAndTarget (newTarget);
+            return;
+        }
+        target = newTarget;
+        samplesLeft = rampLength;
+        step = (newTarget - current) / (float) rampLength;
+    }
+
+    float next() noexcept
+    {
+        if (samplesLeft <= 0)
+            return target;
+        // measured back from the target, so long ramps do not drift by summed rounding
+        --samplesLeft;
+        current = target - step * (float) samplesLeft;
+        return current;
+    }
+
+    /** Writes the next numSamples values. */
+    void fill (float* data, int numSamples) noexcept
+    {
+        int i = 0;
+        for (; i < numSamples && samplesLeft > 0; ++i)
+            data[i] = next();
+        if (i < numSamples)
+            juce::FloatVectorOperations::fill (data + i, target, numSamples - i);
+    }
+
+    /** Multiplies numSamples samples by the next values; nothing once it stands at 1. */
+    void apply (float* data, int numSamples) noexcept
+    {
+        int i = 0;
+        for (; i < numSamples && samplesLeft > 0; ++i)
+            data[i] *= next();
+        if (i < numSamples && target != 1.0f)
+            juce::FloatVectorOperations::multiply (data + i, target, numSamples - i);
+    }
+
+    /** Multiplies every channel by the same gain curve: the ramp advances once. */
+    void apply (juce::dsp::AudioBlock<float>& block, int startSample, int numSamples) noexcept
+    {
+        const auto startState = *this;
+        for (size_t channel = 0; channel < block.getNumChannels(); ++channel)
+        {
+            *this = startState;
+            apply (block.getChannelPointer (channel) + startSample, numSamples);
+        }
+    }
+
+    [[nodiscard]] float getCurrent() const noexcept { return current; }
+    [[nodiscard]] float getTarget() const noexcept { return target; }
+    [[nodiscard]] bool isRamping() const noexcept { return samplesLeft > 0; }
+
+private:
+    float current = 0.0f;
+    float target = 0.0f;
+    int samplesLeft = 0;
+    float step = 0.0f;
+    int rampLength = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dsp/QoSmoother.h"
+#include "engine/mod/QoModEngineBase.h"
+
+/** Math source (ModId 52-55): combines up to three other channels sample by sample over
+    the whole block, operand 1 times its level, then operands 2 and 3 each added,
+    subtracted or multiplied in; limited to +-1, smoothed and scaled by the output level.
+    Operands from units later in the rack contribute their held value of the last block. */
+class QoMathEngine : public QoModEngineBase
+{
+public:
+    enum Operation { add = 0, subtract = 1, multiply = 2 };
+
+    QoMathEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void restart() override;
+    void reset() override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+
+private:
+    /** The channel of an operand source (channel + 1), or nullptr for none or out of range. */
+    [[nodiscard]] const float* operandChannel (int source) const noexcept;
+    void combine (float* result, const float* operand, int operation, float amount, int numSamples) noexcept;
+
+    QoSmoother smoother;
+};

@@ -1,0 +1,174 @@
+#include "engine/mod/QoModEngineBase.h"
+
+namespace
+{
+constexpr float maxModSum = 0.9999999f;
+constexpr float minSyncedRate = 0.001f;
+constexpr float minFreeRate = 0.01f;
+constexpr float maxRate = 20.0f;
+} // namespace
+
+QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : modId (id), index (unitIndex), modData (modDataToUse), seqData (seqDataToUse)
+{
+}
+
+void QoModEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    ctrlGain.setRampLength ((int) std::floor (ctrlRampTime * spec.sampleRate));
+    ctrlGain.setCurrentAndTarget (1.0f);
+}
+
+void QoModEngineBase::prepareSliders()
+{
+    ctrlGain.setRampLength ((int) std::floor (ctrlRampTime * spec.sampleRate));
+    ctrlGain.setCurrentAndTarget (0.0f);
+    level.setRampLength (rampLengthAt (spec.sampleRate));
+    level.setCurrentAndTarget (0.0f);
+}
+
+void QoModEngineBase::resetSliders()
+{
+    level.skipToTarget();
+    ctrlGain.skipToTarget();
+}
+
+void QoModEngineBase::processCtrlSq (juce::dsp::AudioBlock<float>& block, bool enabled, int lane, int numSamples) noexcept
+{
+    if (! enabled || numSamples <= 0)
+        return;
+
+    const auto& event = seqData.laneEvents[(size_t) juce::jlimit (0, 15, lane - 1)];
+    ctrlGain.setTarget (event.state ? 1.0f : 0.0f);
+    const int start = juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2));
+    ctrlGain.apply (block, start, numSamples - start);
+}
+
+int QoModEngineBase::rampLengthAt (double sampleRate) noexcept
+{
+    return (int) std::floor (512.0 / juce::jmax (sampleRate, 8000.0) * sampleRate);
+}
+
+float QoModEngineBase::divisionFactor (int division) noexcept
+{
+    return std::ldexp (1.0f, juce::jlimit (0, numDivisions - 1, division)) / 30720.0f;
+}
+
+float QoModEngineBase::syncTypeFactor (int syncType) noexcept
+{
+    // the rate is divided by it: a triplet plays 1.5 times as fast, a dotted note 1.5 times as slow
+    return syncType == 1 ? 0.666667f : syncType == 2 ? 1.5f : 1.0f;
+}
+
+int QoModEngineBase::numSamplesOf (const juce::dsp::ProcessContextReplacing<float>& context) const noexcept
+{
+    return (int) juce::jmin (context.getOutputBlock().getNumSamples(), modSigBlock.getNumSamples());
+}
+
+juce::dsp::AudioBlock<float> QoModEngineBase::channelBlock (int channel, int numSamples) const noexcept
+{
+    return channelsBlock (channel, 1, numSamples);
+}
+
+juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int count, int numSamples) const noexcept
+{
+    if (first < 0 || first + count > (int) modSigBlock.getNumChannels())
+        return {};
+    return modSigBlock.getSubsetChannelBlock ((size_t) first, (size_t) count).getSubBlock (0, (size_t) juce::jmax (0, numSamples));
+}
+
+int QoModEngineBase::modReadIndex() const noexcept
+{
+    const int blockLength = (int) modData.blockLength;
+    return juce::jlimit (0, juce::jmax (0, (int) modSigBlock.getNumSamples() - 1), juce::jmin (blockLength - 1, 35));
+}
+
+template <typename Shape>
+float QoModEngineBase::slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept
+{
+    if (! param.modOn || modSigBlock.getNumSamples() == 0)
+        return 0.0f;
+
+    const int sampleIndex = modReadIndex();
+    const auto slot = [&] (int source, float amount)
+    {
+        // a source beyond the block's channels (hand-edited state) counts as none
+        if (source < 1 || source > (int) modSigBlock.getNumChannels())
+            return 0.0f;
+        const float depth = shape (amount);
+        return depth != 0.0f ? depth * modSigBlock.getSample (source - 1, sampleIndex) : 0.0f;
+    };
+
+    float sum = slot (param.src1, param.depth1);
+    if (secondSlot)
+        sum += slot (param.src2, param.depth2);
+    return juce::jlimit (-maxModSum, maxModSum, sum);
+}
+
+float QoModEngineBase::modulationOf (const MyParam<float>& param) const noexcept
+{
+    return slotSum (param, true, [this] (float amount) { return scurve->calcModDep (amount); });
+}
+
+float QoModEngineBase::firstSlotModulationOf (const MyParam<float>& param) const noexcept
+{
+    return slotSum (param, false, [this] (float amount) { return scurve->calcModDep (amount); });
+}
+
+float QoModEngineBase::rateModulationOf (const MyParam<float>& param) const noexcept
+{
+    return slotSum (param, true, [this] (float amount) { return scurve->calcModDep2 (amount); });
+}
+
+bool QoModEngineBase::laneActive (int lane) const noexcept
+{
+    return lane > 0 && seqData.ctrlSeqOn;
+}
+
+float QoModEngineBase::smoothingTimeOf (float control) const noexcept
+{
+    return control > 0.00001f ? sharedTable->processSample (SharedTable::smoothingTime, control) : 0.0f;
+}
+
+float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) noexcept
+{
+    const int divisionIndex = juce::jlimit (0, numDivisions - 1, (int) division);
+    float hz = divisionFactor (divisionIndex) * juce::jmax (phasor.getBpm(), 10.0f) / syncTypeFactor (divType);
+
+    if (rate.modOn)
+    {
+        rateModRange = juce::jmax (hostBpm, 10.0f) * 0.13333334f;
+        hz += rateModRange * rateModulationOf (rate);
+    }
+    return juce::jlimit (minSyncedRate, maxRate, hz);
+}
+
+float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const noexcept
+{
+    float control = rate.value;
+    if (rate.modOn)
+        control += 0.8f * modulationOf (rate);
+    control = juce::jlimit (0.0000001f, 0.9999999f, control);
+    return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
+}
+
+double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm) noexcept
+{
+    // exact in double, so a position far into a song still lands on the right phase
+    const double cyclesPerBeat = std::ldexp (1.0, juce::jlimit (0, numDivisions - 1, (int) division)) / 512.0
+                                 / (double) syncTypeFactor (syncType);
+    const double beatsPerSecond = juce::jmax ((double) bpm, 10.0) / 60.0;
+    return juce::jlimit ((double) minSyncedRate / beatsPerSecond, (double) maxRate / beatsPerSecond, cyclesPerBeat);
+}
+
+double QoModEngineBase::cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept
+{
+    return (double) phasor.getSamplesPerBeat() * (double) phasor.getTargetIncrement();
+}
+
+void QoModEngineBase::placePhase (QoSimdPhasor& phasor, double beats, double cyclesPerBeat) noexcept
+{
+    const double cycles = std::abs (beats) * cyclesPerBeat;
+    phasor.phase = (float) (cycles - std::floor (cycles));
+}

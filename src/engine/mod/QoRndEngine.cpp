@@ -1,0 +1,141 @@
+#include "engine/mod/QoRndEngine.h"
+
+QoRndEngine::QoRndEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+{
+}
+
+void QoRndEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    restart();
+}
+
+void QoRndEngine::restart()
+{
+    prepareSliders();
+    phasor.prepare (spec);
+    smoother.prepare (spec);
+    smoother.reset();
+    glide.setCurrentAndTarget (0.0f);
+    lastPhase = heldValue = 0.0f;
+    drawHoldoff = 0;
+    dispPhase = dispValue = 0.0f;
+}
+
+void QoRndEngine::reset()
+{
+    dispPhase = dispValue = 0.0f;
+    smoother.reset();
+    phasor.reset();
+    glide.skipToTarget();
+    resetSliders();
+}
+
+void QoRndEngine::handleParamMod (const RndData& record) noexcept
+{
+    const float smooth = juce::jlimit (0.0000001f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
+    const float output = juce::jlimit (0.0000001f, 0.9999999f, record.output.value + firstSlotModulationOf (record.output));
+    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
+    level.setTarget (output);
+}
+
+void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear) noexcept
+{
+    if (linear)
+        glide.fill (data, numSamples);
+    else
+        juce::FloatVectorOperations::fill (data, heldValue, numSamples);
+}
+
+void QoRndEngine::drawNewValue() noexcept
+{
+    heldValue = random.nextFloat();
+    glide.skipToTarget();
+
+    // one phasor cycle in samples
+    const float increment = phasor.getTargetIncrement();
+    glide.setRampLength (increment > 0.0f ? juce::roundToInt (1.0f / increment) : 0);
+    glide.setTarget (heldValue);
+    drawHoldoff = minSamplesBetweenDraws;
+}
+
+void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const int n = numSamplesOf (context);
+    auto channel = channelBlock (modId, n);
+    if (n <= 0 || channel.getNumChannels() == 0)
+        return;
+
+    drawHoldoff = juce::jmax (0, drawHoldoff - n);
+
+    const auto& record = modData.rndData[(size_t) index];
+    if (! record.power)
+    {
+        channel.clear();
+        return;
+    }
+
+    const int lane = record.ctrlSeqTrack;
+    const bool linear = record.linear;
+    updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
+    if (phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
+        syncToHost (seqData.ppqPos, false);
+
+    phasor.process (channel, n);
+    const float endPhase = phasor.phase;
+    float* data = channel.getChannelPointer (0);
+
+    if (endPhase >= lastPhase || drawHoldoff > 0)
+    {
+        writeCurrentValue (data, n, linear);
+    }
+    else
+    {
+        // The phasor wrapped `samplesSinceWrap` samples before the end of the block:
+        // the new value takes over at that sample.
+        const float increment = phasor.getTargetIncrement();
+        const int samplesSinceWrap = increment > 0.0f ? (int) (endPhase / increment) : 0;
+        const int switchSample = juce::jlimit (0, n - 1, n - 1 - samplesSinceWrap);
+
+        writeCurrentValue (data, switchSample, linear);
+        drawNewValue();
+        writeCurrentValue (data + switchSample, n - switchSample, linear);
+    }
+    lastPhase = endPhase;
+
+    const bool bipolar = record.bipolar;
+    if (bipolar)
+        juce::FloatVectorOperations::add (data, -0.5f, n);
+
+    handleParamMod (record);
+    if (smoother.isActive())
+        smoother.process (channel, n);
+    level.apply (data, n);
+
+    // a tiny random change keeps the display moving every block
+    dispValue = data[n - 1] + random.nextFloat() * 0.0000001f + (bipolar ? 0.5f : 0.0f);
+    dispPhase = endPhase;
+
+    if (laneActive (lane))
+        processCtrlSq (channel, true, lane, n);
+}
+
+void QoRndEngine::updateDispSig()
+{
+    auto& record = modData.rndData[(size_t) index];
+    record.dispValue1 = dispPhase;
+    record.dispValue2 = dispValue;
+}
+
+void QoRndEngine::syncToHost (double ppq, bool updateRate)
+{
+    const auto& record = modData.rndData[(size_t) index];
+    if (updateRate)
+        updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
+
+    if (phasor.synced)
+        placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
+    else if (updateRate && ppq >= 0.0)
+        placePhase (phasor, ppq, cyclesPerBeatOf (phasor));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dsp/QoSimdPhasor.h"
+#include "dsp/QoSmoother.h"
+#include "engine/mod/QoModEngineBase.h"
+
+/** Random source (ModId 8-11): at each cycle of a free or tempo-synced phasor it draws a
+    uniform value and holds it (sample and hold) or glides to it linearly over one cycle;
+    then bipolar shift, smoothing and output level. At most one draw per 512 samples. */
+class QoRndEngine : public QoModEngineBase
+{
+public:
+    QoRndEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void restart() override;
+    void reset() override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    void updateDispSig() override;
+    void syncToHost (double ppq, bool updateRate) override;
+
+    static constexpr int minSamplesBetweenDraws = 512;
+
+private:
+    void handleParamMod (const RndData& record) noexcept;
+    void writeCurrentValue (float* data, int numSamples, bool linear) noexcept;
+    void drawNewValue() noexcept;
+
+    QoLinearRamp glide;
+    float lastPhase = 0.0f;
+    float heldValue = 0.0f;
+    int drawHoldoff = 0;
+    float dispPhase = 0.0f;
+    float dispValue = 0.0f;
+    QoSimdPhasor phasor;
+    QoSmoother smoother;
+    juce::Random random;
+};

@@ -1,0 +1,159 @@
+#include "engine/mod/QoVantor_ModEngineHandler.h"
+
+#include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoLfoEngine.h"
+#include "engine/mod/QoMacroEngine.h"
+#include "engine/mod/QoMathEngine.h"
+#include "engine/mod/QoRndEngine.h"
+#include "engine/mod/QoXyEngine.h"
+
+namespace
+{
+template <typename Engine>
+std::unique_ptr<QoModEngineBase> makeEngine (ModId id, int index, ModDataHandler& modData, GateCtrlSeqData& seqData)
+{
+    return std::make_unique<Engine> (id, index, modData, seqData);
+}
+
+using EngineFactory = std::unique_ptr<QoModEngineBase> (*) (ModId, int, ModDataHandler&, GateCtrlSeqData&);
+
+// The units of each kind, named by the first identifiers of the kind.
+struct UnitKind
+{
+    ModId firstId;
+    int numUnits;
+    EngineFactory create;
+};
+
+constexpr UnitKind unitKinds[] {
+    { ModIds::firstLfo, 8, makeEngine<QoLfoEngine> },
+    { ModIds::firstRnd, 4, makeEngine<QoRndEngine> },
+    { ModIds::firstEnvf, 4, makeEngine<QoEnvfEngine> },
+    { ModIds::firstXy, 4, makeEngine<QoXyEngine> },
+    { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
+    { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
+};
+} // namespace
+
+QoVantor_ModEngineHandler::QoVantor_ModEngineHandler (ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : modData (modDataToUse), seqData (seqDataToUse)
+{
+    for (const auto& kind : unitKinds)
+        for (int index = 0; index < kind.numUnits; ++index)
+            engines[(size_t) (kind.firstId + index)] = kind.create (kind.firstId + index, index, modData, seqData);
+}
+
+QoVantor_ModEngineHandler::~QoVantor_ModEngineHandler() = default;
+
+void QoVantor_ModEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& block)
+{
+    modSigBlock = block;
+    for (auto& engine : engines)
+        if (engine != nullptr)
+            engine->setModSigBlock (block);
+}
+
+void QoVantor_ModEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    for (auto& engine : engines)
+        if (engine != nullptr)
+            engine->prepare (spec);
+    reset();
+}
+
+void QoVantor_ModEngineHandler::reset()
+{
+    modData.blockLength = 0;
+    for (auto& engine : engines)
+        if (engine != nullptr)
+            engine->reset();
+}
+
+void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (modData.biStatesChanged)
+        updateUnitBiStates();
+    updateModChain();
+
+    if (modSigBlock.getNumChannels() == 0)
+        return;
+
+    if (! modData.modRackPower)
+    {
+        // the whole length, so that the hold step after switching back on starts at 0
+        modSigBlock.clear();
+        return;
+    }
+
+    const int n = (int) juce::jmin (context.getOutputBlock().getNumSamples(), modSigBlock.getNumSamples());
+    const int previousLength = modData.blockLength;
+    modData.blockLength = n;
+    if (previousLength > 0)
+        prepareModSigBlks (previousLength, n);
+
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->process (context);
+    for (int i = 0; i < numUnits; ++i)
+        units[(size_t) i]->updateDispSig();
+}
+
+void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSamples) noexcept
+{
+    const int length = (int) modSigBlock.getNumSamples();
+    if (previousLength <= 0 || length == 0)
+        return;
+
+    const size_t lastIndex = (size_t) juce::jmin (previousLength, length) - 1;
+    for (size_t channel = 0; channel < modSigBlock.getNumChannels(); ++channel)
+    {
+        float* data = modSigBlock.getChannelPointer (channel);
+        juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
+    }
+}
+
+bool QoVantor_ModEngineHandler::isRunning (const QoModEngineBase* engine) const noexcept
+{
+    return std::find (units.begin(), units.begin() + numUnits, engine) != units.begin() + numUnits;
+}
+
+void QoVantor_ModEngineHandler::updateModChain() noexcept
+{
+    ModRackOrder order;
+    if (! modData.takeChangedRackOrder (order))
+        return; // unchanged, or a writer holds the order: the next block takes it
+
+    std::array<QoModEngineBase*, maxUnits> newUnits {};
+    int newCount = 0;
+    for (const ModId id : order)
+    {
+        // identifiers without an engine (second outputs, hand-edited states) create nothing
+        if (! ModIds::isValid (id) || newCount == maxUnits)
+            continue;
+        auto* engine = engines[(size_t) id].get();
+        if (engine == nullptr || std::find (newUnits.begin(), newUnits.begin() + newCount, engine) != newUnits.begin() + newCount)
+            continue;
+        if (! isRunning (engine))
+            engine->restart();
+        newUnits[(size_t) newCount++] = engine;
+    }
+
+    units = newUnits;
+    numUnits = newCount;
+}
+
+void QoVantor_ModEngineHandler::updateUnitBiStates() noexcept
+{
+    modData.biStatesChanged = false;
+    modData.refreshUnitBiStates();
+}
+
+const QoModEngineBase* QoVantor_ModEngineHandler::getUnit (int position) const noexcept
+{
+    return position >= 0 && position < numUnits ? units[(size_t) position] : nullptr;
+}
+
+const QoModEngineBase* QoVantor_ModEngineHandler::getEngine (ModId id) const noexcept
+{
+    return ModIds::isValid (id) ? engines[(size_t) id].get() : nullptr;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include "data/ModId.h"
+
+class GateCtrlSeqData;
+class ModDataHandler;
+class QoModEngineBase;
+
+/** Runs the modulation units of the rack once per block, in rack order, into the
+    56-channel modulation-signal block (channel = ModId). Before the units run, every
+    channel is held at its last value; with modulation off every channel reads 0.
+
+    Every unit's engine is built at construction and prepared in prepare, so a change of
+    the rack on the audio thread only selects which engines run and in what order: it
+    allocates and frees nothing. An engine that enters the rack restarts from its
+    freshly prepared state; engines keep their state across a reorder. */
+class QoVantor_ModEngineHandler : public juce::dsp::ProcessorBase
+{
+public:
+    QoVantor_ModEngineHandler (ModDataHandler& modData, GateCtrlSeqData& seqData);
+    ~QoVantor_ModEngineHandler() override;
+
+    /** Keeps a view of the processor's modulation-signal block and hands it to every
+        engine; call before prepare. */
+    void setModSigBlks (juce::dsp::AudioBlock<float>& block);
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    void reset() override;
+
+    /** Brings the running units in line with the rack order; audio thread, no allocation. */
+    void updateModChain() noexcept;
+    /** Rewrites the polarity table of the data handler from the units' bipolar switches. */
+    void updateUnitBiStates() noexcept;
+
+    /** The running units in order, for tests and displays. */
+    [[nodiscard]] int getNumUnits() const noexcept { return numUnits; }
+    [[nodiscard]] const QoModEngineBase* getUnit (int position) const noexcept;
+    /** The engine of a unit identifier (running or not), nullptr for an identifier without one. */
+    [[nodiscard]] const QoModEngineBase* getEngine (ModId id) const noexcept;
+
+    static constexpr int maxUnits = 42;
+
+private:
+    /** Holds every channel's first numSamples samples at its last sample of the previous block. */
+    void prepareModSigBlks (int previousLength, int numSamples) noexcept;
+    [[nodiscard]] bool isRunning (const QoModEngineBase* engine) const noexcept;
+
+    ModDataHandler& modData;
+    GateCtrlSeqData& seqData;
+    juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
+    juce::dsp::AudioBlock<float> modSigBlock;
+
+    std::array<std::unique_ptr<QoModEngineBase>, ModIds::numSources> engines; // by unit ModId
+    std::array<QoModEngineBase*, maxUnits> units {};
+    int numUnits = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_ModEngineHandler)
+};

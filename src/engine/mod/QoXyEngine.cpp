@@ -1,0 +1,77 @@
+#include "engine/mod/QoXyEngine.h"
+
+namespace
+{
+float padTarget (float position) noexcept
+{
+    return 2.0f * juce::jlimit (0.0000001f, 0.9999999f, position) - 1.0f;
+}
+} // namespace
+
+QoXyEngine::QoXyEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+{
+    smootherX.setCurrentAndTarget (0.5f);
+    smootherY.setCurrentAndTarget (0.5f);
+}
+
+void QoXyEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    restart();
+}
+
+void QoXyEngine::restart()
+{
+    for (auto* smoother : { &smootherX, &smootherY })
+    {
+        smoother->setCurrentAndTarget (0.5f);
+        smoother->setRampLength (rampLengthAt (spec.sampleRate));
+    }
+    prepareSliders();
+    reset();
+}
+
+void QoXyEngine::reset()
+{
+    smootherX.skipToTarget();
+    smootherY.skipToTarget();
+    resetSliders();
+}
+
+void QoXyEngine::handleParamMod (const XyData& record) noexcept
+{
+    smootherX.setTarget (padTarget (record.x.value + modulationOf (record.x)));
+    smootherY.setTarget (padTarget (record.y.value + modulationOf (record.y)));
+}
+
+void QoXyEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const int m = numSamplesOf (context);
+    auto channels = channelsBlock (firstChannel(), 2, m);
+    if (m <= 0 || channels.getNumChannels() == 0)
+        return;
+
+    const auto& record = modData.xyData[(size_t) index];
+    if (! record.power)
+    {
+        channels.clear();
+        return;
+    }
+
+    const int lane = record.ctrlSeqTrack;
+    handleParamMod (record);
+    smootherX.fill (channels.getChannelPointer (0), m);
+    smootherY.fill (channels.getChannelPointer (1), m);
+    channels.multiplyBy (0.5f);
+
+    if (laneActive (lane))
+        processCtrlSq (channels, true, lane, m);
+}
+
+void QoXyEngine::updateDispSig()
+{
+    auto& record = modData.xyData[(size_t) index];
+    record.dispX = (smootherX.getCurrent() + 1.0f) * 0.5f;
+    record.dispY = (smootherY.getCurrent() + 1.0f) * 0.5f;
+}

@@ -1,0 +1,83 @@
+#include "EngineTestRig.h"
+
+EngineTestRig::EngineTestRig (double rate, int maxBlock)
+    : sampleRate (rate), maxBlockSize (maxBlock)
+{
+    modSigStorage.setSize (56, maxBlockSize);
+    modSigStorage.clear();
+    modSigBlock = juce::dsp::AudioBlock<float> (modSigStorage);
+    engine.modChain.setModSigBlks (modSigBlock);
+    engine.rackChain.setModSigBlks (modSigBlock);
+    fxData.setValueTreeToCashedVt (fxTree);
+    setRackOrder ("FX:10");
+    engine.prepare ({ sampleRate, (juce::uint32) maxBlockSize, 2 });
+}
+
+void EngineTestRig::setRackOrder (const juce::String& text)
+{
+    fxTree.setProperty ("F_Z0_b0", text, nullptr);
+}
+
+void EngineTestRig::process (juce::AudioBuffer<float>& buffer, int blockSize, Position position)
+{
+    for (int start = 0; start < buffer.getNumSamples(); start += blockSize)
+    {
+        const auto length = juce::jmin (blockSize, buffer.getNumSamples() - start);
+        auto block = juce::dsp::AudioBlock<float> (buffer).getSubBlock ((size_t) start, (size_t) length);
+        engine.process (juce::dsp::ProcessContextReplacing<float> (block), position);
+    }
+}
+
+juce::AudioBuffer<float> EngineTestRig::render (int numSamples, int blockSize,
+                                                const std::function<float (int, int)>& input, Position position)
+{
+    juce::AudioBuffer<float> buffer (2, numSamples);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            buffer.setSample (ch, i, input (ch, i));
+    process (buffer, blockSize, position);
+    return buffer;
+}
+
+namespace TestSignals
+{
+float sine (double frequencyHz, double sampleRate, int sample, float amplitude)
+{
+    return amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * frequencyHz * sample / sampleRate);
+}
+
+float amplitudeAt (const juce::AudioBuffer<float>& buffer, int channel, double frequencyHz,
+                   double sampleRate, int start, int end)
+{
+    double re = 0.0, im = 0.0;
+    for (int i = start; i < end; ++i)
+    {
+        const auto phase = juce::MathConstants<double>::twoPi * frequencyHz * i / sampleRate;
+        re += buffer.getSample (channel, i) * std::cos (phase);
+        im += buffer.getSample (channel, i) * std::sin (phase);
+    }
+    return (float) (2.0 * std::sqrt (re * re + im * im) / (end - start));
+}
+
+int bestLag (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output,
+             int channel, int maxLag, int start)
+{
+    int best = 0;
+    double bestError = std::numeric_limits<double>::max();
+    for (int lag = 0; lag <= maxLag; ++lag)
+    {
+        double error = 0.0;
+        for (int i = start; i < output.getNumSamples(); ++i)
+        {
+            const auto d = output.getSample (channel, i) - input.getSample (channel, i - lag);
+            error += d * d;
+        }
+        if (error < bestError)
+        {
+            bestError = error;
+            best = lag;
+        }
+    }
+    return best;
+}
+} // namespace TestSignals

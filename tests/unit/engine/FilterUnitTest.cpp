@@ -1,0 +1,167 @@
+#include "EngineTestRig.h"
+
+#include <gtest/gtest.h>
+
+using TestSignals::amplitudeAt;
+using TestSignals::sine;
+
+namespace
+{
+constexpr double fs = 48000.0;
+
+/** Sum of low sines: the oversampler's delay there is its reported latency. */
+float lowTones (int, int i)
+{
+    return sine (110.0, fs, i, 0.1f) + sine (347.0, fs, i, 0.1f) + sine (1013.0, fs, i, 0.1f);
+}
+
+juce::AudioBuffer<float> toneBuffer (int numSamples)
+{
+    juce::AudioBuffer<float> b (2, numSamples);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < numSamples; ++i)
+            b.setSample (ch, i, lowTones (ch, i));
+    return b;
+}
+} // namespace
+
+TEST (MainFilterUnit, ReportedLatencyIsTheOutputsRealDelayForEveryFilterType)
+{
+    struct Case { int filterType; bool oversampled; };
+    const Case cases[] { { 0, true }, { 1, false }, { 2, true }, { 3, false }, { 4, false }, { 5, false }, { 9, true }, { -1, true } };
+    for (const auto& c : cases)
+    {
+        EngineTestRig rig (fs, 512);
+        rig.set ("A0_e0", (float) c.filterType);
+        rig.set ("A0_f0", 1.0f);
+        rig.engine.prepare ({ fs, 512, 2 });
+        const auto reported = rig.engine.getLatencySamples();
+        EXPECT_EQ (reported > 0, c.oversampled) << "type " << c.filterType << " at prepare";
+
+        const auto input = toneBuffer (16384);
+        auto out = input;
+        rig.process (out, 512);
+        EXPECT_EQ (rig.engine.getLatencySamples(), reported) << "type " << c.filterType;
+        EXPECT_EQ (TestSignals::bestLag (input, out, 0, 16, 8192), reported) << "type " << c.filterType;
+    }
+}
+
+TEST (MainFilterUnit, LatencyFollowsFilterTypeChanges)
+{
+    EngineTestRig rig;
+    const auto svfLatency = rig.engine.getLatencySamples();
+    ASSERT_GT (svfLatency, 0);
+
+    const auto silence = [] (int, int) { return 0.0f; };
+    struct Step { int filterType; int latency; };
+    for (const auto& step : { Step { 3, 0 }, Step { 2, svfLatency }, Step { 42, svfLatency }, Step { 5, 0 }, Step { 0, svfLatency } })
+    {
+        rig.set ("A0_e0", (float) step.filterType);
+        rig.render (64, 64, silence);
+        EXPECT_EQ (rig.engine.getLatencySamples(), step.latency) << "type " << step.filterType;
+    }
+}
+
+TEST (MainFilterUnit, PartialMixAddsDryAndWetInPhase)
+{
+    // Open filter, equal mix: dry and wet add with the 3 dB rule, no comb-filter notches.
+    for (const int filterType : { 0, 2 })
+    {
+        EngineTestRig rig;
+        rig.set ("A0_e0", (float) filterType);
+        rig.set ("A0_f0", 0.5f);
+        rig.set ("A1_f0", 0.0f);
+        for (const double hz : { 200.0, 2000.0, 5000.0, 9000.0 })
+        {
+            const auto out = rig.render (24000, 512, [hz] (int, int i) { return sine (hz, fs, i, 0.01f); });
+            const auto gain = amplitudeAt (out, 0, hz, fs, 12000, 24000) / 0.01f;
+            // Drive 0 still lifts small signals by 1.0278 per drive stage; the Dual has two.
+            const float wetGain = filterType == 2 ? 1.0278f * 1.0278f : 1.0278f;
+            EXPECT_NEAR (gain, 0.70711f * (1.0f + wetGain), 0.03f) << "type " << filterType << " at " << hz << " Hz";
+        }
+    }
+}
+
+TEST (MainFilterUnit, PowerOffGivesTheInputDelayedByTheLatency)
+{
+    EngineTestRig rig;
+    rig.set ("A0_f0", 1.0f);
+    rig.set ("A1_a0", 0.2f); // a filter that would be heard
+    rig.set ("A0_a0", 0.0f);
+    const auto input = toneBuffer (8192);
+    auto out = input;
+    rig.process (out, 128);
+    const auto latency = rig.engine.getLatencySamples();
+    for (int i = 4096; i < 8192; ++i)
+        ASSERT_NEAR (out.getSample (1, i), input.getSample (1, i - latency), 1.0e-5f) << i;
+}
+
+TEST (MainFilterUnit, PowerOffStartsTheCopyWithAnEightMillisecondFadeIn)
+{
+    EngineTestRig rig;
+    rig.set ("A0_a0", 0.0f);
+    const auto out = rig.render (1024, 1024, [] (int, int) { return 0.5f; });
+    const auto latency = rig.engine.getLatencySamples();
+    // The copy ramps 0 -> 1 over 384 samples while the filter path's input is 0.
+    ASSERT_LT (latency, 191);
+    EXPECT_NEAR (out.getSample (0, 191), 0.5f * 192.0f / 384.0f, 0.01f);
+    EXPECT_NEAR (out.getSample (0, 1000), 0.5f, 1.0e-4f);
+}
+
+TEST (MainFilterUnit, MixOfZeroStillLetsOneMillionthOfTheWetSignalThrough)
+{
+    EngineTestRig rig;
+    rig.set ("A0_f0", 0.0f);
+    rig.set ("A0_d0", 0.0f); // level 0 silences the wet path
+    const auto input = toneBuffer (16384);
+    auto out = input;
+    rig.process (out, 512);
+    const auto latency = rig.engine.getLatencySamples();
+    const float dryGain = std::sqrt (1.0f - 0.000001f);
+    for (int i = 12000; i < 16384; i += 97)
+        EXPECT_NEAR (out.getSample (0, i), dryGain * input.getSample (0, i - latency), 1.0e-5f);
+}
+
+TEST (MainFilterUnit, PanAndLevelActOnTheFilteredSignal)
+{
+    struct Case { float pan, level, left, right; };
+    const Case cases[] {
+        { 0.5f, 1.0f, 1.0f, 1.0f }, { 0.0f, 1.0f, 1.0f, 0.0f }, { 1.0f, 1.0f, 0.0f, 1.0f },
+        { 0.25f, 1.0f, 1.0f, 0.5f }, { 0.5f, 0.25f, 0.25f, 0.25f }, { 0.5f, 0.0f, 0.0f, 0.0f },
+    };
+    for (const auto& c : cases)
+    {
+        EngineTestRig rig;
+        rig.set ("A0_f0", 1.0f);
+        rig.set ("A1_f0", 0.0f);
+        rig.filterData.filterPan.value = c.pan;
+        rig.filterData.filterLevel.value = c.level;
+        // Filter type 4 has no engine yet: the wet path is the pan and level stage alone.
+        rig.set ("A0_e0", 4.0f);
+        const auto out = rig.render (16384, 512, [] (int, int i) { return sine (500.0, fs, i, 0.2f); });
+        EXPECT_NEAR (amplitudeAt (out, 0, 500.0, fs, 8192, 16384) / 0.2f, c.left, 0.002f) << c.pan << " " << c.level;
+        EXPECT_NEAR (amplitudeAt (out, 1, 500.0, fs, 8192, 16384) / 0.2f, c.right, 0.002f) << c.pan << " " << c.level;
+    }
+}
+
+TEST (MainFilterUnit, LaneSwitchingFollowsTheLaneRecordOnlyWhileTheSequencerIsOn)
+{
+    struct Case { bool sequencerOn; int track; bool filtered; };
+    const Case cases[] { { false, 3, true }, { true, 0, true }, { true, 3, false }, { true, 17, true } };
+    for (const auto& c : cases)
+    {
+        EngineTestRig rig;
+        rig.set ("A0_f0", 1.0f);
+        rig.set ("A1_a0", 0.1f); // low cutoff: 5 kHz is filtered away
+        rig.set ("A1_f0", 0.0f);
+        rig.seqData.ctrlSeqOn = c.sequencerOn;
+        rig.fxData.mainFilterTrack = c.track;
+        // The sequencer's records say "off" in every lane: a switched unit fades to the dry copy.
+        const auto out = rig.render (16384, 256, [] (int, int i) { return sine (5000.0, fs, i, 0.2f); });
+        const auto gain = amplitudeAt (out, 0, 5000.0, fs, 8192, 16384) / 0.2f;
+        if (c.filtered)
+            EXPECT_LT (gain, 0.1f) << c.sequencerOn << " track " << c.track;
+        else
+            EXPECT_NEAR (gain, 1.0f, 0.01f) << c.sequencerOn << " track " << c.track;
+    }
+}

@@ -1,0 +1,72 @@
+#include "engine/ModulatedParamReader.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** 56 channels of 512 samples; channel c holds (c + 1) / 100 + sample / 100000. */
+struct ModBlock
+{
+    ModBlock()
+    {
+        for (int ch = 0; ch < 56; ++ch)
+            for (int i = 0; i < 512; ++i)
+                storage.setSample (ch, i, (float) (ch + 1) / 100.0f + (float) i / 100000.0f);
+    }
+
+    juce::AudioBuffer<float> storage { 56, 512 };
+    juce::dsp::AudioBlock<float> block { storage };
+};
+
+MyParam<float> param (float value, int src1, float depth1, int src2 = 0, float depth2 = 0.0f)
+{
+    MyParam<float> p (value);
+    p.setField (1, (float) src1);
+    p.setField (2, depth1);
+    p.setField (3, (float) src2);
+    p.setField (4, depth2);
+    return p;
+}
+} // namespace
+
+TEST (ModulatedParamReader, ReadsOneCheckedSampleOfEachSourceChannel)
+{
+    ModBlock mod;
+    juce::SharedResourcePointer<Scurve> curves;
+    struct Case { int numSamples; int src; float expectedSample; };
+    const Case cases[] {
+        { 64, 3, 0.03f + 63e-5f },   // sample n - 1 of channel src - 1
+        { 512, 3, 0.03f + 128e-5f }, // at most sample 128
+        { 1, 1, 0.01f },
+        { 0, 1, 0.01f },             // an empty block reads sample 0
+        { 64, 0, 0.0f },             // no source
+        { 64, 57, 0.0f },            // beyond the 56 channels
+        { 64, -4, 0.0f },
+    };
+    for (const auto& c : cases)
+    {
+        const ModulatedParamReader reader (*curves, mod.block, c.numSamples);
+        EXPECT_NEAR (reader.read (param (0.25f, c.src, 1.0f)), 0.25f + c.expectedSample, 1.0e-6f)
+            << c.numSamples << " samples, source " << c.src;
+    }
+
+    const juce::dsp::AudioBlock<float> empty {};
+    EXPECT_FLOAT_EQ (ModulatedParamReader (*curves, empty, 64).read (param (0.25f, 3, 1.0f)), 0.25f)
+        << "no block yet: no modulation";
+}
+
+TEST (ModulatedParamReader, ShapesDepthsAndLimitsTheSumAndTheRange)
+{
+    juce::SharedResourcePointer<Scurve> curves;
+    juce::AudioBuffer<float> ones (56, 64);
+    juce::FloatVectorOperations::fill (ones.getWritePointer (0), 1.0f, 64);
+    juce::FloatVectorOperations::fill (ones.getWritePointer (1), 1.0f, 64);
+    const juce::dsp::AudioBlock<float> block (ones);
+    const ModulatedParamReader reader (*curves, block, 64);
+
+    EXPECT_NEAR (reader.read (param (0.5f, 1, 0.5f)), 0.5f + curves->calcModDep (0.5f), 1.0e-6f);
+    EXPECT_NEAR (reader.read (param (0.5f, 1, -0.5f)), 0.5f - curves->calcModDep (0.5f), 1.0e-6f);
+    EXPECT_FLOAT_EQ (reader.read (param (0.0f, 1, 1.0f, 2, 0.4f)), 0.9999999f) << "the slot sum is limited";
+    EXPECT_FLOAT_EQ (reader.read (param (0.5f, 1, 1.0f), 0.0f, 1.0f), 1.0f) << "then the range";
+    EXPECT_FLOAT_EQ (reader.read (param (0.5f, 1, -1.0f), 0.2f, 1.0f), 0.2f);
+}

@@ -1,0 +1,181 @@
+#include "ModRackFixture.h"
+
+#include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoLfoEngine.h"
+#include "engine/mod/QoMacroEngine.h"
+#include "engine/mod/QoMathEngine.h"
+#include "engine/mod/QoRndEngine.h"
+#include "engine/mod/QoXyEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::vector<ModId> runningIds (const QoVantor_ModEngineHandler& handler)
+{
+    std::vector<ModId> ids;
+    for (int i = 0; i < handler.getNumUnits(); ++i)
+        ids.push_back (handler.getUnit (i)->getModId());
+    return ids;
+}
+
+// A signal in [0, 1] that no other channel of the test produces.
+void fillChannel (ModRackFixture& rack, int channel, float value)
+{
+    juce::FloatVectorOperations::fill (rack.modSignals.getWritePointer (channel), value, rack.modSignals.getNumSamples());
+}
+} // namespace
+
+TEST (QoVantor_ModEngineHandler, EveryIdentifierMapsToItsEngineKind)
+{
+    ModRackFixture rack;
+    struct Case { ModId id; bool (*isKind) (const QoModEngineBase*); int index; };
+    const Case cases[] {
+        { 0, [] (const QoModEngineBase* e) { return dynamic_cast<const QoLfoEngine*> (e) != nullptr; }, 0 },
+        { 7, [] (const QoModEngineBase* e) { return dynamic_cast<const QoLfoEngine*> (e) != nullptr; }, 7 },
+        { 9, [] (const QoModEngineBase* e) { return dynamic_cast<const QoRndEngine*> (e) != nullptr; }, 1 },
+        { 15, [] (const QoModEngineBase* e) { return dynamic_cast<const QoEnvfEngine*> (e) != nullptr; }, 3 },
+        { 17, [] (const QoModEngineBase* e) { return dynamic_cast<const QoXyEngine*> (e) != nullptr; }, 1 },
+        { 41, [] (const QoModEngineBase* e) { return dynamic_cast<const QoMacroEngine*> (e) != nullptr; }, 1 },
+        { 52, [] (const QoModEngineBase* e) { return dynamic_cast<const QoMathEngine*> (e) != nullptr; }, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto* engine = rack.handler.getEngine (c.id);
+        ASSERT_NE (engine, nullptr) << c.id;
+        EXPECT_TRUE (c.isKind (engine)) << c.id;
+        EXPECT_EQ (engine->getIndex(), c.index) << c.id;
+    }
+    for (ModId secondOutput : { 20, 23, 36, 39, 42, 47, 56, -1 })
+        EXPECT_EQ (rack.handler.getEngine (secondOutput), nullptr) << secondOutput;
+}
+
+TEST (QoVantor_ModEngineHandler, RackOrderSelectsUnitsAndReorderKeepsTheirState)
+{
+    ModRackFixture rack;
+    rack.set ("M_A0_k0", 0.5f);      // LFO 1 free at about 1 Hz
+    rack.set ("M_A0_g0", 2);         // ramp, so the output is the phase
+    rack.set ("M_D1_c0", 1.0f);      // XY 2 pushed right
+    rack.setRack ("MOD:10 530 180"); // LFO 1, math 1, XY 2
+    rack.run (256);
+
+    EXPECT_EQ (runningIds (rack.handler), (std::vector<ModId> { 0, 52, 17 }));
+    const auto* lfo = rack.handler.getUnit (0);
+    for (int i = 0; i < 40; ++i)
+        rack.run (256);
+    EXPECT_GT (rack.sample (18, 255), 0.49f) << "XY 2 writes X into channel 18";
+    EXPECT_NEAR (rack.sample (19, 255), 0.0f, 1.0e-6f) << "and Y into channel 19";
+    const float phaseBefore = rack.sample (0, 255);
+
+    rack.setRack ("MOD:180 10 530");
+    rack.run (256);
+    EXPECT_EQ (runningIds (rack.handler), (std::vector<ModId> { 17, 0, 52 }));
+    EXPECT_EQ (rack.handler.getUnit (1), lfo) << "the same engine moves, none is recreated";
+    EXPECT_GT (rack.sample (0, 0), phaseBefore) << "the LFO's phase continues across the reorder";
+    EXPECT_LT (rack.sample (0, 0) - phaseBefore, 0.01f);
+}
+
+TEST (QoVantor_ModEngineHandler, IdentifiersWithoutEngineAndRepeatsCreateNothing)
+{
+    ModRackFixture rack;
+    rack.setRack ("MOD:210 370 430 580 0 10 10");
+    rack.run (64);
+    EXPECT_EQ (runningIds (rack.handler), (std::vector<ModId> { 0 }));
+}
+
+TEST (QoVantor_ModEngineHandler, RemovedUnitLeavesItsChannelHeldAndReturnsFresh)
+{
+    ModRackFixture rack;
+    rack.set ("M_A0_g0", 2);
+    rack.set ("M_A0_k0", 0.9f);
+    rack.setRack ("MOD:10");
+    for (int i = 0; i < 4; ++i)
+        rack.run (128);
+    const float last = rack.sample (0, 127);
+
+    rack.setRack ("");
+    for (int i = 0; i < 3; ++i)
+    {
+        rack.run (128);
+        EXPECT_EQ (rack.handler.getNumUnits(), 0);
+        for (int s : { 0, 64, 127 })
+            EXPECT_EQ (rack.sample (0, s), last);
+    }
+
+    // back in the rack it starts again like a new unit: its level ramps up from 0
+    rack.setRack ("MOD:10");
+    rack.run (128);
+    EXPECT_LT (rack.sample (0, 0), 0.01f);
+}
+
+TEST (QoVantor_ModEngineHandler, ModulationOffHoldsEveryChannelAtZeroAndUnitsResume)
+{
+    ModRackFixture rack;
+    rack.set ("M_A0_g0", 2);
+    rack.set ("M_A0_k0", 0.5f);
+    rack.setRack ("MOD:10");
+    for (int i = 0; i < 10; ++i)
+        rack.run (512);
+    const float beforeOff = rack.sample (0, 511);
+    fillChannel (rack, 30, 0.7f); // a channel no unit writes
+
+    rack.set ("M_Z0_a0", 0.0f);
+    for (int i = 0; i < 5; ++i)
+    {
+        rack.run (64);
+        for (int channel = 0; channel < ModIds::numSources; ++channel)
+            for (int s = 0; s < 512; s += 37)
+                ASSERT_EQ (rack.sample (channel, s), 0.0f) << channel;
+    }
+
+    rack.set ("M_Z0_a0", 1.0f);
+    rack.run (16);
+    EXPECT_EQ (rack.sample (30, 15), 0.0f) << "held from the zeroed block";
+    EXPECT_NEAR (rack.sample (0, 0), beforeOff, 0.001f) << "the LFO did not advance while off";
+}
+
+TEST (QoVantor_ModEngineHandler, HoldStepStartsEveryChannelAtItsLastSample)
+{
+    ModRackFixture rack (48000.0, 64);
+    rack.setRack ("");
+    auto* held = rack.modSignals.getWritePointer (5);
+    for (int previousLength : { 64, 10, 1 })
+    {
+        rack.run (previousLength);
+        for (int i = 0; i < 64; ++i)
+            held[i] = (float) i;
+        rack.run (20);
+        EXPECT_EQ (held[0], (float) (previousLength - 1)) << previousLength;
+        EXPECT_EQ (held[19], (float) (previousLength - 1)) << previousLength;
+        EXPECT_EQ (held[20], 20.0f) << "only the samples of the current block are filled";
+    }
+}
+
+TEST (QoVantor_ModEngineHandler, EveryBlockLengthIsSafe)
+{
+    ModRackFixture rack (48000.0, 64);
+    rack.set ("M_A0_a1", 53); // every unit modulated by a math channel
+    rack.set ("M_A0_k1", 53);
+    rack.set ("M_A0_k2", 0.5f);
+    rack.set ("M_J0_c0", 1);
+    rack.setRack ("MOD:10 90 130 170 410 530");
+    for (int n : { 0, 1, 2, 3, 5, 63, 64, 0, 1 })
+    {
+        rack.run (n);
+        for (int channel = 0; channel < ModIds::numSources; ++channel)
+            for (int s = 0; s < 64; ++s)
+                ASSERT_TRUE (std::isfinite (rack.sample (channel, s))) << "n " << n << " channel " << channel;
+    }
+}
+
+TEST (QoVantor_ModEngineHandler, PolarityTableFollowsTheBipolarSwitches)
+{
+    ModRackFixture rack;
+    rack.set ("M_A2_c0", 1);
+    rack.set ("M_H5_d0", 1);
+    rack.run (32);
+    EXPECT_TRUE (rack.modData.unitBiStates[2]);
+    EXPECT_TRUE (rack.modData.unitBiStates[45]);
+    EXPECT_FALSE (rack.modData.unitBiStates[3]);
+    EXPECT_FALSE (rack.modData.biStatesChanged);
+}
