@@ -1,10 +1,14 @@
 #include "engine/mod/QoVantor_ModEngineHandler.h"
 
 #include "engine/mod/QoEnvfEngine.h"
+#include "engine/mod/QoGateSeqEngine.h"
 #include "engine/mod/QoLfoEngine.h"
 #include "engine/mod/QoMacroEngine.h"
 #include "engine/mod/QoMathEngine.h"
 #include "engine/mod/QoRndEngine.h"
+#include "engine/mod/QoShaperEngine.h"
+#include "engine/mod/QoStepSeqEngine.h"
+#include "engine/mod/QoTwodLfoEngine.h"
 #include "engine/mod/QoXyEngine.h"
 
 namespace
@@ -30,8 +34,12 @@ constexpr UnitKind unitKinds[] {
     { ModIds::firstRnd, 4, makeEngine<QoRndEngine> },
     { ModIds::firstEnvf, 4, makeEngine<QoEnvfEngine> },
     { ModIds::firstXy, 4, makeEngine<QoXyEngine> },
+    { ModIds::firstStepSeq, 4, makeEngine<QoStepSeqEngine> },
+    { ModIds::firstShaper, 4, makeEngine<QoShaperEngine> },
+    { ModIds::firstTwodLfo, 4, makeEngine<QoTwodLfoEngine> },
     { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
     { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
+    { ModIds::firstGateSeq, 4, makeEngine<QoGateSeqEngine> },
 };
 } // namespace
 

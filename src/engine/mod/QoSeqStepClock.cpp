@@ -1,0 +1,99 @@
+#include "engine/mod/QoSeqStepClock.h"
+
+#include <cmath>
+
+namespace
+{
+// Seconds per step at 1 BPM: 30720 / 2^d, 512 beats for d = 0 down to 1/32 beat.
+constexpr float stepLengthFactor[QoSeqStepClock::numDivisions] = {
+    30720.0f, 15360.0f, 7680.0f, 3840.0f, 1920.0f, 960.0f, 480.0f, 240.0f,
+    120.0f, 60.0f, 30.0f, 15.0f, 7.5f, 3.75f, 1.875f
+};
+} // namespace
+
+QoSeqStepClock::QoSeqStepClock() = default;
+
+void QoSeqStepClock::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    phaseBuffer.setSize (1, (int) juce::jmax (spec.maximumBlockSize, (juce::uint32) 1));
+    restart (spec);
+}
+
+void QoSeqStepClock::restart (const juce::dsp::ProcessSpec& spec) noexcept
+{
+    phasor.prepare (spec);
+    reset();
+    forgetStep();
+}
+
+void QoSeqStepClock::reset() noexcept
+{
+    lastPhase = 0.0f;
+    cycleCount = 0;
+    phaseBuffer.clear();
+    phasor.reset();
+}
+
+float QoSeqStepClock::syncTypeFactor (int syncType) noexcept
+{
+    return syncType == 1 ? 0.666667f : syncType == 2 ? 1.5f : 1.0f;
+}
+
+double QoSeqStepClock::syncedCycleRate (int division, int syncType, double bpm) noexcept
+{
+    if (division < 0 || division >= numDivisions)
+        return 1.0 / stepsPerCycle;
+
+    const auto secondsPerStep = (double) syncTypeFactor (syncType) * (double) stepLengthFactor[division] / juce::jmax (bpm, 10.0);
+    return 1.0 / (stepsPerCycle * secondsPerStep);
+}
+
+void QoSeqStepClock::placeAtHostPosition (double ppq, double cyclesPerBeat) noexcept
+{
+    const auto cycles = std::abs (ppq) * cyclesPerBeat;
+    const auto fraction = std::isfinite (cycles) ? cycles - std::floor (cycles) : 0.0;
+    phasor.phase = juce::jlimit (0.0f, 0.99999994f, (float) fraction);
+}
+
+int QoSeqStepClock::stepOf (float phase) noexcept
+{
+    return juce::jlimit (0, stepsPerCycle - 1, (int) (stepsPerCycle * juce::jmax (phase, 0.0f)));
+}
+
+int QoSeqStepClock::positionInSequence (int length) const noexcept
+{
+    const auto steps = (int64_t) stepsPerCycle * cycleCount + juce::jmax (curStep, 0);
+    return (int) (steps % juce::jmax (length, 1));
+}
+
+int QoSeqStepClock::advance (int numSamples, float swing) noexcept
+{
+    numSamples = juce::jmin (numSamples, getCapacity());
+    if (numSamples < 1)
+        return -1;
+
+    auto block = getPhaseBlock();
+    phasor.process (block, numSamples);
+
+    const auto swingControl = std::isfinite (swing) ? swing : 0.0f;
+    swinger.setSwingDepth (sharedTable->processSample (SharedTable::swing, swingControl), swingRange);
+    swinger.updateSwingTable();
+    swinger.processBlock (block, numSamples);
+
+    const auto* phase = phaseBuffer.getReadPointer (0);
+    const auto last = phase[numSamples - 1];
+    if (last < lastPhase)
+        ++cycleCount;
+    lastPhase = last;
+
+    const auto step = stepOf (last);
+    if (step == curStep)
+        return -1;
+
+    int first = 0;
+    while (first < numSamples && stepOf (phase[first]) == curStep)
+        ++first;
+
+    curStep = step;
+    return first;
+}

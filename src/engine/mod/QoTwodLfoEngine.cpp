@@ -1,0 +1,105 @@
+#include "engine/mod/QoTwodLfoEngine.h"
+
+namespace
+{
+constexpr float minControl = 0.0000001f;
+constexpr float maxControl = 0.9999999f;
+} // namespace
+
+QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
+    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+{
+}
+
+void QoTwodLfoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    restart();
+}
+
+void QoTwodLfoEngine::restart()
+{
+    prepareSliders();
+    phasor.prepare (spec);
+    shapeSmoother.reset (rampLengthAt (spec.sampleRate));
+    pendingSync = true;
+    lastX = lastY = 0.0f;
+    reset();
+}
+
+void QoTwodLfoEngine::reset()
+{
+    resetSliders();
+    // the Shape control glides in from 0 on the next blocks
+    shapeSmoother.setCurrentAndTargetValue (0.0f);
+    phasor.reset();
+}
+
+float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
+{
+    const auto shape = juce::jlimit (minControl, maxControl, record.shape.value + firstSlotModulationOf (record.shape));
+    shapeSmoother.setTargetValue (shape);
+    return juce::jlimit (minControl, maxControl, record.size.value + firstSlotModulationOf (record.size));
+}
+
+void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const int n = numSamplesOf (context);
+    auto outputs = channelsBlock (ModIds::firstTwodLfo + 2 * index, 2, n);
+    if (n <= 0 || outputs.getNumChannels() == 0)
+        return;
+
+    const auto& record = modData.twodLfoData[(size_t) index];
+    if (! record.power)
+    {
+        outputs.clear();
+        return;
+    }
+
+    const int lane = record.ctrlSeqTrack;
+    const int figure = record.figure;
+    updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
+    const float size = handleParamMod (record);
+
+    if ((phasor.synced && ! record.freeRate.modOn && seqData.isPlaying) || pendingSync)
+        syncToHost (seqData.ppqPos, false);
+
+    auto xBlock = outputs.getSingleChannelBlock (0);
+    auto yBlock = outputs.getSingleChannelBlock (1);
+    float* x = xBlock.getChannelPointer (0);
+    float* y = yBlock.getChannelPointer (0);
+
+    // X carries the phase and Y the control into the figure, which replaces both.
+    phasor.process (xBlock, n);
+    shapeHelper.processCtrlBlk (yBlock, shapeSmoother, figure);
+    shapeHelper.processShapeSig (figure, x, y, x, n);
+
+    outputs.multiplyBy (size);
+    lastX = x[n - 1];
+    lastY = y[n - 1];
+    outputs.multiplyBy (0.5f);
+
+    if (laneActive (lane))
+        processCtrlSq (outputs, true, lane, n);
+}
+
+void QoTwodLfoEngine::updateDispSig()
+{
+    auto& record = modData.twodLfoData[(size_t) index];
+    record.dispX = lastX;
+    record.dispY = lastY;
+}
+
+void QoTwodLfoEngine::syncToHost (double ppq, bool updateRate)
+{
+    const auto& record = modData.twodLfoData[(size_t) index];
+    if (updateRate)
+        updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
+
+    if (phasor.synced)
+        placePhase (phasor, ppq, syncedCyclesPerBeat (record.syncRate.value, record.divType, phasor.getBpm()));
+    else if ((updateRate || pendingSync) && ppq >= 0.0)
+        placePhase (phasor, ppq, cyclesPerBeatOf (phasor));
+
+    pendingSync = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dsp/QoSimdPhasor.h"
+#include "engine/mod/QoModEngineBase.h"
+#include "engine/mod/TwodLfoShapeHelper.h"
+
+/** Two-dimensional LFO source (units 32-35): a free or synced phase runs around
+    one of six closed figures and the figure's coordinates go out as two signals,
+    X on channel 32 + 2u and Y on 33 + 2u, each in -0.5..0.5. The Shape control
+    morphs the figure with a 512-sample glide; Size scales it once per block. */
+class QoTwodLfoEngine : public QoModEngineBase
+{
+public:
+    QoTwodLfoEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+
+    void prepare (const juce::dsp::ProcessSpec& spec) override;
+    void restart() override;
+    void reset() override;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
+    void updateDispSig() override;
+    void syncToHost (double ppq, bool updateRate) override;
+
+private:
+    // Sets the Shape glide's target and returns the modulated Size.
+    float handleParamMod (const TwodLfoData& record) noexcept;
+
+    float lastX = 0.0f, lastY = 0.0f;
+    QoSimdPhasor phasor;
+    TwodLfoShapeHelper shapeHelper;
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shapeSmoother;
+};

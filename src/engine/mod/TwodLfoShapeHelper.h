@@ -1,0 +1,47 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// The six closed figures of the two-dimensional LFO. The engine turns a phase
+// ramp into X/Y signals with them, and the editor draws the same curves as
+// paths, so the picture shows exactly the path the signal follows.
+//
+// A figure is a point (X, Y) in [-1, 1]^2 of the angle theta = 2 pi x and a
+// control c = shape * K(figure); c shifts the phases of the figure's terms.
+class TwodLfoShapeHelper
+{
+public:
+    enum Figure
+    {
+        lissajous = 0,
+        astroid,
+        hypocycloid,
+        limacon,
+        circle,
+        epicycloid,
+        numFigures
+    };
+
+    [[nodiscard]] static bool isFigure (int figure) noexcept { return figure >= 0 && figure < numFigures; }
+
+    // Scale K that maps the Shape control (0..1) to the control value c.
+    [[nodiscard]] static float controlScale (int figure) noexcept;
+
+    // Fills every channel of ctrlBlock with K x the smoothed Shape, one
+    // smoother step per sample index. Leaves the block untouched for an
+    // unknown figure.
+    void processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock,
+                         juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& shape,
+                         int figure) const noexcept;
+
+    // Reads phase x = phaseIn[i] and control c = yInOut[i], then writes the
+    // figure's X to xOut[i] and its Y to yInOut[i]. xOut may alias phaseIn.
+    void processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count) const noexcept;
+
+    // Appends 101 points of the figure, scaled by size, to path: X spans the
+    // width, positive Y is drawn above the centre; margin shifts both axes.
+    void createShapePath (juce::Path& path, int figure, juce::Rectangle<float> bounds,
+                          float margin, float shape, float size) const;
+
+    [[nodiscard]] static juce::Point<float> figurePoint (int figure, float theta, float control) noexcept;
+};

@@ -1,0 +1,66 @@
+#include "engine/mod/CurveShaper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST (CurveShaper, bendsTheSegmentByItsCurvature)
+{
+    CurveShaper shaper;
+    struct Case
+    {
+        float curvature;
+        float lo, hi; // expected range at the middle of a 0 -> 1 segment over 100 units
+    };
+    const Case cases[] = {
+        { 0.0f, 0.5f, 0.5f },
+        { 0.0009f, 0.5f, 0.5f },  // below the threshold: straight
+        { 1.0f, 0.0f, 0.01f },    // leaves slowly, arrives late
+        { -1.0f, 0.99f, 1.0f },   // mirror image
+        { 0.5f, 0.05f, 0.45f },
+        { -0.5f, 0.55f, 0.95f },
+    };
+    for (const auto& c : cases)
+    {
+        const auto y = shaper.process (50.0f, 0.0f, 0.0f, 100.0f, 1.0f, c.curvature);
+        EXPECT_GE (y, c.lo - 1.0e-6f) << c.curvature;
+        EXPECT_LE (y, c.hi + 1.0e-6f) << c.curvature;
+    }
+
+    // Positive and negative bends are mirror images about the segment's centre.
+    for (float x : { 10.0f, 30.0f, 70.0f })
+        EXPECT_NEAR (shaper.process (x, 0, 0, 100, 1, 0.7f), 1.0f - shaper.process (100.0f - x, 0, 0, 100, 1, -0.7f), 1.0e-5f);
+
+    // End points are met exactly for every curvature.
+    for (float c : { -1.0f, -0.3f, 0.0f, 0.3f, 1.0f })
+    {
+        EXPECT_NEAR (shaper.process (0.0f, 0, 0.2f, 100, 0.8f, c), 0.2f, 1.0e-6f);
+        EXPECT_NEAR (shaper.process (100.0f, 0, 0.2f, 100, 0.8f, c), 0.8f, 1.0e-6f);
+    }
+}
+
+TEST (CurveShaper, malformedInputsStayFiniteAndInsideTheSegment)
+{
+    CurveShaper shaper;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        float x, x0, y0, x1, y1, c;
+    };
+    const Case cases[] = {
+        { -900.0f, 0, 0.5f, 1, 0.5f, -1.0f },   // far before a flat segment
+        { 5000.0f, 0, 0.5f, 1, 0.5f, 1.0f },    // far beyond it
+        { 0.5f, 0, 0, 1, 1, 5.0f },             // bend far outside -1..1
+        { 0.5f, 0, 0, 1, 1, -5.0f },
+        { 0.5f, 0, 0, 1, 1, nan },
+        { 0.5f, 3, 0, 1, 1, 0.8f },             // end before start
+    };
+    for (const auto& c : cases)
+    {
+        const auto y = shaper.process (c.x, c.x0, c.y0, c.x1, c.y1, c.c);
+        ASSERT_TRUE (std::isfinite (y));
+        EXPECT_GE (y, std::min (c.y0, c.y1) - 1.0e-6f);
+        EXPECT_LE (y, std::max (c.y0, c.y1) + 1.0e-6f);
+    }
+}

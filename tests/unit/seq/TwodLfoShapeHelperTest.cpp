@@ -1,0 +1,167 @@
+#include "engine/mod/TwodLfoShapeHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using Figure = TwodLfoShapeHelper::Figure;
+constexpr float pi = juce::MathConstants<float>::pi;
+
+juce::Point<float> signalAt (int figure, float phase, float shape)
+{
+    TwodLfoShapeHelper helper;
+    float x = phase;
+    float y = shape * TwodLfoShapeHelper::controlScale (figure);
+    helper.processShapeSig (figure, &x, &y, &x, 1);
+    return { x, y };
+}
+} // namespace
+
+TEST (TwodLfoShapeHelper, figuresPassThroughTheirKnownPoints)
+{
+    struct Case
+    {
+        int figure;
+        float phase, shape;
+        float x, y;
+    };
+    const Case cases[] = {
+        { Figure::circle, 0.0f, 0.0f, 1.0f, 0.0f },       // unit circle from (1, 0)
+        { Figure::circle, 0.25f, 0.0f, 0.0f, 1.0f },      // ... running counter-clockwise
+        { Figure::circle, 0.0f, 1.0f, -1.0f, 0.0f },      // shape 1 turns it over: (-cos, -sin)
+        { Figure::circle, 0.25f, 1.0f, 0.0f, -1.0f },
+        { Figure::lissajous, 0.25f, 0.0f, 1.0f, 0.0f },   // figure eight sin t, sin 2t
+        { Figure::lissajous, 0.125f, 0.0f, std::sin (pi / 4), 1.0f },
+        { Figure::astroid, 0.0f, 0.0f, 1.0f, 0.0f },      // cusps on the axes
+        { Figure::astroid, 0.25f, 0.0f, 0.0f, 1.0f },
+        { Figure::astroid, 0.5f, 0.0f, -1.0f, 0.0f },
+        { Figure::limacon, 0.0f, 0.25f, std::cos (0.5f * pi), -std::sin (0.5f * pi) }, // r = 1: (cos c, -sin c)
+        { Figure::limacon, 0.5f, 0.0f, 0.4f, 0.0f },      // inner loop: r = -0.4 at theta = pi
+        { Figure::epicycloid, 0.0f, 0.0f, 0.6f, 0.0f },   // a cusp
+        { Figure::hypocycloid, 0.0f, 0.0f, 1.0f, 0.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String ("figure ") + juce::String (c.figure) + " phase " + juce::String (c.phase) + " shape " + juce::String (c.shape));
+        const auto p = signalAt (c.figure, c.phase, c.shape);
+        EXPECT_NEAR (p.x, c.x, 1.0e-4f);
+        EXPECT_NEAR (p.y, c.y, 1.0e-4f);
+    }
+}
+
+TEST (TwodLfoShapeHelper, lissajousYIgnoresTheShapeControl)
+{
+    for (float shape : { 0.0f, 0.3f, 1.0f })
+    {
+        const auto p = signalAt (Figure::lissajous, 0.1f, shape);
+        EXPECT_NEAR (p.y, std::sin (2.0f * 2.0f * pi * 0.1f), 1.0e-5f);
+    }
+}
+
+TEST (TwodLfoShapeHelper, everyFigureStaysInsideTheUnitSquare)
+{
+    TwodLfoShapeHelper helper;
+    constexpr int n = 1000;
+    for (int figure = 0; figure < Figure::numFigures; ++figure)
+        for (float shape : { 0.0f, 0.37f, 0.5f, 1.0f })
+        {
+            std::vector<float> x (n), y (n, shape * TwodLfoShapeHelper::controlScale (figure));
+            for (int i = 0; i < n; ++i)
+                x[(size_t) i] = (float) i / n;
+            helper.processShapeSig (figure, x.data(), y.data(), x.data(), n);
+            for (int i = 0; i < n; ++i)
+            {
+                ASSERT_TRUE (std::isfinite (x[(size_t) i]) && std::isfinite (y[(size_t) i]));
+                ASSERT_LE (std::abs (x[(size_t) i]), 1.0001f) << "figure " << figure;
+                ASSERT_LE (std::abs (y[(size_t) i]), 1.0001f) << "figure " << figure;
+            }
+        }
+}
+
+TEST (TwodLfoShapeHelper, unknownFigureLeavesSignalsAndPathUntouched)
+{
+    TwodLfoShapeHelper helper;
+    for (int figure : { -1, 6, 100 })
+    {
+        std::array<float, 4> x { 0.1f, 0.2f, 0.3f, 0.4f }, y { 5.0f, 6.0f, 7.0f, 8.0f };
+        const auto x0 = x, y0 = y;
+        helper.processShapeSig (figure, x.data(), y.data(), x.data(), 4);
+        EXPECT_EQ (x, x0);
+        EXPECT_EQ (y, y0);
+
+        juce::HeapBlock<float> storage (8, true);
+        float* channels[] = { storage.get(), storage.get() + 4 };
+        juce::dsp::AudioBlock<float> ctrl (channels, 2, 4);
+        ctrl.fill (3.0f);
+        juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shape (0.5f);
+        helper.processCtrlBlk (ctrl, shape, figure);
+        EXPECT_EQ (ctrl.getSample (1, 3), 3.0f);
+
+        juce::Path path;
+        helper.createShapePath (path, figure, { 0, 0, 100, 50 }, 5, 0, 1);
+        EXPECT_TRUE (path.isEmpty());
+    }
+}
+
+TEST (TwodLfoShapeHelper, controlBlockCarriesScaledShapeAndItsGlide)
+{
+    TwodLfoShapeHelper helper;
+    juce::HeapBlock<float> storage (16, true);
+    float* channels[] = { storage.get(), storage.get() + 8 };
+    juce::dsp::AudioBlock<float> ctrl (channels, 2, 8);
+
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shape (0.5f);
+    helper.processCtrlBlk (ctrl, shape, Figure::limacon);
+    EXPECT_FLOAT_EQ (ctrl.getSample (0, 0), 0.5f * 2.0f * pi);
+    EXPECT_FLOAT_EQ (ctrl.getSample (1, 7), 0.5f * 2.0f * pi);
+
+    // A glide advances one step per sample index, shared by both channels.
+    shape.reset (8);
+    shape.setCurrentAndTargetValue (0.0f);
+    shape.setTargetValue (1.0f);
+    helper.processCtrlBlk (ctrl, shape, Figure::circle);
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_FLOAT_EQ (ctrl.getSample (0, i), pi * (float) (i + 1) / 8.0f);
+        EXPECT_FLOAT_EQ (ctrl.getSample (1, i), ctrl.getSample (0, i));
+    }
+}
+
+TEST (TwodLfoShapeHelper, pathStartsAtTheFigureOriginAndTracesTheSignal)
+{
+    TwodLfoShapeHelper helper;
+    juce::Path path;
+    helper.createShapePath (path, Figure::circle, { 40, 40, 100, 50 }, 5, 0, 1);
+
+    std::vector<juce::Point<float>> points;
+    for (juce::Path::Iterator it (path); it.next();)
+        points.emplace_back (it.x1, it.y1);
+
+    ASSERT_EQ (points.size(), 101u);
+    EXPECT_NEAR (points.front().x, 105.0f, 1.0e-3f); // bounds position ignored, margin added
+    EXPECT_NEAR (points.front().y, 30.0f, 1.0e-3f);
+    EXPECT_NEAR (points.back().x, points.front().x, 1.0e-2f); // closes on itself
+    EXPECT_NEAR (points.back().y, points.front().y, 1.0e-2f);
+
+    // Positive Y is drawn above the centre: a quarter turn lands at the top.
+    EXPECT_NEAR (points[25].y, 5.0f, 1.0e-2f);
+
+    // Every figure's drawing follows its signal at the same phase.
+    for (int figure = 0; figure < Figure::numFigures; ++figure)
+    {
+        juce::Path figurePath;
+        helper.createShapePath (figurePath, figure, { 0, 0, 200, 200 }, 0, 0.4f, 0.5f);
+        int j = 0;
+        for (juce::Path::Iterator it (figurePath); it.next(); ++j)
+        {
+            const auto s = signalAt (figure, (float) j * 0.01f, 0.4f);
+            ASSERT_NEAR (it.x1, 100.0f * (1.0f + 0.5f * s.x), 0.05f) << "figure " << figure << " point " << j;
+            ASSERT_NEAR (it.y1, 100.0f * (1.0f - 0.5f * s.y), 0.05f) << "figure " << figure << " point " << j;
+        }
+    }
+}
