@@ -49,7 +49,6 @@ public:
         const auto referenceSeconds = std::chrono::duration<double> (reference).count();
         if (hasReference && referenceSeconds > 0.0)
             state.counters["ratio"] = oursSeconds / referenceSeconds;
-        state.SetItemsProcessed ((int64_t) samples);
     }
 
 private:
