@@ -10,6 +10,7 @@ packages=(
   libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  python3
 )
 missing=()
 for p in "${packages[@]}"; do
