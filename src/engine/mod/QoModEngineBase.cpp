@@ -143,7 +143,7 @@ float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const no
     float control = rate.value;
     if (rate.modOn)
         control += 0.8f * modulationOf (rate);
-    control = juce::jlimit (0.0000001f, 0.9999999f, control);
+    control = limitedControl (control);
     return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
 }
 

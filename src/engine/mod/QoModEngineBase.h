@@ -47,6 +47,13 @@ public:
     /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
+    /** A control plus its modulation, kept inside the open range (0, 1) that the curve
+        tables and smoothing laws expect. */
+    [[nodiscard]] static float limitedControl (float control) noexcept
+    {
+        return juce::jlimit (0.0000001f, 0.9999999f, control);
+    }
+
 protected:
     /** Silences the output level and the lane gain and sets their ramp lengths from the stored spec. */
     void prepareSliders() noexcept;
@@ -107,7 +114,7 @@ protected:
             phasor.setFrequency (juce::jlimit (0.001f, 20.0f, cycleRate));
             return;
         }
-        const float control = juce::jlimit (0.0000001f, 0.9999999f, record.freeRate.value + 0.8f * modulation);
+        const float control = limitedControl (record.freeRate.value + 0.8f * modulation);
         phasor.setFrequency (juce::jlimit (0.01f, 64.0f, sharedTable->processSample (SharedTable::stepFreeRate, control)) / stepsPerCycle);
     }
 
