@@ -10,6 +10,8 @@
 #include "dsp/SharedTable.h"
 #include "engine/mod/QoLinearRamp.h"
 
+class ModulatedParamReader;
+
 /** Base of the modulation engines. An engine writes only its own channels of the
     modulation-signal block; it reads its unit's record once per block and may read
     other sources' channels at sample min(n - 1, 35).
@@ -142,9 +144,9 @@ protected:
     GateCtrlSeqData& seqData;
 
 private:
-    [[nodiscard]] int modReadIndex() const noexcept;
-    template <typename Shape>
-    [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
+    /** The modulation sources are read at sample min(n - 1, 35) of the block. */
+    static constexpr int lastSampleRead = 35;
+    [[nodiscard]] ModulatedParamReader modulationReader() const noexcept;
 
     float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) const noexcept;
