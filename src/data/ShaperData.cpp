@@ -69,7 +69,7 @@ void ShaperData::handOverPoints (ShaperPointList newPoints)
         std::tie (x, y, curve) = clampedPoint (x, y, curve);
 
     {
-        const juce::ScopedLock lock (pointLock);
+        const juce::SpinLock::ScopedLockType lock (pointLock);
         std::swap (newPoints, pendingPoints);
         pointsPending.store (true, std::memory_order_release);
     }
@@ -81,7 +81,7 @@ bool ShaperData::tryTakePendingPoints() noexcept
     if (! pointsPending.load (std::memory_order_acquire))
         return false;
 
-    const juce::ScopedTryLock lock (pointLock);
+    const juce::SpinLock::ScopedTryLockType lock (pointLock);
     if (! lock.isLocked())
         return false;
 

@@ -63,7 +63,9 @@ struct ShaperData : ShaperSettings
     ShaperPointList pendingPoints;
     juce::String xPrmName, yPrmName, cPrmName;
     QoRelaxedAtomic<float> dispValue { 0.0f };
-    juce::CriticalSection pointLock;
+    // A spin lock: the audio thread only tries it, and its release never enters the
+    // kernel to wake a waiting writer.
+    juce::SpinLock pointLock;
 
     JUCE_DECLARE_NON_COPYABLE (ShaperData)
 };

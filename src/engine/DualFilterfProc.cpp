@@ -1,13 +1,13 @@
 #include "engine/DualFilterfProc.h"
 
 #include "data/FilterEngineData.h"
+#include "engine/CutoffGlide.h"
 #include "engine/FilterDisplayCoefs.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
 {
 constexpr double lnOf20 = 2.995732273553991;
-constexpr float ln2 = 0.693147f;
 
 float shapedResonance (float x)
 {
@@ -84,9 +84,7 @@ void DualFilterfProc::updateParams (const ModulatedParamReader& reader, const Fi
     driveRamp.setTargetValue (reader.read (params.param4, 0.0f, 1.0f));
     stereoRamp.setTargetValue (reader.read (data.dualShared1, 0.0f, 1.0f));
 
-    const auto p = reader.read (data.dualShared2, 0.0000001f, 0.999999f);
-    const auto sum = (std::pow (p, 12.0f) - 1.0f) / (p - 1.0f);
-    glideCoef = ln2 / juce::jmax (0.1f, (0.000078f * sum + 0.000002f) * processRate);
+    glideCoef = CutoffGlide::coefficient (reader.read (data.dualShared2), processRate);
 
     present.reso = resoRamp.getTargetValue();
     present.morph = filterType == svfKind ? morphRamp.getCurrentValue() : 0.0f;

@@ -24,7 +24,7 @@ public:
     Filter_EngineBase (FilterEngineData& filterData, ModDataHandler& modData,
                        FxDataHandler& fxData, GateCtrlSeqData& seqData);
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override { this->spec = spec; }
+    void prepare (const juce::dsp::ProcessSpec& newSpec) override { spec = newSpec; }
     void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
     void reset() override {}
 

@@ -2,6 +2,7 @@
 
 #include "data/FilterEngineData.h"
 #include "data/GateCtrlSeqData.h"
+#include "engine/CutoffGlide.h"
 #include "engine/ModulatedParamReader.h"
 #include "engine/mod/QoModEngineBase.h"
 
@@ -28,17 +29,6 @@ float smoothstep (float x) noexcept { return (3.0f - 2.0f * x) * x * x; }
 float qFor (float resonance) noexcept
 {
     return minQ + qSpan * smoothstep (juce::jlimit (0.0f, 1.0f, resonance));
-}
-
-/** Per-sub-block one-pole coefficient of the band glide: ln 2 over (0.000078 S + 0.000002) fs,
-    with S = 1 + B + ... + B^11 running from 1 to 12 over the smoothing control B (0.1386 at
-    0.3 and 44.1 kHz). Never above 1, so the glide cannot overshoot at very low rates. */
-float smoothingCoefficientFor (float smooth, float rate) noexcept
-{
-    const auto b = (double) juce::jlimit (1.0e-7f, 0.999999f, smooth);
-    const auto sum = (std::pow (b, 12.0) - 1.0) / (b - 1.0);
-    const auto glide = juce::jmax ((0.000078 * sum + 0.000002) * (double) rate, 0.1);
-    return (float) juce::jmin (1.0, 0.693147 / glide);
 }
 
 /** Highest centre the band range may reach: half the rate, at least 8 kHz. */
@@ -249,7 +239,7 @@ void Filter_ResoEngine::updateParams (int numSamples) noexcept
             s.setTargetValue (centredSpreadGain);
     }
 
-    smoothingCoef = smoothingCoefficientFor (reader.read (data.bp3Smooth), processingRate);
+    smoothingCoef = CutoffGlide::coefficient (reader.read (data.bp3Smooth), processingRate);
 
     lfoMode = data.bp3Mode;
     drivePosition = data.bp3DrivePos;

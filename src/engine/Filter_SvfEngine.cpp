@@ -1,26 +1,17 @@
 #include "engine/Filter_SvfEngine.h"
 
 #include "data/FilterEngineData.h"
+#include "engine/CutoffGlide.h"
 #include "engine/FilterDisplayCoefs.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
 {
 constexpr double lnOf20 = 2.9957323;
-constexpr float ln2 = 0.693147f;
 
 float shapedResonance (float x)
 {
     return juce::jlimit (0.0f, 0.99998f, 3.0f * std::pow (x, 1.27f) - 2.0f * std::pow (x, 1.98f));
-}
-
-/** ln 2 over the glide time: the sum S^0..S^11 sets how many sub-blocks a glide takes. */
-float smoothingCoefficient (float smooth, float processingRate)
-{
-    const auto s = juce::jlimit (1.0e-7f, 0.999999f, smooth);
-    const auto s12 = std::exp (12.0f * std::log (s));
-    const auto sum = (s12 - 1.0f) / (s - 1.0f);
-    return ln2 / juce::jmax ((sum * 0.000078f + 0.000002f) * processingRate, 0.1f);
 }
 } // namespace
 
@@ -89,7 +80,7 @@ void Filter_SvfEngine::updateParams (int numSamples)
     morphRamp.setTargetValue (reader.read (data.svfMorph, 0.0f, 1.0f));
     driveRamp.setTargetValue (reader.read (data.svfDrive, 0.0f, 1.0f));
     offsetRamp.setTargetValue (reader.read (data.svfOffset, 0.0f, 1.0f));
-    smoothingCoef = smoothingCoefficient (reader.read (data.svfSmooth), processingRate);
+    smoothingCoef = CutoffGlide::coefficient (reader.read (data.svfSmooth), processingRate);
 
     drivePosition = data.svfDrivePos;
     offsetOctaves = juce::jlimit (0, 2, static_cast<int> (data.svfOffsetRange)) + 1;

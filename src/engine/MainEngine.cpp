@@ -5,6 +5,8 @@
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
 
+#include <cmath>
+
 namespace
 {
 // Single-precision 40 ms: floor gives 1919 samples at 48 kHz.
@@ -84,7 +86,9 @@ void MainEngine::processClock (const juce::Optional<juce::AudioPlayHead::Positio
         const bool inLoop = position->getIsLooping() && loop.hasValue()
                             && loop->ppqStart <= ppq && ppq <= loop->ppqEnd;
 
-        if (const auto bpm = position->getBpm(); bpm.hasValue() && *bpm != static_cast<double> (hostBpm))
+        // A tempo that is not a positive number (some hosts send 0 while they load) keeps the last one.
+        if (const auto bpm = position->getBpm(); bpm.hasValue() && std::isfinite (*bpm) && *bpm > 0.0
+                                                 && *bpm != static_cast<double> (hostBpm))
         {
             hostBpm = static_cast<float> (*bpm);
             const auto inverse = 1.0f / juce::jmax (hostBpm, minimumTempo);

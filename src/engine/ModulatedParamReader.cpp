@@ -18,12 +18,14 @@ ModulatedParamReader::ModulatedParamReader (const Scurve& depthCurves,
 }
 
 template <typename Shape>
-float ModulatedParamReader::slotSum (const MyParam<float>& param, Shape shape) const noexcept
+float ModulatedParamReader::slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept
 {
     if (! param.modOn)
         return 0.0f;
 
-    const float sum = slotContribution (param.src1, param.depth1, shape) + slotContribution (param.src2, param.depth2, shape);
+    float sum = slotContribution (param.src1, param.depth1, shape);
+    if (secondSlot)
+        sum += slotContribution (param.src2, param.depth2, shape);
     return juce::jlimit (-maxModulationSum, maxModulationSum, sum);
 }
 
@@ -49,10 +51,15 @@ float ModulatedParamReader::read (const MyParam<float>& param) const noexcept
 
 float ModulatedParamReader::modulation (const MyParam<float>& param) const noexcept
 {
-    return slotSum (param, [this] (float amount) { return curves.calcModDep (amount); });
+    return slotSum (param, true, [this] (float amount) { return curves.calcModDep (amount); });
+}
+
+float ModulatedParamReader::firstSlotModulation (const MyParam<float>& param) const noexcept
+{
+    return slotSum (param, false, [this] (float amount) { return curves.calcModDep (amount); });
 }
 
 float ModulatedParamReader::rateModulation (const MyParam<float>& param) const noexcept
 {
-    return slotSum (param, [this] (float amount) { return curves.calcModDep2 (amount); });
+    return slotSum (param, true, [this] (float amount) { return curves.calcModDep2 (amount); });
 }

@@ -34,12 +34,14 @@ public:
 
     /** The slots' sum alone (depth curve 0), 0 while the record is not modulated. */
     [[nodiscard]] float modulation (const MyParam<float>& param) const noexcept;
+    /** As modulation, from the first slot only. */
+    [[nodiscard]] float firstSlotModulation (const MyParam<float>& param) const noexcept;
     /** As modulation, with the amounts shaped by the rate curve (depth curve 1). */
     [[nodiscard]] float rateModulation (const MyParam<float>& param) const noexcept;
 
 private:
     template <typename Shape>
-    [[nodiscard]] float slotSum (const MyParam<float>& param, Shape shape) const noexcept;
+    [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
     template <typename Shape>
     [[nodiscard]] float slotContribution (int source, float amount, Shape shape) const noexcept;
 

@@ -133,10 +133,18 @@ void QOVantorAudioProcessor::processSlice (juce::dsp::AudioBlock<float> output, 
     copySidechain (sidechain, start, length);
 
     // Output channels that the main input does not feed may share memory with the
-    // sidechain input: silence them so the sidechain never reaches the output.
+    // sidechain input, so the sidechain must never stay in them: a mono main input is
+    // spread over both sides, as a mono track through a stereo effect is; without a
+    // main input they are silent.
     const auto mainInputChannels = juce::jmax (0, getChannelCountOfBus (true, mainBus));
     for (auto ch = (size_t) mainInputChannels; ch < output.getNumChannels(); ++ch)
-        output.getSingleChannelBlock (ch).clear();
+    {
+        auto channel = output.getSingleChannelBlock (ch);
+        if (mainInputChannels == 1)
+            channel.copyFrom (output.getSingleChannelBlock (0));
+        else
+            channel.clear();
+    }
 
     if (modSigBlock.getNumChannels() == 0)
         return; // not prepared yet: pass through

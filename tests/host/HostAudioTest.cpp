@@ -80,13 +80,13 @@ TEST (HostAudio, emptyAndShortBlocksAndMissingPlayHead)
 TEST (HostAudio, sidechainNeverReachesTheOutput)
 {
     // Channel 0 carries the main input when there is one; the sidechain comes next and
-    // shares its memory with an output channel.
+    // shares its memory with an output channel. A mono main input reaches both sides.
     struct Case
     {
         juce::AudioChannelSet mainIn;
         float left, right;
     };
-    for (const auto& c : { Case { juce::AudioChannelSet::mono(), 0.5f, 0.0f }, Case { juce::AudioChannelSet::disabled(), 0.0f, 0.0f } })
+    for (const auto& c : { Case { juce::AudioChannelSet::mono(), 0.5f, 0.5f }, Case { juce::AudioChannelSet::disabled(), 0.0f, 0.0f } })
     {
         PluginHost host;
         switchFilterOff (host);

@@ -76,10 +76,10 @@ void QoEnvfEngine::delayDetectorInput (int m) noexcept
 
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 {
-    const float gain = juce::jlimit (0.0000001f, 0.9999999f, record.inGain.value + modulationOf (record.inGain));
+    const float gain = limitedControl (record.inGain.value + modulationOf (record.inGain));
     const float delay = juce::jlimit (0.0f, 0.9999999f, record.delay.value + modulationOf (record.delay));
-    const float rise = juce::jlimit (0.0000001f, 0.9999999f, record.rise.value + modulationOf (record.rise));
-    const float fall = juce::jlimit (0.0000001f, 0.9999999f, record.fall.value + modulationOf (record.fall));
+    const float rise = limitedControl (record.rise.value + modulationOf (record.rise));
+    const float fall = limitedControl (record.fall.value + modulationOf (record.fall));
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
     delayLine.setDelay (juce::jmin (delay * clampedRate, (float) delayLine.getMaximumDelayInSamples()));

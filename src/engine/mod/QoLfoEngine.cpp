@@ -40,9 +40,9 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
 {
     ModulatedControls controls;
     controls.phaseShift = juce::jlimit (0.0f, 0.9999999f, record.phase.value + firstSlotModulationOf (record.phase));
-    controls.offset = juce::jlimit (0.0000001f, 0.9999999f, record.offset.value + firstSlotModulationOf (record.offset));
+    controls.offset = limitedControl (record.offset.value + firstSlotModulationOf (record.offset));
     controls.smooth = juce::jlimit (0.0f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
-    controls.output = juce::jlimit (0.0000001f, 0.9999999f, record.level.value + firstSlotModulationOf (record.level));
+    controls.output = limitedControl (record.level.value + firstSlotModulationOf (record.level));
 
     smoother.setSmthTimeSec (smoothingTimeOf (controls.smooth));
     level.setTarget (controls.output);

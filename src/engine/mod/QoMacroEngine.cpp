@@ -33,7 +33,7 @@ bool QoMacroEngine::processMacro (const MacroData& record, QoLinearRamp& smoothe
     const int mode = record.mode;
     if (mode == continuous)
     {
-        smoother.setTarget (juce::jlimit (0.0000001f, 0.9999999f, record.knobValue.value + modulationOf (record.knobValue)));
+        smoother.setTarget (limitedControl (record.knobValue.value + modulationOf (record.knobValue)));
         smoother.fill (data, m);
     }
     else if (mode == switched)

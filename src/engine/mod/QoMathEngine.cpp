@@ -79,7 +79,7 @@ void QoMathEngine::process (const juce::dsp::ProcessContextReplacing<float>& con
 
     juce::FloatVectorOperations::clip (result, result, -1.0f, 1.0f, m);
 
-    smoother.setSmthTimeSec (smoothingTimeOf (juce::jlimit (0.0000001f, 0.9999999f, (float) record.smooth.value)));
+    smoother.setSmthTimeSec (smoothingTimeOf (limitedControl ((float) record.smooth.value)));
     if (smoother.isActive())
         smoother.process (channel, m);
 

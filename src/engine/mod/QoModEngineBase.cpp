@@ -1,8 +1,9 @@
 #include "engine/mod/QoModEngineBase.h"
 
+#include "engine/ModulatedParamReader.h"
+
 namespace
 {
-constexpr float maxModSum = 0.9999999f;
 constexpr float minSyncedRate = 0.001f;
 constexpr float minFreeRate = 0.01f;
 constexpr float maxRate = 20.0f;
@@ -71,47 +72,24 @@ juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int coun
     return modSigBlock.getSubsetChannelBlock ((size_t) first, (size_t) count).getSubBlock (0, (size_t) juce::jmax (0, numSamples));
 }
 
-int QoModEngineBase::modReadIndex() const noexcept
+ModulatedParamReader QoModEngineBase::modulationReader() const noexcept
 {
-    const int blockLength = (int) modData.blockLength;
-    return juce::jlimit (0, juce::jmax (0, (int) modSigBlock.getNumSamples() - 1), juce::jmin (blockLength - 1, 35));
-}
-
-template <typename Shape>
-float QoModEngineBase::slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept
-{
-    if (! param.modOn || modSigBlock.getNumSamples() == 0)
-        return 0.0f;
-
-    const int sampleIndex = modReadIndex();
-    const auto slot = [&] (int source, float amount)
-    {
-        // a source beyond the block's channels (hand-edited state) counts as none
-        if (source < 1 || source > (int) modSigBlock.getNumChannels())
-            return 0.0f;
-        const float depth = shape (amount);
-        return depth != 0.0f ? depth * modSigBlock.getSample (source - 1, sampleIndex) : 0.0f;
-    };
-
-    float sum = slot (param.src1, param.depth1);
-    if (secondSlot)
-        sum += slot (param.src2, param.depth2);
-    return juce::jlimit (-maxModSum, maxModSum, sum);
+    return ModulatedParamReader (*scurve, modSigBlock, modData.blockLength, lastSampleRead);
 }
 
 float QoModEngineBase::modulationOf (const MyParam<float>& param) const noexcept
 {
-    return slotSum (param, true, [this] (float amount) { return scurve->calcModDep (amount); });
+    return modulationReader().modulation (param);
 }
 
 float QoModEngineBase::firstSlotModulationOf (const MyParam<float>& param) const noexcept
 {
-    return slotSum (param, false, [this] (float amount) { return scurve->calcModDep (amount); });
+    return modulationReader().firstSlotModulation (param);
 }
 
 float QoModEngineBase::rateModulationOf (const MyParam<float>& param) const noexcept
 {
-    return slotSum (param, true, [this] (float amount) { return scurve->calcModDep2 (amount); });
+    return modulationReader().rateModulation (param);
 }
 
 bool QoModEngineBase::laneActive (int lane) const noexcept
@@ -143,7 +121,7 @@ float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const no
     float control = rate.value;
     if (rate.modOn)
         control += 0.8f * modulationOf (rate);
-    control = juce::jlimit (0.0000001f, 0.9999999f, control);
+    control = limitedControl (control);
     return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
 }
 

@@ -10,6 +10,8 @@
 #include "dsp/SharedTable.h"
 #include "engine/mod/QoLinearRamp.h"
 
+class ModulatedParamReader;
+
 /** Base of the modulation engines. An engine writes only its own channels of the
     modulation-signal block; it reads its unit's record once per block and may read
     other sources' channels at sample min(n - 1, 35).
@@ -46,6 +48,13 @@ public:
     [[nodiscard]] static float divisionFactor (int division) noexcept;
     /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */
     [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
+
+    /** A control plus its modulation, kept inside the open range (0, 1) that the curve
+        tables and smoothing laws expect. */
+    [[nodiscard]] static float limitedControl (float control) noexcept
+    {
+        return juce::jlimit (0.0000001f, 0.9999999f, control);
+    }
 
 protected:
     /** Silences the output level and the lane gain and sets their ramp lengths from the stored spec. */
@@ -107,7 +116,7 @@ protected:
             phasor.setFrequency (juce::jlimit (0.001f, 20.0f, cycleRate));
             return;
         }
-        const float control = juce::jlimit (0.0000001f, 0.9999999f, record.freeRate.value + 0.8f * modulation);
+        const float control = limitedControl (record.freeRate.value + 0.8f * modulation);
         phasor.setFrequency (juce::jlimit (0.01f, 64.0f, sharedTable->processSample (SharedTable::stepFreeRate, control)) / stepsPerCycle);
     }
 
@@ -135,9 +144,9 @@ protected:
     GateCtrlSeqData& seqData;
 
 private:
-    [[nodiscard]] int modReadIndex() const noexcept;
-    template <typename Shape>
-    [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
+    /** The modulation sources are read at sample min(n - 1, 35) of the block. */
+    static constexpr int lastSampleRead = 35;
+    [[nodiscard]] ModulatedParamReader modulationReader() const noexcept;
 
     float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) const noexcept;

@@ -34,8 +34,8 @@ void QoRndEngine::reset()
 
 void QoRndEngine::handleParamMod (const RndData& record) noexcept
 {
-    const float smooth = juce::jlimit (0.0000001f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
-    const float output = juce::jlimit (0.0000001f, 0.9999999f, record.output.value + firstSlotModulationOf (record.output));
+    const float smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
+    const float output = limitedControl (record.output.value + firstSlotModulationOf (record.output));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
     level.setTarget (output);
 }

@@ -2,9 +2,6 @@
 
 namespace
 {
-constexpr float minControl = 0.0000001f;
-constexpr float maxControl = 0.9999999f;
-
 // Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
 // is a thousandth of a cycle.
 constexpr float segmentScale = 1000.0f;
@@ -53,9 +50,9 @@ void QoShaperEngine::reset()
 
 void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
 {
-    const auto smooth = juce::jlimit (minControl, maxControl, record.smooth.value + modulationOf (record.smooth));
+    const auto smooth = limitedControl (record.smooth.value + modulationOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (juce::jlimit (minControl, maxControl, record.output.value + modulationOf (record.output)));
+    level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
 }
 
 void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,

@@ -1,11 +1,5 @@
 #include "engine/mod/QoStepSeqEngine.h"
 
-namespace
-{
-constexpr float minControl = 0.0000001f;
-constexpr float maxControl = 0.9999999f;
-} // namespace
-
 QoStepSeqEngine::QoStepSeqEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
 {
@@ -45,9 +39,9 @@ bool QoStepSeqEngine::linked (const StepSeqData& record, int link) noexcept
 
 void QoStepSeqEngine::handleParamMod (const StepSeqData& record) noexcept
 {
-    const auto smooth = juce::jlimit (minControl, maxControl, record.smooth.value + firstSlotModulationOf (record.smooth));
+    const auto smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (juce::jlimit (minControl, maxControl, record.output.value + modulationOf (record.output)));
+    level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
 }
 
 void QoStepSeqEngine::prepareNewStepShape (const StepSeqData& record, int step, int playedStep) noexcept

@@ -1,11 +1,5 @@
 #include "engine/mod/QoTwodLfoEngine.h"
 
-namespace
-{
-constexpr float minControl = 0.0000001f;
-constexpr float maxControl = 0.9999999f;
-} // namespace
-
 QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
 {
@@ -37,9 +31,9 @@ void QoTwodLfoEngine::reset()
 
 float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
 {
-    const auto shape = juce::jlimit (minControl, maxControl, record.shape.value + firstSlotModulationOf (record.shape));
+    const auto shape = limitedControl (record.shape.value + firstSlotModulationOf (record.shape));
     shapeSmoother.setTargetValue (shape);
-    return juce::jlimit (minControl, maxControl, record.size.value + firstSlotModulationOf (record.size));
+    return limitedControl (record.size.value + firstSlotModulationOf (record.size));
 }
 
 void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)

@@ -4,7 +4,7 @@ namespace
 {
 float padTarget (float position) noexcept
 {
-    return 2.0f * juce::jlimit (0.0000001f, 0.9999999f, position) - 1.0f;
+    return 2.0f * QoModEngineBase::limitedControl (position) - 1.0f;
 }
 } // namespace
 

@@ -100,7 +100,7 @@ TEST (ShaperData, engineSkipsTheTakeoverWhileAWriterHoldsTheLock)
     ShaperData shaper;
     std::promise<void> locked, release;
     std::thread writer ([&] {
-        const juce::ScopedLock lock (shaper.pointLock);
+        const juce::SpinLock::ScopedLockType lock (shaper.pointLock);
         locked.set_value();
         release.get_future().wait();
     });

@@ -115,6 +115,8 @@ TEST (DualEngine, DisplayListsTheCoefficientsOfTheUnitsThatAreOn)
         engine.publishDisplay();
         ASSERT_EQ (rig.filterData.dualDispCoefs.size(), c.size) << c.firstOn << c.secondOn;
         if (c.size == 7u)
+        {
             EXPECT_EQ (rig.filterData.dualDispCoefs.back(), c.tail);
+        }
     }
 }

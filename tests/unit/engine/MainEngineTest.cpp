@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 constexpr float dc = 0.1f;
@@ -110,6 +113,20 @@ TEST (MainEngine, PlayingHostHandsTempoAndPositionToTheDataHandlers)
     rig.render (512, 512, [] (int, int) { return 0.0f; }, stopped());
     EXPECT_FALSE (rig.seqData.isPlaying.load());
     EXPECT_FLOAT_EQ (rig.seqData.bpm, 133.3f) << "stopped, the last tempo stays";
+}
+
+TEST (MainEngine, TempoThatIsNotAPositiveNumberKeepsTheLastOne)
+{
+    for (const double bad : { 0.0, -90.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
+    {
+        EngineTestRig rig;
+        rig.render (512, 512, [] (int, int) { return 0.0f; }, playingAt (1.0, 100.0));
+        const auto out = rig.render (512, 512, [] (int, int) { return 0.1f; }, playingAt (1.1, bad));
+        for (const float bpm : { rig.filterData.bpm.load(), rig.modData.bpm.load(), rig.fxData.bpm.load(), rig.seqData.bpm.load() })
+            EXPECT_FLOAT_EQ (bpm, 100.0f) << bad;
+        EXPECT_FLOAT_EQ (rig.seqData.bpmInv, 0.01f) << bad;
+        EXPECT_TRUE (std::isfinite (out.getSample (0, 511))) << bad;
+    }
 }
 
 TEST (MainEngine, ControlSequencerWritesIdleLaneRecordsEveryBlock)

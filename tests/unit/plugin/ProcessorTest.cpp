@@ -170,7 +170,7 @@ TEST_F (ProcessorBlocks, sidechainIsFoldedIntoItsBlockAndNeverReachesTheOutput)
 
     for (int i = 0; i < 32; ++i)
     {
-        EXPECT_EQ (buffer.getSample (1, i), 0.0f);
+        EXPECT_FLOAT_EQ (buffer.getSample (1, i), buffer.getSample (0, i)) << "the mono input on both sides";
         EXPECT_EQ (processor.getSidechainBlock().getSample (0, i), 0.25f);
     }
 
@@ -184,7 +184,7 @@ TEST_F (ProcessorBlocks, sidechainIsFoldedIntoItsBlockAndNeverReachesTheOutput)
     juce::FloatVectorOperations::fill (stereoSide.getWritePointer (2), 0.75f, 32);
     process (stereoSide);
     EXPECT_FLOAT_EQ (processor.getSidechainBlock().getSample (0, 5), 0.707f);
-    EXPECT_EQ (stereoSide.getSample (1, 5), 0.0f);
+    EXPECT_FLOAT_EQ (stereoSide.getSample (1, 5), stereoSide.getSample (0, 5));
 }
 
 TEST (Processor, layoutCheck)

@@ -166,7 +166,7 @@ TEST (QoShaperEngine, takesANewListWithoutWaitingForItsWriter)
     // A writer holds the lock: the engine keeps its list and does not block.
     std::atomic<bool> locked { false }, release { false };
     std::thread writer ([&] {
-        const juce::ScopedLock lock (shaper.record().pointLock);
+        const juce::SpinLock::ScopedLockType lock (shaper.record().pointLock);
         shaper.record().pendingPoints = { { 0.0f, 0.75f, 0.0f }, { 0.5f, 0.75f, 0.0f } };
         shaper.record().pointsPending = true;
         locked = true;
