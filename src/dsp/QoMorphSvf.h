@@ -26,7 +26,7 @@ public:
 
     QoMorphSvf();
 
-    /** Sizes the state to the spec's channels (1 or 2), clears it and computes the coefficients. */
+    /** Sizes the state to the ProcessSpec's channels (1 or 2), clears it and computes the coefficients. */
     void prepare (const juce::dsp::ProcessSpec& spec);
     void reset() noexcept;
     void reset (float stateValue) noexcept;

@@ -11,7 +11,7 @@ class GateCtrlSeqData;
 
 /** Base of the units that the rack chain keeps in rack order and runs once per block.
     It fixes the calling interface between the chain and a unit and carries what the
-    units share: the spec, the depth curves, the modulation-signal view, a scratch copy
+    units share: the ProcessSpec, the depth curves, the modulation-signal view, a scratch copy
     block lent by the chain, and two linear 8 ms gain ramps (copy and processed path). */
 class QoFxEngineBase : public juce::dsp::ProcessorBase
 {

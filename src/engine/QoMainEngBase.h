@@ -2,7 +2,7 @@
 
 #include <JuceHeader.h>
 
-/** The main engine's host-clock state: the spec of the last prepare and what the
+/** The main engine's host-clock state: the process spec of the last prepare and what the
     clock step remembers from block to block. */
 class QoMainEngBase
 {
