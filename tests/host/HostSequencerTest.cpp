@@ -1,6 +1,11 @@
 #include "host/PluginHost.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 // The tempo-driven modulation units, loaded from a crafted state, drive the filter level
 // while the host's transport plays at 120 BPM: each unit's pattern shows in the output
 // level of a steady noise input.
@@ -27,16 +32,26 @@ protected:
         return *mod->createNewChildElement (head);
     }
 
-    // Loads the document and starts the transport at the song's start.
-    void play()
+    // Loads the document and starts the transport at the given position in beats.
+    void play (double startBeat = 0.0)
     {
         host.loadChunk (frameChunk (*document));
         pumpMessages (50);
         host.prepare();
         host.playHead.bpm = 120.0;
-        host.playHead.ppq = 0.0;
-        host.playHead.timeInSamples = 0;
+        host.playHead.ppq = startBeat;
+        host.playHead.timeInSamples = (juce::int64) (startBeat * fs / 2);
         host.playHead.playing = true;
+    }
+
+    // A gate sequencer stepping every sixteenth through the given cell levels.
+    void gateSequencerPlaying (const std::array<int, 16>& cells)
+    {
+        auto& gate = rackWith (48, "M_I0_");
+        gate.setAttribute ("M_I0_h0", 1);  // synced
+        gate.setAttribute ("M_I0_j0", 11); // a step per sixteenth
+        for (int cell = 0; cell < 16; ++cell)
+            gate.setAttribute ("M_I0_" + juce::String (cell < 10 ? "l" : "m") + juce::String (cell % 10), cells[(size_t) cell]);
     }
 
     // Output RMS of the middle half of each of `count` windows of noise, so the filter
@@ -75,27 +90,35 @@ double loudestOf (const std::vector<double>& levels)
 }
 } // namespace
 
-TEST_F (HostSequencer, GateSequencerOpensAndClosesOnTheHostsSixteenths)
-{
-    // 1 closes the filter level, 0 leaves it open
-    const std::array<int, 16> cells { 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0 };
-    auto& gate = rackWith (48, "M_I0_");
-    gate.setAttribute ("M_I0_h0", 1);  // synced
-    gate.setAttribute ("M_I0_j0", 11); // a step per sixteenth
-    for (int cell = 0; cell < 16; ++cell)
-        gate.setAttribute ("M_I0_" + juce::String (cell < 10 ? "l" : "m") + juce::String (cell % 10), cells[(size_t) cell]);
-    play();
+// 1 closes the filter level, 0 leaves it open
+constexpr std::array<int, 16> gateCells { 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0 };
 
-    const auto levels = levelPerWindow (sixteenth, 20); // the pattern, then its start again
+void expectGatePattern (const std::vector<double>& levels, int firstCell)
+{
     const double loudest = loudestOf (levels);
     EXPECT_GT (loudest, 0.01);
     for (size_t step = 0; step < levels.size(); ++step)
     {
-        if (cells[step % 16] == 1)
-            EXPECT_LT (levels[step], 0.05 * loudest) << "closed sixteenth " << step;
+        const auto cell = ((size_t) firstCell + step) % 16;
+        if (gateCells[cell] == 1)
+            EXPECT_LT (levels[step], 0.05 * loudest) << "closed cell " << cell << " at sixteenth " << step;
         else
-            EXPECT_GT (levels[step], 0.7 * loudest) << "open sixteenth " << step;
+            EXPECT_GT (levels[step], 0.7 * loudest) << "open cell " << cell << " at sixteenth " << step;
     }
+}
+
+TEST_F (HostSequencer, GateSequencerOpensAndClosesOnTheHostsSixteenths)
+{
+    gateSequencerPlaying (gateCells);
+    play();
+    expectGatePattern (levelPerWindow (sixteenth, 20), 0); // the pattern, then its start again
+}
+
+TEST_F (HostSequencer, GateSequencerFollowsTheHostPositionWhenPlayStartsMidBar)
+{
+    gateSequencerPlaying (gateCells);
+    play (1.25); // the sixth sixteenth of the bar
+    expectGatePattern (levelPerWindow (sixteenth, 16), 5);
 }
 
 TEST_F (HostSequencer, StepSequencerStepsThroughItsValuesWithinItsRange)
