@@ -264,6 +264,7 @@ struct LookGallery::Impl
         sl.setLookAndFeel (&lf);
         colourSlider (sl);
         sl.setRotaryParameters (1.25f * juce::MathConstants<float>::pi, 2.75f * juce::MathConstants<float>::pi, true);
+        sl.setRange (0.0, 1.0);
         sl.setValue (value, juce::dontSendNotification);
         sl.setNumDecimalPlacesToDisplay (2);
         applyProps (sl, props);
@@ -509,6 +510,7 @@ struct LookGallery::Impl
                 sl.setRange (0.0, 1.0);
                 sl.setValue (st.v, juce::dontSendNotification);
                 sl.setColour (juce::Slider::thumbColourId, juce::Colour (0xff915da3));
+                sl.setColour (juce::Slider::textBoxOutlineColourId, juce::Colours::transparentBlack); // JUCE frames bar sliders in it
                 sl.getProperties().set ("bgcolor", "ff303030");
                 setState (sl, st.s);
             }
