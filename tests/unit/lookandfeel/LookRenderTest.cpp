@@ -1,6 +1,7 @@
 // Looks drawn into images: what a damaged property or an odd state actually puts on screen.
 #include "lookandfeel/QoCLAF_KnobLooks.h"
 #include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "lookandfeel/QoCLAF_MenuLooks.h"
 #include "lookandfeel/QoCLAF_NumboxLooks.h"
 #include "lookandfeel/QoCLAF_SliderLooks.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
@@ -168,4 +169,30 @@ TEST (LookRender, MalformedBackgroundColourFallsBackToTheLooksDefault)
     const auto image = snapshot (label);
     label.setLookAndFeel (nullptr);
     EXPECT_EQ (image.getPixelAt (20, 10), juce::Colours::black);
+}
+
+TEST (LookRender, MenuSeparatorsAndAssignHighlightsSitWhereTheyShould)
+{
+    const auto drawItem = [] (juce::LookAndFeel& look, juce::Rectangle<int> area, bool separator, bool highlighted,
+                              const juce::String& text) {
+        juce::Image image (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+        juce::Graphics g (image);
+        look.drawPopupMenuItem (g, area, separator, true, highlighted, false, false, text, {}, nullptr, nullptr);
+        return image;
+    };
+
+    // A separator 10 high: the dark line on row 4, the light one on row 5, inset 5 at the sides.
+    QoCLAF_Base base;
+    const auto separator = drawItem (base, { 0, 0, 40, 10 }, true, false, {});
+    EXPECT_EQ (separator.getPixelAt (20, 4).getAlpha(), 0x33);
+    EXPECT_EQ (separator.getPixelAt (20, 5).getAlpha(), 0x66);
+    EXPECT_EQ (separator.getPixelAt (20, 3).getAlpha(), 0);
+    EXPECT_EQ (separator.getPixelAt (2, 4).getAlpha(), 0);
+
+    // A highlighted assign item: a translucent bar in the kind colour, inset 7 % of the width.
+    QoCLAF_ModAssignMenu assign;
+    const auto item = drawItem (assign, { 0, 0, 102, 22 }, false, true, "LFO3");
+    EXPECT_EQ (item.getPixelAt (3, 11).getAlpha(), 0);
+    EXPECT_EQ (item.getPixelAt (9, 11).getAlpha(), juce::Colour (0xff00a960).withAlpha (0.3f).getAlpha());
+    EXPECT_EQ (item.getPixelAt (50, 1).getAlpha(), 0);
 }
