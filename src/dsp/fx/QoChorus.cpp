@@ -27,8 +27,7 @@ void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
 
     // Room for the longest centre plus the full swing at this rate (5000 samples is too few from 48 kHz).
-    delayLine.prepare (spec);
-    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
+    delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
     dryWet.prepare (spec);
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 

@@ -23,8 +23,7 @@ void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
     for (auto& line : delayLines)
     {
-        line.prepare (spec);
-        line.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
+        line.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
     }
     dryWet.prepare (spec);
     lfoBuffer.setSize (numLfos, (int) spec.maximumBlockSize);

@@ -25,10 +25,7 @@ void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
 
-    auto voiceSpec = spec;
-    voiceSpec.numChannels = numVoices;
-    delayLine.prepare (voiceSpec);
-    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + 37);
+    delayLine.prepare (numVoices, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + 37);
     dryWet.prepare (spec);
     lfoBuffer.setSize (numVoices, (int) spec.maximumBlockSize);
     monoBuffer.setSize (1, (int) spec.maximumBlockSize);

@@ -19,8 +19,7 @@ void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
     highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
-    delayLine.prepare (spec);
-    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
+    delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
