@@ -43,7 +43,6 @@ private:
     std::array<qofx::Smoother, numVoices> depthSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     juce::AudioBuffer<float> lfoBuffer;
-    juce::AudioBuffer<float> monoBuffer;
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
     QoSimdPhasor phasor;
     double sampleRate = 44100.0;

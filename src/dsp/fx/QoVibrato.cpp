@@ -66,9 +66,6 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
     auto wet = block.getSubsetChannelBlock (0, channels);
 
     // Always fully wet, so no dry path is kept.
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
-    highPass.process (wetContext);
-    lowPass.process (wetContext);
 
     juce::dsp::AudioBlock<float> lfo (lfoBuffer);
     lfo = lfo.getSubBlock (0, (size_t) n);
@@ -84,7 +81,8 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
         const auto ch = (int) c;
         for (int i = 0; i < n; ++i)
         {
-            delayLine.pushSample (ch, x[i]);
+            // The input filters run here rather than in passes of their own.
+            delayLine.pushSample (ch, lowPass.processSample (ch, highPass.processSample (ch, x[i])));
             x[i] = delayLine.popSample (ch, d[i]);
         }
     }
