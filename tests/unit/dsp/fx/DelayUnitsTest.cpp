@@ -4,6 +4,7 @@
 #include "dsp/fx/QoDuckerEngine.h"
 #include "dsp/fx/QoModDelay.h"
 #include "dsp/fx/QoReverse.h"
+#include "dsp/fx/QoSampleDelay.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +146,25 @@ TEST (DuckerEnvFollower, CoefficientsTimesAndDirection)
     EXPECT_NEAR (rise, 1.0f - follower.attackCoef, 1.0e-6f) << "rising input uses the attack";
     const auto fall = follower.processSample (0.0f);
     EXPECT_NEAR (fall, rise * follower.releaseCoef, 1.0e-6f) << "falling input uses the release";
+}
+
+TEST (SampleDelay, ConvertedDelayReadsAfterThePush)
+{
+    struct Case { float time; float expected; const char* what; };
+    // Input n + 1 at call n; the last call pushes 10.
+    const Case cases[] {
+        { 2.5f, 8.5f, "halfway between x[n-1] and x[n-2]" },
+        { 0.0f, 10.0f, "a delay of 0 reads the sample just written" },
+        { -3.0f, 10.0f, "below 0 as well" },
+    };
+    for (const auto& c : cases)
+    {
+        QoSampleDelay delay;
+        delay.prepare (2, 64, 0.5f);
+        delay.setDelayTime (2.0f * c.time); // owner's unit: half a sample
+        float out = 0.0f;
+        for (int n = 0; n < 10; ++n)
+            out = delay.processSample ((float) (n + 1), 1);
+        EXPECT_NEAR (out, c.expected, 1.0e-6f) << c.what;
+    }
 }
