@@ -1,0 +1,137 @@
+#include "dsp/fx/QoTriChorus.h"
+
+QoTriChorus::QoTriChorus()
+{
+    const std::array<float, numVoices> phaseOffsets { 0.333333f, 0.0f, 0.666666f };
+    for (size_t v = 0; v < (size_t) numVoices; ++v)
+    {
+        const auto o = phaseOffsets[v];
+        qofx::buildWave (waveTables[v], [o] (float x) { return 1.0f - 2.0f * std::abs (std::fmod (x + o, 1.0f) - 0.5f); });
+    }
+    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+}
+
+void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    phasor.prepare (spec);
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+
+    delayLine.prepare (numVoices, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + 37);
+    dryWet.prepare (spec);
+    lfoBuffer.setSize (numVoices, (int) spec.maximumBlockSize);
+
+    for (auto& s : centreSmoothers)
+        qofx::setSteps (s, 0.055, sampleRate);
+    for (auto& s : depthSmoothers)
+        qofx::setSteps (s, 0.055, sampleRate);
+
+    update();
+    reset();
+}
+
+void QoTriChorus::reset()
+{
+    delayLine.reset();
+    dryWet.reset();
+    phasor.reset();
+    for (auto& s : centreSmoothers)
+        s.setCurrentAndTargetValue (s.getTargetValue());
+    for (auto& s : depthSmoothers)
+        s.setCurrentAndTargetValue (s.getTargetValue());
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoTriChorus::setHpFreq (float x)
+{
+    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+}
+
+void QoTriChorus::setLpFreq (float x)
+{
+    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+}
+
+void QoTriChorus::update()
+{
+    phasor.setFrequency (std::abs (rate));
+    for (size_t v = 0; v < (size_t) numVoices; ++v)
+    {
+        depthSmoothers[v].setTargetValue (depths[v]);
+        centreSmoothers[v].setTargetValue (centreDelayMs);
+    }
+    dryWet.setWetMixProportion (0.5f * mix);
+}
+
+void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+
+    dryWet.pushDrySamples (wet);
+
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    phasor.process (lfo, n);
+    for (size_t v = 1; v < (size_t) numVoices; ++v)
+        juce::FloatVectorOperations::copy (lfo.getChannelPointer (v), lfo.getChannelPointer (0), n);
+
+    // Voice 0 on the mono sum, voices 1 and 2 on the sides (only those a stereo block has).
+    const auto voices = channels == 2 ? (size_t) numVoices : (size_t) 1;
+    for (size_t v = 0; v < voices; ++v)
+    {
+        auto* m = lfo.getChannelPointer (v);
+        for (int i = 0; i < n; ++i)
+        {
+            const auto d = depthSmoothers[v].isSmoothing() ? depthSmoothers[v].getNextValue() : depthSmoothers[v].getTargetValue();
+            m[i] = waveTables[v].processSample (m[i]) * d;
+        }
+        qofx::toDelaySamples (m, centreSmoothers[v], modSwingMs, samplesPerMs, n);
+        juce::FloatVectorOperations::add (m, voiceOffsets[v], n);
+    }
+
+    // One pass: input filters, the centre voice on 0.7 (L + R), the side voices, 0.71 (side + centre).
+    const auto* d0 = lfo.getChannelPointer (0);
+    auto* left = wet.getChannelPointer (0);
+    if (channels == 1)
+    {
+        for (int i = 0; i < n; ++i)
+        {
+            delayLine.pushSample (0, lowPass.processSample (0, highPass.processSample (0, left[i])));
+            left[i] = 0.71f * delayLine.popSample (0, d0[i]);
+        }
+    }
+    else
+    {
+        auto* right = wet.getChannelPointer (1);
+        const auto* d1 = lfo.getChannelPointer (1);
+        const auto* d2 = lfo.getChannelPointer (2);
+        for (int i = 0; i < n; ++i)
+        {
+            const auto l = lowPass.processSample (0, highPass.processSample (0, left[i]));
+            const auto r = lowPass.processSample (1, highPass.processSample (1, right[i]));
+            delayLine.pushSample (0, (l + r) * 0.7f);
+            delayLine.pushSample (1, l);
+            delayLine.pushSample (2, r);
+            const auto centre = delayLine.popSample (0, d0[i]);
+            left[i] = 0.71f * (delayLine.popSample (1, d1[i]) + centre);
+            right[i] = 0.71f * (delayLine.popSample (2, d2[i]) + centre);
+        }
+    }
+
+    dryWet.mixWetSamples (wet);
+}
