@@ -3,7 +3,11 @@
 #include <JuceHeader.h>
 
 #include "data/FxId.h"
+#include "dsp/QoDryWetMixer.h"
 #include "dsp/Scurve.h"
+#include "dsp/SharedTable.h"
+
+#include <array>
 
 class FxDataHandler;
 class ModDataHandler;
@@ -11,8 +15,10 @@ class GateCtrlSeqData;
 
 /** Base of the units that the rack chain keeps in rack order and runs once per block.
     It fixes the calling interface between the chain and a unit and carries what the
-    units share: the ProcessSpec, the depth curves, the modulation-signal view, a scratch copy
-    block lent by the chain, and two linear 8 ms gain ramps (copy and processed path). */
+    units share: the ProcessSpec, the shared curve tables, the modulation-signal view,
+    scratch blocks lent by the chain, two linear 8 ms gain ramps (copy and processed
+    path), a third ramp for a unit's own use, a dry/wet mixer whose dry storage is lent by
+    the chain, and the helpers of a circular all-pass-read delay line. */
 class QoFxEngineBase : public juce::dsp::ProcessorBase
 {
 public:
@@ -20,24 +26,59 @@ public:
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
     void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
-    /** Both gain ramps jump to their targets. */
+    /** Both gain ramps jump to their targets; auxRamp and the mixer are left alone. */
     void reset() override;
+    /** Clears a unit's buffers without touching its parameters. */
+    virtual void bufFxReset() {}
 
     virtual void updateDispSig() {}
     virtual void syncToHost (float /*ppq*/, bool /*playing*/) {}
     virtual void setModSigBlk (juce::dsp::AudioBlock<float>& block) { modSigBlock = block; }
+    /** The chain's first scratch block, for a unit that keeps a dry copy of its own. */
+    virtual void setDryBlk (juce::dsp::AudioBlock<float>&) {}
     /** The chain's scratch block into which a unit may copy its input during its own process. */
     void setCopyBlk (juce::dsp::AudioBlock<float>& block) { copyBlock = block; }
+    /** A scratch block a unit may use freely within its own process. */
+    void setWorkBlk (juce::dsp::AudioBlock<float>& block) { workBlock = block; }
+    /** The chain's scratch block that holds the dry samples of dryWetMixer. */
+    void setMixerDryBlk (juce::dsp::AudioBlock<float>& block) { dryWetMixer.setDryBlock (block); }
     /** Delay in samples that the unit adds to the signal. Safe to call from any thread. */
     [[nodiscard]] virtual int getNumLatency() const { return 0; }
 
     [[nodiscard]] FxId getFxId() const noexcept { return fxId; }
     [[nodiscard]] bool isPrepared() const noexcept { return prepared; }
 
-protected:
-    /** Sets the 8 ms length of both gain ramps from the stored spec; call after storing it. */
-    void prepareSliders();
+    /** Frees the old storage and builds a zeroed circular line of numChannels (1 or 2)
+        channels of length + 1 samples, data 16-byte aligned. For each channel, starts is
+        its first sample, ends its sample `length` and lasts its sample `length - 1`. */
+    static void createDelayLine (juce::dsp::AudioBlock<float>& block, juce::HeapBlock<char>& storage,
+                                 std::array<float*, 2>& starts, std::array<float*, 2>& ends,
+                                 std::array<float*, 2>& lasts, int length, int numChannels);
 
+    /** First-order all-pass-interpolated read `delay` samples behind writePos in a ring of
+        bufferLength samples from bufferStart: with p that slot and q the one before it,
+        y = (1 - fraction) x[p] + (fraction - 1) state + x[q]; out = state = y.
+        Fraction 1 reads x[q]; fraction 0 reads x[p] + x[q] - state. */
+    static void getTapOut (float& out, const float& fraction, float& state, float* writePos,
+                           float* bufferStart, int delay, int bufferLength) noexcept
+    {
+        auto* p = writePos - delay;
+        if (p < bufferStart)
+            p += bufferLength;
+        auto* q = p - 1;
+        if (q < bufferStart)
+            q += bufferLength;
+        const auto y = (1.0f - fraction) * *p + (fraction - 1.0f) * state + *q;
+        out = y;
+        state = y;
+    }
+
+protected:
+    /** Sets the ramp lengths from the stored spec (8 ms for both gain ramps, 512 samples
+        for auxRamp at 8 kHz and above, which also drops to 0); call after storing it. */
+    virtual void prepareSliders();
+
+    juce::SharedResourcePointer<SharedTable> sharedTable;
     juce::SharedResourcePointer<Scurve> scurve;
     const FxId fxId;
     bool prepared = false;
@@ -47,11 +88,15 @@ protected:
     ModDataHandler& modData;
     GateCtrlSeqData& seqData;
 
+    juce::dsp::AudioBlock<float> workBlock;
     juce::dsp::AudioBlock<float> copyBlock;
     juce::dsp::AudioBlock<float> modSigBlock;
 
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> copyGain { 0.0f };
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> processedGain { 0.0f };
+    /** No dry delay: a unit that adds latency delays its dry path itself. */
+    QoDryWetMixer<float> dryWetMixer { 0 };
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> auxRamp { 0.0f };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoFxEngineBase)
