@@ -58,6 +58,13 @@ TEST (QoClip, hardCurveIsTheAntiderivativeDifferenceOfItsOwnOutput)
     QoClip::processHardClip (same, s, 1);
     EXPECT_EQ (same[0], 1.0f);
 
+    // Two close samples near full scale: in float the difference of the antiderivatives
+    // cancels to a few ulps and the quotient lands far from their mean.
+    float close[] = { 0.9999995f };
+    float nearOne = 0.999999f;
+    QoClip::processHardClip (close, nearOne, 1);
+    EXPECT_NEAR (close[0], 0.99999925f, 1.0e-6f);
+
     std::vector<float> loud (4096);
     juce::Random random (2);
     for (auto& v : loud)
