@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/fx/BiPhasor.h"
+#include "dsp/fx/GrainPhasor.h"
 #include <JuceHeader.h>
 
 #include <array>
@@ -58,7 +58,7 @@ private:
     int ringLength = 10;
     juce::HeapBlock<float> ring; // two channels of ringLength + 1 samples
     std::array<int, 2> writePos {};
-    BiPhasor phasor;
+    GrainPhasor phasor;
     juce::Random random;
     juce::dsp::LookupTableTransform<float> grainWindow;
 };

@@ -116,7 +116,7 @@ bool allFinite (const juce::AudioBuffer<float>& b)
 juce::dsp::ProcessSpec specAt (double rate, int channels = 2) { return { rate, (juce::uint32) blockSize, (juce::uint32) channels }; }
 } // namespace
 
-TEST (FxUnitContract, bypassLeavesTheBlockUntouched)
+TEST (FxUnitContractII, bypassLeavesTheBlockUntouched)
 {
     for (const auto& row : rows)
     {
@@ -132,7 +132,7 @@ TEST (FxUnitContract, bypassLeavesTheBlockUntouched)
     }
 }
 
-TEST (FxUnitContract, silenceGivesExactSilence)
+TEST (FxUnitContractII, silenceGivesExactSilence)
 {
     for (const auto& row : rows)
         for (auto end : { 0.0f, 1.0f })
@@ -152,7 +152,7 @@ TEST (FxUnitContract, silenceGivesExactSilence)
         }
 }
 
-TEST (FxUnitContract, loudNoiseStaysFiniteAtEveryRateWithSettersAtBothEnds)
+TEST (FxUnitContractII, loudNoiseStaysFiniteAtEveryRateWithSettersAtBothEnds)
 {
     for (const auto& row : rows)
         for (auto rate : { 16000.0, 22050.0, 44100.0, 96000.0, 192000.0 })
@@ -170,7 +170,7 @@ TEST (FxUnitContract, loudNoiseStaysFiniteAtEveryRateWithSettersAtBothEnds)
             }
 }
 
-TEST (FxUnitContract, monoAndStereoBlocks)
+TEST (FxUnitContractII, monoAndStereoBlocks)
 {
     for (const auto& row : rows)
     {
@@ -191,7 +191,7 @@ TEST (FxUnitContract, monoAndStereoBlocks)
     }
 }
 
-TEST (FxUnitContract, mixZeroReturnsTheInput)
+TEST (FxUnitContractII, mixZeroReturnsTheInput)
 {
     for (const auto& row : rows)
     {
@@ -214,7 +214,7 @@ TEST (FxUnitContract, mixZeroReturnsTheInput)
 }
 
 #if ! defined (__SANITIZE_ADDRESS__)
-TEST (FxUnitContract, perBlockWorkAllocatesNothing)
+TEST (FxUnitContractII, perBlockWorkAllocatesNothing)
 {
     for (const auto& row : rows)
     {

@@ -4,7 +4,7 @@
 
 /** Phase ramp 0..1 that runs forward or backward (signed frequency), with the magnitude of
     a new frequency ramped linearly over 10 ms. Feeds the grain taps of the pitch shifters. */
-struct BiPhasor
+struct GrainPhasor
 {
     float sampleRate = 44100.0f;
     float invSampleRate = 1.0f / 44100.0f;
