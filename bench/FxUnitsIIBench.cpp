@@ -3,6 +3,9 @@
 // Compressor, NoiseGate and Limiter with matched settings, every other unit alone.
 // Counters: ns_per_sample and, with a reference, ratio = ours / JUCE's.
 #include "BenchCounters.h"
+#include "dsp/fx/FormantBp.h"
+#include "dsp/fx/NormBp.h"
+#include "dsp/fx/QoBandpass.h"
 #include "dsp/fx/QoBiquad.h"
 #include "dsp/fx/QoBitCrusher.h"
 #include "dsp/fx/QoClip.h"
@@ -57,6 +60,16 @@ struct Bench
     std::shared_ptr<Processor> unit;
     std::function<void()> perBlock = [] {};
     std::shared_ptr<Processor> reference;
+};
+
+/** Runs a filter block that is not a ProcessorBase as one. */
+template <typename T>
+struct AsProcessor : Processor
+{
+    void prepare (const juce::dsp::ProcessSpec& s) override { block.prepare (s); }
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) override { block.process (context); }
+    void reset() override { block.reset(); }
+    T block;
 };
 
 template <typename T, typename Setup>
@@ -120,6 +133,9 @@ const Entry entries[] = {
           return Bench { limiter, [] {}, reference };
       } },
     { "envelope-shaper", [] { return Bench { prepared<QoEnvShaper> ([] (QoEnvShaper& u) { u.setAtkAndSus (0.8f, 0.3f); }) }; } },
+    { "band-pass", [] { return Bench { prepared<AsProcessor<QoBandpass>> ([] (auto& u) { u.block.setCutoffReso (1000.0f, 0.8f); }) }; } },
+    { "normalised-band-pass", [] { return Bench { prepared<AsProcessor<NormBp>> ([] (auto& u) { u.block.setCutoffHz (1000.0f); u.block.setQ (3.0f); }) }; } },
+    { "formant-band-pass", [] { return Bench { prepared<AsProcessor<FormantBp>> ([] (auto& u) { u.block.setCutoffAndAmp (800.0f, 0.9f); u.block.setGlide (0.01f); }) }; } },
     { "biquad-bell", [] { return Bench { prepared<QoBiquad> ([] (QoBiquad& u) { u.setType (QoBiquad::bell); u.setCutoffHz (1000.0f); u.setQ (2.0f); u.setGain (1.5f); }) }; } },
     { "vowel-filter", [] { return Bench { prepared<QoVowelFilter> ([] (QoVowelFilter& u) { u.setVowel (2, 0, true, { 0, 2, 4 }, 0.3f); u.setMix (1.0f); }) }; } },
     { "pluck-resonator", [] { return Bench { prepared<QoPluckResonator> ([] (QoPluckResonator& u) { u.setMidiNote (45, 0.0f); u.setDacay (0.6f); u.setDampen (0.4f); }) }; } },
