@@ -38,8 +38,10 @@ void QoBandpass::process (const juce::dsp::ProcessContextReplacing<float>& conte
     for (size_t ch = 0; ch < juce::jmin ((size_t) 2, block.getNumChannels()); ++ch)
     {
         auto* x = block.getChannelPointer (ch);
+        auto a = s1[ch], b = s2[ch];
         for (size_t i = 0; i < block.getNumSamples(); ++i)
-            x[i] = processSample ((int) ch, x[i]);
+            x[i] = step (x[i], a, b);
+        s1[ch] = a, s2[ch] = b;
     }
     snapToZero();
 }

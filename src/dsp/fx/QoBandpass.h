@@ -29,10 +29,16 @@ public:
     float processSample (int channel, float x) noexcept
     {
         const auto c = (size_t) channel;
-        const auto bp = gh * (x - s2[c]) + h * s1[c];
-        const auto lp = s2[c] + g * bp;
-        s1[c] = 2.0f * bp - s1[c];
-        s2[c] = 2.0f * lp - s2[c];
+        return step (x, s1[c], s2[c]);
+    }
+
+    /** bp = g h (x - s2) + h s1, lp = s2 + g bp; both states mirror about their new values. */
+    float step (float x, float& state1, float& state2) const noexcept
+    {
+        const auto bp = gh * (x - state2) + h * state1;
+        const auto lp = state2 + g * bp;
+        state1 = 2.0f * bp - state1;
+        state2 = 2.0f * lp - state2;
         return bp;
     }
 
