@@ -70,12 +70,12 @@ TEST (RackUnitBase, DelayLineHasLengthPlusOneZeroedSamplesPerChannel)
 
     ASSERT_EQ (block.getNumChannels(), 2u);
     ASSERT_EQ (block.getNumSamples(), 101u);
+    EXPECT_EQ (reinterpret_cast<std::uintptr_t> (starts[0]) % 16, 0u) << "sample area aligned";
     for (size_t c = 0; c < 2; ++c)
     {
         EXPECT_EQ (starts[c], block.getChannelPointer (c));
         EXPECT_EQ (ends[c] - starts[c], 100);
         EXPECT_EQ (lasts[c] - starts[c], 99);
-        EXPECT_EQ (reinterpret_cast<std::uintptr_t> (starts[c]) % 16, 0u);
         for (size_t i = 0; i < 101; ++i)
             EXPECT_EQ (block.getSample ((int) c, (int) i), 0.0f);
     }

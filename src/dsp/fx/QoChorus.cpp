@@ -1,0 +1,115 @@
+#include "dsp/fx/QoChorus.h"
+
+QoChorus::QoChorus()
+{
+    qofx::buildWave (waveTables[0], [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
+    qofx::buildWave (waveTables[1], [] (float x)
+                     {
+                         const double t = x <= 0.5f ? 2.0 * x : 2.0 - 2.0 * x;
+                         return std::pow (t, 1.5);
+                     });
+    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+}
+
+void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    phasor.freqRampSeconds = 0.04f;
+    phasor.prepare (spec);
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+
+    // Room for the longest centre plus the full swing at this rate (5000 samples is too few from 48 kHz).
+    delayLine.prepare (spec);
+    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
+    dryWet.prepare (spec);
+    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
+
+    update();
+    reset();
+}
+
+void QoChorus::reset()
+{
+    feedbackSamples.fill (0.0f);
+    delayLine.reset();
+    dryWet.reset();
+    phasor.reset();
+    for (auto& s : centreSmoothers)
+        qofx::setSteps (s, 0.05, sampleRate);
+    qofx::setSteps (depthSmoother, 0.05, sampleRate);
+    for (auto& s : feedbackSmoothers)
+        qofx::setSteps (s, 0.05, sampleRate);
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoChorus::setHpFreq (float x)
+{
+    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+}
+
+void QoChorus::setLpFreq (float x)
+{
+    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+}
+
+void QoChorus::update()
+{
+    phasor.setFrequency (rate);
+    depthSmoother.setTargetValue (0.99999f * depth);
+    dryWet.setWetMixProportion (qofx::proportion (mix));
+    for (auto& s : centreSmoothers)
+        s.setTargetValue (centreDelayMs);
+    for (auto& s : feedbackSmoothers)
+        s.setTargetValue (invertFeedback ? -feedback : feedback);
+}
+
+void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+
+    dryWet.pushDrySamples (wet);
+    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
+    highPass.process (wetContext);
+    lowPass.process (wetContext);
+
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    phasor.process (lfo, n);
+    qofx::mapThrough (waveTables[(size_t) juce::jlimit (0, 1, waveIndex)], lfo, channels, n);
+    qofx::applyDepth (depthSmoother, lfo, channels, n);
+
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* d = lfo.getChannelPointer (c);
+        qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
+
+        auto* x = wet.getChannelPointer (c);
+        auto s = feedbackSamples[c];
+        const auto ch = (int) c;
+        for (int i = 0; i < n; ++i)
+        {
+            delayLine.pushSample (ch, x[i] - s);
+            const auto y = delayLine.popSample (ch, d[i]);
+            x[i] = 1.3f * (0.15f * x[i] + 1.15f * y);
+            s = y * feedbackSmoothers[c].getNextValue();
+        }
+        feedbackSamples[c] = s;
+    }
+
+    dryWet.mixWetSamples (wet);
+}

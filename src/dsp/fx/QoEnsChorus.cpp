@@ -1,0 +1,135 @@
+#include "dsp/fx/QoEnsChorus.h"
+
+QoEnsChorus::QoEnsChorus()
+{
+    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
+    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+}
+
+void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    for (auto& p : phasors)
+        p.prepare (spec);
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    for (auto& line : delayLines)
+    {
+        line.prepare (spec);
+        line.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
+    }
+    dryWet.prepare (spec);
+    lfoBuffer.setSize (numLfos, (int) spec.maximumBlockSize);
+
+    update();
+    reset();
+}
+
+void QoEnsChorus::reset()
+{
+    for (auto& line : delayLines)
+        line.reset();
+    dryWet.reset();
+    for (auto& p : phasors)
+        p.reset();
+    for (auto& s : centreSmoothers)
+        qofx::setSteps (s, 0.055, sampleRate);
+    qofx::setSteps (depthSmoother, 0.05, sampleRate);
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoEnsChorus::setHpFreq (float x)
+{
+    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+}
+
+void QoEnsChorus::setLpFreq (float x)
+{
+    const auto hz = (float) std::exp (3.688879454113936 * (double) x + 6.214608098422191);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate));
+}
+
+void QoEnsChorus::setRate (float x)
+{
+    for (size_t k = 0; k < lfoRates.size(); ++k)
+        lfoRates[k] = (0.5f * x + 0.75f) * baseRates[k];
+    update();
+}
+
+void QoEnsChorus::update()
+{
+    for (size_t k = 0; k < phasors.size(); ++k)
+        phasors[k].setFrequency (std::abs (lfoRates[k]));
+    depthSmoother.setTargetValue (0.5f * depth);
+    dryWet.setWetMixProportion (mix);
+    for (auto& s : centreSmoothers)
+        s.setTargetValue (centreDelayMs);
+}
+
+void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+
+    dryWet.pushDrySamples (wet);
+    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
+    highPass.process (wetContext);
+    lowPass.process (wetContext);
+
+    // Two modulation rows per channel: slow alone, and slow plus fast.
+    const auto rows = 2 * channels;
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    for (size_t k = 0; k < rows; ++k)
+    {
+        auto row = lfo.getSingleChannelBlock (k);
+        phasors[k].process (row, n);
+        const auto& table = waveTables[(k % 2 == 0) ? 1 : 0];
+        auto* m = lfo.getChannelPointer (k);
+        for (int i = 0; i < n; ++i)
+            m[i] = table.processSample (m[i]);
+    }
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* fast = lfo.getChannelPointer (2 * c + 1);
+        juce::FloatVectorOperations::add (fast, lfo.getChannelPointer (2 * c), n);
+        juce::FloatVectorOperations::multiply (fast, 0.6f, n);
+    }
+    qofx::applyDepth (depthSmoother, lfo, rows, n);
+    for (size_t k = 0; k < rows; ++k)
+    {
+        auto* m = lfo.getChannelPointer (k);
+        for (int i = 0; i < n; ++i)
+            m[i] = juce::jmax (centreSmoothers[k].getNextValue() + modSwingMs + modSwingMs * m[i], 1.0f) * samplesPerMs;
+    }
+
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* x = wet.getChannelPointer (c);
+        const auto* dA = lfo.getChannelPointer (2 * c);
+        const auto* dB = lfo.getChannelPointer (2 * c + 1);
+        const auto ch = (int) c;
+        for (int i = 0; i < n; ++i)
+        {
+            delayLines[0].pushSample (ch, x[i]);
+            delayLines[1].pushSample (ch, x[i]);
+            x[i] = 0.5f * (delayLines[0].popSample (ch, dA[i]) + delayLines[1].popSample (ch, dB[i]));
+        }
+    }
+
+    dryWet.mixWetSamples (wet);
+}

@@ -1,0 +1,109 @@
+#include "dsp/fx/QoFlanger.h"
+
+QoFlanger::QoFlanger()
+{
+    qofx::buildWave (waveTables[0], [] (float x) { return (std::sin (juce::MathConstants<double>::twoPi * (x + 0.75)) + 1.0) * 0.5; });
+    qofx::buildWave (waveTables[1], [] (float x)
+                     {
+                         const double t = 1.0 - 2.0 * std::abs (x - 0.5);
+                         return t * t;
+                     });
+    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+}
+
+void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    phasor.freqRampSeconds = 0.0003f;
+    phasor.prepare (spec);
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (100.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (14000.0f, sampleRate));
+
+    delayLine.prepare (spec);
+    delayLine.setMaximumDelayInSamples (juce::jmax ((int) (0.3f * (float) sampleRate),
+                                                    qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
+    dryWet.prepare (spec);
+    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
+
+    update();
+    reset();
+}
+
+void QoFlanger::reset()
+{
+    feedbackSamples.fill (0.0f);
+    delayLine.reset();
+    dryWet.reset();
+    phasor.reset();
+    for (auto& s : centreSmoothers)
+        qofx::setSteps (s, 0.055, sampleRate);
+    qofx::setSteps (depthSmoother, 0.05, sampleRate);
+    for (auto& s : feedbackSmoothers)
+        qofx::setSteps (s, 0.05, sampleRate);
+    qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoFlanger::setHpFreq (float x)
+{
+    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+}
+
+void QoFlanger::update()
+{
+    phasor.setFrequency (rate);
+    phasor.setStereoOffset (stereoSmoother.getNextValue());
+    depthSmoother.setTargetValue (depth);
+    dryWet.setWetMixProportion (mix);
+    for (auto& s : centreSmoothers)
+        s.setTargetValue (centreDelayMs);
+    for (auto& s : feedbackSmoothers)
+        s.setTargetValue (invertFeedback ? -feedback : feedback);
+}
+
+void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+
+    dryWet.pushDrySamples (wet);
+
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    phasor.process (lfo, n);
+    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
+    qofx::applyDepth (depthSmoother, lfo, channels, n);
+
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* d = lfo.getChannelPointer (c);
+        qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
+        auto* x = wet.getChannelPointer (c);
+        auto s = feedbackSamples[c];
+        const auto ch = (int) c;
+        for (int i = 0; i < n; ++i)
+        {
+            delayLine.pushSample (ch, x[i] + s);
+            auto y = delayLine.popSample (ch, fixedDelaySamples + d[i]);
+            y = lowPass.processSample (ch, highPass.processSample (ch, y));
+            x[i] = y;
+            s = std::tanh (y * feedbackSmoothers[c].getNextValue());
+        }
+        feedbackSamples[c] = s;
+    }
+
+    dryWet.mixWetSamples (wet);
+}

@@ -1,0 +1,154 @@
+#include "dsp/fx/QoMTapDelay.h"
+
+QoMTapDelay::QoMTapDelay()
+{
+    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
+    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+    inputGain.setGainLinear (1.0f);
+}
+
+void QoMTapDelay::setDelayTime (float leftMs, float rightMs, float spread, bool newPingPong) noexcept
+{
+    delayTimeL = juce::jmax (0.0f, leftMs);
+    delayTimeR = juce::jmax (0.0f, rightMs);
+    pingPong = newPingPong;
+    for (auto& s : spreadSmoothers)
+        s.setTargetValue (juce::jmax (0.0f, spread));
+}
+
+void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+    const auto capacity = (int) std::round (lineSeconds * sampleRate);
+    maxDelaySamples = (float) capacity;
+    for (auto& line : tapLines)
+    {
+        line.prepare (spec);
+        line.setMaximumDelayInSamples (capacity + 2);
+    }
+    ducker.prepare (spec);
+    reverse.prepare (spec);
+    inputGain.prepare (spec);
+    phasor.freqRampSeconds = 0.0003f;
+    phasor.prepare (spec);
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    dryWet.prepare (spec);
+    for (auto& s : delaySmoothers)
+        qofx::setSteps (s, 0.9, sampleRate);
+    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
+
+    update();
+    reset();
+}
+
+void QoMTapDelay::reset()
+{
+    feedbackSamples.fill (0.0f);
+    for (auto& line : tapLines)
+        line.reset();
+    dryWet.reset();
+    phasor.reset();
+    ducker.reset();
+    reverse.reset();
+    reverseActive = false;
+    inputGain.reset();
+    for (auto& s : delaySmoothers)
+        s.setCurrentAndTargetValue (s.getTargetValue());
+    qofx::setSteps (depthSmoother, 0.05, sampleRate);
+    for (auto& s : feedbackSmoothers)
+        qofx::setSteps (s, 0.05, sampleRate);
+    for (auto& s : spreadSmoothers)
+        qofx::setSteps (s, 0.2, sampleRate);
+    qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoMTapDelay::update()
+{
+    phasor.setFrequency (rate);
+    phasor.setStereoOffset (stereoSmoother.getNextValue());
+    depthSmoother.setTargetValue (0.5f * depth);
+    dryWet.setWetMixProportion (mix);
+    delaySmoothers[0].setTargetValue (delayTimeL);
+    delaySmoothers[1].setTargetValue (delayTimeR);
+    for (auto& s : feedbackSmoothers)
+        s.setTargetValue (invertFeedback ? -feedback : feedback);
+}
+
+void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
+
+    dryWet.pushDrySamples (wet);
+    if (duckOn)
+        ducker.pushSourceSamples (wet);
+
+    if (reverseOn)
+    {
+        reverse.process (wetContext);
+        reverseActive = true;
+    }
+    else if (reverseActive)
+    {
+        reverseActive = false;
+        reverse.reset();
+    }
+
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    phasor.process (lfo, n);
+    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
+    qofx::applyDepth (depthSmoother, lfo, channels, n);
+
+    inputGain.process (wetContext);
+
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* m = lfo.getChannelPointer (c);
+        auto* x = wet.getChannelPointer (c);
+        auto phi = feedbackSamples[c];
+        const auto ch = (int) c;
+        for (int i = 0; i < n; ++i)
+        {
+            const auto d = juce::jmax (modDepthMs + delaySmoothers[c].getNextValue() + m[i] * modDepthMs, 1.0f) * samplesPerMs;
+            const auto s = spreadSmoothers[c].getNextValue();
+            const float tapDelays[numTaps] { d, (1.0f + s) * d, (1.0f + 2.0f * s) * d, (1.0f + 3.0f * s) * d };
+            for (size_t t = 0; t < (size_t) numTaps; ++t)
+            {
+                tapLines[t].pushSample (ch, t == numTaps - 1 ? x[i] - phi : x[i]);
+                tapLines[t].setDelay (juce::jmin (tapDelays[t], maxDelaySamples));
+            }
+            const auto y1 = tapLines[0].popSample (ch);
+            const auto y2 = tapLines[1].popSample (ch);
+            const auto y3 = tapLines[2].popSample (ch);
+            const auto y4 = tapLines[3].popSample (ch);
+            const auto y = lowPass.processSample (ch, highPass.processSample (ch, (y4 + y3) + (y1 + y2)));
+            x[i] = y;
+            phi = std::tanh (y * feedbackSmoothers[c].getNextValue());
+        }
+        feedbackSamples[c] = phi;
+    }
+
+    if (duckOn)
+        ducker.processBlock (wet);
+    else
+        ducker.reset();
+
+    dryWet.mixWetSamples (wet);
+}

@@ -1,0 +1,185 @@
+#include "dsp/fx/QoModDelay.h"
+
+QoModDelay::QoModDelay()
+{
+    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
+    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+    inputGain.setGainLinear (1.0f);
+}
+
+void QoModDelay::setMaxDelayTimeSamp (int samples)
+{
+    maxDelaySamples = (float) juce::jmax (1, samples);
+    if (prepared)
+        delayLine.setMaximumDelayInSamples ((int) maxDelaySamples + 2);
+}
+
+void QoModDelay::setDelayTime (float leftMs, float rightMs, bool newPingPong) noexcept
+{
+    delayTimeL = juce::jmax (0.0f, leftMs);
+    delayTimeR = juce::jmax (0.0f, rightMs);
+    pingPong = newPingPong;
+}
+
+void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+
+    delayLine.prepare (spec);
+    delayLine.setMaximumDelayInSamples ((int) maxDelaySamples + 2);
+    ducker.prepare (spec);
+    reverse.prepare (spec);
+    inputGain.prepare (spec);
+    phasor.freqRampSeconds = 0.0003f;
+    phasor.prepare (spec);
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    dryWet.prepare (spec);
+    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
+    for (auto& s : delaySmoothers)
+        qofx::setSteps (s, 0.9, sampleRate);
+    prepared = true;
+
+    update();
+    reset();
+}
+
+void QoModDelay::reset()
+{
+    feedbackSamples.fill (0.0f);
+    delayLine.reset();
+    dryWet.reset();
+    phasor.reset();
+    ducker.reset();
+    reverse.reset();
+    reverseActive = false;
+    inputGain.reset();
+    for (auto& s : delaySmoothers)
+        s.setCurrentAndTargetValue (s.getTargetValue());
+    qofx::setSteps (depthSmoother, 0.05, sampleRate);
+    for (auto& s : feedbackSmoothers)
+        qofx::setSteps (s, 0.05, sampleRate);
+    qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoModDelay::update()
+{
+    phasor.setFrequency (rate);
+    phasor.setStereoOffset (stereoSmoother.getNextValue());
+    depthSmoother.setTargetValue (0.5f * depth);
+    dryWet.setWetMixProportion (mix);
+    delaySmoothers[0].setTargetValue (delayTimeL);
+    delaySmoothers[1].setTargetValue (delayTimeR);
+    for (auto& s : feedbackSmoothers)
+        s.setTargetValue (invertFeedback ? -feedback : feedback);
+}
+
+void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
+
+    dryWet.pushDrySamples (wet);
+    // The dry input ducks the echoes.
+    if (duckOn)
+        ducker.pushSourceSamples (wet);
+
+    if (reverseOn)
+    {
+        reverse.process (wetContext);
+        reverseActive = true;
+    }
+    else if (reverseActive)
+    {
+        reverseActive = false;
+        reverse.reset();
+    }
+
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    phasor.process (lfo, n);
+    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
+    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* m = lfo.getChannelPointer (c);
+        for (int i = 0; i < n; ++i)
+        {
+            const auto ms = juce::jmax (modDepthMs + delaySmoothers[c].getNextValue() + m[i] * modDepthMs, 1.0f);
+            m[i] = juce::jmin (ms * samplesPerMs, maxDelaySamples);
+        }
+    }
+
+    inputGain.process (wetContext);
+
+    if (pingPong && channels == 2)
+        processPingPong (wet, lfo, n);
+    else
+        processStraight (wet, lfo, channels, n);
+
+    if (duckOn)
+    {
+        ducker.processBlock (wet);
+    }
+    else
+    {
+        ducker.reset();
+    }
+
+    dryWet.mixWetSamples (wet);
+}
+
+void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, size_t channels, int n) noexcept
+{
+    for (size_t c = 0; c < channels; ++c)
+    {
+        const auto* d = lfo.getChannelPointer (c);
+        auto* x = wet.getChannelPointer (c);
+        auto s = feedbackSamples[c];
+        const auto ch = (int) c;
+        for (int i = 0; i < n; ++i)
+        {
+            delayLine.pushSample (ch, x[i] - s);
+            const auto y = filtered (ch, delayLine.popSample (ch, d[i]));
+            x[i] = y;
+            s = std::tanh (y * feedbackSmoothers[c].getNextValue());
+        }
+        feedbackSamples[c] = s;
+    }
+}
+
+void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, int n) noexcept
+{
+    auto* left = wet.getChannelPointer (0);
+    auto* right = wet.getChannelPointer (1);
+    const auto* dL = lfo.getChannelPointer (0);
+    const auto* dR = lfo.getChannelPointer (1);
+    auto s = feedbackSamples[1];
+    for (int i = 0; i < n; ++i)
+    {
+        delayLine.pushSample (0, (left[i] + right[i]) * 0.707f - s);
+        const auto yL = filtered (0, delayLine.popSample (0, dL[i]));
+        left[i] = yL;
+        feedbackSamples[0] = yL;
+        delayLine.pushSample (1, yL);
+        const auto yR = filtered (1, delayLine.popSample (1, dR[i]));
+        right[i] = yR;
+        s = std::tanh (yR * feedbackSmoothers[1].getNextValue());
+    }
+    feedbackSamples[1] = s;
+}

@@ -1,0 +1,92 @@
+#include "dsp/fx/QoVibrato.h"
+
+QoVibrato::QoVibrato()
+{
+    qofx::buildWave (waveTable, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
+    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
+    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+}
+
+void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    phasor.freqRampSeconds = 0.05f;
+    phasor.prepare (spec);
+    sampleRate = spec.sampleRate;
+    samplesPerMs = (float) (0.001 * sampleRate);
+    numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
+
+    highPass.prepare (spec);
+    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
+    lowPass.prepare (spec);
+    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    delayLine.prepare (spec);
+    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
+    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
+
+    update();
+    reset();
+}
+
+void QoVibrato::reset()
+{
+    delayLine.reset();
+    phasor.reset();
+    for (auto& s : centreSmoothers)
+        qofx::setSteps (s, 0.05, sampleRate);
+    qofx::setSteps (depthSmoother, 0.05, sampleRate);
+    highPass.reset();
+    lowPass.reset();
+}
+
+void QoVibrato::setHpFreq (float x)
+{
+    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+}
+
+void QoVibrato::setLpFreq (float x)
+{
+    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+}
+
+void QoVibrato::update()
+{
+    phasor.setFrequency (rate);
+    depthSmoother.setTargetValue (0.99999f * depth);
+    for (auto& s : centreSmoothers)
+        s.setTargetValue (centreDelayMs);
+}
+
+void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    if (context.isBypassed)
+        return;
+
+    auto block = context.getOutputBlock();
+    const auto channels = qofx::usableChannels (block, numChannels);
+    const auto n = (int) block.getNumSamples();
+    auto wet = block.getSubsetChannelBlock (0, channels);
+
+    // Always fully wet, so no dry path is kept.
+    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
+    highPass.process (wetContext);
+    lowPass.process (wetContext);
+
+    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
+    lfo = lfo.getSubBlock (0, (size_t) n);
+    phasor.process (lfo, n);
+    qofx::mapThrough (waveTable, lfo, channels, n);
+    qofx::applyDepth (depthSmoother, lfo, channels, n);
+
+    for (size_t c = 0; c < channels; ++c)
+    {
+        auto* d = lfo.getChannelPointer (c);
+        qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
+        auto* x = wet.getChannelPointer (c);
+        const auto ch = (int) c;
+        for (int i = 0; i < n; ++i)
+        {
+            delayLine.pushSample (ch, x[i]);
+            x[i] = delayLine.popSample (ch, d[i]);
+        }
+    }
+}

@@ -1,0 +1,131 @@
+#include "FxTestSignals.h"
+#include "dsp/fx/QoDelay.h"
+#include "dsp/fx/QoDuckerEngine.h"
+#include "dsp/fx/QoModDelay.h"
+#include "dsp/fx/QoReverse.h"
+
+#include <gtest/gtest.h>
+
+TEST (ModDelay, ImpulseReturnsTheDelayTimePlusTheBaseDelayLater)
+{
+    // 320 ms + 6.5 ms at 48 kHz, the LFO resting at 0.
+    QoModDelay delay;
+    delay.setMaxDelayTimeSamp (48000);
+    delay.setRate (0.0f);
+    delay.setMix (1.0f);
+    delay.prepare ({ 48000.0, 512, 2 });
+    auto buffer = fxtest::impulse (2, 16384);
+    fxtest::run (delay, buffer, 512);
+    EXPECT_EQ (fxtest::peakIndex (buffer, 0), 15672);
+    EXPECT_EQ (fxtest::peakIndex (buffer, 1), 15672);
+}
+
+TEST (ModDelay, DelayIsHeldAtTheMaximumAndPingPongSendsTheLeftEchoRight)
+{
+    QoModDelay delay;
+    delay.setMaxDelayTimeSamp (1000);
+    delay.setDelayTime (200.0f, 10.0f, true);
+    delay.setRate (0.0f);
+    delay.setMix (1.0f);
+    delay.prepare ({ 48000.0, 512, 2 });
+    auto buffer = fxtest::impulse (2, 4096, 0);
+    fxtest::run (delay, buffer, 512);
+    EXPECT_EQ (fxtest::peakIndex (buffer, 0), 1000) << "left held at the maximum";
+    EXPECT_EQ (fxtest::peakIndex (buffer, 1), 1000 + (int) std::round (16.5 * 48.0)) << "right echoes the left";
+}
+
+TEST (ModDelay, DuckingFollowsTheDryInput)
+{
+    QoModDelay delay;
+    delay.setMaxDelayTimeSamp (48000);
+    delay.setDelayTime (20.0f, 20.0f, false);
+    delay.setMix (1.0f);
+    delay.setDuckOn (true);
+    delay.getDucker().setSens (1.0f);
+    delay.prepare ({ 48000.0, 512, 1 });
+
+    // A loud steady input ducks its own echo; the echo of a short burst comes through.
+    juce::AudioBuffer<float> loud (1, 24000);
+    for (int i = 0; i < loud.getNumSamples(); ++i)
+        loud.setSample (0, i, std::sin (0.05f * (float) i));
+    fxtest::run (delay, loud, 512);
+    EXPECT_LT (loud.getMagnitude (0, 20000, 4000), 0.05f);
+
+    delay.reset();
+    juce::AudioBuffer<float> burst (1, 4096);
+    burst.clear();
+    for (int i = 0; i < 64; ++i)
+        burst.setSample (0, i, 0.3f * std::sin (0.05f * (float) i));
+    fxtest::run (delay, burst, 512);
+    EXPECT_GT (burst.getMagnitude (0, 1200, 1000), 0.05f);
+}
+
+TEST (Ducker, SensitivityAttackReleaseAndOppositePhase)
+{
+    QoDucker_Engine ducker;
+    ducker.setSens (1.0f);
+    EXPECT_NEAR (ducker.getSensitivity(), 10.0f, 1.0e-4f);
+    ducker.setSens (0.5f);
+    EXPECT_NEAR (ducker.getSensitivity(), 4.06f, 0.02f);
+
+    ducker.prepare ({ 48000.0, 256, 2 });
+    juce::AudioBuffer<float> source (2, 256);
+    for (int i = 0; i < 256; ++i)
+    {
+        source.setSample (0, i, 0.8f);
+        source.setSample (1, i, -0.8f);
+    }
+    ducker.pushSourceSamples (juce::dsp::AudioBlock<const float> (source));
+    EXPECT_EQ (ducker.getGain (255), 1.0f) << "opposite channels cancel";
+
+    ducker.setSens (1.0f);
+    source.applyGain (1, 0, 256, -1.0f);
+    for (int k = 0; k < 200; ++k)
+        ducker.pushSourceSamples (juce::dsp::AudioBlock<const float> (source));
+    EXPECT_EQ (ducker.getGain (255), 0.0f) << "a loud source ducks fully, never below 0";
+}
+
+TEST (Reverse, PlaysTheRingBackwardsAndFadesAtTheCrossings)
+{
+    QoReverse reverse;
+    reverse.prepare ({ 8000.0, 64, 1 });
+    EXPECT_EQ (reverse.getRingSize(), 8000);
+
+    juce::AudioBuffer<float> ramp (1, 8000);
+    for (int i = 0; i < 8000; ++i)
+        ramp.setSample (0, i, (float) i);
+    juce::dsp::AudioBlock<float> block (ramp);
+    reverse.process (juce::dsp::ProcessContextReplacing<float> (block));
+
+    // Sample 0 reads the guard slot; slot m is read at i = c - m with the window of m / c.
+    EXPECT_EQ (ramp.getSample (0, 0), 0.0f);
+    EXPECT_NEAR (ramp.getSample (0, 6000), 2000.0f, 1.0f) << "window 1 a quarter second from a crossing";
+    EXPECT_LT (ramp.getSample (0, 4000), 0.25f * 4000.0f) << "faded where the heads cross";
+}
+
+TEST (PlainDelay, HoldsOneAndAHalfSecondsAndReadsWholeAndFractionalDelays)
+{
+    QoDelay delay;
+    delay.prepare ({ 48000.0, 64, 2 });
+    delay.reset();
+    EXPECT_EQ (delay.getUsableSlots(), 72000);
+
+    // Popped before the push of the current sample: five calls back.
+    delay.setDelay (5.0f);
+    std::vector<float> out;
+    for (int i = 0; i < 10; ++i)
+    {
+        out.push_back (delay.popSample (1));
+        delay.pushSample (1, (float) (i + 1));
+    }
+    EXPECT_EQ (out[9], 5.0f);
+
+    // 0.3 reads one slot back with an all-pass coefficient of 0.7.
+    QoDelay fractional;
+    fractional.prepare ({ 48000.0, 64, 1 });
+    fractional.reset();
+    fractional.setDelay (0.3f);
+    fractional.pushSample (0, 1.0f);
+    fractional.pushSample (0, 2.0f);
+    EXPECT_NEAR (fractional.popSample (0), 0.7f * 2.0f + 1.0f, 1.0e-6f);
+}
