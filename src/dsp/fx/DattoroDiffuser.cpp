@@ -60,6 +60,8 @@ void DattoroDiffuser::prepare (const juce::dsp::ProcessSpec& spec)
 void DattoroDiffuser::reset()
 {
     bandwidthFilter.reset();
+    // A reset means silence from here on: pre-delayed audio must not play out after it.
+    preDelayLine.reset();
     for (auto* apf : { &apf139, &apf107, &apf379, &apf277 })
         apf->reset();
     preDelaySamples.reset ((int) std::floor (0.03f * sampleRate));

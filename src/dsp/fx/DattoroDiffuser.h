@@ -14,7 +14,7 @@ public:
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
-    /** Clears the all-passes and the low-pass; the pre-delay line keeps its contents. */
+    /** Clears the all-passes, the low-pass and the pre-delay line. */
     void reset() override;
 
     /** 0..1 (limited); glides over 30 ms once prepared. */

@@ -34,6 +34,9 @@ void QoBitCrusher::prepare (const juce::dsp::ProcessSpec& spec)
 void QoBitCrusher::reset()
 {
     bitSmoother.reset ((int) std::floor (0.0001f * sampleRate));
+    // The noise-shaping loops start empty, or a reset would let old error play on.
+    integrator1 = integrator2 = lastQuantized = {};
+    random.setSeed (randomSeed);
     qualityGain.setGainLinear (1.0f);
     qualityGain.reset();
     inverseQualityGain.setGainLinear (1.0f);
@@ -130,4 +133,5 @@ void QoBitCrusher::process (const juce::dsp::ProcessContextReplacing<float>& con
     }
     if (quantizeMode == nearest)
         integrator1 = integrator2 = lastQuantized = {};
+    random.setSeed (randomSeed);
 }

@@ -19,6 +19,8 @@ public:
         nearest
     };
 
+    static constexpr juce::int64 randomSeed = 0xd17e5;
+
     QoBitCrusher();
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
@@ -49,7 +51,7 @@ private:
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> bitSmoother { 0.0f };
     juce::dsp::Gain<float> qualityGain;
     juce::dsp::Gain<float> inverseQualityGain;
-    juce::Random random;
+    juce::Random random; // reseeded by reset, so a run can be repeated exactly
     juce::HeapBlock<float> noise;
     size_t noiseSize = 0;
     juce::dsp::LookupTableTransform<float> levelTable;

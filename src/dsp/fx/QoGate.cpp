@@ -19,7 +19,7 @@ void QoGate::prepare (const juce::dsp::ProcessSpec& spec)
 
 void QoGate::reset()
 {
-    threshGain = 1.0f;
+    // The threshold stays as set: a reset is no reason to close the gate at 0 dB.
     scratch.clear();
     ballistics.reset();
 }

@@ -51,7 +51,10 @@ void QoGrainShifter::process (const juce::dsp::ProcessContextReplacing<float>& c
     const auto numChannels = juce::jmin ((size_t) 2, block.getNumChannels());
     const auto t = tuneSmoother.getNextValue();
     const auto G = grainSizeSmoother.getTargetValue();
-    phasor.process (t / G, phases.get(), n);
+    phasor.setFrequency (t / G);
+    auto* phaseData = phases.get();
+    juce::dsp::AudioBlock<float> phaseBlock (&phaseData, 1, (size_t) n);
+    phasor.process (phaseBlock);
 
     const auto rate = (float) spec.sampleRate;
     for (int k = 0; k < n; ++k)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/fx/GrainPhasor.h"
+#include "dsp/fx/BiPhasor.h"
 #include <JuceHeader.h>
 
 #include <array>
@@ -46,6 +46,6 @@ private:
     size_t phaseCapacity = 0;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> tuneSmoother { 0.0f };
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> grainSizeSmoother { 0.052f };
-    GrainPhasor phasor;
+    BiPhasor<float> phasor;
     juce::dsp::LookupTableTransform<float> grainWindow;
 };

@@ -35,8 +35,8 @@ void QoGrainShifter2::reset()
     grains[1].offset = 0.5f;
     for (auto& g : grains)
         g.lastDelay = { -1.0f, -1.0f }, g.allpassState = {};
-    phasor.phase = 0.0f;
-    phasor.magnitudeSmoother.setCurrentAndTargetValue (phasor.magnitudeSmoother.getTargetValue());
+    phasor.reset();
+    random.setSeed (randomSeed);
     grainSizeSmoother.setCurrentAndTargetValue (grainSizeSmoother.getTargetValue());
     tuneSmoother.setCurrentAndTargetValue (tuneSmoother.getTargetValue());
 }
@@ -45,7 +45,10 @@ void QoGrainShifter2::prepareNextBlkProcess (int numSamples) noexcept
 {
     const auto G = grainSizeSmoother.getNextValue() * 0.14500001f + 0.005f;
     const auto t = tuneSmoother.getNextValue();
-    phasor.process (t / juce::jmax (G, 0.005f), phases.get(), juce::jmin (numSamples, (int) phaseCapacity));
+    phasor.setFrequency (t / juce::jmax (G, 0.005f));
+    auto* phaseData = phases.get();
+    juce::dsp::AudioBlock<float> phaseBlock (&phaseData, 1, (size_t) juce::jlimit (0, (int) phaseCapacity, numSamples));
+    phasor.process (phaseBlock);
     for (auto& g : grains)
         g.restartFlag = true;
 }

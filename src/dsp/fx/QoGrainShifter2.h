@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/fx/GrainPhasor.h"
+#include "dsp/fx/BiPhasor.h"
 #include <JuceHeader.h>
 
 #include <array>
@@ -12,6 +12,8 @@
 class QoGrainShifter2 : public juce::dsp::ProcessorBase
 {
 public:
+    static constexpr juce::int64 randomSeed = 0x51a7e5;
+
     QoGrainShifter2();
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
@@ -58,7 +60,7 @@ private:
     int ringLength = 10;
     juce::HeapBlock<float> ring; // two channels of ringLength + 1 samples
     std::array<int, 2> writePos {};
-    GrainPhasor phasor;
-    juce::Random random;
+    BiPhasor<float> phasor;
+    juce::Random random; // reseeded by reset, so a run can be repeated exactly
     juce::dsp::LookupTableTransform<float> grainWindow;
 };
