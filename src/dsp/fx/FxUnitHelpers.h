@@ -7,7 +7,6 @@
 namespace qofx
 {
 using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-using LinearDelay = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
 using WaveTable = juce::dsp::LookupTableTransform<float>;
 
 /** A 128-point table of f over [0, 1]; lookups clamp and interpolate linearly. */
@@ -87,6 +86,12 @@ inline float lowPassHz (float x) noexcept
 inline float belowNyquist (float hz, double sampleRate) noexcept
 {
     return juce::jlimit (1.0f, (float) (0.45 * sampleRate), hz);
+}
+
+/** tanh by its rational approximation, exact to 1e-5 within +-5 where the input is held. */
+inline float saturate (float x) noexcept
+{
+    return juce::dsp::FastMathApproximations::tanh (juce::jlimit (-5.0f, 5.0f, x));
 }
 
 /** A wet proportion the mixers accept. */

@@ -25,8 +25,7 @@ void QoBbpFlanger::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.setCutoffFrequency (qofx::belowNyquist (12000.0f, sampleRate));
     for (auto& u : units)
     {
-        u.delayLine.prepare (spec);
-        u.delayLine.setMaximumDelayInSamples (juce::jmax ((int) (0.1f * (float) sampleRate), qofx::capacityFor (sweepMs, sampleRate)));
+        u.delayLine.prepare ((int) numChannels, juce::jmax ((int) (0.1f * (float) sampleRate), qofx::capacityFor (sweepMs, sampleRate)));
         u.window.setSize (2, (int) spec.maximumBlockSize);
         u.ramp.setSize (2, (int) spec.maximumBlockSize);
         qofx::setSteps (u.depthSmoother, 0.05, sampleRate);
@@ -131,7 +130,7 @@ void QoBbpFlanger::process (const juce::dsp::ProcessContextReplacing<float>& con
             }
             const auto g = feedbackSmoothers[c].getNextValue();
             for (size_t u = 0; u < (size_t) numUnits; ++u)
-                units[u].feedbackSamples[c] = std::tanh (y[u] * g);
+                units[u].feedbackSamples[c] = qofx::saturate (y[u] * g);
             // The band limits act on the output, leaving the sweep's loops full-band.
             x[i] = lowPass.processSample (ch, highPass.processSample (ch, sum));
         }

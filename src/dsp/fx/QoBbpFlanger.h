@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoStereoPhasor.h"
 
 /** Band-pass flanger: three delay units swept by one sawtooth a third of a cycle apart
@@ -38,7 +39,7 @@ public:
 private:
     struct Unit
     {
-        qofx::LinearDelay delayLine { 5000 };
+        QoFracDelay delayLine;
         std::array<float, 2> feedbackSamples {};
         juce::AudioBuffer<float> window, ramp;
         qofx::Smoother depthSmoother;

@@ -27,8 +27,7 @@ void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
 
     // Room for the longest centre plus the full swing at this rate (5000 samples is too few from 48 kHz).
-    delayLine.prepare (spec);
-    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
+    delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
     dryWet.prepare (spec);
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
@@ -83,9 +82,6 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
     auto wet = block.getSubsetChannelBlock (0, channels);
 
     dryWet.pushDrySamples (wet);
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
-    highPass.process (wetContext);
-    lowPass.process (wetContext);
 
     juce::dsp::AudioBlock<float> lfo (lfoBuffer);
     lfo = lfo.getSubBlock (0, (size_t) n);
@@ -103,9 +99,11 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
         const auto ch = (int) c;
         for (int i = 0; i < n; ++i)
         {
-            delayLine.pushSample (ch, x[i] - s);
+            // The input filters run here rather than in passes of their own.
+            const auto filtered = lowPass.processSample (ch, highPass.processSample (ch, x[i]));
+            delayLine.pushSample (ch, filtered - s);
             const auto y = delayLine.popSample (ch, d[i]);
-            x[i] = 1.3f * (0.15f * x[i] + 1.15f * y);
+            x[i] = 1.3f * (0.15f * filtered + 1.15f * y);
             s = y * feedbackSmoothers[c].getNextValue();
         }
         feedbackSamples[c] = s;

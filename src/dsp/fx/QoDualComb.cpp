@@ -172,7 +172,7 @@ void QoDualComb::process (const juce::dsp::ProcessContextReplacing<float>& conte
             const auto ch = (int) k;
 
             const auto a = combLines[0].readThenWrite (ch, detuned ? 1.1f * delayA[i] : delayA[i], feeds[source]);
-            const auto w = lowPass.processSample (ch, highPass.processSample (ch, std::tanh (a * loopGain)));
+            const auto w = lowPass.processSample (ch, highPass.processSample (ch, qofx::saturate (a * loopGain)));
             const auto b = combLines[1].readThenWrite (ch, detuned ? 0.9f * delayB[i] : delayB[i], allpasses[source]);
             const auto u = w - K * b;
             allpassStates[k] = u;

@@ -23,8 +23,7 @@ void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
     for (auto& line : delayLines)
     {
-        line.prepare (spec);
-        line.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
+        line.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
     }
     dryWet.prepare (spec);
     lfoBuffer.setSize (numLfos, (int) spec.maximumBlockSize);
@@ -86,9 +85,6 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     auto wet = block.getSubsetChannelBlock (0, channels);
 
     dryWet.pushDrySamples (wet);
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
-    highPass.process (wetContext);
-    lowPass.process (wetContext);
 
     // Two modulation rows per channel: slow alone, and slow plus fast.
     const auto rows = 2 * channels;
@@ -125,8 +121,10 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         const auto ch = (int) c;
         for (int i = 0; i < n; ++i)
         {
-            delayLines[0].pushSample (ch, x[i]);
-            delayLines[1].pushSample (ch, x[i]);
+            // The input filters run here rather than in passes of their own.
+            const auto filtered = lowPass.processSample (ch, highPass.processSample (ch, x[i]));
+            delayLines[0].pushSample (ch, filtered);
+            delayLines[1].pushSample (ch, filtered);
             x[i] = 0.5f * (delayLines[0].popSample (ch, dA[i]) + delayLines[1].popSample (ch, dB[i]));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 
 /** Ensemble chorus without feedback: each channel sums two delay lines, one moved by a
     slow LFO (0.15 or 0.18 Hz at the middle rate) and one by that slow LFO plus a fast sine
@@ -35,7 +36,7 @@ public:
 
 private:
     std::array<qofx::WaveTable, 2> waveTables;
-    std::array<qofx::LinearDelay, 2> delayLines;
+    std::array<QoFracDelay, 2> delayLines;
     std::array<qofx::Smoother, numLfos> centreSmoothers;
     qofx::Smoother depthSmoother;
     juce::dsp::DryWetMixer<float> dryWet;

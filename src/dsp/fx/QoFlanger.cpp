@@ -26,9 +26,8 @@ void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (14000.0f, sampleRate));
 
-    delayLine.prepare (spec);
-    delayLine.setMaximumDelayInSamples (juce::jmax ((int) (0.3f * (float) sampleRate),
-                                                    qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
+    delayLine.prepare ((int) numChannels, juce::jmax ((int) (0.3f * (float) sampleRate),
+                                                   qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
     dryWet.prepare (spec);
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
@@ -100,7 +99,7 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
             auto y = delayLine.popSample (ch, fixedDelaySamples + d[i]);
             y = lowPass.processSample (ch, highPass.processSample (ch, y));
             x[i] = y;
-            s = std::tanh (y * feedbackSmoothers[c].getNextValue());
+            s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
         feedbackSamples[c] = s;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoStereoPhasor.h"
 
 /** Stereo flanger: a short swept delay per channel with tanh-saturated feedback added to
@@ -42,7 +43,7 @@ public:
 
 private:
     std::array<qofx::WaveTable, 2> waveTables;
-    qofx::LinearDelay delayLine { 5000 };
+    QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> centreSmoothers;
     qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;

@@ -25,11 +25,9 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
     const auto capacity = (int) std::round (lineSeconds * sampleRate);
-    maxDelaySamples = (float) capacity;
     for (auto& line : tapLines)
     {
-        line.prepare (spec);
-        line.setMaximumDelayInSamples (capacity + 2);
+        line.prepare ((int) numChannels, capacity + 2);
     }
     ducker.prepare (spec);
     reverse.prepare (spec);
@@ -130,17 +128,14 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
             const auto s = spreadSmoothers[c].getNextValue();
             const float tapDelays[numTaps] { d, (1.0f + s) * d, (1.0f + 2.0f * s) * d, (1.0f + 3.0f * s) * d };
             for (size_t t = 0; t < (size_t) numTaps; ++t)
-            {
                 tapLines[t].pushSample (ch, t == numTaps - 1 ? x[i] - phi : x[i]);
-                tapLines[t].setDelay (juce::jmin (tapDelays[t], maxDelaySamples));
-            }
-            const auto y1 = tapLines[0].popSample (ch);
-            const auto y2 = tapLines[1].popSample (ch);
-            const auto y3 = tapLines[2].popSample (ch);
-            const auto y4 = tapLines[3].popSample (ch);
+            const auto y1 = tapLines[0].popSample (ch, tapDelays[0]);
+            const auto y2 = tapLines[1].popSample (ch, tapDelays[1]);
+            const auto y3 = tapLines[2].popSample (ch, tapDelays[2]);
+            const auto y4 = tapLines[3].popSample (ch, tapDelays[3]);
             const auto y = lowPass.processSample (ch, highPass.processSample (ch, (y4 + y3) + (y1 + y2)));
             x[i] = y;
-            phi = std::tanh (y * feedbackSmoothers[c].getNextValue());
+            phi = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
         feedbackSamples[c] = phi;
     }

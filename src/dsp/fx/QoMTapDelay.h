@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"
 #include "dsp/fx/QoReverse.h"
 #include "dsp/fx/QoStereoPhasor.h"
@@ -41,7 +42,7 @@ public:
 
 private:
     std::array<qofx::WaveTable, 2> waveTables;
-    std::array<qofx::LinearDelay, numTaps> tapLines;
+    std::array<QoFracDelay, numTaps> tapLines;
     std::array<qofx::Smoother, 2> delaySmoothers;
     std::array<qofx::Smoother, 2> spreadSmoothers;
     qofx::Smoother depthSmoother;
@@ -56,7 +57,6 @@ private:
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;
-    float maxDelaySamples = 44100.0f;
     float rate = 1.0f;
     float depth = 0.25f;
     float feedback = 0.0f;

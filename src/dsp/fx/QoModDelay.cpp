@@ -14,7 +14,7 @@ void QoModDelay::setMaxDelayTimeSamp (int samples)
 {
     maxDelaySamples = (float) juce::jmax (1, samples);
     if (prepared)
-        delayLine.setMaximumDelayInSamples ((int) maxDelaySamples + 2);
+        delayLine.prepare ((int) numChannels, (int) maxDelaySamples + 2);
 }
 
 void QoModDelay::setDelayTime (float leftMs, float rightMs, bool newPingPong) noexcept
@@ -30,8 +30,7 @@ void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    delayLine.prepare (spec);
-    delayLine.setMaximumDelayInSamples ((int) maxDelaySamples + 2);
+    delayLine.prepare ((int) numChannels, (int) maxDelaySamples + 2);
     ducker.prepare (spec);
     reverse.prepare (spec);
     inputGain.prepare (spec);
@@ -157,7 +156,7 @@ void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::
             delayLine.pushSample (ch, x[i] - s);
             const auto y = filtered (ch, delayLine.popSample (ch, d[i]));
             x[i] = y;
-            s = std::tanh (y * feedbackSmoothers[c].getNextValue());
+            s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
         feedbackSamples[c] = s;
     }
@@ -179,7 +178,7 @@ void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::
         delayLine.pushSample (1, yL);
         const auto yR = filtered (1, delayLine.popSample (1, dR[i]));
         right[i] = yR;
-        s = std::tanh (yR * feedbackSmoothers[1].getNextValue());
+        s = qofx::saturate (yR * feedbackSmoothers[1].getNextValue());
     }
     feedbackSamples[1] = s;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"
 #include "dsp/fx/QoReverse.h"
 #include "dsp/fx/QoStereoPhasor.h"
@@ -50,7 +51,7 @@ private:
 
     float maxDelaySamples = 44100.0f;
     std::array<qofx::WaveTable, 2> waveTables;
-    qofx::LinearDelay delayLine;
+    QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> delaySmoothers;
     qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;

@@ -166,7 +166,7 @@ void QoPhaserUnit<design>::process (const juce::dsp::ProcessContextReplacing<flo
             for (int st = 0; st < lastStage; ++st)
                 y = chain[(size_t) st].processSample (y);
             x[i] = y;
-            s = std::tanh (feedbackSmoothers[c].getNextValue() * y);
+            s = qofx::saturate (feedbackSmoothers[c].getNextValue() * y);
             counter = (counter + 1) & 3;
         }
         feedbackSamples[c] = s;

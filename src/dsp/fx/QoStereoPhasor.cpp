@@ -102,12 +102,26 @@ bool QoStereoPhasor::process (juce::dsp::AudioBlock<float>& block, int numSample
         if (block.getNumChannels() == 2)
         {
             auto* right = block.getChannelPointer (1);
-            if (! stereoOffsetSmoother.isSmoothing() && stereoOffsetSmoother.getTargetValue() == 0.0f)
-                std::copy (left, left + numSamples, right);
-            else
+            if (stereoOffsetSmoother.isSmoothing())
+            {
                 // Floor-based wrap: a negative offset lands in [0, 1) too.
                 for (int i = 0; i < numSamples; ++i)
                     right[i] = wrapUnit (left[i] + stereoOffsetSmoother.getNextValue());
+            }
+            else if (stereoOffsetSmoother.getTargetValue() == 0.0f)
+            {
+                std::copy (left, left + numSamples, right);
+            }
+            else
+            {
+                // A steady offset wrapped once into [0, 1): one compare per sample.
+                const auto offset = wrapUnit (stereoOffsetSmoother.getTargetValue());
+                for (int i = 0; i < numSamples; ++i)
+                {
+                    const auto v = left[i] + offset;
+                    right[i] = v >= 1.0f ? v - 1.0f : v;
+                }
+            }
         }
     }
     phase -= std::floor (phase);

@@ -25,14 +25,9 @@ void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
 
-    auto voiceSpec = spec;
-    voiceSpec.numChannels = numVoices;
-    delayLine.prepare (voiceSpec);
-    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + 37);
+    delayLine.prepare (numVoices, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + 37);
     dryWet.prepare (spec);
     lfoBuffer.setSize (numVoices, (int) spec.maximumBlockSize);
-    monoBuffer.setSize (1, (int) spec.maximumBlockSize);
-    monoBuffer.clear();
 
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.055, sampleRate);
@@ -88,20 +83,6 @@ void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     auto wet = block.getSubsetChannelBlock (0, channels);
 
     dryWet.pushDrySamples (wet);
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
-    highPass.process (wetContext);
-    lowPass.process (wetContext);
-
-    auto* mono = monoBuffer.getWritePointer (0);
-    if (channels == 2)
-    {
-        juce::FloatVectorOperations::add (mono, wet.getChannelPointer (0), wet.getChannelPointer (1), n);
-        juce::FloatVectorOperations::multiply (mono, 0.7f, n);
-    }
-    else
-    {
-        juce::FloatVectorOperations::copy (mono, wet.getChannelPointer (0), n);
-    }
 
     juce::dsp::AudioBlock<float> lfo (lfoBuffer);
     lfo = lfo.getSubBlock (0, (size_t) n);
@@ -120,25 +101,37 @@ void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
             m[i] = waveTables[v].processSample (m[i]) * d;
         }
         qofx::toDelaySamples (m, centreSmoothers[v], modSwingMs, samplesPerMs, n);
-
-        auto* x = v == 0 ? mono : wet.getChannelPointer (v - 1);
-        const auto ch = (int) v;
-        const auto offset = voiceOffsets[v];
-        for (int i = 0; i < n; ++i)
-        {
-            delayLine.pushSample (ch, x[i]);
-            x[i] = delayLine.popSample (ch, juce::jmax (0.0f, m[i] + offset));
-        }
+        juce::FloatVectorOperations::add (m, voiceOffsets[v], n);
     }
 
-    if (channels == 2)
-        for (size_t c = 0; c < 2; ++c)
+    // One pass: input filters, the centre voice on 0.7 (L + R), the side voices, 0.71 (side + centre).
+    const auto* d0 = lfo.getChannelPointer (0);
+    auto* left = wet.getChannelPointer (0);
+    if (channels == 1)
+    {
+        for (int i = 0; i < n; ++i)
         {
-            juce::FloatVectorOperations::add (wet.getChannelPointer (c), mono, n);
-            juce::FloatVectorOperations::multiply (wet.getChannelPointer (c), 0.71f, n);
+            delayLine.pushSample (0, lowPass.processSample (0, highPass.processSample (0, left[i])));
+            left[i] = 0.71f * delayLine.popSample (0, d0[i]);
         }
+    }
     else
-        juce::FloatVectorOperations::multiply (wet.getChannelPointer (0), mono, 0.71f, n);
+    {
+        auto* right = wet.getChannelPointer (1);
+        const auto* d1 = lfo.getChannelPointer (1);
+        const auto* d2 = lfo.getChannelPointer (2);
+        for (int i = 0; i < n; ++i)
+        {
+            const auto l = lowPass.processSample (0, highPass.processSample (0, left[i]));
+            const auto r = lowPass.processSample (1, highPass.processSample (1, right[i]));
+            delayLine.pushSample (0, (l + r) * 0.7f);
+            delayLine.pushSample (1, l);
+            delayLine.pushSample (2, r);
+            const auto centre = delayLine.popSample (0, d0[i]);
+            left[i] = 0.71f * (delayLine.popSample (1, d1[i]) + centre);
+            right[i] = 0.71f * (delayLine.popSample (2, d2[i]) + centre);
+        }
+    }
 
     dryWet.mixWetSamples (wet);
 }

@@ -2,6 +2,7 @@
 
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 
 /** Three-voice chorus: three triangle LFOs a third of a cycle apart sweep a centre voice
     (on (L + R) 0.7), a left and a right voice, each over its own depth; the voices sit at
@@ -37,12 +38,11 @@ public:
 
 private:
     std::array<qofx::WaveTable, numVoices> waveTables;
-    qofx::LinearDelay delayLine { 5000 };
+    QoFracDelay delayLine;
     std::array<qofx::Smoother, numVoices> centreSmoothers;
     std::array<qofx::Smoother, numVoices> depthSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     juce::AudioBuffer<float> lfoBuffer;
-    juce::AudioBuffer<float> monoBuffer;
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
     QoSimdPhasor phasor;
     double sampleRate = 44100.0;

@@ -19,8 +19,7 @@ void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
     highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
-    delayLine.prepare (spec);
-    delayLine.setMaximumDelayInSamples (qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
+    delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
     lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
@@ -67,9 +66,6 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
     auto wet = block.getSubsetChannelBlock (0, channels);
 
     // Always fully wet, so no dry path is kept.
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
-    highPass.process (wetContext);
-    lowPass.process (wetContext);
 
     juce::dsp::AudioBlock<float> lfo (lfoBuffer);
     lfo = lfo.getSubBlock (0, (size_t) n);
@@ -85,7 +81,8 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
         const auto ch = (int) c;
         for (int i = 0; i < n; ++i)
         {
-            delayLine.pushSample (ch, x[i]);
+            // The input filters run here rather than in passes of their own.
+            delayLine.pushSample (ch, lowPass.processSample (ch, highPass.processSample (ch, x[i])));
             x[i] = delayLine.popSample (ch, d[i]);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoStereoPhasor.h"
 
 /** Pitch vibrato: the chorus's swept delay alone, fully wet, no feedback. The delay is
@@ -27,7 +28,7 @@ public:
 
 private:
     qofx::WaveTable waveTable;
-    qofx::LinearDelay delayLine { 5000 };
+    QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> centreSmoothers;
     qofx::Smoother depthSmoother;
     juce::AudioBuffer<float> lfoBuffer;

@@ -1,4 +1,5 @@
 #include "FxTestSignals.h"
+#include "dsp/fx/DuckerEnvFollower.h"
 #include "dsp/fx/QoDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"
 #include "dsp/fx/QoModDelay.h"
@@ -128,4 +129,20 @@ TEST (PlainDelay, HoldsOneAndAHalfSecondsAndReadsWholeAndFractionalDelays)
     fractional.pushSample (0, 1.0f);
     fractional.pushSample (0, 2.0f);
     EXPECT_NEAR (fractional.popSample (0), 0.7f * 2.0f + 1.0f, 1.0e-6f);
+}
+
+TEST (DuckerEnvFollower, CoefficientsTimesAndDirection)
+{
+    DuckerEnvFollower follower;
+    follower.setSampleRate (48000.0f);
+    EXPECT_NEAR (follower.calcCoef (10.0f), 0.99045f, 1.0e-5f);
+    follower.setAtkLin (0.0f);
+    follower.setRelLin (0.0f);
+    EXPECT_FLOAT_EQ (follower.attackMs, 1.0f);
+    EXPECT_FLOAT_EQ (follower.releaseMs, 10.0f);
+
+    const auto rise = follower.processSample (1.0f);
+    EXPECT_NEAR (rise, 1.0f - follower.attackCoef, 1.0e-6f) << "rising input uses the attack";
+    const auto fall = follower.processSample (0.0f);
+    EXPECT_NEAR (fall, rise * follower.releaseCoef, 1.0e-6f) << "falling input uses the release";
 }

@@ -1,3 +1,4 @@
+#include "dsp/fx/QoSmoothPhasor.h"
 #include "dsp/fx/QoStereoPhasor.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +70,19 @@ TEST (StereoPhasor, OffsetsClampAndNegativeStereoOffsetsWrapIntoTheUnitRange)
         const auto d = std::abs (right - (ramp.getSample (0, i) - 0.25f));
         ASSERT_NEAR (juce::jmin (d - std::floor (d), std::ceil (d) - d), 0.0f, 1.0e-5f) << i;
     }
+}
+
+TEST (SmoothPhasor, WritesChannelZeroOnly)
+{
+    QoSmoothPhasor phasor;
+    phasor.setFrequency (4800.0f);
+    phasor.prepare ({ 48000.0, 64, 2 });
+    juce::AudioBuffer<float> b (2, 8);
+    b.clear();
+    b.setSample (1, 3, 7.0f);
+    juce::dsp::AudioBlock<float> block (b);
+    EXPECT_TRUE (phasor.process (block, 8));
+    EXPECT_NEAR (b.getSample (0, 7), 0.8f, 1.0e-5f);
+    EXPECT_EQ (b.getSample (1, 3), 7.0f);
+    EXPECT_EQ (b.getSample (1, 0), 0.0f);
 }
