@@ -1,7 +1,8 @@
 // Every effect unit beside the JUCE effect it resembles, on stereo noise at 48 kHz in
 // 512-sample blocks: the chorus family beside juce::dsp::Chorus, the phasers beside
-// juce::dsp::Phaser (matched rate, depth, feedback, centre, mix and six stages), the other
-// units alone. Counters: ns_per_sample and, with a reference, ratio = ours / JUCE's.
+// juce::dsp::Phaser (matched rate, depth, feedback, centre, mix and six stages), the plate
+// reverb, compressor, gate and limiter beside juce::dsp::Reverb, Compressor, NoiseGate and
+// Limiter (about the same room, threshold, ratio and times), the other units alone. Counters: ns_per_sample and, with a reference, ratio = ours / JUCE's.
 #include "BenchCounters.h"
 #include "support/FxUnitCatalogue.h"
 
@@ -32,7 +33,7 @@ struct Noise
     juce::AudioBuffer<float> source { 2, blockSize };
 };
 
-enum class Reference { none, chorus, phaser };
+enum class Reference { none, chorus, phaser, reverb, compressor, gate, limiter };
 
 std::unique_ptr<juce::dsp::ProcessorBase> makeReference (Reference kind)
 {
@@ -56,6 +57,39 @@ std::unique_ptr<juce::dsp::ProcessorBase> makeReference (Reference kind)
         phaser->processor.setMix (0.5f);
         return phaser;
     }
+    if (kind == Reference::reverb)
+    {
+        auto reverb = std::make_unique<juce::dsp::ProcessorWrapper<juce::dsp::Reverb>>();
+        juce::dsp::Reverb::Parameters p;
+        p.roomSize = 0.7f, p.damping = 0.5f, p.wetLevel = 0.4f, p.dryLevel = 0.6f, p.width = 1.0f;
+        reverb->processor.setParameters (p);
+        return reverb;
+    }
+    if (kind == Reference::compressor)
+    {
+        auto comp = std::make_unique<juce::dsp::ProcessorWrapper<juce::dsp::Compressor<float>>>();
+        comp->processor.setThreshold (-20.0f);
+        comp->processor.setRatio (4.0f);
+        comp->processor.setAttack (5.0f);
+        comp->processor.setRelease (100.0f);
+        return comp;
+    }
+    if (kind == Reference::gate)
+    {
+        auto gate = std::make_unique<juce::dsp::ProcessorWrapper<juce::dsp::NoiseGate<float>>>();
+        gate->processor.setThreshold (-40.0f);
+        gate->processor.setRatio (10.0f);
+        gate->processor.setAttack (1.0f);
+        gate->processor.setRelease (100.0f);
+        return gate;
+    }
+    if (kind == Reference::limiter)
+    {
+        auto limiter = std::make_unique<juce::dsp::ProcessorWrapper<juce::dsp::Limiter<float>>>();
+        limiter->processor.setThreshold (-6.0f);
+        limiter->processor.setRelease (50.0f);
+        return limiter;
+    }
     return {};
 }
 
@@ -67,6 +101,11 @@ Reference referenceFor (const char* name)
     for (const auto* phaserLike : { "phaser", "phaser-x" })
         if (std::strcmp (name, phaserLike) == 0)
             return Reference::phaser;
+    const std::pair<const char*, Reference> dynamics[] = { { "plate-reverb", Reference::reverb }, { "compressor", Reference::compressor },
+                                                           { "gate", Reference::gate }, { "limiter", Reference::limiter } };
+    for (const auto& [unitName, kind] : dynamics)
+        if (std::strcmp (name, unitName) == 0)
+            return kind;
     return Reference::none;
 }
 

@@ -65,9 +65,16 @@ inline void prepare (const FxUnitEntry& entry, FxUnitEntry::Unit& unit, const ju
         entry.afterPrepare (unit);
 }
 
+} // namespace fxcatalogue
+
+// The second half of the library: filters, drives, lo-fi, pitch, reverb and dynamics.
+#include "support/FxUnitCatalogueII.h"
+
+namespace fxcatalogue
+{
 inline std::vector<FxUnitEntry> units()
 {
-    return {
+    std::vector<FxUnitEntry> all {
         { "chorus",
           maker<QoChorus> ([] (QoChorus& u) { u.setRate (0.8f); u.setDepth (0.6f); u.setStereo (0.5f); u.setFeedback (0.3f); u.setMix (1.0f); }),
           on<QoChorus> ([] (QoChorus& u, float x)
@@ -275,5 +282,8 @@ inline std::vector<FxUnitEntry> units()
           on<QoStereoWidth> ([] (QoStereoWidth& u, float x) { u.setWidth (x); }),
           {} },
     };
+    for (auto& entry : secondHalfUnits())
+        all.push_back (std::move (entry));
+    return all;
 }
 } // namespace fxcatalogue

@@ -1,0 +1,196 @@
+#include "dsp/fx/DattoroTank.h"
+
+namespace
+{
+// Lengths and taps of the four tank delays (0: no tap).
+constexpr std::array<std::array<int, 4>, 4> delayTable { {
+    { 4451, 353, 3623, 1987 },
+    { 4217, 263, 2971, 2111 },
+    { 3719, 1063, 2671, 0 },
+    { 3163, 127, 1997, 0 },
+} };
+constexpr float depthLeft = 111.57f;
+constexpr float depthRight = 94.89f;
+} // namespace
+
+DattoroTank::DattoroTank()
+{
+    dampingFilter.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+    modShapeTable.initialise ([] (float x) { return std::abs (std::cos (juce::MathConstants<float>::pi * x)); }, 0.0f, 1.0f, 128);
+    modApfLeft.setGain (0.7f);
+    modApfRight.setGain (0.7f);
+    apfLeft.setGain (0.51f);
+    apfRight.setGain (0.51f);
+    decay.setTargetValue (0.7420864f);
+    reset();
+}
+
+void DattoroTank::setDecay (float x) noexcept
+{
+    decay.setTargetValue (std::pow (juce::jlimit (0.0f, 1.0f, x), 0.4f) * 0.88949996f + 0.11f);
+}
+
+void DattoroTank::setDamp (float x) noexcept
+{
+    const auto a = 2.0794415f * (1.0f - juce::jlimit (0.0f, 1.0f, x));
+    const auto e = (1680.0f + a * (840.0f + a * (180.0f + a * (20.0f + a)))) / (1680.0f + a * (-840.0f + a * (180.0f + a * (-20.0f + a))));
+    damping.setTargetValue ((e - 1.0f) * 0.14285715f);
+}
+
+void DattoroTank::setModRateDep (float rate, float depth) noexcept
+{
+    modRate.setTargetValue (juce::jlimit (0.0f, 20.0f, rate));
+    modDepth.setTargetValue (juce::jlimit (0.0f, 1.0f, depth));
+}
+
+void DattoroTank::applyDamping() noexcept
+{
+    // Half the rate is Nyquist, where the one-pole's tangent diverges: stop at 0.45 fs.
+    const auto top = juce::jmin (0.45f * (float) sampleRate, 14000.0f);
+    dampingCutoff = juce::jmin (top, (top - 2000.0f) * damping.getCurrentValue() + 2000.0f);
+    dampingFilter.setCutoffFrequency (dampingCutoff);
+}
+
+void DattoroTank::updateParams() noexcept
+{
+    if (! damping.isSmoothing())
+        return;
+    damping.getNextValue();
+    applyDamping();
+}
+
+std::array<int, 4> DattoroTank::getAllpassLengths() const noexcept
+{
+    return { modApfLeft.getLength(), apfLeft.getLength(), modApfRight.getLength(), apfRight.getLength() };
+}
+
+std::array<int, 4> DattoroTank::getDelayRingSizes() const noexcept
+{
+    return { delayLeft1.getRingSize(), delayRight1.getRingSize(), delayLeft2.getRingSize(), delayRight2.getRingSize() };
+}
+
+void DattoroTank::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    sampleRate = spec.sampleRate;
+    const auto rate = (float) spec.sampleRate;
+    lfoBuffer = juce::dsp::AudioBlock<float> (lfoStorage, 2, spec.maximumBlockSize);
+    lfoBuffer.clear();
+    lfoLeft.prepare (spec);
+    lfoRight.prepare (spec);
+
+    const std::pair<ModulatedAPF_For_Reverb*, int> modulated[] = { { &modApfLeft, 683 }, { &modApfRight, 929 } };
+    for (auto [apf, samples] : modulated)
+    {
+        apf->setSampleRate (rate);
+        apf->setDelayTime ((float) samples / rate);
+        apf->makeDelayLine();
+    }
+    const std::pair<APF_For_Reverb*, int> plain[] = { { &apfLeft, 1801 }, { &apfRight, 2657 } };
+    for (auto [apf, samples] : plain)
+    {
+        apf->setSampleRate (rate);
+        apf->setDelayTime ((float) samples / rate);
+        apf->makeDelayLine();
+    }
+
+    delayLeft1.configure (delayTable[0][0], delayTable[0]);
+    delayRight1.configure (delayTable[1][0], delayTable[1]);
+    delayLeft2.configure (delayTable[2][0], delayTable[2]);
+    delayRight2.configure (delayTable[3][0], delayTable[3]);
+    auto positions = [] (const std::array<int, 4>& row) { return std::array<float, 4> { (float) row[0], (float) row[1], (float) row[2], (float) row[3] }; };
+    delayLeft2.configureModulation (positions (delayTable[2]), { depthLeft, depthLeft, depthLeft, depthLeft });
+    delayRight2.configureModulation (positions (delayTable[3]), { depthRight, depthRight, depthRight, depthRight });
+
+    dampingFilter.prepare ({ spec.sampleRate, spec.maximumBlockSize, 2 });
+    dampingCutoff = juce::jmin (0.45f * rate, 6500.0f);
+    dampingFilter.setCutoffFrequency (dampingCutoff);
+
+    decay.reset ((int) (0.0007 * spec.sampleRate));
+    damping.reset ((int) (0.0004 * spec.sampleRate));
+    modRate.reset ((int) (0.0005 * spec.sampleRate));
+    modDepth.reset ((int) (0.005 * spec.sampleRate));
+    reset();
+}
+
+void DattoroTank::reset()
+{
+    feedback = {};
+    modApfLeft.reset();
+    modApfRight.reset();
+    apfLeft.reset();
+    apfRight.reset();
+    delayLeft1.reset();
+    delayRight1.reset();
+    delayLeft2.reset();
+    delayRight2.reset();
+    dampingFilter.reset();
+}
+
+void DattoroTank::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    auto& block = context.getOutputBlock();
+    if (context.isBypassed || block.getNumChannels() < 2)
+        return;
+    const auto n = (int) juce::jmin (block.getNumSamples(), lfoBuffer.getNumSamples());
+
+    updateParams();
+    const auto r = std::abs (modRate.getNextValue());
+    lfoLeft.setFrequency (r);
+    lfoRight.setFrequency (0.7f * r);
+    auto lfoA = lfoBuffer.getSingleChannelBlock (0);
+    auto lfoB = lfoBuffer.getSingleChannelBlock (1);
+    lfoLeft.process (lfoA, n);
+    lfoRight.process (lfoB, n);
+    auto* la = lfoA.getChannelPointer (0);
+    auto* lb = lfoB.getChannelPointer (0);
+    for (int j = 0; j < n; ++j)
+    {
+        la[j] = modShapeTable.processSampleUnchecked (juce::jlimit (0.0f, 1.0f, la[j]));
+        lb[j] = modShapeTable.processSampleUnchecked (juce::jlimit (0.0f, 1.0f, lb[j]));
+    }
+    if (! modDepth.isSmoothing())
+    {
+        const auto depth = modDepth.getCurrentValue();
+        juce::FloatVectorOperations::multiply (la, depth, n);
+        juce::FloatVectorOperations::multiply (lb, depth, n);
+    }
+    else
+        for (int j = 0; j < n; ++j)
+        {
+            const auto depth = modDepth.getNextValue();
+            la[j] *= depth, lb[j] *= depth;
+        }
+
+    const auto w = decay.getNextValue();
+    auto* left = block.getChannelPointer (0);
+    auto* right = block.getChannelPointer (1);
+    for (int j = 0; j < n; ++j)
+    {
+        const auto inL = modApfLeft.processSample (left[j] + feedback[1]);
+        const auto inR = modApfRight.processSample (right[j] + feedback[0]);
+
+        const auto l1Main = delayLeft1.tap (0), l1a = delayLeft1.tap (1), l1b = delayLeft1.tap (2), l1c = delayLeft1.tap (3);
+        delayLeft1.write (inL);
+        const auto r1Main = delayRight1.tap (0), r1a = delayRight1.tap (1), r1b = delayRight1.tap (2), r1c = delayRight1.tap (3);
+        delayRight1.write (inR);
+
+        const auto dampedL = dampingFilter.processSample (0, l1Main);
+        const auto dampedR = dampingFilter.processSample (1, r1Main);
+        const auto apL = apfLeft.processSample (dampedL * w);
+        const auto apR = apfRight.processSample (dampedR * w);
+
+        const auto l2Main = delayLeft2.readModTap (0, la[j]), l2a = delayLeft2.readModTap (1, la[j]), l2b = delayLeft2.readModTap (2, la[j]);
+        delayLeft2.write (apL);
+        const auto r2Main = delayRight2.readModTap (0, lb[j]), r2a = delayRight2.readModTap (1, lb[j]), r2b = delayRight2.readModTap (2, lb[j]);
+        delayRight2.write (apR);
+
+        feedback[0] = l2Main * w;
+        feedback[1] = r2Main * w;
+
+        left[j] = 0.6f * (r1a + r1b - l1c - l2a + r2b);
+        right[j] = 0.6f * (l1a + l1b - r1c - r2a + l2b);
+    }
+    for (auto& f : feedback)
+        if (std::abs (f) <= 1.0e-8f)
+            f = 0.0f;
+}

@@ -1,0 +1,65 @@
+#include "dsp/fx/ModulatedAPF_For_Reverb.h"
+
+ModulatedAPF_For_Reverb::ModulatedAPF_For_Reverb()
+{
+    constexpr auto twoPi = juce::MathConstants<float>::twoPi;
+    shape.initialise ([twoPi] (float x) { return 0.46f - 0.5f * std::cos (twoPi * x) + 0.04f * std::cos (2.0f * twoPi * x); }, 0.0f, 1.0f, 128);
+    makeDelayLine();
+}
+
+void ModulatedAPF_For_Reverb::setSampleRate (float rate) noexcept
+{
+    sampleRate = rate;
+    increment = 0.1f / juce::jmax (rate, 1.0f);
+}
+
+void ModulatedAPF_For_Reverb::prepare (const juce::dsp::ProcessSpec& spec)
+{
+    if ((float) spec.sampleRate != sampleRate)
+    {
+        setSampleRate ((float) spec.sampleRate);
+        makeDelayLine();
+    }
+    reset();
+}
+
+void ModulatedAPF_For_Reverb::makeDelayLine()
+{
+    const auto rate = juce::jmax (sampleRate, 1000.0f);
+    length = juce::jmax (1, (int) (delayTime * rate));
+    excursion = (float) excursionSamples / rate;
+    baseTime = delayTime - excursion;
+    buffer.allocate ((size_t) length + 1, true);
+    writePos = 0;
+    reset();
+}
+
+void ModulatedAPF_For_Reverb::reset()
+{
+    if (buffer != nullptr)
+        juce::FloatVectorOperations::clear (buffer.get(), length + 1);
+    countdown = 0;
+    phase = 0.0f;
+}
+
+void ModulatedAPF_For_Reverb::updateDelay() noexcept
+{
+    countdown = updateInterval;
+    const auto lfo = shape.processSample (phase);
+    const auto m = juce::jmax (0.0f, (lfo * excursion + baseTime) * sampleRate);
+    wholeDelay = (int) std::floor (m);
+    fraction = juce::jmin (1.0f, m - (float) wholeDelay);
+    // At the full length the second read point would wrap onto the newest sample.
+    if (wholeDelay >= length)
+        wholeDelay = length - 1, fraction = 1.0f;
+}
+
+void ModulatedAPF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    auto& block = context.getOutputBlock();
+    if (context.isBypassed || block.getNumChannels() == 0)
+        return;
+    auto* x = block.getChannelPointer (0);
+    for (size_t i = 0; i < block.getNumSamples(); ++i)
+        x[i] = processSample (x[i]);
+}
