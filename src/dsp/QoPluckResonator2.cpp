@@ -3,8 +3,7 @@
 void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
-    delayLine.setMaximumDelayInSamples (juce::roundToInt (spec.sampleRate * 1.5));
-    delayLine.prepare (spec);
+    delayLine.prepare ((int) spec.numChannels, juce::roundToInt (spec.sampleRate * 1.5));
     delaySmoother.prepare (spec);
     feedbackHighPass.prepare (spec);
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <JuceHeader.h>
+
+#include "dsp/QoLinearDelay.h"
+
 #include <array>
 
 /** Karplus-Strong string: the input feeds a delay line one period long, whose output is fed
@@ -32,7 +35,7 @@ private:
     void updateFeedback() noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
+    QoLinearDelay delayLine;
     juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
     juce::dsp::FirstOrderTPTFilter<float> feedbackHighPass;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> feedbackSmoother { 0.0f };

@@ -68,7 +68,10 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
         }
 
     mixer.prepare (spec);
-    bypassDelay.prepare (spec);
+    const auto maxBlock = (int) spec.maximumBlockSize;
+    dryDelay.prepare (maxLatencySamples, maxBlock);
+    bypassDelay.prepare (maxLatencySamples, maxBlock);
+    delayedDry.setSize (QoBlockDelay::maxChannels, maxBlock);
 
     // Select now, so the latency is right before the first block.
     currentType = -1;
@@ -84,6 +87,7 @@ void Filter_EngineHandler::reset()
     if (engine != nullptr)
         engine->reset();
     mixer.reset();
+    dryDelay.reset();
 }
 
 void Filter_EngineHandler::setModSigBlk (juce::dsp::AudioBlock<float>& block)
@@ -115,8 +119,8 @@ void Filter_EngineHandler::selectEngine (int filterType)
         engine->restart();
 
     const auto engineLatency = engine != nullptr ? juce::jmin (engine->getLatencySamp(), maxLatencySamples) : 0;
-    mixer.setWetLatency (static_cast<float> (engineLatency));
-    bypassDelay.setDelay (static_cast<float> (engineLatency));
+    dryDelay.setDelay (engineLatency);
+    bypassDelay.setDelay (engineLatency);
     latency.store (engineLatency, std::memory_order_relaxed);
 }
 
@@ -137,7 +141,13 @@ void Filter_EngineHandler::updateParams (bool power, int numSamples)
 
 void Filter_EngineHandler::processWetPath (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    mixer.pushDrySamples (context.getInputBlock());
+    const auto& input = context.getInputBlock();
+    const auto numChannels = juce::jmin (input.getNumChannels(), (size_t) delayedDry.getNumChannels());
+    auto dry = juce::dsp::AudioBlock<float> (delayedDry).getSubsetChannelBlock (0, numChannels)
+                                                        .getSubBlock (0, input.getNumSamples());
+    dryDelay.push (input);
+    dryDelay.readDelayed (dry);
+    mixer.pushDrySamples (dry);
     if (engine != nullptr)
         engine->process (context);
     ampStage.process (context);
@@ -171,23 +181,12 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
 
 void Filter_EngineHandler::keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input)
 {
-    const auto numChannels = juce::jmin (input.getNumChannels(), (size_t) spec.numChannels);
-    for (size_t ch = 0; ch < numChannels; ++ch)
-        for (size_t i = 0; i < input.getNumSamples(); ++i)
-        {
-            bypassDelay.pushSample ((int) ch, input.getSample ((int) ch, (int) i));
-            bypassDelay.popSample ((int) ch);
-        }
+    bypassDelay.push (input.getSubsetChannelBlock (0, juce::jmin (input.getNumChannels(), (size_t) spec.numChannels)));
 }
 
 void Filter_EngineHandler::delayThroughBypass (juce::dsp::AudioBlock<float>& block)
 {
-    for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
-        for (size_t i = 0; i < block.getNumSamples(); ++i)
-        {
-            bypassDelay.pushSample ((int) ch, block.getSample ((int) ch, (int) i));
-            block.setSample ((int) ch, (int) i, bypassDelay.popSample ((int) ch));
-        }
+    bypassDelay.process (block);
 }
 
 void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane)
