@@ -46,7 +46,6 @@ Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, M
     for (int type = 0; type < numFilterTypes; ++type)
         engines[(size_t) type] = createEngine (type, filter, mod, fx, seq);
 
-    mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     displayPublisher = std::make_unique<Filter_DisplayPublisher> (engines);
 }
 
@@ -67,11 +66,8 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
             e->setModSigBlk (modSigBlock);
         }
 
-    mixer.prepare (spec);
-    const auto maxBlock = (int) spec.maximumBlockSize;
-    dryDelay.prepare (maxLatencySamples, maxBlock);
-    bypassDelay.prepare (maxLatencySamples, maxBlock);
-    delayedDry.setSize (QoBlockDelay::maxChannels, maxBlock);
+    mixer.prepare (spec, maxLatencySamples);
+    bypassDelay.prepare (maxLatencySamples, (int) spec.maximumBlockSize);
 
     // Select now, so the latency is right before the first block.
     currentType = -1;
@@ -87,7 +83,6 @@ void Filter_EngineHandler::reset()
     if (engine != nullptr)
         engine->reset();
     mixer.reset();
-    dryDelay.reset();
 }
 
 void Filter_EngineHandler::setModSigBlk (juce::dsp::AudioBlock<float>& block)
@@ -119,7 +114,7 @@ void Filter_EngineHandler::selectEngine (int filterType)
         engine->restart();
 
     const auto engineLatency = engine != nullptr ? juce::jmin (engine->getLatencySamp(), maxLatencySamples) : 0;
-    dryDelay.setDelay (engineLatency);
+    mixer.setWetLatency (engineLatency);
     bypassDelay.setDelay (engineLatency);
     latency.store (engineLatency, std::memory_order_relaxed);
 }
@@ -141,13 +136,7 @@ void Filter_EngineHandler::updateParams (bool power, int numSamples)
 
 void Filter_EngineHandler::processWetPath (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    const auto& input = context.getInputBlock();
-    const auto numChannels = juce::jmin (input.getNumChannels(), (size_t) delayedDry.getNumChannels());
-    auto dry = juce::dsp::AudioBlock<float> (delayedDry).getSubsetChannelBlock (0, numChannels)
-                                                        .getSubBlock (0, input.getNumSamples());
-    dryDelay.push (input);
-    dryDelay.readDelayed (dry);
-    mixer.pushDrySamples (dry);
+    mixer.pushDrySamples (context.getInputBlock());
     if (engine != nullptr)
         engine->process (context);
     ampStage.process (context);

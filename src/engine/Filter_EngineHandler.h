@@ -4,6 +4,7 @@
 #include "engine/QoFxEngineBase.h"
 #include "engine/QoVantor_AmpEngine.h"
 #include "dsp/QoBlockDelay.h"
+#include "dsp/QoBlockDryWetMixer.h"
 
 class FilterEngineData;
 class Filter_DisplayPublisher;
@@ -54,9 +55,8 @@ private:
 
     QoVantor_AmpEngine ampStage;
     // The engines' latencies are whole samples, so both dry paths are plain block delays.
-    juce::dsp::DryWetMixer<float> mixer;
-    QoBlockDelay dryDelay, bypassDelay;
-    juce::AudioBuffer<float> delayedDry;
+    QoBlockDryWetMixer mixer;
+    QoBlockDelay bypassDelay;
     std::unique_ptr<Filter_DisplayPublisher> displayPublisher;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_EngineHandler)

@@ -6,7 +6,6 @@ XoverBandProc::XoverBandProc()
     levelGain.setRampDurationSeconds (0.03);
     panner.setRule (juce::dsp::PannerRule::squareRoot3dB);
     panner.setPan (0.0f);
-    bandMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     bandMixer.setWetMixProportion (1.0f);
 }
 
@@ -16,7 +15,7 @@ void XoverBandProc::prepare (const juce::dsp::ProcessSpec& spec)
     haasDelay.prepare (spec);
     panner.prepare (spec);
     levelGain.prepare (spec);
-    bandMixer.prepare (spec);
+    bandMixer.prepare (spec, 0);
 }
 
 void XoverBandProc::reset()
