@@ -4,13 +4,8 @@ void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
     delayLine.prepare ((int) spec.numChannels, juce::roundToInt (spec.sampleRate * 1.5));
-    delaySmoother.prepare (spec);
-    feedbackHighPass.prepare (spec);
-
-    delaySmoother.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    delaySmoother.setCutoffFrequency (120.0);
-    feedbackHighPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    feedbackHighPass.setCutoffFrequency (50.0f);
+    delaySmoother.setCutoffFrequency (120.0, spec.sampleRate);
+    feedbackHighPass.setCutoffFrequency (50.0f, spec.sampleRate);
 
     const auto rampSteps = (int) std::floor (0.001 * spec.sampleRate);
     feedbackSmoother.reset (rampSteps);
@@ -98,9 +93,9 @@ void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>
         for (size_t i = 0; i < output.getNumSamples(); ++i)
         {
             const auto x = in[i];
-            delayLine.pushSample (channel, x + feedbackHighPass.processSample (channel, loop));
+            delayLine.pushSample (channel, x + feedbackHighPass.highPass (channel, loop));
 
-            const auto length = delaySmoother.processSample (channel, delayTargets[c]);
+            const auto length = delaySmoother.lowPass (channel, delayTargets[c]);
             delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, length));
 
             const auto y = delayLine.popSample (channel);

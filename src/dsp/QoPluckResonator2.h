@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "dsp/QoLinearDelay.h"
+#include "dsp/QoOnePoleTpt.h"
 
 #include <array>
 
@@ -36,8 +37,8 @@ private:
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     QoLinearDelay delayLine;
-    juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
-    juce::dsp::FirstOrderTPTFilter<float> feedbackHighPass;
+    QoOnePoleTpt<double> delaySmoother;
+    QoOnePoleTpt<float> feedbackHighPass;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> feedbackSmoother { 0.0f };
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> dampingSmoother { 0.0f };
     int note = -1;
