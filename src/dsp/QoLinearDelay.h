@@ -23,7 +23,7 @@ public:
     void setDelay (float samples) noexcept
     {
         delay = juce::jlimit (0.0f, (float) maxDelay, samples);
-        delayInt = static_cast<int> (std::floor (delay));
+        delayInt = static_cast<int> (delay); // floor, as the delay is not negative
         delayFrac = delay - (float) delayInt;
     }
     [[nodiscard]] float getDelay() const noexcept { return delay; }

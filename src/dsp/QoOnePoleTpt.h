@@ -30,6 +30,17 @@ struct QoOnePoleTpt
 
     T highPass (int channel, T x) noexcept { return x - lowPass (channel, x); }
 
+    /** True when the low-pass of a constant x returns its state unchanged, and keeps it:
+        a glide that has come to rest (on x, or within rounding of it, where the step
+        no longer changes the state). */
+    [[nodiscard]] bool isAtRest (int channel, T x) const noexcept
+    {
+        const auto s = states[(size_t) channel];
+        const auto v = G * (x - s);
+        const auto y = v + s;
+        return y == s && y + v == s;
+    }
+
     std::array<T, 2> states {};
     T G = 0;
 };

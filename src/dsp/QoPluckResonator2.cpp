@@ -89,14 +89,23 @@ void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>
         auto* out = output.getChannelPointer (c);
         auto& loop = loopStates[c];
         delayTargets[c] = (double) delayLength;
+        const auto target = delayTargets[c];
+
+        // A glide at rest returns its state for every sample: the delay is set once.
+        const bool settled = delaySmoother.isAtRest (channel, target);
+        if (settled)
+            delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, delaySmoother.states[c]));
 
         for (size_t i = 0; i < output.getNumSamples(); ++i)
         {
             const auto x = in[i];
             delayLine.pushSample (channel, x + feedbackHighPass.highPass (channel, loop));
 
-            const auto length = delaySmoother.lowPass (channel, delayTargets[c]);
-            delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, length));
+            if (! settled)
+            {
+                const auto length = delaySmoother.lowPass (channel, target);
+                delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, length));
+            }
 
             const auto y = delayLine.popSample (channel);
             out[i] = y;
