@@ -1,5 +1,7 @@
 #include "engine/XoverBandProc.h"
 
+#include "dsp/QoGainStep.h"
+
 XoverBandProc::XoverBandProc()
 {
     levelGain.setGainLinear (0.0f);
@@ -39,6 +41,6 @@ void XoverBandProc::process (const juce::dsp::ProcessContextReplacing<float>& co
     overDrive.process (context);
     haasDelay.process (context);
     panner.process (context);
-    levelGain.process (context);
+    processGainStep (levelGain, context);
     bandMixer.mixWetSamples (context.getOutputBlock());
 }
