@@ -1,5 +1,7 @@
 #include "dsp/QoBandpass2.h"
 
+#include <emmintrin.h>
+
 void QoBandpass2::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = (float) spec.sampleRate;
@@ -63,6 +65,13 @@ void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
     const auto numChannels = std::min ({ output.getNumChannels(), state1.size(), tanCoef.size() });
     const auto numSamples = output.getNumSamples();
+    if (numChannels == 2)
+    {
+        processStereo (input.getChannelPointer (0), input.getChannelPointer (1),
+                       output.getChannelPointer (0), output.getChannelPointer (1), numSamples);
+        snapToZero();
+        return;
+    }
 
     for (size_t c = 0; c < numChannels; ++c)
     {
@@ -74,6 +83,37 @@ void QoBandpass2::process (const juce::dsp::ProcessContextReplacing<float>& cont
     }
 
     snapToZero();
+}
+
+void QoBandpass2::processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight,
+                                 size_t numSamples) noexcept
+{
+    const auto g = _mm_setr_ps (tanCoef[0], tanCoef[1], 0.0f, 0.0f);
+    const auto dampingPlusG = _mm_setr_ps (damping[0] + tanCoef[0], damping[1] + tanCoef[1], 0.0f, 0.0f);
+    const auto gNorm = _mm_setr_ps (tanCoef[0] * normCoef[0], tanCoef[1] * normCoef[1], 0.0f, 0.0f);
+    const auto twoG = _mm_add_ps (g, g);
+    auto s1 = _mm_setr_ps (state1[0], state1[1], 0.0f, 0.0f);
+    auto s2 = _mm_setr_ps (state2[0], state2[1], 0.0f, 0.0f);
+
+    // The operations of processSample in its order, so each lane's result is its.
+    for (size_t i = 0; i < numSamples; ++i)
+    {
+        const auto x = _mm_unpacklo_ps (_mm_load_ss (inLeft + i), _mm_load_ss (inRight + i));
+        const auto v = _mm_mul_ps (_mm_sub_ps (x, _mm_add_ps (_mm_mul_ps (dampingPlusG, s1), s2)), gNorm);
+        const auto y = _mm_add_ps (s1, v);
+        s1 = _mm_add_ps (y, v);
+        s2 = _mm_add_ps (s2, _mm_mul_ps (twoG, y));
+        _mm_store_ss (outLeft + i, y);
+        _mm_store_ss (outRight + i, _mm_shuffle_ps (y, y, _MM_SHUFFLE (1, 1, 1, 1)));
+    }
+
+    alignas (16) float states[4];
+    _mm_store_ps (states, s1);
+    state1[0] = states[0];
+    state1[1] = states[1];
+    _mm_store_ps (states, s2);
+    state2[0] = states[0];
+    state2[1] = states[1];
 }
 
 void QoBandpass2::snapToZero() noexcept

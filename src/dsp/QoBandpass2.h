@@ -46,6 +46,9 @@ public:
     [[nodiscard]] float getState1 (int channel) const noexcept { return state1[(size_t) channel]; }
 
 private:
+    /** processSample for both channels at once, lane 0 left and lane 1 right. */
+    void processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight, size_t numSamples) noexcept;
+
     std::array<float, 2> tanCoef { 0.07135868f, 0.07135868f };
     std::array<float, 2> normCoef { 0.9041522f, 0.9041522f };
     std::array<float, 2> damping { 1.4142135f, 1.4142135f };

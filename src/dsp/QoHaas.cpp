@@ -11,8 +11,7 @@ void QoHaas::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     for (auto& line : lines)
     {
-        line.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
-        line.setMaximumDelayInSamples ((int) (0.05 * spec.sampleRate));
+        line.prepare (1, (int) (0.05 * spec.sampleRate));
     }
 
     delaySmoother.prepare (spec);

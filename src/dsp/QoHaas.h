@@ -1,6 +1,9 @@
 #pragma once
 
 #include <JuceHeader.h>
+
+#include "dsp/QoLinearDelay.h"
+
 #include <array>
 
 /** Stereo widening by the precedence effect: delays the left channel for settings below
@@ -24,7 +27,7 @@ public:
     [[nodiscard]] float getTargetDelaySamples (int channel) const noexcept { return targetDelay[(size_t) channel]; }
 
 private:
-    using Line = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
+    using Line = QoLinearDelay;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     // Double precision: in float the glide's steps fall below the rounding of a delay of

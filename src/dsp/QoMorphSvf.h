@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "dsp/QoFastMath.h"
+
 #include <array>
 #include <vector>
 
@@ -13,6 +15,7 @@
     Per sample: hp = h (x - s2 - (k + g) s1), bp = tanh(s1 + g hp), s1 = g hp + bp,
     lp = s2 + g bp, s2 = lp + g bp; with g = tan(pi fc / fs), k = 1 / Q,
     h = 1 / (g^2 + k g + 1). At 44.1 kHz, 1 kHz and Q 0.7071: g = 0.0714, h = 0.904.
+    The tanh is QoFastMath's; a stereo block runs both channels in one SIMD register.
 */
 class QoMorphSvf
 {
@@ -54,7 +57,7 @@ public:
         auto& s2 = state2[(size_t) channel];
 
         const auto hp = h * (x - s2 - (k + g) * s1);
-        const auto bp = std::tanh (s1 + g * hp);
+        const auto bp = QoFastMath::tanh (s1 + g * hp);
         s1 = g * hp + bp;
         const auto v = g * bp;
         const auto lp = s2 + v;
@@ -78,6 +81,14 @@ public:
         // Channels without state (beyond the prepared count) pass through untouched.
         const auto numChannels = std::min (output.getNumChannels(), state1.size());
         const auto numSamples = output.getNumSamples();
+        if (numChannels == 2)
+        {
+            processStereo (input.getChannelPointer (0), input.getChannelPointer (1),
+                           output.getChannelPointer (0), output.getChannelPointer (1), numSamples);
+            snapToZero();
+            return;
+        }
+
         for (size_t ch = 0; ch < numChannels; ++ch)
         {
             const auto* in = input.getChannelPointer (ch);
@@ -102,6 +113,8 @@ public:
     [[nodiscard]] float getState2 (int channel) const noexcept { return state2[(size_t) channel]; }
 
 private:
+    /** processSample for both channels at once, lane 0 left and lane 1 right. */
+    void processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight, size_t numSamples) noexcept;
     [[nodiscard]] float tanTerm (float hz) const noexcept;
 
     std::array<Coefficients, maxChannels> coefficients;

@@ -3,15 +3,9 @@
 void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
-    delayLine.setMaximumDelayInSamples (juce::roundToInt (spec.sampleRate * 1.5));
-    delayLine.prepare (spec);
-    delaySmoother.prepare (spec);
-    feedbackHighPass.prepare (spec);
-
-    delaySmoother.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    delaySmoother.setCutoffFrequency (120.0);
-    feedbackHighPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    feedbackHighPass.setCutoffFrequency (50.0f);
+    delayLine.prepare ((int) spec.numChannels, juce::roundToInt (spec.sampleRate * 1.5));
+    delaySmoother.setCutoffFrequency (120.0, spec.sampleRate);
+    feedbackHighPass.setCutoffFrequency (50.0f, spec.sampleRate);
 
     const auto rampSteps = (int) std::floor (0.001 * spec.sampleRate);
     feedbackSmoother.reset (rampSteps);
@@ -95,14 +89,23 @@ void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>
         auto* out = output.getChannelPointer (c);
         auto& loop = loopStates[c];
         delayTargets[c] = (double) delayLength;
+        const auto target = delayTargets[c];
+
+        // A glide at rest returns its state for every sample: the delay is set once.
+        const bool settled = delaySmoother.isAtRest (channel, target);
+        if (settled)
+            delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, delaySmoother.states[c]));
 
         for (size_t i = 0; i < output.getNumSamples(); ++i)
         {
             const auto x = in[i];
-            delayLine.pushSample (channel, x + feedbackHighPass.processSample (channel, loop));
+            delayLine.pushSample (channel, x + feedbackHighPass.highPass (channel, loop));
 
-            const auto length = delaySmoother.processSample (channel, delayTargets[c]);
-            delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, length));
+            if (! settled)
+            {
+                const auto length = delaySmoother.lowPass (channel, target);
+                delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, length));
+            }
 
             const auto y = delayLine.popSample (channel);
             out[i] = y;

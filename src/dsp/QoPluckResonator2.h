@@ -1,6 +1,10 @@
 #pragma once
 
 #include <JuceHeader.h>
+
+#include "dsp/QoLinearDelay.h"
+#include "dsp/QoOnePoleTpt.h"
+
 #include <array>
 
 /** Karplus-Strong string: the input feeds a delay line one period long, whose output is fed
@@ -32,9 +36,9 @@ private:
     void updateFeedback() noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
-    juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
-    juce::dsp::FirstOrderTPTFilter<float> feedbackHighPass;
+    QoLinearDelay delayLine;
+    QoOnePoleTpt<double> delaySmoother;
+    QoOnePoleTpt<float> feedbackHighPass;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> feedbackSmoother { 0.0f };
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> dampingSmoother { 0.0f };
     int note = -1;

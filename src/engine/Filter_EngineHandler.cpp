@@ -46,7 +46,6 @@ Filter_EngineHandler::Filter_EngineHandler (FxId id, FilterEngineData& filter, M
     for (int type = 0; type < numFilterTypes; ++type)
         engines[(size_t) type] = createEngine (type, filter, mod, fx, seq);
 
-    mixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     displayPublisher = std::make_unique<Filter_DisplayPublisher> (engines);
 }
 
@@ -67,8 +66,8 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
             e->setModSigBlk (modSigBlock);
         }
 
-    mixer.prepare (spec);
-    bypassDelay.prepare (spec);
+    mixer.prepare (spec, maxLatencySamples);
+    bypassDelay.prepare (maxLatencySamples, (int) spec.maximumBlockSize);
 
     // Select now, so the latency is right before the first block.
     currentType = -1;
@@ -115,8 +114,8 @@ void Filter_EngineHandler::selectEngine (int filterType)
         engine->restart();
 
     const auto engineLatency = engine != nullptr ? juce::jmin (engine->getLatencySamp(), maxLatencySamples) : 0;
-    mixer.setWetLatency (static_cast<float> (engineLatency));
-    bypassDelay.setDelay (static_cast<float> (engineLatency));
+    mixer.setWetLatency (engineLatency);
+    bypassDelay.setDelay (engineLatency);
     latency.store (engineLatency, std::memory_order_relaxed);
 }
 
@@ -171,23 +170,12 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
 
 void Filter_EngineHandler::keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input)
 {
-    const auto numChannels = juce::jmin (input.getNumChannels(), (size_t) spec.numChannels);
-    for (size_t ch = 0; ch < numChannels; ++ch)
-        for (size_t i = 0; i < input.getNumSamples(); ++i)
-        {
-            bypassDelay.pushSample ((int) ch, input.getSample ((int) ch, (int) i));
-            bypassDelay.popSample ((int) ch);
-        }
+    bypassDelay.push (input.getSubsetChannelBlock (0, juce::jmin (input.getNumChannels(), (size_t) spec.numChannels)));
 }
 
 void Filter_EngineHandler::delayThroughBypass (juce::dsp::AudioBlock<float>& block)
 {
-    for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
-        for (size_t i = 0; i < block.getNumSamples(); ++i)
-        {
-            bypassDelay.pushSample ((int) ch, block.getSample ((int) ch, (int) i));
-            block.setSample ((int) ch, (int) i, bypassDelay.popSample ((int) ch));
-        }
+    bypassDelay.process (block);
 }
 
 void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane)

@@ -3,6 +3,8 @@
 #include "engine/Filter_EngineBase.h"
 #include "engine/QoFxEngineBase.h"
 #include "engine/QoVantor_AmpEngine.h"
+#include "dsp/QoBlockDelay.h"
+#include "dsp/QoBlockDryWetMixer.h"
 
 class FilterEngineData;
 class Filter_DisplayPublisher;
@@ -52,8 +54,9 @@ private:
     std::atomic<int> latency { 0 };
 
     QoVantor_AmpEngine ampStage;
-    juce::dsp::DryWetMixer<float> mixer { maxLatencySamples };
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> bypassDelay { maxLatencySamples };
+    // The engines' latencies are whole samples, so both dry paths are plain block delays.
+    QoBlockDryWetMixer mixer;
+    QoBlockDelay bypassDelay;
     std::unique_ptr<Filter_DisplayPublisher> displayPublisher;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_EngineHandler)

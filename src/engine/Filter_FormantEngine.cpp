@@ -2,6 +2,7 @@
 
 #include "data/FilterEngineData.h"
 #include "data/GateCtrlSeqData.h"
+#include "dsp/QoGainStep.h"
 #include "engine/ModulatedParamReader.h"
 #include "engine/mod/QoModEngineBase.h"
 
@@ -232,5 +233,5 @@ void Filter_FormantEngine::process (const juce::dsp::ProcessContextReplacing<flo
     }
 
     block.multiplyBy (sumGain);
-    outGain.process (juce::dsp::ProcessContextReplacing<float> (block));
+    processGainStep (outGain, juce::dsp::ProcessContextReplacing<float> (block));
 }

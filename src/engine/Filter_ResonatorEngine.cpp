@@ -1,6 +1,7 @@
 #include "engine/Filter_ResonatorEngine.h"
 
 #include "data/FilterEngineData.h"
+#include "dsp/QoGainStep.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
@@ -162,5 +163,5 @@ void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<f
     }
 
     block.multiplyBy (voiceSumScale);
-    outGain.process (juce::dsp::ProcessContextReplacing<float> (block));
+    processGainStep (outGain, juce::dsp::ProcessContextReplacing<float> (block));
 }

@@ -7,7 +7,6 @@ namespace
 {
 constexpr float maxCrossoverOverRate = 0.45f;
 constexpr double gateRampSeconds = 0.05;
-constexpr int workChannel = 6;
 
 /** Linear gain of a band level control k: (2k)^0.6 up to 0 dB at 0.5, then 10^(0.8 (2k - 1)),
     +16 dB at 1. */
@@ -55,13 +54,13 @@ void Filter_XoverEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 
     const juce::dsp::ProcessSpec stereo { newSpec.sampleRate, newSpec.maximumBlockSize, 2 };
     for (auto* splitter : { &lowSplit, &highSplit, &lowAllpass })
-        splitter->prepare (stereo);
+        splitter->prepare (newSpec.sampleRate);
     for (auto& band : bands)
         band.prepare (stereo);
     for (auto& gate : bandGates)
         gate.prepare (stereo);
 
-    bandBuffer.setSize (2 * numBands + 2, (int) newSpec.maximumBlockSize);
+    bandBuffer.setSize (2 * numBands, (int) newSpec.maximumBlockSize);
     bandBuffer.clear();
     restart();
 }
@@ -129,21 +128,33 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
 
 void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
 {
-    for (int c = 0; c < numChannels; ++c)
-    {
-        auto* low = bandBuffer.getWritePointer (c);
-        auto* mid = bandBuffer.getWritePointer (2 + c);
-        auto* high = bandBuffer.getWritePointer (4 + c);
-        auto* lowHigh = bandBuffer.getWritePointer (workChannel + c);
+    // Both channels go through the crossovers together, left in lane 0 and right in lane 1.
+    const bool stereo = numChannels == 2;
+    auto* low = bandBuffer.getArrayOfWritePointers();
+    auto* mid = low + 2;
+    auto* high = low + 4;
+    const auto laneOne = [] (__m128 v) { return _mm_shuffle_ps (v, v, _MM_SHUFFLE (1, 1, 1, 1)); };
 
-        for (int i = 0; i < numSamples; ++i)
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto left = _mm_load_ss (low[0] + i);
+        const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (low[1] + i)) : left;
+        __m128 lowOut, midOut, highOut, lowLow, lowHigh;
+        lowSplit.process (x, lowOut, highOut);
+        highSplit.process (highOut, midOut, highOut);
+        // The low band passes the high crossover's all-pass (low plus high output),
+        // so its phase matches the mid and high bands at the high crossover.
+        lowAllpass.process (lowOut, lowLow, lowHigh);
+        lowOut = _mm_add_ps (lowHigh, lowLow);
+
+        _mm_store_ss (low[0] + i, lowOut);
+        _mm_store_ss (mid[0] + i, midOut);
+        _mm_store_ss (high[0] + i, highOut);
+        if (stereo)
         {
-            lowSplit.processSample (c, low[i], low[i], high[i]);
-            highSplit.processSample (c, high[i], mid[i], high[i]);
-            // The low band passes the high crossover's all-pass (low plus high output),
-            // so its phase matches the mid and high bands at the high crossover.
-            lowAllpass.processSample (c, low[i], lowHigh[i], low[i]);
-            low[i] += lowHigh[i];
+            _mm_store_ss (low[1] + i, laneOne (lowOut));
+            _mm_store_ss (mid[1] + i, laneOne (midOut));
+            _mm_store_ss (high[1] + i, laneOne (highOut));
         }
     }
 }

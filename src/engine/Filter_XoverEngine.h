@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoLinkwitzRiley.h"
 #include "engine/Filter_EngineBase.h"
 #include "engine/XoverBandProc.h"
 
@@ -39,10 +40,10 @@ private:
     [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
 
     float processingRate = 44100.0f;
-    juce::dsp::LinkwitzRileyFilter<float> lowSplit, highSplit, lowAllpass;
+    QoLinkwitzRiley lowSplit, highSplit, lowAllpass;
     Ramp lowXoverRamp, highXoverRamp;
     std::array<juce::dsp::Gain<float>, numBands> bandGates;
     std::array<XoverBandProc, numBands> bands;
-    // Band b in channels 2b and 2b + 1; channels 6 and 7 are working space.
+    // Band b in channels 2b and 2b + 1.
     juce::AudioBuffer<float> bandBuffer;
 };

@@ -4,6 +4,7 @@
 #include "data/FxDataHandler.h"
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
+#include "dsp/QoGainStep.h"
 
 #include <cmath>
 
@@ -159,8 +160,8 @@ void MainEngine::processPiece (juce::dsp::AudioBlock<float> piece)
     const juce::dsp::ProcessContextReplacing<float> context (piece);
     updateParams();
     ctrlSeq.processBlock (true, static_cast<int> (piece.getNumSamples()));
-    inputGain.process (context);
+    processGainStep (inputGain, context);
     modChain.process (context);
     rackChain.process (context);
-    outputGain.process (context);
+    processGainStep (outputGain, context);
 }

@@ -1,6 +1,7 @@
 #include "engine/QoVantor_AmpEngine.h"
 
 #include "data/FilterEngineData.h"
+#include "dsp/QoGainStep.h"
 #include "engine/ModulatedParamReader.h"
 
 QoVantor_AmpEngine::QoVantor_AmpEngine (FilterEngineData& filter, ModDataHandler&)
@@ -24,5 +25,5 @@ void QoVantor_AmpEngine::process (const juce::dsp::ProcessContextReplacing<float
 {
     updateParams (static_cast<int> (context.getOutputBlock().getNumSamples()));
     panner.process (context);
-    gain.process (context);
+    processGainStep (gain, context);
 }

@@ -6,10 +6,9 @@
 
 QoVantor_FxEngineHandler::QoVantor_FxEngineHandler (FilterEngineData& filterData, ModDataHandler& mod,
                                                     FxDataHandler& fx, GateCtrlSeqData& seq, AudioFifo&)
-    : fxData (fx), modData (mod), rackMixer (Filter_EngineHandler::maxLatencySamples)
+    : fxData (fx), modData (mod)
 {
     unitPool[(size_t) FxIds::mainFilter] = std::make_unique<Filter_EngineHandler> (FxIds::mainFilter, filterData, mod, fx, seq);
-    rackMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
 QoVantor_FxEngineHandler::~QoVantor_FxEngineHandler() = default;
@@ -33,7 +32,7 @@ void QoVantor_FxEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     copyStorage.setSize ((int) spec.numChannels, (int) spec.maximumBlockSize);
     copyStorage.clear();
     copyBlock = juce::dsp::AudioBlock<float> (copyStorage);
-    rackMixer.prepare (spec);
+    rackMixer.prepare (spec, Filter_EngineHandler::maxLatencySamples);
 
     for (auto& unit : unitPool)
         if (unit != nullptr)
@@ -94,7 +93,7 @@ void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing
     if (FxRackOrder order; fxData.takeChangedRackOrder (order))
         updateFxChain (order);
     // The dry side follows a latency change (a new filter type) from the next block on.
-    rackMixer.setWetLatency (static_cast<float> (getLatency()));
+    rackMixer.setWetLatency (getLatency());
     rackMixer.setWetMixProportion (fxData.rackOn ? 1.0f : 0.0f);
     rackMixer.pushDrySamples (context.getInputBlock());
 

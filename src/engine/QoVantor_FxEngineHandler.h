@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "data/FxDataHandler.h"
+#include "dsp/QoBlockDryWetMixer.h"
 #include "engine/QoFxEngineBase.h"
 
 class FilterEngineData;
@@ -57,7 +58,7 @@ private:
     int numUnits = 0;
 
     std::atomic<int> latency { 0 };
-    juce::dsp::DryWetMixer<float> rackMixer;
+    QoBlockDryWetMixer rackMixer;
     juce::dsp::AudioBlock<float> modSigBlock;
     juce::AudioBuffer<float> copyStorage;
     juce::dsp::AudioBlock<float> copyBlock;

@@ -1,5 +1,7 @@
 #include "engine/ResonatorUnitProc.h"
 
+#include "dsp/QoGainStep.h"
+
 namespace
 {
 constexpr double levelRampSeconds = 0.05;
@@ -24,7 +26,7 @@ void ResonatorUnitProc::process (const juce::dsp::ProcessContextReplacing<float>
 {
     resonator.process (context);
     panner.process (context);
-    gain.process (context);
+    processGainStep (gain, context);
 }
 
 void ResonatorUnitProc::reset()

@@ -1,12 +1,13 @@
 #include "engine/XoverBandProc.h"
 
+#include "dsp/QoGainStep.h"
+
 XoverBandProc::XoverBandProc()
 {
     levelGain.setGainLinear (0.0f);
     levelGain.setRampDurationSeconds (0.03);
     panner.setRule (juce::dsp::PannerRule::squareRoot3dB);
     panner.setPan (0.0f);
-    bandMixer.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     bandMixer.setWetMixProportion (1.0f);
 }
 
@@ -16,7 +17,7 @@ void XoverBandProc::prepare (const juce::dsp::ProcessSpec& spec)
     haasDelay.prepare (spec);
     panner.prepare (spec);
     levelGain.prepare (spec);
-    bandMixer.prepare (spec);
+    bandMixer.prepare (spec, 0);
 }
 
 void XoverBandProc::reset()
@@ -40,6 +41,6 @@ void XoverBandProc::process (const juce::dsp::ProcessContextReplacing<float>& co
     overDrive.process (context);
     haasDelay.process (context);
     panner.process (context);
-    levelGain.process (context);
+    processGainStep (levelGain, context);
     bandMixer.mixWetSamples (context.getOutputBlock());
 }

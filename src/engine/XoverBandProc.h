@@ -2,6 +2,7 @@
 
 #include <JuceHeader.h>
 
+#include "dsp/QoBlockDryWetMixer.h"
 #include "dsp/QoHaas.h"
 #include "dsp/QoOverDrive.h"
 
@@ -23,5 +24,5 @@ public:
     juce::dsp::Panner<float> panner;
     QoHaas haasDelay;
     QoOverDrive overDrive;
-    juce::dsp::DryWetMixer<float> bandMixer;
+    QoBlockDryWetMixer bandMixer;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <array>
+#include <vector>
+
+/** A delay line with linear interpolation for up to two channels, sample by sample:
+    y[n] = x[n - i] + f (x[n - i - 1] - x[n - i]) for a delay of i + f samples (i whole,
+    0 <= f < 1), silent before the first input. The same arithmetic as
+    juce::dsp::DelayLine<float, Linear>, so results match it bit for bit, with a ring that
+    wraps by comparison instead of an integer division per sample. Push a sample, then pop. */
+class QoLinearDelay
+{
+public:
+    static constexpr int maxChannels = 2;
+
+    /** Allocates the ring for delays up to maxDelaySamples (at least 3, as JUCE's). */
+    void prepare (int numChannels, int maxDelaySamples);
+    void reset() noexcept;
+
+    /** Limited to 0..getMaximumDelayInSamples(). */
+    void setDelay (float samples) noexcept
+    {
+        delay = juce::jlimit (0.0f, (float) maxDelay, samples);
+        delayInt = static_cast<int> (delay); // floor, as the delay is not negative
+        delayFrac = delay - (float) delayInt;
+    }
+    [[nodiscard]] float getDelay() const noexcept { return delay; }
+    [[nodiscard]] int getMaximumDelayInSamples() const noexcept { return maxDelay; }
+
+    void pushSample (int channel, float x) noexcept
+    {
+        auto& position = positions[(size_t) channel];
+        if (++position == ringLength)
+            position = 0;
+        rings[(size_t) channel][(size_t) position] = x;
+    }
+
+    float popSample (int channel) const noexcept
+    {
+        const auto& ring = rings[(size_t) channel];
+        auto newer = positions[(size_t) channel] - delayInt;
+        if (newer < 0)
+            newer += ringLength;
+        const auto older = newer == 0 ? ringLength - 1 : newer - 1;
+        const auto value1 = ring[(size_t) newer];
+        const auto value2 = ring[(size_t) older];
+        return value1 + delayFrac * (value2 - value1);
+    }
+
+private:
+    std::array<std::vector<float>, maxChannels> rings;
+    std::array<int, maxChannels> positions {};
+    int ringLength = 4;
+    int maxDelay = 3;
+    float delay = 0.0f, delayFrac = 0.0f;
+    int delayInt = 0;
+};
