@@ -1,16 +1,22 @@
 #pragma once
 
+#include "data/FilterType.h"
 #include "data/FilterUnitParams.h"
 #include "data/QoDataModelBase.h"
 
 #include <array>
-#include <variant>
 #include <vector>
+
+namespace FilterControls
+{
+struct Control;
+}
 
 // The data handler of the main filter ("filtermain" tree and the host parameters
 // whose IDs begin with "A"): every setting of the main-filter unit and its six
 // engines, the master gains, the host tempo, and the display hand-offs between the
-// engines and the editor. Property IDs read A{group}_{letter}{digit}.
+// engines and the editor. Property IDs read A{group}_{letter}{digit}; which ID fills
+// which member, and the members' defaults, are the rows of FilterControls.h.
 class FilterEngineData : public QoDataModelBase
 {
 public:
@@ -28,49 +34,49 @@ public:
 
     // Tempo and common controls ("A0_")
     QoRelaxedAtomic<float> bpm { 120.0f };
-    QoRelaxedAtomic<bool> filterOn { true };
-    QoRelaxedAtomic<int32_t> filterType { 0 }; // 0 SVF, 1 3BP, 2 Dual, 3 Xover, 4 Formant, 5 Resonator
-    MyParam<float> filterPan { 0.5f };
-    MyParam<float> filterLevel { 1.0f };
-    MyParam<float> filterMix { 0.0f };
-    QoRelaxedAtomic<float> masterIn { 0.5f };
-    QoRelaxedAtomic<float> masterOut { 0.5f };
+    QoRelaxedAtomic<bool> filterOn;
+    QoRelaxedAtomic<int32_t> filterType; // a FilterType
+    MyParam<float> filterPan;
+    MyParam<float> filterLevel;
+    MyParam<float> filterMix;
+    QoRelaxedAtomic<float> masterIn;
+    QoRelaxedAtomic<float> masterOut;
 
     // SVF engine ("A1_")
-    MyParam<float> svfCutoff { 1.0f };
-    MyParam<float> svfReso { 0.0f };
-    MyParam<float> svfMorph { 0.0f };
-    MyParam<float> svfDrive { 0.0f };
-    MyParam<float> svfOffset { 0.5f };
-    MyParam<float> svfSmooth { 0.3f };
-    QoRelaxedAtomic<int32_t> svfDrivePos { 0 };
-    QoRelaxedAtomic<int32_t> svfOffsetRange { 0 };
+    MyParam<float> svfCutoff;
+    MyParam<float> svfReso;
+    MyParam<float> svfMorph;
+    MyParam<float> svfDrive;
+    MyParam<float> svfOffset;
+    MyParam<float> svfSmooth;
+    QoRelaxedAtomic<int32_t> svfDrivePos;
+    QoRelaxedAtomic<int32_t> svfOffsetRange;
     std::vector<float> svfDispCoefs;            // message thread only: engine timer writes, display copies
     std::atomic<bool> svfDispChanged { true };
 
     // 3BP engine ("A2_")
-    QoRelaxedAtomic<float> bp3Freq2 { 0.33f };
-    QoRelaxedAtomic<float> bp3Freq3 { 0.66f };
-    MyParam<float> bp3Freq1 { 0.5f };
-    MyParam<float> bp3Reso { 0.0f };
-    MyParam<float> bp3Drive { 0.0f };
-    MyParam<float> bp3Smooth { 0.3f };
-    MyParam<float> bp3Spread { 0.5f };
-    QoRelaxedAtomic<int32_t> bp3LfoShape { 0 };
-    QoRelaxedAtomic<bool> bp3LfoSync { false };
-    QoRelaxedAtomic<int32_t> bp3LfoClockType { 0 }; // 1 triplet, 2 dotted, other straight
-    MyParam<float> bp3LfoSyncRate { 10.0f };
-    MyParam<float> bp3LfoFreeRate { 0.3f };
-    MyParam<float> bp3LfoAmount { 0.5f };
-    QoRelaxedAtomic<bool> bp3LfoBipolar { false };
-    MyParam<float> bp3EnvAttack { 0.0f };
-    MyParam<float> bp3EnvRelease { 0.3f };
-    MyParam<float> bp3EnvInGain { 0.5f };
-    MyParam<float> bp3EnvAmount { 0.5f };
-    QoRelaxedAtomic<int32_t> bp3Mode { 0 };
-    QoRelaxedAtomic<int32_t> bp3DrivePos { 0 };
-    QoRelaxedAtomic<float> bp3RangeLow { 0.116784f };
-    QoRelaxedAtomic<float> bp3RangeHigh { 0.8824f };
+    QoRelaxedAtomic<float> bp3Freq2;
+    QoRelaxedAtomic<float> bp3Freq3;
+    MyParam<float> bp3Freq1;
+    MyParam<float> bp3Reso;
+    MyParam<float> bp3Drive;
+    MyParam<float> bp3Smooth;
+    MyParam<float> bp3Spread;
+    QoRelaxedAtomic<int32_t> bp3LfoShape;
+    QoRelaxedAtomic<bool> bp3LfoSync;
+    QoRelaxedAtomic<int32_t> bp3LfoClockType; // 1 triplet, 2 dotted, other straight
+    MyParam<float> bp3LfoSyncRate;
+    MyParam<float> bp3LfoFreeRate;
+    MyParam<float> bp3LfoAmount;
+    QoRelaxedAtomic<bool> bp3LfoBipolar;
+    MyParam<float> bp3EnvAttack;
+    MyParam<float> bp3EnvRelease;
+    MyParam<float> bp3EnvInGain;
+    MyParam<float> bp3EnvAmount;
+    QoRelaxedAtomic<int32_t> bp3Mode;
+    QoRelaxedAtomic<int32_t> bp3DrivePos;
+    QoRelaxedAtomic<float> bp3RangeLow;
+    QoRelaxedAtomic<float> bp3RangeHigh;
     std::atomic<bool> bp3RangeChanged { true };
     std::atomic<bool> bp3DispChanged { true };
     std::atomic<bool> bp3TableChanged { true };
@@ -78,79 +84,58 @@ public:
 
     // Dual engine ("A3_")
     std::array<DualFilterParams, 2> dualFilter;
-    MyParam<float> dualShared1 { 0.5f };
-    MyParam<float> dualShared2 { 0.3f };
-    MyParam<float> dualShared3 { 0.5f };
-    QoRelaxedAtomic<int32_t> dualRouting { 0 }; // 0 series, 1 parallel
+    MyParam<float> dualShared1;
+    MyParam<float> dualShared2;
+    MyParam<float> dualShared3;
+    QoRelaxedAtomic<int32_t> dualRouting; // 0 series, 1 parallel
     std::vector<float> dualDispCoefs;           // message thread only
     std::atomic<bool> dualDispChanged { true };
 
     // Xover engine ("A4_")
     std::array<XoverBandParams, 3> xoverBand;
-    QoRelaxedAtomic<float> xoverSplit1 { 0.333333f };
-    QoRelaxedAtomic<float> xoverSplit2 { 0.666666f };
+    QoRelaxedAtomic<float> xoverSplit1;
+    QoRelaxedAtomic<float> xoverSplit2;
 
     // Formant engine ("A5_")
     std::array<FormantVowelParams, 4> formantVowel;
-    MyParam<float> formantX { 0.5f };
-    MyParam<float> formantY { 0.5f };
-    MyParam<float> formantReso { 0.7f };
-    MyParam<float> formantSmooth { 0.3f };
-    MyParam<float> formantGain { 0.5f };
-    QoRelaxedAtomic<bool> formantRotOn { false };
-    QoRelaxedAtomic<int32_t> formantRotDir { 0 };
-    QoRelaxedAtomic<float> formantRotAux { 0.0f };
-    QoRelaxedAtomic<bool> formantRotSync { false };
-    QoRelaxedAtomic<int32_t> formantRotClockType { 0 };
-    MyParam<float> formantRotSyncRate { 8.0f };
-    MyParam<float> formantRotFreeRate { 0.3f };
-    MyParam<float> formantRotWidth { 0.5f };
+    MyParam<float> formantX;
+    MyParam<float> formantY;
+    MyParam<float> formantReso;
+    MyParam<float> formantSmooth;
+    MyParam<float> formantGain;
+    QoRelaxedAtomic<bool> formantRotOn;
+    QoRelaxedAtomic<int32_t> formantRotDir;
+    QoRelaxedAtomic<float> formantRotAux;
+    QoRelaxedAtomic<bool> formantRotSync;
+    QoRelaxedAtomic<int32_t> formantRotClockType;
+    MyParam<float> formantRotSyncRate;
+    MyParam<float> formantRotFreeRate;
+    MyParam<float> formantRotWidth;
     std::atomic<bool> formantXyChanged { true };
     std::array<QoRelaxedAtomic<float>, 2> formantXy { 0.5f, 0.5f };
 
     // Resonator engine ("A6_")
     std::array<ResonatorUnitParams, 5> resonatorUnit;
-    QoRelaxedAtomic<bool> resonatorFilterOn { false };
-    QoRelaxedAtomic<int32_t> resonatorFilterType { 0 };
-    MyParam<float> resonatorFilterFreq { 1.0f };
-    MyParam<float> resonatorGain { 0.5f };
-    MyParam<float> resonatorDecay { 0.5f };
-    MyParam<float> resonatorDamp { 0.8f };
+    QoRelaxedAtomic<bool> resonatorFilterOn;
+    QoRelaxedAtomic<int32_t> resonatorFilterType;
+    MyParam<float> resonatorFilterFreq;
+    MyParam<float> resonatorGain;
+    MyParam<float> resonatorDecay;
+    MyParam<float> resonatorDamp;
 
     // Holds the handle on the bound tree; its cached float is never read.
     juce::CachedValue<float> cachedVt;
 
 private:
-    // Controls whose ID digit selects the target instead of a MyParam field.
-    enum class Selector
-    {
-        bandFlags,       // A4_r/s/t: mute, solo, third flag of band 1-3
-        vowelMorphOn,    // A5_p: morphOn of vowel 0-3
-        vowelVoice,      // A5_u: voice of vowel 0-3
-        morphVowels,     // A5_q/r/s/t: morph vowels 0-2 of vowel 1-4
-        formantRotation, // A5_v: on, direction, aux
-        resonatorOn,     // A6_a: on of unit 0-4
-        resonatorFilter, // A6_v: post-filter on, type
-        rangeLow,        // A2_w: low end, pushes the high end up
-        rangeHigh        // A2_x: high end, pushes the low end down
-    };
-
-    using Control = std::variant<std::monostate,
-                                 MyParam<float>*,
-                                 QoRelaxedAtomic<bool>*,
-                                 QoRelaxedAtomic<int32_t>*,
-                                 QoRelaxedAtomic<float>*,
-                                 Selector>;
-
-    static constexpr int numGroups = 7;
+    static constexpr int numGroups = 1 + filterTypeCount;
     static constexpr int numLetters = 26;
+    static constexpr int numDigits = 10;
 
-    void bindControls();
-    void bind (int group, char letter, Control control) noexcept;
-    void storeSelected (Selector, juce::juce_wchar letter, int digit, float value);
+    void storeBandFlag (int band, int digit, float value);
     void applyBandExclusion (int band, int digit);
 
-    std::array<Control, numGroups * numLetters> controls {};
+    // The row of each group, letter and field digit; nullptr where no row is.
+    std::array<const FilterControls::Control*, numGroups * numLetters * numDigits> controls {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FilterEngineData)
 };

@@ -1,59 +1,47 @@
 #include "data/ModDataHandler.h"
 
+#include "data/QoFieldTable.h"
 #include "data/QoRackOrderParser.h"
 
 using namespace QoPropertyValue;
 
 namespace
 {
-constexpr int unitDigitPos = 3;
-constexpr int controlLetterPos = 5;
-
-juce::juce_wchar controlLetter (const juce::String& id) noexcept
+// Flags a row raises after storing.
+enum Raises : uint32_t
 {
-    return QoPropertyId::charAt (id, controlLetterPos);
-}
-
-// The record that the ID's unit digit names, or nullptr past the array's end.
-template <typename Record, size_t N>
-Record* unitRecord (std::array<Record, N>& records, const juce::String& id) noexcept
-{
-    const auto unit = static_cast<size_t> (QoPropertyId::digitAt (id, unitDigitPos));
-    return unit < N ? &records[unit] : nullptr;
-}
-
-// Item k of a list whose first letter holds items 0-9 and whose second letter holds
-// items 10 and up; nullptr past the list's end.
-template <typename T, size_t N>
-QoRelaxedAtomic<T>* listItem (std::array<QoRelaxedAtomic<T>, N>& list, const juce::String& id, bool secondLetter) noexcept
-{
-    const auto index = static_cast<size_t> (QoPropertyId::lastDigit (id) + (secondLetter ? 10 : 0));
-    return index < N ? &list[index] : nullptr;
-}
+    raisesPolarity = 1, // a bipolar switch: the editor's polarity and the engines' table
+    raisesBiStates = 2, // the engines' polarity table only
+    raisesUnitList = 4  // the editor's list of units
+};
 
 template <typename Record>
-bool storeUnitSwitch (Record& unit, juce::juce_wchar letter, float v) noexcept
+using Rows = std::vector<typename QoFieldTable<Record>::Field>;
+
+// Lane and power, the first letters of every unit but the macros.
+template <typename Record>
+Rows<Record> unitRows()
 {
-    switch (letter)
-    {
-        case '0': unit.ctrlSeqTrack = toLane (v); return true;
-        case 'a': unit.power = isOn (v); return true;
-        default: return false;
-    }
+    return { { '0', &Record::ctrlSeqTrack }, { 'a', &Record::power } };
 }
 
-// The tempo controls shared by the LFO, random, shaper, sequencer and 2D LFO units.
+// Lane and power, then the tempo controls of the units that run on a rate.
 template <typename Record>
-bool storeTempoControl (Record& unit, juce::juce_wchar letter, const juce::String& id, float v) noexcept
+Rows<Record> tempoUnitRows()
 {
-    switch (letter)
-    {
-        case 'h': unit.sync = isOn (v); return true;
-        case 'i': unit.divType = toInt (v); return true;
-        case 'j': unit.syncRate.handleParamVals (id, v); return true;
-        case 'k': unit.freeRate.handleParamVals (id, v); return true;
-        default: return false;
-    }
+    auto rows = unitRows<Record>();
+    rows.insert (rows.end(), { { 'h', &Record::sync }, { 'i', &Record::divType }, { 'j', &Record::syncRate }, { 'k', &Record::freeRate } });
+    return rows;
+}
+
+// Item digit (+ 10 on a list's second letter) of a list; an item past the list's end
+// is not stored.
+template <typename T, size_t N, typename Value>
+void storeItem (std::array<QoRelaxedAtomic<T>, N>& list, int digit, bool secondLetter, Value value) noexcept
+{
+    const auto index = static_cast<size_t> (digit + (secondLetter ? 10 : 0));
+    if (index < N)
+        list[index] = value;
 }
 
 // A step index 0-15; anything else leaves the field as it was.
@@ -65,6 +53,159 @@ bool storeStep (QoRelaxedAtomic<int32_t>& field, float v) noexcept
     field = step;
     return true;
 }
+
+const QoFieldTable<LfoData>& lfoFields()
+{
+    using R = LfoData;
+    static const QoFieldTable<R> table { tempoUnitRows<R>(),
+                                         { { 'c', &R::bipolar, nullptr, raisesPolarity },
+                                           { 'd', &R::invert },
+                                           { 'e', &R::squared },
+                                           { 'f', &R::saturate },
+                                           { 'g', &R::waveform },
+                                           { 'l', &R::phase },
+                                           { 'm', &R::offset },
+                                           { 'n', &R::smooth },
+                                           { 'o', &R::level } } };
+    return table;
+}
+
+const QoFieldTable<RndData>& rndFields()
+{
+    using R = RndData;
+    static const QoFieldTable<R> table { tempoUnitRows<R>(),
+                                         { { 'c', &R::bipolar, nullptr, raisesPolarity },
+                                           { 'd', &R::linear },
+                                           { 'l', &R::smooth },
+                                           { 'm', &R::output } } };
+    return table;
+}
+
+const QoFieldTable<EnvfData>& envfFields()
+{
+    using R = EnvfData;
+    static const QoFieldTable<R> table { unitRows<R>(),
+                                         { { 'c', &R::sidechain },
+                                           { 'd', &R::inGain },
+                                           { 'e', &R::rise },
+                                           { 'f', &R::fall },
+                                           { 'g', &R::delay } } };
+    return table;
+}
+
+const QoFieldTable<XyData>& xyFields()
+{
+    using R = XyData;
+    static const QoFieldTable<R> table { unitRows<R>(), { { 'c', &R::x }, { 'd', &R::y } } };
+    return table;
+}
+
+const QoFieldTable<StepSeqData>& stepSeqFields()
+{
+    using R = StepSeqData;
+    static const QoFieldTable<R> table {
+        tempoUnitRows<R>(),
+        { { 'c', &R::bipolar, nullptr, raisesPolarity },
+          { 'f', &R::gate },
+          { 'g', &R::output },
+          { 'n', &R::shuffle },
+          { 'o', &R::jitter },
+          { 'p', &R::smooth },
+          // The played range never inverts: the later write moves the other end.
+          { 'd', {}, [] (R& r, int, float v) noexcept
+            {
+                if (storeStep (r.rangeStart, v) && r.rangeEnd.load() < r.rangeStart.load())
+                    r.rangeEnd = r.rangeStart.load();
+            } },
+          { 'e', {}, [] (R& r, int, float v) noexcept
+            {
+                if (storeStep (r.rangeEnd, v) && r.rangeEnd.load() < r.rangeStart.load())
+                    r.rangeStart = r.rangeEnd.load();
+            } },
+          { 'l', {}, [] (R& r, int d, float v) noexcept { storeItem (r.stepValues, d, false, finite (v)); } },
+          { 'm', {}, [] (R& r, int d, float v) noexcept { storeItem (r.stepValues, d, true, finite (v)); } },
+          { 'q', {}, [] (R& r, int d, float v) noexcept { storeItem (r.stepConnect, d, false, isOn (v)); } },
+          { 'r', {}, [] (R& r, int d, float v) noexcept { storeItem (r.stepConnect, d, true, isOn (v)); } },
+          { 's', {}, [] (R& r, int d, float v) noexcept { storeItem (r.stepShapes, d, false, juce::jlimit (0, 6, toInt (v))); } },
+          { 't', {}, [] (R& r, int d, float v) noexcept { storeItem (r.stepShapes, d, true, juce::jlimit (0, 6, toInt (v))); } } }
+    };
+    return table;
+}
+
+const QoFieldTable<ShaperSettings>& shaperFields()
+{
+    using R = ShaperSettings;
+    static const QoFieldTable<R> table { tempoUnitRows<R>(),
+                                         { { 'c', &R::bipolar, nullptr, raisesPolarity },
+                                           { 'f', &R::smooth },
+                                           { 'g', &R::output } } };
+    return table;
+}
+
+const QoFieldTable<TwodLfoData>& twodLfoFields()
+{
+    using R = TwodLfoData;
+    static const QoFieldTable<R> table { tempoUnitRows<R>(), { { 's', &R::figure }, { 'l', &R::shape }, { 'm', &R::size } } };
+    return table;
+}
+
+const QoFieldTable<MacroData>& macroFields()
+{
+    using R = MacroData;
+    static const QoFieldTable<R> table {
+        { '0', &R::ctrlSeqTrack },
+        { 'c', &R::macroOn },
+        { 'd', &R::bipolar, nullptr, raisesPolarity },
+        { 'e', &R::knobValue },
+        { 'f', &R::buttonValue },
+        { 'h', &R::mode, nullptr, raisesBiStates },
+        { 'y', {}, [] (R& r, int, float v) noexcept { r.macroCount = juce::jlimit (0, 3, toInt (v)); }, raisesUnitList },
+    };
+    return table;
+}
+
+const QoFieldTable<GateSeqData>& gateSeqFields()
+{
+    using R = GateSeqData;
+    static const QoFieldTable<R> table {
+        tempoUnitRows<R>(),
+        { { 'c', {}, [] (R& r, int, float v) noexcept { r.stepCount = juce::jlimit (1, GateSeqData::numCells, toInt (v)); } },
+          { 'd', &R::direction },
+          { 'e', &R::reverse },
+          { 'n', &R::shuffle },
+          { 'l', {}, [] (R& r, int d, float v) noexcept { storeItem (r.cellLevels, d, false, finite (v)); } },
+          { 'm', {}, [] (R& r, int d, float v) noexcept { storeItem (r.cellLevels, d, true, finite (v)); } } }
+    };
+    return table;
+}
+
+const QoFieldTable<MathData>& mathFields()
+{
+    using R = MathData;
+    static const QoFieldTable<R> table { unitRows<R>(),
+                                         { { 'c', &R::source1 },
+                                           { 'd', &R::source2 },
+                                           { 'e', &R::source3 },
+                                           { 'f', &R::op1 },
+                                           { 'g', &R::op2 },
+                                           { 'i', &R::srcLevel1 },
+                                           { 'j', &R::srcLevel2 },
+                                           { 'k', &R::srcLevel3 },
+                                           { 'l', &R::level },
+                                           { 'h', &R::smooth } } };
+    return table;
+}
+
+// Stores one value into the record that the ID's unit digit names; a digit past the
+// array's end changes nothing. Returns the flags to raise.
+template <typename Record, typename Stored, size_t N>
+uint32_t storeInUnit (std::array<Record, N>& records, const QoFieldTable<Stored>& table, const juce::String& id, float v) noexcept
+{
+    const auto parts = QoPropertyId::parseUnitId (id);
+    if (static_cast<size_t> (parts.unit) >= N)
+        return 0;
+    return table.store (records[static_cast<size_t> (parts.unit)], parts.letter, parts.digit, v);
+}
 } // namespace
 
 ModDataHandler::ModDataHandler (juce::UndoManager& um) : QoDataModelBase (um)
@@ -72,14 +213,9 @@ ModDataHandler::ModDataHandler (juce::UndoManager& um) : QoDataModelBase (um)
     for (size_t i = 0; i < shaperData.size(); ++i)
         shaperData[i].setPrmHead (shaperHeads[juce::jmin (i, shaperHeads.size() - 1)]);
 
-    // XY pads, 2D LFOs and math units are always bipolar; the others follow their switch.
+    // Bipolar kinds hold their channels bipolar; the others follow their switch.
     for (ModId id = 0; id < ModIds::numSources; ++id)
-    {
-        const bool alwaysBipolar = (id >= ModIds::firstXy && id < ModIds::firstStepSeq)
-                                   || (id >= ModIds::firstTwodLfo && id < ModIds::firstMacro)
-                                   || id >= ModIds::firstMath;
-        unitBiStates[static_cast<size_t> (id)] = alwaysBipolar;
-    }
+        unitBiStates[static_cast<size_t> (id)] = modUnitKind (ModIds::kindOf (id)).polarity == ModPolarity::bipolar;
 }
 
 ModDataHandler::~ModDataHandler()
@@ -97,7 +233,7 @@ void ModDataHandler::setValueTreeToCashedVt (juce::ValueTree tree)
 void ModDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property)
 {
     using KindHandler = void (ModDataHandler::*) (const juce::String&, float);
-    static constexpr std::array<KindHandler, 10> kindHandlers {
+    static constexpr std::array<KindHandler, numModKinds> kindHandlers {
         &ModDataHandler::handleLfoParams,    &ModDataHandler::handleRndParams,
         &ModDataHandler::handleEnvfParams,   &ModDataHandler::handleXyParams,
         &ModDataHandler::handleStepSeqParams, &ModDataHandler::handleShaperParams,
@@ -111,229 +247,34 @@ void ModDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce
 
     if (kind == 'Z')
         handleGlobalParams (id, read (tree, property));
-    else if (kind >= 'A' && kind <= 'J')
-        (this->*kindHandlers[static_cast<size_t> (kind - 'A')]) (id, read (tree, property));
+    else if (kind >= modUnitKinds.front().letter && kind <= modUnitKinds.back().letter)
+        (this->*kindHandlers[static_cast<size_t> (kind - modUnitKinds.front().letter)]) (id, read (tree, property));
 }
 
-void ModDataHandler::raisePolarityChanged() noexcept
+void ModDataHandler::raise (uint32_t flags) noexcept
 {
-    polarityChanged.store (true, std::memory_order_release);
-    biStatesChanged.store (true, std::memory_order_release);
+    if ((flags & raisesPolarity) != 0)
+        polarityChanged.store (true, std::memory_order_release);
+    if ((flags & (raisesPolarity | raisesBiStates)) != 0)
+        biStatesChanged.store (true, std::memory_order_release);
+    if ((flags & raisesUnitList) != 0)
+        unitListChanged.store (true, std::memory_order_release);
 }
 
-void ModDataHandler::handleLfoParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (lfoData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v) || storeTempoControl (*unit, letter, id, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->bipolar = isOn (v); raisePolarityChanged(); break;
-        case 'd': unit->invert = isOn (v); break;
-        case 'e': unit->squared = isOn (v); break;
-        case 'f': unit->saturate = isOn (v); break;
-        case 'g': unit->waveform = toInt (v); break;
-        case 'l': unit->phase.handleParamVals (id, v); break;
-        case 'm': unit->offset.handleParamVals (id, v); break;
-        case 'n': unit->smooth.handleParamVals (id, v); break;
-        case 'o': unit->level.handleParamVals (id, v); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleRndParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (rndData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v) || storeTempoControl (*unit, letter, id, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->bipolar = isOn (v); raisePolarityChanged(); break;
-        case 'd': unit->linear = isOn (v); break;
-        case 'l': unit->smooth.handleParamVals (id, v); break;
-        case 'm': unit->output.handleParamVals (id, v); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleEnvfParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (envfData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->sidechain = isOn (v); break;
-        case 'd': unit->inGain.handleParamVals (id, v); break;
-        case 'e': unit->rise.handleParamVals (id, v); break;
-        case 'f': unit->fall.handleParamVals (id, v); break;
-        case 'g': unit->delay.handleParamVals (id, v); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleXyParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (xyData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->x.handleParamVals (id, v); break;
-        case 'd': unit->y.handleParamVals (id, v); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleStepSeqParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (stepSeqData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v) || storeTempoControl (*unit, letter, id, v))
-        return;
-
-    const auto storeItem = [&] (auto& list, bool secondLetter, auto value)
-    {
-        if (auto* item = listItem (list, id, secondLetter))
-            *item = value;
-    };
-
-    switch (letter)
-    {
-        case 'c': unit->bipolar = isOn (v); raisePolarityChanged(); break;
-        case 'f': unit->gate.handleParamVals (id, v); break;
-        case 'g': unit->output.handleParamVals (id, v); break;
-        case 'n': unit->shuffle.handleParamVals (id, v); break;
-        case 'o': unit->jitter.handleParamVals (id, v); break;
-        case 'p': unit->smooth.handleParamVals (id, v); break;
-        // The played range never inverts: the later write moves the other end.
-        case 'd':
-            if (storeStep (unit->rangeStart, v) && unit->rangeEnd.load() < unit->rangeStart.load())
-                unit->rangeEnd = unit->rangeStart.load();
-            break;
-        case 'e':
-            if (storeStep (unit->rangeEnd, v) && unit->rangeEnd.load() < unit->rangeStart.load())
-                unit->rangeStart = unit->rangeEnd.load();
-            break;
-        case 'l': case 'm': storeItem (unit->stepValues, letter == 'm', finite (v)); break;
-        case 'q': case 'r': storeItem (unit->stepConnect, letter == 'r', isOn (v)); break;
-        case 's': case 't': storeItem (unit->stepShapes, letter == 't', juce::jlimit (0, 6, toInt (v))); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleShaperParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (shaperData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v) || storeTempoControl (*unit, letter, id, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->bipolar = isOn (v); raisePolarityChanged(); break;
-        case 'f': unit->smooth.handleParamVals (id, v); break;
-        case 'g': unit->output.handleParamVals (id, v); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleTwodLfoParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (twodLfoData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v) || storeTempoControl (*unit, letter, id, v))
-        return;
-
-    switch (letter)
-    {
-        case 's': unit->figure = toInt (v); break;
-        case 'l': unit->shape.handleParamVals (id, v); break;
-        case 'm': unit->size.handleParamVals (id, v); break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleMacroParams (const juce::String& id, float v)
-{
-    auto* macro = unitRecord (macroData, id);
-    if (macro == nullptr)
-        return;
-
-    switch (controlLetter (id))
-    {
-        case '0': macro->ctrlSeqTrack = toLane (v); break;
-        case 'c': macro->macroOn = isOn (v); break;
-        case 'd': macro->bipolar = isOn (v); raisePolarityChanged(); break;
-        case 'e': macro->knobValue.handleParamVals (id, v); break;
-        case 'f': macro->buttonValue.handleParamVals (id, v); break;
-        case 'h':
-            macro->mode = toInt (v);
-            biStatesChanged.store (true, std::memory_order_release);
-            break;
-        case 'y':
-            macro->macroCount = juce::jlimit (0, 3, toInt (v));
-            unitListChanged.store (true, std::memory_order_release);
-            break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleGateSeqParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (gateSeqData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v) || storeTempoControl (*unit, letter, id, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->stepCount = juce::jlimit (1, GateSeqData::numCells, toInt (v)); break;
-        case 'd': unit->direction = toInt (v); break;
-        case 'e': unit->reverse = isOn (v); break;
-        case 'n': unit->shuffle.handleParamVals (id, v); break;
-        case 'l': case 'm':
-            if (auto* cell = listItem (unit->cellLevels, id, letter == 'm'))
-                *cell = finite (v);
-            break;
-        default: break;
-    }
-}
-
-void ModDataHandler::handleMathParams (const juce::String& id, float v)
-{
-    auto* unit = unitRecord (mathData, id);
-    const auto letter = controlLetter (id);
-    if (unit == nullptr || storeUnitSwitch (*unit, letter, v))
-        return;
-
-    switch (letter)
-    {
-        case 'c': unit->source1 = toModSource (v); break;
-        case 'd': unit->source2 = toModSource (v); break;
-        case 'e': unit->source3 = toModSource (v); break;
-        case 'f': unit->op1 = toInt (v); break;
-        case 'g': unit->op2 = toInt (v); break;
-        case 'i': unit->srcLevel1 = finite (v); break;
-        case 'j': unit->srcLevel2 = finite (v); break;
-        case 'k': unit->srcLevel3 = finite (v); break;
-        case 'l': unit->level.handleParamVals (id, v); break;
-        case 'h': unit->smooth.handleParamVals (id, v); break;
-        default: break;
-    }
-}
+void ModDataHandler::handleLfoParams (const juce::String& id, float v) { raise (storeInUnit (lfoData, lfoFields(), id, v)); }
+void ModDataHandler::handleRndParams (const juce::String& id, float v) { raise (storeInUnit (rndData, rndFields(), id, v)); }
+void ModDataHandler::handleEnvfParams (const juce::String& id, float v) { raise (storeInUnit (envfData, envfFields(), id, v)); }
+void ModDataHandler::handleXyParams (const juce::String& id, float v) { raise (storeInUnit (xyData, xyFields(), id, v)); }
+void ModDataHandler::handleStepSeqParams (const juce::String& id, float v) { raise (storeInUnit (stepSeqData, stepSeqFields(), id, v)); }
+void ModDataHandler::handleShaperParams (const juce::String& id, float v) { raise (storeInUnit (shaperData, shaperFields(), id, v)); }
+void ModDataHandler::handleTwodLfoParams (const juce::String& id, float v) { raise (storeInUnit (twodLfoData, twodLfoFields(), id, v)); }
+void ModDataHandler::handleMacroParams (const juce::String& id, float v) { raise (storeInUnit (macroData, macroFields(), id, v)); }
+void ModDataHandler::handleGateSeqParams (const juce::String& id, float v) { raise (storeInUnit (gateSeqData, gateSeqFields(), id, v)); }
+void ModDataHandler::handleMathParams (const juce::String& id, float v) { raise (storeInUnit (mathData, mathFields(), id, v)); }
 
 void ModDataHandler::handleGlobalParams (const juce::String& id, float v)
 {
-    switch (controlLetter (id))
+    switch (QoPropertyId::charAt (id, 5))
     {
         case 'a': modRackPower = isOn (v); break;
         case 'b':
@@ -357,19 +298,49 @@ bool ModDataHandler::takeChangedRackOrder (ModRackOrder& order) noexcept
     return rackOrder.tryTakeChanged (chainChanged, order);
 }
 
+bool ModDataHandler::switchedBipolar (ModId id) const noexcept
+{
+    if (! ModIds::isValid (id))
+        return false;
+
+    const auto kind = ModIds::kindOf (id);
+    const auto index = static_cast<size_t> (id - modUnitKind (kind).firstId);
+    switch (kind)
+    {
+        case ModKind::lfo: return lfoData[index].bipolar;
+        case ModKind::rnd: return rndData[index].bipolar;
+        case ModKind::stepSeq: return stepSeqData[index].bipolar;
+        case ModKind::shaper: return shaperData[index].bipolar;
+        case ModKind::macro: return macroData[index].bipolar;
+        case ModKind::envf:
+        case ModKind::xy:
+        case ModKind::twodLfo:
+        case ModKind::gateSeq:
+        case ModKind::math: break;
+    }
+    return false;
+}
+
+bool ModDataHandler::isBipolar (ModId id) const noexcept
+{
+    if (! ModIds::isValid (id))
+        return false;
+
+    switch (modUnitKind (ModIds::kindOf (id)).polarity)
+    {
+        case ModPolarity::switchable: return switchedBipolar (id);
+        case ModPolarity::bipolar: return true;
+        case ModPolarity::unipolar: break;
+    }
+    return false;
+}
+
 void ModDataHandler::refreshUnitBiStates() noexcept
 {
-    const auto copyPolarity = [this] (ModId first, const auto& records, size_t count)
-    {
-        for (size_t i = 0; i < count; ++i)
-            unitBiStates[static_cast<size_t> (first) + i] = records[i].bipolar.load();
-    };
-
-    copyPolarity (ModIds::firstLfo, lfoData, 8);
-    copyPolarity (ModIds::firstRnd, rndData, 4);
-    copyPolarity (ModIds::firstStepSeq, stepSeqData, 4);
-    copyPolarity (ModIds::firstShaper, shaperData, 4);
-    copyPolarity (ModIds::firstMacro, macroData, 8);
+    for (const auto& kind : modUnitKinds)
+        if (kind.polarity == ModPolarity::switchable)
+            for (ModId id = kind.firstId; id < kind.endId(); ++id)
+                unitBiStates[static_cast<size_t> (id)] = switchedBipolar (id);
 }
 
 void ModDataHandler::loadStatesFromVt (juce::ValueTree tree)
@@ -401,27 +372,32 @@ void ModDataHandler::loadShapePointStatesFromVt (juce::ValueTree tree)
 
 void ModDataHandler::resetModData (ModId id)
 {
-    const auto resetFromSpare = [id] (auto& records, ModId first)
-    {
-        records[static_cast<size_t> (id - first)] = records.back();
-    };
-
-    if (id < 0)
+    if (! ModIds::isValid (id))
         return;
-    if (id < ModIds::firstRnd)
-        resetFromSpare (lfoData, ModIds::firstLfo);
-    else if (id < ModIds::firstEnvf)
-        resetFromSpare (rndData, ModIds::firstRnd);
-    else if (id < ModIds::firstXy)
-        resetFromSpare (envfData, ModIds::firstEnvf);
-    else if (id < ModIds::firstXy + 4)
-        resetFromSpare (xyData, ModIds::firstXy);
-    else if (id >= ModIds::firstStepSeq && id < ModIds::firstShaper)
-        resetFromSpare (stepSeqData, ModIds::firstStepSeq);
-    else if (id >= ModIds::firstShaper && id < ModIds::firstTwodLfo)
+
+    const auto kind = ModIds::kindOf (id);
+    const auto unit = id - modUnitKind (kind).firstId;
+    if (unit >= modUnitKind (kind).numUnits)
+        return; // an identifier past the kind's units names no unit
+
+    const auto index = static_cast<size_t> (unit);
+    const auto resetFromSpare = [index] (auto& records) { records[index] = records.back(); };
+
+    switch (kind)
     {
-        const auto k = static_cast<size_t> (id - ModIds::firstShaper);
-        shaperData[k].resetToDefaults();
-        shaperData[k].setPrmHead (shaperHeads[k]);
+        case ModKind::lfo: resetFromSpare (lfoData); break;
+        case ModKind::rnd: resetFromSpare (rndData); break;
+        case ModKind::envf: resetFromSpare (envfData); break;
+        case ModKind::xy: resetFromSpare (xyData); break;
+        case ModKind::stepSeq: resetFromSpare (stepSeqData); break;
+        case ModKind::shaper:
+            shaperData[index].resetToDefaults();
+            shaperData[index].setPrmHead (shaperHeads[index]);
+            break;
+        // These units keep their settings when the rack resets them.
+        case ModKind::twodLfo:
+        case ModKind::macro:
+        case ModKind::gateSeq:
+        case ModKind::math: break;
     }
 }

@@ -68,17 +68,28 @@ public:
     QoRelaxedAtomic<int32_t> blockLength { 0 };
     std::atomic<bool> biStatesChanged { true };
 
-    // One record per unit; the last entry of every array is spare.
-    std::array<LfoData, 9> lfoData;
-    std::array<TwodLfoData, 5> twodLfoData;
-    std::array<RndData, 5> rndData;
-    std::array<EnvfData, 5> envfData;
-    std::array<XyData, 5> xyData;
-    std::array<StepSeqData, 5> stepSeqData;
-    std::array<ShaperData, 5> shaperData;
-    std::array<MacroData, 9> macroData;
-    std::array<GateSeqData, 5> gateSeqData;
-    std::array<MathData, 5> mathData;
+    // The bipolar switch of a switchable kind's channel; false for other channels.
+    [[nodiscard]] bool switchedBipolar (ModId id) const noexcept;
+
+    // The polarity of a channel as its kind and switch give it; false outside 0-55.
+    [[nodiscard]] bool isBipolar (ModId id) const noexcept;
+
+    // One record per unit (per macro for the macro units); the last entry of every array is spare.
+    template <ModKind kind>
+    static constexpr size_t numRecords = static_cast<size_t> (kind == ModKind::macro ? modUnitKind (kind).numChannels()
+                                                                                     : modUnitKind (kind).numUnits)
+                                         + 1;
+
+    std::array<LfoData, numRecords<ModKind::lfo>> lfoData;
+    std::array<TwodLfoData, numRecords<ModKind::twodLfo>> twodLfoData;
+    std::array<RndData, numRecords<ModKind::rnd>> rndData;
+    std::array<EnvfData, numRecords<ModKind::envf>> envfData;
+    std::array<XyData, numRecords<ModKind::xy>> xyData;
+    std::array<StepSeqData, numRecords<ModKind::stepSeq>> stepSeqData;
+    std::array<ShaperData, numRecords<ModKind::shaper>> shaperData;
+    std::array<MacroData, numRecords<ModKind::macro>> macroData;
+    std::array<GateSeqData, numRecords<ModKind::gateSeq>> gateSeqData;
+    std::array<MathData, numRecords<ModKind::math>> mathData;
 
     // Holds the bound modulation tree, from which the rack-order text is read.
     juce::CachedValue<float> modTreeRef;
@@ -100,7 +111,8 @@ public:
     QoRelaxedAtomic<float> bpm { 120.0f };
 
 private:
-    void raisePolarityChanged() noexcept;
+    // Raises the flags that a stored row names.
+    void raise (uint32_t flags) noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModDataHandler)
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/MyParam.h"
+#include "data/QoFieldStore.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@
 
 struct LfoData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<bool> bipolar { false };
     QoRelaxedAtomic<bool> invert { false };
@@ -32,7 +32,7 @@ struct LfoData
 
 struct TwodLfoData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<int32_t> figure { 0 };
     QoRelaxedAtomic<bool> sync { false };
@@ -47,7 +47,7 @@ struct TwodLfoData
 
 struct RndData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<bool> bipolar { false };
     QoRelaxedAtomic<bool> linear { false };
@@ -63,7 +63,7 @@ struct RndData
 
 struct EnvfData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<bool> sidechain { false };
     MyParam<float> inGain { 0.5f };
@@ -75,7 +75,7 @@ struct EnvfData
 
 struct XyData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     MyParam<float> x { 0.5f };
     MyParam<float> y { 0.5f };
@@ -87,7 +87,7 @@ struct StepSeqData
 {
     static constexpr int numSteps = 16;
 
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<bool> bipolar { false };
     QoRelaxedAtomic<bool> sync { true };
@@ -109,7 +109,7 @@ struct StepSeqData
 
 struct MacroData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };  // of the whole unit, in its first macro's record
+    QoLane ctrlSeqTrack { 0 };  // of the whole unit, in its first macro's record
     QoRelaxedAtomic<bool> macroOn { true };
     QoRelaxedAtomic<bool> bipolar { false };
     QoRelaxedAtomic<int32_t> mode { 0 };          // 0 knob, 1 button
@@ -122,7 +122,7 @@ struct GateSeqData
 {
     static constexpr int numCells = 16;
 
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<bool> sync { true };
     QoRelaxedAtomic<int32_t> divType { 0 };
@@ -138,11 +138,11 @@ struct GateSeqData
 
 struct MathData
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
-    QoRelaxedAtomic<int32_t> source1 { 0 };       // modulation channel plus one, 0 none
-    QoRelaxedAtomic<int32_t> source2 { 0 };
-    QoRelaxedAtomic<int32_t> source3 { 0 };
+    QoModSource source1 { 0 };       // modulation channel plus one, 0 none
+    QoModSource source2 { 0 };
+    QoModSource source3 { 0 };
     QoRelaxedAtomic<int32_t> op1 { 0 };           // 0 add, 1 subtract, 2 multiply
     QoRelaxedAtomic<int32_t> op2 { 0 };
     QoRelaxedAtomic<float> srcLevel1 { 1.0f };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/MyParam.h"
+#include "data/QoFieldStore.h"
 
 #include <atomic>
 #include <tuple>
@@ -14,7 +14,7 @@ using ShaperPointList = std::vector<ShaperPoint>;
 // The settings of a shaper unit, copyable so that a unit reset can restore them.
 struct ShaperSettings
 {
-    QoRelaxedAtomic<int32_t> ctrlSeqTrack { 0 };
+    QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
     QoRelaxedAtomic<bool> bipolar { false };
     QoRelaxedAtomic<bool> sync { false };

@@ -1,9 +1,11 @@
 #include "engine/ModulatedParamReader.h"
 
+#include "data/ModId.h"
+
 namespace
 {
 constexpr float maxModulationSum = 0.9999999f;
-constexpr int numModChannels = 56;
+constexpr int numModChannels = ModIds::numSources;
 } // namespace
 
 ModulatedParamReader::ModulatedParamReader (const Scurve& depthCurves,

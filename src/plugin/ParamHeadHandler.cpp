@@ -31,8 +31,9 @@ int indexOf (const std::array<juce::String, N>& heads, const juce::String& head)
 
 ParamHeadHandler::ParamHeadHandler()
 {
-    fillHeads (modParamHeads, 0, "M_", { { 'A', 8 }, { 'B', 4 }, { 'C', 4 }, { 'D', 8 }, { 'E', 4 },
-                                        { 'F', 4 }, { 'G', 8 }, { 'H', 8 }, { 'I', 4 }, { 'J', 4 } });
+    // One head per channel: a unit with several outputs has a head for each.
+    for (const auto& kind : modUnitKinds)
+        fillHeads (modParamHeads, kind.firstId, "M_", { { kind.letter, kind.numChannels() } });
     fxParamHeads[0] = "A0_";
     fillHeads (fxParamHeads, 1, "F_", { { 'B', 6 }, { 'C', 8 }, { 'D', 5 }, { 'E', 5 }, { 'F', 2 },
                                        { 'G', 4 }, { 'H', 3 }, { 'I', 4 }, { 'J', 3 } });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ModId.h"
+
 #include <JuceHeader.h>
 
 #include <array>
@@ -10,7 +12,7 @@
 class ParamHeadHandler
 {
 public:
-    static constexpr int numModHeads = 56;
+    static constexpr int numModHeads = ModIds::numSources;
     static constexpr int numFxHeads = 42;
 
     ParamHeadHandler();

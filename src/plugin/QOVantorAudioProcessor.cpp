@@ -47,9 +47,9 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     fxData.setValueTreeToCashedVt (fxMainTree);
     seqData.setValueTreeToCashedVt (trigSeqTree);
 
-    startTimer (1, 1000);
-    startTimer (3, 2000);
-    startTimer (7, 1000);
+    startTimer (startUpTimer, 1000);
+    startTimer (hostNoticeTimer, 2000);
+    startTimer (undoRedoTimer, 1000);
     startTimer (latencyTimerId, 50);
 }
 
@@ -234,17 +234,17 @@ void QOVantorAudioProcessor::timerCallback (int timerID)
 {
     switch (timerID)
     {
-        case 0:
+        case polarityNoticeTimer:
             if (modData.polarityChanged.exchange (false))
                 toggle (polarityChangedValue);
             break;
-        case 1:
-            stopTimer (1);
+        case startUpTimer:
+            stopTimer (startUpTimer);
             toggle (polarityChangedValue);
-            startTimer (0, 100);
-            startTimer (2, 100);
+            startTimer (polarityNoticeTimer, 100);
+            startTimer (unitListNoticeTimer, 100);
             break;
-        case 2:
+        case unitListNoticeTimer:
             if (modData.unitListChanged.exchange (false))
             {
                 const auto order = modData.rackOrder.read();
@@ -252,22 +252,22 @@ void QOVantorAudioProcessor::timerCallback (int timerID)
                 toggle (unitListChangedValue);
             }
             break;
-        case 3:
+        case hostNoticeTimer:
             notifyHostOfStateChange();
             break;
-        case 4:
-            stopTimer (4);
+        case editorRefreshTimer:
+            stopTimer (editorRefreshTimer);
             postToEditor (*this, 1000);
             break;
-        case 5:
-            stopTimer (5);
+        case sequencerRefreshTimer:
+            stopTimer (sequencerRefreshTimer);
             postToEditor (*this, 2000);
             break;
-        case 6:
-            stopTimer (6);
+        case clearUndoTimer:
+            stopTimer (clearUndoTimer);
             undoManager.clearUndoHistory();
             break;
-        case 7:
+        case undoRedoTimer:
             updateUndoRedoValues();
             break;
         case latencyTimerId:
@@ -305,42 +305,25 @@ void QOVantorAudioProcessor::notifyHostOfStateChange()
 bool QOVantorAudioProcessor::checkActiveStateOfModUnit (ModId id) const
 {
     auto unit = id;
-    if (id >= ModIds::firstXy && id < ModIds::firstStepSeq)
-        unit = ModIds::firstXy + (id - ModIds::firstXy) / 2;
-    else if (id >= ModIds::firstTwodLfo && id < ModIds::firstMacro)
-        unit = ModIds::firstTwodLfo + (id - ModIds::firstTwodLfo) / 2;
-    else if (id >= ModIds::firstMacro && id < ModIds::firstGateSeq)
+    if (ModIds::isValid (id))
     {
-        const auto macroUnit = (id - ModIds::firstMacro) / 4;
-        unit = ModIds::firstMacro + macroUnit;
-        const int shownMacros = modData.macroData[(size_t) (4 * macroUnit)].macroCount;
-        if ((id - ModIds::firstMacro) % 4 > shownMacros)
-            return false;
+        unit = ModIds::unitOf (id);
+        // A macro beyond the ones its unit shows is inactive.
+        if (ModIds::kindOf (id) == ModKind::macro)
+        {
+            const auto& macros = modUnitKind (ModKind::macro);
+            const auto firstMacroOfUnit = (size_t) ((unit - macros.firstId) * macros.outputsPerUnit);
+            const int shownMacros = modData.macroData[firstMacroOfUnit].macroCount;
+            if ((id - macros.firstId) % macros.outputsPerUnit > shownMacros)
+                return false;
+        }
     }
     return std::find (activeModUnits.begin(), activeModUnits.end(), unit) != activeModUnits.end();
 }
 
 bool QOVantorAudioProcessor::getModSrcPolarity (int index) const
 {
-    if (index < 0 || index >= ModIds::numSources)
-        return false;
-    if (index < ModIds::firstRnd)
-        return modData.lfoData[(size_t) index].bipolar;
-    if (index < ModIds::firstEnvf)
-        return modData.rndData[(size_t) (index - ModIds::firstRnd)].bipolar;
-    if (index < ModIds::firstXy)
-        return false;
-    if (index < ModIds::firstStepSeq)
-        return true;
-    if (index < ModIds::firstShaper)
-        return modData.stepSeqData[(size_t) (index - ModIds::firstStepSeq)].bipolar;
-    if (index < ModIds::firstTwodLfo)
-        return modData.shaperData[(size_t) (index - ModIds::firstShaper)].bipolar;
-    if (index < ModIds::firstMacro)
-        return true;
-    if (index < ModIds::firstGateSeq)
-        return modData.macroData[(size_t) (index - ModIds::firstMacro)].bipolar;
-    return index >= ModIds::firstMath;
+    return modData.isBipolar (index);
 }
 
 void QOVantorAudioProcessor::setPresetName (juce::String name)

@@ -20,7 +20,7 @@ class QOVantorAudioProcessor : public juce::AudioProcessor,
                                public PluginSettingState
 {
 public:
-    static constexpr int numModChannels = 56;
+    static constexpr int numModChannels = ModIds::numSources;
     static constexpr float outputLimit = 20.0f;
 
     QOVantorAudioProcessor();
@@ -97,7 +97,20 @@ private:
     juce::dsp::ProcessSpec processSpec {};
     // Hands the engine's latency to the host from the message thread.
     void announceLatency();
-    static constexpr int latencyTimerId = 8;
+
+    // The processor's timers; their numbers are fixed.
+    enum Timer
+    {
+        polarityNoticeTimer = 0,   // polls the polarity flag
+        startUpTimer = 1,          // once, a second after construction
+        unitListNoticeTimer = 2,   // polls the unit-list flag
+        hostNoticeTimer = 3,       // tells the host that the state changed
+        editorRefreshTimer = 4,    // once, after a load
+        sequencerRefreshTimer = 5, // once, after a snapshot copy
+        clearUndoTimer = 6,        // once, after a load
+        undoRedoTimer = 7,         // keeps the undo and redo values current
+        latencyTimerId = 8
+    };
 
     std::unique_ptr<MainEngine> mainEngine;
     juce::Value polarityChangedValue, indicatedSourceValue, unitListChangedValue, indicatedSourceValue2;

@@ -95,7 +95,7 @@ juce::XmlElement QOVantorAudioProcessor::getXmlStateForSaveingPreset (juce::Stri
 
 void QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName)
 {
-    stopTimer (7);
+    stopTimer (undoRedoTimer);
     if (root == nullptr || ! root->hasTagName (stateType))
     {
         finishLoad();
@@ -156,12 +156,12 @@ void QOVantorAudioProcessor::applyParameters (const juce::XmlElement& root, bool
 void QOVantorAudioProcessor::finishLoad()
 {
     firstLoad = false;
-    startTimer (4, 100);
+    startTimer (editorRefreshTimer, 100);
     undoManager.clearUndoHistory();
     canUndoValue = 0;
     canRedoValue = 0;
-    startTimer (6, 500);
-    startTimer (7, 1000);
+    startTimer (clearUndoTimer, 500);
+    startTimer (undoRedoTimer, 1000);
 }
 
 void QOVantorAudioProcessor::copyPasteCtrlSeqSnapshot (int from, int to)
@@ -197,7 +197,7 @@ void QOVantorAudioProcessor::copyPasteCtrlSeqSnapshot (int from, int to)
     }
 
     seqData.recallAllPatternData();
-    startTimer (5, 50);
+    startTimer (sequencerRefreshTimer, 50);
 }
 
 void QOVantorAudioProcessor::getMainFilterStatesForSavingPreset (juce::ValueTree tree)

@@ -1,10 +1,9 @@
 #include "plugin/QoStateTreeDefaults.h"
 
+#include "data/FilterControls.h"
+
 namespace
 {
-// Some defaults are single-precision constants widened to double.
-constexpr double widened (float f) { return (double) f; }
-
 class TreeWriter
 {
 public:
@@ -12,32 +11,63 @@ public:
 
     void set (const juce::String& id, const juce::var& value) { tree.setProperty (id, value, nullptr); }
 
+    juce::ValueTree tree;
+};
+
+// The main filter's default tree: which properties it holds, in the order of the saved
+// document. The values are the control rows' defaults (FilterControls.h), stored as
+// doubles widened from the rows' floats unless a run asks for ints.
+class FilterTreeWriter : public TreeWriter
+{
+public:
+    FilterTreeWriter() : TreeWriter ("filtermain") {}
+
     // The four modulation-slot fields of one control: source 1, depth 1, source 2, depth 2.
-    void slotFields (const juce::String& head, juce::juce_wchar letter)
+    void slotFields (int group, juce::juce_wchar letter)
     {
-        const auto stem = head + juce::String::charToString (letter);
+        const auto stem = head (group) + juce::String::charToString (letter);
         set (stem + "1", 0);
         set (stem + "2", 0.0);
         set (stem + "3", 0);
         set (stem + "4", 0.0);
     }
 
-    void slotFields (const juce::String& head, const char* letters)
+    void slotFields (int group, const char* letters)
     {
         for (auto* c = letters; *c != 0; ++c)
-            slotFields (head, (juce::juce_wchar) *c);
+            slotFields (group, (juce::juce_wchar) *c);
     }
 
-    void values (const juce::String& head, std::initializer_list<std::pair<const char*, juce::var>> entries)
+    enum class Type
     {
-        for (const auto& [suffix, value] : entries)
-            set (head + suffix, value);
+        real,
+        integer
+    };
+
+    // Value properties by key, a letter and a digit each: "r0h0" is "A{group}_r0", "A{group}_h0".
+    void values (int group, const char* keys, Type type = Type::real)
+    {
+        for (auto* k = keys; k[0] != 0 && k[1] != 0; k += 2)
+            value (group, k[0], k[1] - '0', type);
     }
 
-    juce::ValueTree tree;
+    void value (int group, char letter, int digit, Type type = Type::real)
+    {
+        const auto* row = FilterControls::find (group, letter, digit);
+        jassert (row != nullptr); // every default property is a control
+        if (row == nullptr)
+            return;
+
+        const auto v = row->treeDefault.value_or (row->defaultValue);
+        set (head (group) + juce::String::charToString ((juce::juce_wchar) letter) + juce::String (digit),
+             type == Type::integer ? juce::var ((int) v) : juce::var ((double) v));
+    }
+
+private:
+    static juce::String head (int group) { return "A" + juce::String (group) + "_"; }
 };
 
-void addCommonGroup (TreeWriter& w)
+void addCommonGroup (FilterTreeWriter& w)
 {
     // Slot 1 of all three controls first, then slot 2.
     for (auto slot : { 1, 3 })
@@ -48,58 +78,53 @@ void addCommonGroup (TreeWriter& w)
         }
 }
 
-void addResoGroup (TreeWriter& w)
+void addThreeBandGroup (FilterTreeWriter& w)
 {
-    w.slotFields ("A2_", "femgjkpstuvb");
-    w.values ("A2_", { { "r0", 0 }, { "h0", 0 }, { "i0", 0 }, { "j0", 11.0 }, { "k0", widened (0.3f) },
-                       { "p0", 0.5 }, { "v0", 0.5 }, { "s0", 0.0 }, { "t0", widened (0.3f) }, { "u0", 0.5 },
-                       { "w0", widened (0.1158f) }, { "x0", widened (0.8843f) }, { "y0", 0.0 } });
+    const auto group = FilterControls::groupOfType (FilterType::threeBand);
+    w.slotFields (group, "femgjkpstuvb");
+    w.values (group, "r0h0i0", FilterTreeWriter::Type::integer);
+    w.values (group, "j0k0p0v0s0t0u0w0x0y0");
 }
 
-void addXoverGroup (TreeWriter& w)
+void addCrossoverGroup (FilterTreeWriter& w)
 {
-    w.slotFields ("A4_", "abcdefghijklmno");
-    w.values ("A4_", { { "p0", widened (0.333333f) }, { "q0", widened (0.666666f) },
-                       { "r0", 0.0 }, { "r1", 0.0 }, { "r2", 0.0 }, { "s0", 0.0 }, { "s1", 0.0 },
-                       { "s2", 0.0 }, { "t0", 0.0 }, { "t1", 0.0 }, { "t2", 0.0 } });
+    const auto group = FilterControls::groupOfType (FilterType::crossover);
+    w.slotFields (group, "abcdefghijklmno");
+    w.values (group, "p0q0r0r1r2s0s1s2t0t1t2");
 }
 
-void addFormantGroup (TreeWriter& w)
+void addFormantGroup (FilterTreeWriter& w)
 {
-    w.values ("A5_", { { "k0", widened (0.3f) }, { "l0", 8.0 }, { "m0", 0.5 }, { "n0", widened (0.8f) },
-                       { "o0", widened (0.3f) }, { "y0", 0.5 } });
-    w.slotFields ("A5_", "abcdefghijklmnoy");
+    const auto group = FilterControls::groupOfType (FilterType::formant);
+    w.values (group, "k0l0m0n0o0y0");
+    w.slotFields (group, "abcdefghijklmnoy");
 
-    const char bandLetters[] = { 'q', 'r', 's', 't' };
+    // Per vowel record n: its morph switch, its three morph vowels (letters q to t), its voice.
     for (int n = 0; n < 4; ++n)
     {
-        const auto band = juce::String ("A5_") + juce::String::charToString ((juce::juce_wchar) bandLetters[n]);
-        w.set ("A5_p" + juce::String (n), 0.0);
-        w.set (band + "0", 0.0);
-        w.set (band + "1", 1.0);
-        w.set (band + "2", 3.0);
-        w.set ("A5_u" + juce::String (n), 0.0);
+        const auto vowels = (char) ('q' + n);
+        w.value (group, 'p', n);
+        for (int e = 0; e < 3; ++e)
+            w.value (group, vowels, e);
+        w.value (group, 'u', n);
     }
-    w.values ("A5_", { { "v0", 0.0 }, { "v1", 0.0 }, { "v2", 0.0 }, { "w0", 0.0 }, { "x0", 0.0 } });
+    w.values (group, "v0v1v2w0x0");
 }
 
-void addResonatorGroup (TreeWriter& w)
+void addResonatorGroup (FilterTreeWriter& w)
 {
     // Five resonators of four letters each (b..u); the first letter carries slot fields only.
-    const double thirdValues[] = { 0.5, 0.25, 0.75, 0.0, 1.0 };
+    const auto group = FilterControls::groupOfType (FilterType::resonator);
     for (int g = 0; g < 5; ++g)
     {
-        const auto first = (juce::juce_wchar) ('b' + 4 * g);
-        auto id = [] (juce::juce_wchar letter) { return "A6_" + juce::String::charToString (letter) + "0"; };
-        w.set (id (first + 1), 0.5);
-        w.set (id (first + 2), thirdValues[g]);
-        w.set (id (first + 3), 0.5);
-        for (juce::juce_wchar k = 0; k < 4; ++k)
-            w.slotFields ("A6_", first + k);
+        const auto first = (char) ('b' + 4 * g);
+        for (char k = 1; k < 4; ++k)
+            w.value (group, (char) (first + k), 0);
+        for (char k = 0; k < 4; ++k)
+            w.slotFields (group, (juce::juce_wchar) (first + k));
     }
-    w.values ("A6_", { { "v0", 0.0 }, { "v1", 0.0 }, { "w0", 1.0 }, { "x0", 0.5 }, { "y0", widened (0.8f) },
-                       { "z0", 0.5 } });
-    w.slotFields ("A6_", "wxyz");
+    w.values (group, "v0v1w0x0y0z0");
+    w.slotFields (group, "wxyz");
 }
 } // namespace
 
@@ -112,13 +137,13 @@ juce::ValueTree QoStateTreeDefaults::makeMainTree()
 
 juce::ValueTree QoStateTreeDefaults::makeFilterMainTree()
 {
-    TreeWriter w ("filtermain");
+    FilterTreeWriter w;
     w.set ("presetname", "Preset");
     addCommonGroup (w);
-    w.slotFields ("A1_", "abcdefgh");
-    addResoGroup (w);
-    w.slotFields ("A3_", "defgklmnopr");
-    addXoverGroup (w);
+    w.slotFields (FilterControls::groupOfType (FilterType::svf), "abcdefgh");
+    addThreeBandGroup (w);
+    w.slotFields (FilterControls::groupOfType (FilterType::dual), "defgklmnopr");
+    addCrossoverGroup (w);
     addFormantGroup (w);
     addResonatorGroup (w);
     return w.tree;

@@ -1,5 +1,7 @@
 #include "plugin/QoVantor_ParamProfile.h"
 
+#include "data/FilterType.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -23,9 +25,8 @@ juce::String onOff (float v, int) { return v > 0.5f ? "ON" : "OFF"; }
 
 juce::String filterType (float v, int)
 {
-    static const char* const names[] = { "SVF", "3BP", "Dual", "Xover", "Formant", "Resonator" };
-    const auto k = std::isnan (v) ? 0 : (int) juce::jlimit (0.0f, 5.0f, v);
-    return names[k];
+    const auto k = std::isnan (v) ? 0 : (int) juce::jlimit (0.0f, (float) (filterTypeCount - 1), v);
+    return filterTypeNames[k];
 }
 
 juce::String pan (float v, int)

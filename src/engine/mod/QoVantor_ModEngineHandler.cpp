@@ -21,34 +21,33 @@ std::unique_ptr<QoModEngineBase> makeEngine (ModId id, int index, ModDataHandler
 
 using EngineFactory = std::unique_ptr<QoModEngineBase> (*) (ModId, int, ModDataHandler&, GateCtrlSeqData&);
 
-// The units of each kind, named by the first identifiers of the kind.
-struct UnitKind
-{
-    ModId firstId;
-    int numUnits;
-    EngineFactory create;
+// The engine of each kind, by ModKind.
+constexpr std::array<EngineFactory, numModKinds> engineFactories {
+    makeEngine<QoLfoEngine>,     makeEngine<QoRndEngine>,     makeEngine<QoEnvfEngine>,   makeEngine<QoXyEngine>,
+    makeEngine<QoStepSeqEngine>, makeEngine<QoShaperEngine>,  makeEngine<QoTwodLfoEngine>, makeEngine<QoMacroEngine>,
+    makeEngine<QoGateSeqEngine>, makeEngine<QoMathEngine>,
 };
 
-constexpr UnitKind unitKinds[] {
-    { ModIds::firstLfo, 8, makeEngine<QoLfoEngine> },
-    { ModIds::firstRnd, 4, makeEngine<QoRndEngine> },
-    { ModIds::firstEnvf, 4, makeEngine<QoEnvfEngine> },
-    { ModIds::firstXy, 4, makeEngine<QoXyEngine> },
-    { ModIds::firstStepSeq, 4, makeEngine<QoStepSeqEngine> },
-    { ModIds::firstShaper, 4, makeEngine<QoShaperEngine> },
-    { ModIds::firstTwodLfo, 4, makeEngine<QoTwodLfoEngine> },
-    { ModIds::firstMacro, 2, makeEngine<QoMacroEngine> },
-    { ModIds::firstGateSeq, 4, makeEngine<QoGateSeqEngine> },
-    { ModIds::firstMath, 4, makeEngine<QoMathEngine> },
-};
+constexpr bool everyKindHasAnEngine() noexcept
+{
+    for (auto factory : engineFactories)
+        if (factory == nullptr)
+            return false;
+    return true;
+}
+static_assert (everyKindHasAnEngine());
 } // namespace
 
 QoVantor_ModEngineHandler::QoVantor_ModEngineHandler (ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
     : modData (modDataToUse), seqData (seqDataToUse)
 {
-    for (const auto& kind : unitKinds)
+    // Units are named by the first identifier of their kind plus their index.
+    for (size_t k = 0; k < modUnitKinds.size(); ++k)
+    {
+        const auto& kind = modUnitKinds[k];
         for (int index = 0; index < kind.numUnits; ++index)
-            engines[(size_t) (kind.firstId + index)] = kind.create (kind.firstId + index, index, modData, seqData);
+            engines[(size_t) (kind.firstId + index)] = engineFactories[k] (kind.firstId + index, index, modData, seqData);
+    }
 }
 
 QoVantor_ModEngineHandler::~QoVantor_ModEngineHandler() = default;

@@ -24,7 +24,12 @@ namespace
         for (const auto& field : Record::fields().getFields())
         {
             const auto key = name + "/" + juce::String::charToString (field.letter).toStdString();
-            std::visit ([&] (auto member) { addField (snapshot, key, record.*member); }, field.target);
+            std::visit ([&] (auto member)
+                        {
+                            if constexpr (! std::is_same_v<decltype (member), std::monostate>)
+                                addField (snapshot, key, record.*member);
+                        },
+                        field.target);
         }
     }
 } // namespace
