@@ -13,6 +13,7 @@ MasterPanel::MasterPanel (juce::AudioProcessorValueTreeState& parameters, juce::
       captionColour (colorTheme->unitBodyColor.brighter (0.3f))
 {
     addAndMakeVisible (caption);
+    caption.setLookAndFeel (&labelLook.get());
     caption.setText ("MASTER", juce::dontSendNotification);
     caption.setJustificationType (juce::Justification::centred);
     caption.setEditable (false);
@@ -29,6 +30,7 @@ MasterPanel::MasterPanel (juce::AudioProcessorValueTreeState& parameters, juce::
 
     addAndMakeVisible (lockToggle);
     lockToggle.setButtonText ("lock");
+    lockToggle.setLookAndFeel (&lockLook.get());
     lockToggle.setClickingTogglesState (true);
     lockToggle.setTooltip ("Locks master In/Out knobs, if locked they will not be affected by a preset changes");
     lockToggle.setColour (juce::TextButton::buttonColourId, juce::Colour (0xff303030));
@@ -57,6 +59,7 @@ void MasterPanel::initKnob (juce::Slider& knob, const juce::String& name, const 
     addAndMakeVisible (knob);
     knob.setName (name);
     knob.setTooltip (tooltip);
+    knob.setLookAndFeel (&knobLook.get());
     knob.setVelocityModeParameters (1.0, 1, colorTheme->knobVelocityOffset, true,
                                     (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
     knob.getProperties().set ("iscenter", true);

@@ -2,6 +2,9 @@
 
 #include "editor/MasterPanelBg.h"
 #include "editor/QoGuiBase.h"
+#include "lookandfeel/QoCLAF_IconButtons.h"
+#include "lookandfeel/QoCLAF_KnobLooks.h"
+#include "lookandfeel/QoCLAF_LabelLooks.h"
 
 class QoParamAttacher;
 
@@ -17,6 +20,10 @@ public:
     void initall();
 
     void resized() override;
+
+    juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+    juce::SharedResourcePointer<QoCLAF_MasterKnob> knobLook;
+    juce::SharedResourcePointer<QoCLAF_LockButton> lockLook;
 
     juce::Label caption;
     juce::Slider inKnob, outKnob;

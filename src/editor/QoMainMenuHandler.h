@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "lookandfeel/QoCLAF_Base.h"
 
 // Builds and opens the menus of the menu bar and hands every chosen item to
 // menuItemSelected, which the editor overrides. Item ids of the plug-in menu lie above
@@ -44,7 +44,7 @@ public:
 protected:
     // Never shown; the link items click them. They carry no address, so they open nothing.
     std::array<juce::HyperlinkButton, 3> linkButtons;
-    juce::SharedResourcePointer<juce::LookAndFeel_V4> menuLook;
+    juce::SharedResourcePointer<QoCLAF_Base> menuLook;
 
 private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (QoMainMenuHandler)

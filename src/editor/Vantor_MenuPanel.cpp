@@ -90,6 +90,7 @@ void Vantor_MenuPanel::initButtons()
     {
         auto& button = this->*spec.button;
         addAndMakeVisible (button);
+        button.setLookAndFeel (&presetButtonLook.get());
         button.getProperties().set ("outlinecolor", juce::Colour (0xff161616).toString());
         button.getProperties().set ("fontsize", 0.6);
         button.setColour (juce::TextButton::buttonColourId, barColour.brighter (0.1f));
@@ -129,7 +130,7 @@ void Vantor_MenuPanel::openOverWritePresetWndw()
         return;
 
     juce::PopupMenu menu;
-    menu.setLookAndFeel (&getLookAndFeel());
+    menu.setLookAndFeel (&baseLook.get());
     menu.addItem (popupIdBase, "Overwrite");
     menu.addItem (popupIdBase + 1, "Save as new");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/QoGuiBase.h"
+#include "lookandfeel/QoCLAF_OptionToggles.h"
 
 class QoParamAttacher;
 class QOVantorAudioProcessorEditor;
@@ -19,6 +20,9 @@ public:
 
     // Asks whether "Save" overwrites the current preset or saves a new one.
     void openOverWritePresetWndw();
+
+    juce::SharedResourcePointer<QoCLAF_PresetButton> presetButtonLook;
+    juce::SharedResourcePointer<QoCLAF_Base> baseLook;
 
     juce::TextButton versionLabel, spacerLabel, menuButton, presetButton, prevButton, nextButton, saveButton, saveAsButton,
         productLabel, makerLabel;

@@ -4,11 +4,13 @@ Vantor_TooltipPanel::Vantor_TooltipPanel()
     : bgColour (colorTheme->mainBgColor)
 {
     addAndMakeVisible (icon);
+    icon.setLookAndFeel (&iconLook.get());
     icon.setEditable (false);
     icon.setColour (juce::Label::backgroundColourId, bgColour);
     icon.setColour (juce::Label::textColourId, juce::Colour (0xffafafaf));
 
     addAndMakeVisible (text);
+    text.setLookAndFeel (&textLook.get());
     text.setJustificationType (juce::Justification::centredLeft);
     text.setColour (juce::Label::backgroundColourId, bgColour);
     text.setColour (juce::Label::textColourId, juce::Colour (0xffd5d5d5));

@@ -2,6 +2,7 @@
 
 #include "editor/QoGuiBase.h"
 #include "editor/TooltipComponent.h"
+#include "lookandfeel/QoCLAF_LabelLooks.h"
 
 // The strip along the editor's bottom edge: an information icon and the tooltip of the
 // component under the pointer, in place of tooltip popups.
@@ -16,6 +17,8 @@ public:
     [[nodiscard]] TooltipComponent& getTextLabel() { return text; }
 
 private:
+    juce::SharedResourcePointer<QoCLAF_InfoSvgLabel> iconLook;
+    juce::SharedResourcePointer<QoCLAF_TooltipLabel> textLook;
     juce::Label icon;
     juce::Colour bgColour;
     TooltipComponent text;

@@ -116,27 +116,37 @@ TEST (EditorMenus, initializeAllResetsInOneUndoStepAndKeepsTheLock)
     master.outKnob.setValue (0.1, juce::sendNotificationSync);
     processor.mainTree.setProperty ("lock", 1, nullptr);
     processor.setPresetName ("Warm Pad");
-    pump (100);
+    auto treeHolds = [&] (double in, double out)
+    {
+        return pumpUntil ([&]
+                          {
+                              const auto& state = processor.valueTreeState;
+                              return std::abs ((double) state.getParameterAsValue ("A0_h0").getValue() - in) < 1e-6
+                                     && std::abs ((double) state.getParameterAsValue ("A0_i0").getValue() - out) < 1e-6;
+                          });
+    };
+    ASSERT_TRUE (treeHolds (0.9, 0.1));
     processor.undoManager.beginNewTransaction();
 
     rig.editor->menuItemSelected (Editor::initAllItem);
-    pump (100);
+    ASSERT_TRUE (treeHolds (0.5, 0.5));
     EXPECT_NEAR (rig.hostValue ("A0_h0"), 0.5f, 1e-6f);
     EXPECT_NEAR (rig.hostValue ("A0_i0"), 0.5f, 1e-6f);
     EXPECT_EQ ((int) processor.mainTree.getProperty ("lock"), 1);
     EXPECT_EQ (processor.filterMainTree.getProperty ("presetname").toString(), "Preset");
-    pump (50);
+    pump (30);
     EXPECT_EQ (rig.mainPanel().menuPanel.presetButton.getButtonText(), "Preset");
 
     // One undo brings both gains back; redo resets them again.
     rig.editor->triggerUndoRedo (0);
-    pump (100);
+    EXPECT_TRUE (treeHolds (0.9, 0.1));
     EXPECT_NEAR (rig.hostValue ("A0_h0"), 0.9f, 1e-6f);
     EXPECT_NEAR (rig.hostValue ("A0_i0"), 0.1f, 1e-6f);
+    pump (30);
     EXPECT_NEAR (master.inKnob.getValue(), 0.9, 1e-6);
 
     rig.editor->triggerUndoRedo (1);
-    pump (100);
+    EXPECT_TRUE (treeHolds (0.5, 0.5));
     EXPECT_NEAR (rig.hostValue ("A0_h0"), 0.5f, 1e-6f);
     EXPECT_NEAR (rig.hostValue ("A0_i0"), 0.5f, 1e-6f);
 }

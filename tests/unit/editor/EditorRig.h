@@ -37,3 +37,13 @@ inline void pump (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
+
+// Runs the message loop until `done` holds, or a second has passed: the parameter
+// state writes host parameters into its tree on a timer that slows down when idle.
+template <typename Predicate>
+bool pumpUntil (Predicate done)
+{
+    for (int waited = 0; waited < 1000 && ! done(); waited += 10)
+        pump (10);
+    return done();
+}
