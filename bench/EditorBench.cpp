@@ -7,6 +7,7 @@
 #include "plugin/QOVantorAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <ctime>
 
 namespace
@@ -44,6 +45,11 @@ void BM_EditorIdleCpu (benchmark::State& state)
     std::unique_ptr<juce::AudioProcessorEditor> editor;
     if (state.range (0) != 0)
     {
+        if (std::getenv ("DISPLAY") == nullptr)
+        {
+            state.SkipWithError ("needs a display (run under xvfb-run)");
+            return;
+        }
         ignoreXErrors();
         editor.reset (processor.createEditorIfNeeded());
         editor->addToDesktop (0);

@@ -1,5 +1,6 @@
 #include "host/PluginHost.h"
 #include "support/IgnoreXErrors.h"
+#include "support/ScopedHome.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -58,6 +59,7 @@ struct HostedEditor
 
 TEST (HostEditor, opensAtTheStoredScale)
 {
+    const ScopedHome home;
     struct Case
     {
         double scale;
@@ -75,6 +77,7 @@ TEST (HostEditor, opensAtTheStoredScale)
 
 TEST (HostEditor, hostResizesWithinTheLimitsAndAspect)
 {
+    const ScopedHome home;
     storeScale (1.0);
     PluginHost host;
     HostedEditor hosted (host);
@@ -96,6 +99,7 @@ TEST (HostEditor, hostResizesWithinTheLimitsAndAspect)
 
 TEST (HostEditor, closingStoresTheSizeAndReopeningRestoresIt)
 {
+    const ScopedHome home;
     storeScale (1.0);
     PluginHost host;
     juce::Point<int> closedAt;
@@ -117,6 +121,7 @@ TEST (HostEditor, closingStoresTheSizeAndReopeningRestoresIt)
 
 TEST (HostEditor, stateLoadsWhileTheEditorIsOpenKeepEverythingIntact)
 {
+    const ScopedHome home;
     storeScale (1.0);
     PluginHost source;
     source.parameterAt (masterIn)->setValueNotifyingHost (0.8f);

@@ -1,4 +1,5 @@
 #include "unit/editor/EditorRig.h"
+#include "support/ScopedHome.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -101,6 +102,7 @@ TEST (EditorWindow, resizeItemsSetTheirSizeAndStoreTheirScale)
 
 TEST (EditorWindow, closingStoresTheSizeAndReopeningRestoresIt)
 {
+    const ScopedHome home;
     EditorRig rig;
     rig.editor->setSize (960, 579);
     rig.close();
