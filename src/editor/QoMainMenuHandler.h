@@ -13,13 +13,13 @@ public:
         savePresetItem = 100000001,
         savePresetAsItem = 100000002,
         initAllItem = 100000003,
+        setPresetFolderItem = 100000006,
+        openPresetFolderItem = 100000007,
         visitSiteItem = 100000008,
         manualItem = 100000009,
         bugReportItem = 100000010,
         aboutItem = 100000013,
         resetSizeItem = 100000014,
-        setPresetFolderItem = 100000006,
-        openPresetFolderItem = 100000007,
         firstResizeItem = 100000019,
         lastResizeItem = 100000034
     };

@@ -57,6 +57,9 @@ struct HostedEditor
 };
 } // namespace
 
+// The size the view reports when the host opens it. (A host that then re-checks the size
+// constraint gets 525 x 317 at the minimum: JUCE's wrapper rounds the height that the
+// aspect ratio gives 525 up.)
 TEST (HostEditor, opensAtTheStoredScale)
 {
     const ScopedHome home;
