@@ -1,0 +1,24 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// Starts a program from an argument list: the first entry names the program, every
+// other entry reaches it as one argument, untouched by any shell. A seam, so tests can
+// record what would run.
+class ProgramLauncher
+{
+public:
+    virtual ~ProgramLauncher() = default;
+    virtual bool start (const juce::StringArray& arguments) = 0;
+};
+
+// The launcher the editor uses: juce::ChildProcess with the argument list. Finished
+// children are reaped at the next start so none lingers as a zombie.
+class ChildProcessLauncher : public ProgramLauncher
+{
+public:
+    bool start (const juce::StringArray& arguments) override;
+
+private:
+    juce::OwnedArray<juce::ChildProcess> children;
+};
