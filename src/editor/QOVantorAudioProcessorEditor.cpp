@@ -4,8 +4,6 @@
 
 namespace
 {
-const juce::String presetExtension (".qovantfree");
-
 // The colours every message window of the editor uses.
 const juce::Colour messageColours[] = { juce::Colour (0xff505050), juce::Colour (0xffdddddd), juce::Colours::black,
                                         juce::Colours::black,      juce::Colours::black,      juce::Colours::black };
@@ -24,7 +22,8 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
                                                             QoParamAttacher& attacher, juce::ValueTree mainTree)
     : juce::AudioProcessorEditor (p),
       audioFifo (fifo),
-      processor (p)
+      processor (p),
+      presets (p, presetUi, launcher)
 {
     addAndMakeVisible (bgComp);
 
@@ -140,10 +139,11 @@ void QOVantorAudioProcessorEditor::menuItemSelected (int itemId)
         case initAllItem:
             if (mainPanel != nullptr)
                 mainPanel->initall();
-            processor.setPresetName ("Preset");
+            // No preset file holds this state any more: "Save" asks for a name.
+            presets.forgetCurrentPreset();
             return;
-        case setPresetFolderItem: processor.selectPresetFolderLocation(); return;
-        case openPresetFolderItem: openPresetFolder(); return;
+        case setPresetFolderItem: presets.selectPresetFolderLocation(); return;
+        case openPresetFolderItem: presets.openPresetFolder(); return;
         case resetSizeItem: resetWindowSize(); return;
         case visitSiteItem: clickLinkButton (0); return;
         case manualItem: clickLinkButton (1); return;
@@ -160,11 +160,7 @@ void QOVantorAudioProcessorEditor::menuItemSelected (int itemId)
 
 void QOVantorAudioProcessorEditor::filesDropped (const juce::StringArray& files, int, int)
 {
-    if (files.isEmpty())
-        return;
-    const juce::File file (files[0]);
-    if (file.getFileExtension() == presetExtension)
-        loadPresetWithFile (file);
+    presets.filesDropped (files);
 }
 
 void QOVantorAudioProcessorEditor::triggerUndoRedo (int redo)
@@ -225,24 +221,36 @@ void QOVantorAudioProcessorEditor::closeMessageWndw()
 
 // --- Main presets -------------------------------------------------------------------
 
-void QOVantorAudioProcessorEditor::openPresetFolder()
-{
-    if (! juce::File (processor.presetFolderValue.toString()).isDirectory())
-        openPresetFolderNotFoundWndw();
-}
-
 void QOVantorAudioProcessorEditor::openPresetMenu (juce::Button* button)
 {
-    if (button != nullptr)
-        button->setState (juce::Button::buttonNormal);
+    if (button == nullptr)
+        return;
+    if (processor.presetFolderValue.toString().isNotEmpty())
+        showMenu (presets.getPresetMenu(), 0.17f, 8, getLocalBounds(), *button, *this);
+    button->setState (juce::Button::buttonNormal);
 }
 
-void QOVantorAudioProcessorEditor::presetArrow (int) {}
+void QOVantorAudioProcessorEditor::presetArrow (int next)
+{
+    presets.presetArrow (next);
+}
 
-void QOVantorAudioProcessorEditor::savePreset (int) {}
+void QOVantorAudioProcessorEditor::savePreset (int asNew)
+{
+    presets.savePreset (asNew);
+}
 
-void QOVantorAudioProcessorEditor::loadMyPreset (int) {}
+void QOVantorAudioProcessorEditor::loadMyPreset (int itemId)
+{
+    presets.loadMyPreset (itemId);
+}
 
-void QOVantorAudioProcessorEditor::loadPresetWithFile (const juce::File&) {}
+void QOVantorAudioProcessorEditor::loadPresetWithFile (const juce::File& file)
+{
+    presets.loadPresetWithFile (file);
+}
 
-void QOVantorAudioProcessorEditor::calloutBoxButtonIsClicked (int) {}
+void QOVantorAudioProcessorEditor::calloutBoxButtonIsClicked (int buttonIndex)
+{
+    presets.calloutBoxButtonIsClicked (buttonIndex);
+}

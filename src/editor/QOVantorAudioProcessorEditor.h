@@ -1,9 +1,11 @@
 #pragma once
 
+#include "editor/EditorPresetUi.h"
 #include "editor/Plugin_MainPanel.h"
 #include "editor/QoBgComp.h"
 #include "editor/QoMainMenuHandler.h"
 #include "editor/QoMessageWindow.h"
+#include "editor/presets/MainPresetManager.h"
 #include "engine/mod/ModSrcHandler.h"
 
 class QOVantorAudioProcessor;
@@ -51,8 +53,7 @@ public:
     void closeMessageWndw();
     [[nodiscard]] QoMessageWindow* getMessageWindow() const { return messageWindow.get(); }
 
-    // Main presets. The menu bar, the plug-in menu and file drops call these; the main
-    // preset manager carries them out.
+    // Main presets: the menu bar, the menus and file drops reach the preset manager here.
     void openPresetMenu (juce::Button* button);
     void presetArrow (int next);
     void savePreset (int asNew);
@@ -71,7 +72,6 @@ private:
     static constexpr int undoFollowTimer = 2;
 
     void timerCallback (int timerId) override;
-    void openPresetFolder();
     void closeOwnMenus();
 
     juce::SharedResourcePointer<QoVantor_ColorTheme> theme;
@@ -79,6 +79,9 @@ private:
     QoBgComp bgComp { juce::Colours::black };
     std::unique_ptr<Plugin_MainPanel> mainPanel;
     std::unique_ptr<QoMessageWindow> messageWindow;
+    EditorPresetUi presetUi { *this };
+    ChildProcessLauncher launcher;
+    MainPresetManager presets;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVantorAudioProcessorEditor)
 };
