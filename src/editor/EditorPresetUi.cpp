@@ -8,7 +8,8 @@ constexpr int overwriteId = 1000, saveAsNewId = 1001;
 }
 
 EditorPresetUi::EditorPresetUi (QOVantorAudioProcessorEditor& owner)
-    : editor (owner)
+    : editor (owner),
+      choosers (&owner)
 {
 }
 
@@ -23,28 +24,13 @@ void EditorPresetUi::showPresetMessage (PresetMessage message)
 void EditorPresetUi::chooseFileToSave (const juce::String& title, const juce::File& startFolder,
                                        const juce::String& filePattern, FileAnswer onChosen)
 {
-    launch (std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, &editor),
-            juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                | juce::FileBrowserComponent::warnAboutOverwriting,
-            std::move (onChosen));
+    // The dialog goes with the editor, so a late answer never reaches a closed editor.
+    choosers.chooseFileToSave (title, startFolder, filePattern, std::move (onChosen));
 }
 
 void EditorPresetUi::chooseFolder (const juce::String& title, const juce::File& startFolder, FileAnswer onChosen)
 {
-    launch (std::make_unique<juce::FileChooser> (title, startFolder, juce::String(), true, false, &editor),
-            juce::FileBrowserComponent::canSelectDirectories, std::move (onChosen));
-}
-
-void EditorPresetUi::launch (std::unique_ptr<juce::FileChooser> newChooser, int flags, FileAnswer onChosen)
-{
-    // A new dialog replaces the last one; the answer is dropped when the editor is gone.
-    chooser = std::move (newChooser);
-    chooser->launchAsync (flags, [safeEditor = juce::Component::SafePointer<QOVantorAudioProcessorEditor> (&editor),
-                                  onChosen = std::move (onChosen)] (const juce::FileChooser& finished)
-                          {
-                              if (safeEditor != nullptr)
-                                  onChosen (finished.getResult());
-                          });
+    choosers.chooseFolder (title, startFolder, std::move (onChosen));
 }
 
 void EditorPresetUi::askOverwrite (const juce::String& question, OverwriteCallback onAnswer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/presets/NativePresetChoosers.h"
 #include "editor/presets/PresetUi.h"
 
 class QOVantorAudioProcessorEditor;
@@ -20,10 +21,8 @@ public:
     void askOverwrite (const juce::String& question, OverwriteCallback onAnswer) override;
 
 private:
-    void launch (std::unique_ptr<juce::FileChooser> newChooser, int flags, FileAnswer onChosen);
-
     QOVantorAudioProcessorEditor& editor;
-    std::unique_ptr<juce::FileChooser> chooser;
+    NativePresetChoosers choosers;
 
     JUCE_DECLARE_NON_COPYABLE (EditorPresetUi)
 };

@@ -5,6 +5,7 @@
 #include "editor/QoBgComp.h"
 #include "editor/QoMainMenuHandler.h"
 #include "editor/QoMessageWindow.h"
+#include "editor/presets/ChildProcessLauncher.h"
 #include "editor/presets/MainPresetManager.h"
 #include "engine/mod/ModSrcHandler.h"
 

@@ -7,8 +7,11 @@
 
 namespace
 {
-const juce::String extension (PresetMenuModel::presetExtension);
+juce::String extension()
+{
+    return PresetMenuModel::presetExtension;
 }
+} // namespace
 
 MainPresetManager::MainPresetManager (QOVantorAudioProcessor& p, PresetUi& presetUi, ProgramLauncher& programLauncher)
     : processor (p), ui (presetUi), launcher (programLauncher)
@@ -53,7 +56,7 @@ void MainPresetManager::saveAsChosen (const juce::File& chosen)
     if (chosen == juce::File())
         return;
 
-    const auto target = PresetFileName::forChosenFile (chosen, extension, PresetFileName::ExtensionRule::collapseRepeats);
+    const auto target = PresetFileName::forChosenFile (chosen, extension(), PresetFileName::ExtensionRule::collapseRepeats);
     if (target == juce::File())
     {
         ui.showPresetMessage (PresetMessage::emptyName);
@@ -85,7 +88,7 @@ void MainPresetManager::saveAsChosen (const juce::File& chosen)
 
 void MainPresetManager::overwriteCurrent()
 {
-    const auto target = juce::File (processor.curPresetPath).withFileExtension (extension);
+    const auto target = juce::File (processor.curPresetPath).withFileExtension (extension());
     if (! target.existsAsFile())
         ui.showPresetMessage (PresetMessage::folderNotFound);
     else if (! PresetFileIo::canWriteInto (target.getParentDirectory()))
@@ -139,7 +142,7 @@ void MainPresetManager::filesDropped (const juce::StringArray& files)
     if (files.isEmpty() || ! juce::File::isAbsolutePath (files[0]))
         return;
     const juce::File file (files[0]);
-    if (file.getFileExtension() == extension)
+    if (file.getFileExtension() == extension())
         loadPresetWithFile (file);
 }
 

@@ -11,14 +11,3 @@ public:
     virtual ~ProgramLauncher() = default;
     virtual bool start (const juce::StringArray& arguments) = 0;
 };
-
-// The launcher the editor uses: juce::ChildProcess with the argument list. Finished
-// children are reaped at the next start so none lingers as a zombie.
-class ChildProcessLauncher : public ProgramLauncher
-{
-public:
-    bool start (const juce::StringArray& arguments) override;
-
-private:
-    juce::OwnedArray<juce::ChildProcess> children;
-};

@@ -97,6 +97,7 @@ bool UnitPresetManager::handleMenuId (int id)
     if (id >= firstPresetId && id < firstPresetId + presetFiles.size())
     {
         presetLoadHandler (id - firstPresetId);
+        client.localPresetIsChanged();
         return true;
     }
     return false;

@@ -30,6 +30,8 @@ public:
         virtual PluginSettingState* getSettings() = 0;
         virtual juce::XmlElement getXmlStateForSaveingPreset (const juce::String& presetName) = 0;
         virtual void loadUnitStateFromVt (const juce::ValueTree& preset) = 0;
+        // After a preset entry of the menu was chosen, whether or not its file loaded.
+        virtual void localPresetIsChanged() {}
     };
 
     UnitPresetManager (Client&, PresetUi&, ProgramLauncher&, juce::String extension,

@@ -86,10 +86,12 @@ struct FakeUnit : UnitPresetManager::Client
         return UnitPresetDocument::write (tree, name);
     }
     void loadUnitStateFromVt (const juce::ValueTree& preset) override { loaded.push_back (preset); }
+    void localPresetIsChanged() override { ++changes; }
 
     PluginSettingState* settings = nullptr;
     juce::ValueTree tree = lfoTree ("M_A0_");
     std::vector<juce::ValueTree> loaded;
+    int changes = 0;
 };
 
 class UnitPresets : public ::testing::Test
@@ -158,6 +160,8 @@ TEST_F (UnitPresets, menuListsEveryFolderThenTheLoosePresets)
 
     presets.handleMenuId (1009);
     ASSERT_EQ (unit.loaded.size(), 1u);
+    EXPECT_EQ (unit.loaded[0]["k0"].toString(), "0.2");
+    EXPECT_EQ (unit.changes, 1);
     EXPECT_EQ (presets.getCurrentPresetFile(), folder().getChildFile ("S/x.mlfo").getFullPathName());
     EXPECT_TRUE (menu().contains ("S/x#1009*"));
 

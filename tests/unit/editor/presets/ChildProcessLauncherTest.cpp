@@ -1,4 +1,5 @@
 #include "PresetTestSupport.h"
+#include "editor/presets/ChildProcessLauncher.h"
 #include "editor/presets/PresetFolderOpener.h"
 
 #include <gtest/gtest.h>

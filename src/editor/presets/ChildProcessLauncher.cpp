@@ -1,4 +1,4 @@
-#include "editor/presets/ProgramLauncher.h"
+#include "editor/presets/ChildProcessLauncher.h"
 
 bool ChildProcessLauncher::start (const juce::StringArray& arguments)
 {
