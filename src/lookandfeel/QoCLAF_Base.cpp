@@ -43,6 +43,12 @@ void QoCLAF_Base::drawText2 (juce::Graphics& g, const juce::String& text, const 
     drawFitted (g, text, fontFace, area, heightFactor, colour, justification, 0.8f);
 }
 
+void QoCLAF_Base::setAsDefault (juce::LookAndFeel* look)
+{
+    juce::LookAndFeel::setDefaultLookAndFeel (look);
+    juce::Typeface::clearTypefaceCache();
+}
+
 float QoCLAF_Base::bubbleCornerSize (juce::Rectangle<float> body)
 {
     return juce::jmin (15.0f, body.getWidth() * 0.15f, body.getHeight() * 0.15f);

@@ -35,6 +35,10 @@ public:
 
     static juce::Font makeFont (const juce::String& fontFace, float height);
 
+    // Makes `look` the process default (nullptr restores JUCE's own) and drops the
+    // typefaces resolved through the previous default, so every font is looked up anew.
+    static void setAsDefault (juce::LookAndFeel* look);
+
     // The corner size of a value bubble whose body is given.
     static float bubbleCornerSize (juce::Rectangle<float> body);
 

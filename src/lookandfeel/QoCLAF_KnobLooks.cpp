@@ -165,6 +165,22 @@ QoKnobGeometry QoCLAF_NormKnob::geometry (float W, float H)
 void QoCLAF_NormKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, int, float sliderPos, float startAngle,
                                         float endAngle, juce::Slider& s)
 {
+    drawNormalStyle (g, width, sliderPos, startAngle, endAngle, s, false);
+}
+
+void QoCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, int, float sliderPos, float startAngle,
+                                        float endAngle, juce::Slider& s)
+{
+    drawNormalStyle (g, width, sliderPos, startAngle, endAngle, s, true);
+}
+
+void QoCLAF_NormKnob::drawNormalStyle (juce::Graphics& g, int width, float sliderPos, float startAngle, float endAngle,
+                                       juce::Slider& s, bool flat)
+{
+    const auto background = s.findColour (juce::Slider::backgroundColourId);
+    if (flat)
+        g.fillAll (background);
+
     const auto W = static_cast<float> (s.getWidth());
     const auto H = static_cast<float> (s.getHeight());
     const auto k = geometry (W, H);
@@ -181,7 +197,7 @@ void QoCLAF_NormKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, 
     arcPath.addCentredArc (k.cx, k.cy, 0.76f * R, 0.76f * R, 0.0f, trackStart, trackEnd, true);
     strokePath.clear();
     juce::PathStrokeType (stroke).createStrokedPath (strokePath, arcPath);
-    g.setColour (s.findColour (juce::Slider::textBoxBackgroundColourId));
+    g.setColour (flat ? background.brighter (0.1f) : s.findColour (juce::Slider::textBoxBackgroundColourId));
     g.fillPath (strokePath);
 
     if (active)
@@ -194,69 +210,27 @@ void QoCLAF_NormKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, 
     }
 
     const juce::Point<float> centre (k.cx, k.cy);
-    if (! active)
+    const auto pointer = juce::Rectangle<float> (-0.115f * R, -0.57f * R, 0.23f * R, 0.53f * R);
+    if (flat)
     {
-        fillDisc (g, centre, 0.62f * R, s.findColour (juce::Slider::backgroundColourId).darker (0.4f));
-        return;
+        fillDisc (g, centre, 0.57f * R, s.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (0.28f));
+        if (! active)
+            return;
+        const auto thumb = s.findColour (juce::Slider::thumbColourId);
+        fillDisc (g, centre, 0.6f * 0.57f * R, thumb);
+        fillPointer (g, k, theta, pointer, 0.0f, thumb, thumb, false);
     }
-    fillDisc (g, centre, 0.62f * R, QoLookProps::readColour (s, QoPropKey::thumbBgColor, juce::Colour (0xff2d2d1f)));
-    fillGradientFace (g, centre, 0.86f * 0.62f * R, s.findColour (juce::Slider::thumbColourId));
-    fillPointer (g, k, theta, { -0.115f * R, -0.57f * R, 0.23f * R, 0.53f * R }, 2.0f, juce::Colour (0xffeaeae1),
-                 juce::Colour (0xff2d2d1f), true);
-
-    drawNameText (g, s, 0.99f);
-
-    if (isHover (s))
-        fillHoverFrame (g, { 1.0f, 1.0f, W - 2.0f, H - 2.0f }, text.withAlpha (0.9f));
-
-    if (bipolar)
+    else
     {
-        const auto x = std::floor (0.05f * W);
-        const auto top = std::floor (0.73f * H);
-        drawCentreLabels (g, s, { x, top, W - 2.0f * x, std::floor (0.9f * H) - top }, "Bold", 1.5f, 1.1f, true);
+        if (! active)
+        {
+            fillDisc (g, centre, 0.62f * R, background.darker (0.4f));
+            return;
+        }
+        fillDisc (g, centre, 0.62f * R, QoLookProps::readColour (s, QoPropKey::thumbBgColor, juce::Colour (0xff2d2d1f)));
+        fillGradientFace (g, centre, 0.86f * 0.62f * R, s.findColour (juce::Slider::thumbColourId));
+        fillPointer (g, k, theta, pointer, 2.0f, juce::Colour (0xffeaeae1), juce::Colour (0xff2d2d1f), true);
     }
-}
-
-void QoCLAF_FlatKnob::drawRotarySlider (juce::Graphics& g, int, int, int width, int, float sliderPos, float startAngle,
-                                        float endAngle, juce::Slider& s)
-{
-    g.fillAll (s.findColour (juce::Slider::backgroundColourId));
-
-    const auto W = static_cast<float> (s.getWidth());
-    const auto H = static_cast<float> (s.getHeight());
-    const auto k = QoCLAF_NormKnob::geometry (W, H);
-    const auto R = k.radius;
-    const auto stroke = juce::jmax (0.05f * static_cast<float> (width), 1.0f);
-    const auto theta = valueAngle (sliderPos, startAngle, endAngle);
-    const bool active = isActive (s);
-    const bool bipolar = active && readCentre (s);
-    const auto text = textColour (s);
-
-    arcPath.clear();
-    arcPath.addCentredArc (k.cx, k.cy, 0.95f * R, 0.95f * R, 0.0f, trackStart, trackEnd, true);
-    arcPath.addCentredArc (k.cx, k.cy, 0.76f * R, 0.76f * R, 0.0f, trackStart, trackEnd, true);
-    strokePath.clear();
-    juce::PathStrokeType (stroke).createStrokedPath (strokePath, arcPath);
-    g.setColour (s.findColour (juce::Slider::backgroundColourId).brighter (0.1f));
-    g.fillPath (strokePath);
-
-    if (active)
-        drawModRings (g, s, k, theta, { 0.95f * R, 0.76f * R, stroke, 0.35f, 0.15f });
-
-    if (bipolar)
-    {
-        const auto t = 0.09f * juce::jmax (juce::jmax (W - 2.0f, 0.0f) - 0.2f * R, 0.0f);
-        fillCentreMark (g, { k.cx - 0.65f * t, 0.0f, 1.3f * t, t }, text.withAlpha (0.8f));
-    }
-
-    const juce::Point<float> centre (k.cx, k.cy);
-    fillDisc (g, centre, 0.57f * R, s.findColour (juce::Slider::rotarySliderOutlineColourId).withAlpha (0.28f));
-    if (! active)
-        return;
-
-    const auto thumb = s.findColour (juce::Slider::thumbColourId);
-    fillDisc (g, centre, 0.6f * 0.57f * R, thumb);
-    fillPointer (g, k, theta, { -0.115f * R, -0.57f * R, 0.23f * R, 0.53f * R }, 0.0f, thumb, thumb, false);
 
     drawNameText (g, s, 0.99f);
 

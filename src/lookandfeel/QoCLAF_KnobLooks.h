@@ -48,10 +48,15 @@ public:
     static QoKnobGeometry geometry (float W, float H);
 
     float dialRadius = 0.0f;
+
+protected:
+    // The flat knob differs only in its fill, track colour, thumb, face and pointer.
+    void drawNormalStyle (juce::Graphics&, int width, float sliderPos, float startAngle, float endAngle, juce::Slider&,
+                          bool flat);
 };
 
 // Flat variant: translucent disc, a dot in the centre and a plain pointer.
-class QoCLAF_FlatKnob : public QoCLAF_KnobBase
+class QoCLAF_FlatKnob : public QoCLAF_NormKnob
 {
 public:
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float rotaryStartAngle,
