@@ -15,7 +15,12 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQO_BUILD_BENCHM
 cmake --build "$build_dir" -j "$(nproc)" --target qo_benchmarks
 
 results="$build_dir/benchmarks.json"
-"$build_dir/bench/qo_benchmarks" --benchmark_out="$results" --benchmark_out_format=json \
+# The editor benchmarks open a window.
+runner=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  runner=(xvfb-run -a -s "-screen 0 1920x1080x24")
+fi
+"${runner[@]}" "$build_dir/bench/qo_benchmarks" --benchmark_out="$results" --benchmark_out_format=json \
   --benchmark_min_time=0.2 "$@"
 
 python3 - "$results" <<'PY'

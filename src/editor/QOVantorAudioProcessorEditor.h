@@ -1,23 +1,88 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "editor/EditorPresetUi.h"
+#include "editor/Plugin_MainPanel.h"
+#include "editor/QoBgComp.h"
+#include "editor/QoMainMenuHandler.h"
+#include "editor/QoMessageWindow.h"
+#include "editor/presets/ChildProcessLauncher.h"
+#include "editor/presets/MainPresetManager.h"
+#include "engine/mod/ModSrcHandler.h"
 
 class QOVantorAudioProcessor;
-class FilterEngineData;
-class ModDataHandler;
-class FxDataHandler;
-class GateCtrlSeqData;
-class QoParamAttacher;
 struct AudioFifo;
 
-// Placeholder editor window until the editor shell lands.
-class QOVantorAudioProcessorEditor : public juce::AudioProcessorEditor
+// The editor window: one main panel laid out at 955 x 576 and scaled to the window by a
+// transform, the menus, the message window, undo and redo, and the values that panels
+// deep inside reach by finding the editor among their parents.
+class QOVantorAudioProcessorEditor : public QoMainMenuHandler,
+                                     public juce::AudioProcessorEditor,
+                                     public juce::FileDragAndDropTarget,
+                                     public juce::DragAndDropContainer,
+                                     private juce::MultiTimer
 {
 public:
+    static constexpr int baseWidth = 955;
+    static constexpr int baseHeight = 576;
+    static constexpr float aspectRatio = 1.6579862f;
+    static constexpr int minWidth = 525, minHeight = 316, maxWidth = 3820, maxHeight = 2304;
+    static constexpr int loadedCommand = 1000;
+    static constexpr int snapshotCommand = 2000;
+
     QOVantorAudioProcessorEditor (QOVantorAudioProcessor&, FilterEngineData&, ModDataHandler&, FxDataHandler&,
                                   GateCtrlSeqData&, AudioFifo&, juce::Value polarityChanged, juce::Value indicatedSource,
-                                  juce::Value unitListChanged, juce::Value indicatedSource2, juce::Value canUndo,
+                                  juce::Value activeUnitsChanged, juce::Value indicatedTrack, juce::Value canUndo,
                                   juce::Value canRedo, QoParamAttacher&, juce::ValueTree mainTree);
+    ~QOVantorAudioProcessorEditor() override;
 
-    void paint (juce::Graphics&) override;
+    void resized() override;
+    void handleCommandMessage (int commandId) override;
+    void menuItemSelected (int itemId) override;
+
+    bool isInterestedInFileDrag (const juce::StringArray&) override { return true; }
+    void filesDropped (const juce::StringArray& files, int, int) override;
+
+    void openPluginMenu (juce::Button* button);
+    void resetWindowSize() { setSize (baseWidth, baseHeight); }
+    void triggerUndoRedo (int redo);
+    [[nodiscard]] bool getModSrcPolarity (int modId) const;
+
+    // Message windows: at most one, over the whole editor; a click closes it.
+    void openMessageWindow (const juce::String& title, const juce::String& message, float fontFactor);
+    void openPresetFolderNotFoundWndw();
+    void openPresetFolderPermDeniedWndw();
+    void closeMessageWndw();
+    [[nodiscard]] QoMessageWindow* getMessageWindow() const { return messageWindow.get(); }
+
+    // Main presets: the menu bar, the menus and file drops reach the preset manager here.
+    void openPresetMenu (juce::Button* button);
+    void presetArrow (int next);
+    void savePreset (int asNew);
+    void loadMyPreset (int itemId);
+    void loadPresetWithFile (const juce::File& file);
+    void calloutBoxButtonIsClicked (int buttonIndex);
+
+    [[nodiscard]] Plugin_MainPanel* getMainPanel() const { return mainPanel.get(); }
+
+    juce::Value polarityChanged, indicatedSource, activeUnitsChanged, indicatedTrack;
+    juce::StringArray trackNames;
+    AudioFifo& audioFifo;
+    QOVantorAudioProcessor& processor;
+
+private:
+    static constexpr int undoFollowTimer = 2;
+
+    void timerCallback (int timerId) override;
+    void closeOwnMenus();
+
+    juce::SharedResourcePointer<QoVantor_ColorTheme> theme;
+    juce::SharedResourcePointer<ModSrcHandler> sourceNames;
+    QoBgComp bgComp { juce::Colours::black };
+    std::unique_ptr<Plugin_MainPanel> mainPanel;
+    std::unique_ptr<QoMessageWindow> messageWindow;
+    EditorPresetUi presetUi { *this };
+    ChildProcessLauncher launcher;
+    MainPresetManager presets;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVantorAudioProcessorEditor)
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editor/presets/NativePresetChoosers.h"
+#include "editor/presets/PresetUi.h"
+
+class QOVantorAudioProcessorEditor;
+
+// What the main presets need from the editor: its message windows, the native file and
+// folder choosers with the editor as parent, and the overwrite question as a small menu.
+// Every answer arrives later; it is dropped when the editor has gone meanwhile.
+class EditorPresetUi : public PresetUi
+{
+public:
+    explicit EditorPresetUi (QOVantorAudioProcessorEditor& editor);
+    ~EditorPresetUi() override;
+
+    void showPresetMessage (PresetMessage) override;
+    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern,
+                           FileAnswer onChosen) override;
+    void chooseFolder (const juce::String& title, const juce::File& startFolder, FileAnswer onChosen) override;
+    void askOverwrite (const juce::String& question, OverwriteCallback onAnswer) override;
+
+private:
+    QOVantorAudioProcessorEditor& editor;
+    NativePresetChoosers choosers;
+
+    JUCE_DECLARE_NON_COPYABLE (EditorPresetUi)
+};

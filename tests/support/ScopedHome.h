@@ -1,0 +1,30 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <cstdlib>
+
+// Points HOME at a fresh folder for one test, so a test that writes and reads back the
+// settings file is not disturbed by test processes that CTest runs beside it.
+class ScopedHome
+{
+public:
+    ScopedHome()
+        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-scoped-home", ""))
+    {
+        folder.createDirectory();
+        if (const char* old = std::getenv ("HOME"))
+            previous = old;
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    ~ScopedHome()
+    {
+        setenv ("HOME", previous.toRawUTF8(), 1);
+        folder.deleteRecursively();
+    }
+
+private:
+    const juce::File folder;
+    juce::String previous;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "editor/QOVantorAudioProcessorEditor.h"
+#include "plugin/QOVantorAudioProcessor.h"
+#include "support/IgnoreXErrors.h"
+
+#include <memory>
+
+// A processor with its real editor open, as a host holds them.
+struct EditorRig
+{
+    explicit EditorRig (float storedScale = 1.0f)
+    {
+        ignoreXErrors();
+        processor.scaleFactor = storedScale;
+        open();
+    }
+
+    ~EditorRig() { close(); }
+
+    void open() { editor.reset (dynamic_cast<QOVantorAudioProcessorEditor*> (processor.createEditorIfNeeded())); }
+    void close() { editor.reset(); }
+
+    Plugin_MainPanel& mainPanel() { return *editor->getMainPanel(); }
+
+    [[nodiscard]] float hostValue (const juce::String& id) const
+    {
+        return processor.valueTreeState.getParameter (id)->getValue();
+    }
+
+    QOVantorAudioProcessor processor;
+    std::unique_ptr<QOVantorAudioProcessorEditor> editor;
+};
+
+// Lets the message loop run, so timers and asynchronous updates fire.
+inline void pump (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Runs the message loop until `done` holds, or a second has passed: the parameter
+// state writes host parameters into its tree on a timer that slows down when idle.
+template <typename Predicate>
+bool pumpUntil (Predicate done)
+{
+    for (int waited = 0; waited < 1000 && ! done(); waited += 10)
+        pump (10);
+    return done();
+}

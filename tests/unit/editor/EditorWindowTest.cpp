@@ -1,0 +1,158 @@
+#include "unit/editor/EditorRig.h"
+#include "support/ScopedHome.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+using Editor = QOVantorAudioProcessorEditor;
+
+juce::PropertiesFile readSettings (QOVantorAudioProcessor& processor)
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "QO-Vantor free";
+    options.filenameSuffix = "ini";
+    options.folderName = processor.getDefaultPresetFolder().getFullPathName();
+    return juce::PropertiesFile (options);
+}
+} // namespace
+
+TEST (EditorWindow, opensAtTheStoredScaleWithinItsLimits)
+{
+    struct Case
+    {
+        float scale;
+        int width, height;
+    };
+    const Case cases[] = { { 1.0f, 955, 576 }, { 1.3f, 1241, 748 }, { 0.3f, 525, 316 },
+                           { 2.0f, 1910, 1152 }, { 960.0f / 955.0f, 960, 579 } };
+    for (const auto& c : cases)
+    {
+        EditorRig rig (c.scale);
+        EXPECT_EQ (rig.editor->getWidth(), c.width) << "scale " << c.scale;
+        EXPECT_EQ (rig.editor->getHeight(), c.height) << "scale " << c.scale;
+    }
+}
+
+TEST (EditorWindow, contentKeepsItsBaseBoundsAndScalesByTransform)
+{
+    EditorRig rig;
+    rig.editor->setSize (1910, 1152);
+    auto& panel = rig.mainPanel();
+    EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (0, 0, 955, 576));
+    EXPECT_FLOAT_EQ (panel.getTransform().mat00, 2.0f);
+    EXPECT_FLOAT_EQ (panel.getTransform().mat11, 2.0f);
+    EXPECT_FLOAT_EQ (rig.processor.scaleFactor, 2.0f);
+    EXPECT_EQ (panel.menuPanel.getBounds(), juce::Rectangle<int> (50, 2, 855, 30));
+
+    // Widths below 50 scale as 50 would.
+    rig.editor->setSize (40, 24);
+    EXPECT_FLOAT_EQ (rig.processor.scaleFactor, 50.0f / 955.0f);
+}
+
+TEST (EditorWindow, resizeLimitsKeepTheAspectRatio)
+{
+    EditorRig rig;
+    auto* constrainer = rig.editor->getConstrainer();
+    ASSERT_NE (constrainer, nullptr);
+    EXPECT_EQ (constrainer->getMinimumWidth(), 525);
+    EXPECT_EQ (constrainer->getMinimumHeight(), 316);
+    EXPECT_EQ (constrainer->getMaximumWidth(), 3820);
+    EXPECT_EQ (constrainer->getMaximumHeight(), 2304);
+    EXPECT_NEAR (constrainer->getFixedAspectRatio(), 955.0 / 576.0, 1e-6);
+    EXPECT_TRUE (rig.editor->isResizable());
+
+    struct Case
+    {
+        juce::Rectangle<int> asked;
+        int width;
+    };
+    const Case cases[] = { { { 0, 0, 100, 100 }, 525 }, { { 0, 0, 5000, 3000 }, 3820 }, { { 0, 0, 1500, 600 }, -1 } };
+    for (const auto& c : cases)
+    {
+        rig.editor->setBoundsConstrained (c.asked);
+        const auto width = rig.editor->getWidth(), height = rig.editor->getHeight();
+        if (c.width > 0)
+            EXPECT_NEAR (width, c.width, 1) << c.asked.toString();
+        EXPECT_NEAR ((double) width / height, 955.0 / 576.0, 0.01) << c.asked.toString();
+    }
+}
+
+TEST (EditorWindow, resizeItemsSetTheirSizeAndStoreTheirScale)
+{
+    EditorRig rig;
+    struct Case
+    {
+        int percent, width, height;
+    };
+    const Case cases[] = { { 50, 477, 288 },  { 60, 573, 345 },   { 90, 859, 518 },   { 100, 955, 576 },
+                           { 130, 1241, 748 }, { 170, 1623, 979 }, { 200, 1910, 1152 } };
+    for (const auto& c : cases)
+    {
+        rig.editor->menuItemSelected (Editor::firstResizeItem + (c.percent - 50) / 10);
+        EXPECT_EQ (rig.editor->getWidth(), c.width) << c.percent << "%";
+        EXPECT_EQ (rig.editor->getHeight(), c.height) << c.percent << "%";
+        EXPECT_FLOAT_EQ (rig.processor.scaleFactor, (float) (c.percent / 10 - 5) * 0.1f + 0.5f) << c.percent << "%";
+    }
+
+    rig.editor->menuItemSelected (Editor::resetSizeItem);
+    EXPECT_EQ (rig.editor->getWidth(), 955);
+    EXPECT_EQ (rig.editor->getHeight(), 576);
+    EXPECT_FLOAT_EQ (rig.processor.scaleFactor, 1.0f);
+}
+
+TEST (EditorWindow, closingStoresTheSizeAndReopeningRestoresIt)
+{
+    const ScopedHome home;
+    EditorRig rig;
+    rig.editor->setSize (960, 579);
+    rig.close();
+
+    auto settings = readSettings (rig.processor);
+    EXPECT_EQ (settings.getIntValue ("window_width"), 960);
+    EXPECT_EQ (settings.getIntValue ("window_height"), 579);
+    EXPECT_NEAR (settings.getDoubleValue ("window_scalefactor"), 960.0 / 955.0, 1e-6);
+
+    rig.open();
+    EXPECT_EQ (rig.editor->getWidth(), 960);
+    EXPECT_EQ (rig.editor->getHeight(), 579);
+}
+
+TEST (EditorWindow, commandMessagesWithoutAPanelAndUnknownIdsAreIgnored)
+{
+    EditorRig rig;
+    rig.editor->handleCommandMessage (Editor::loadedCommand);
+    rig.editor->handleCommandMessage (12345);
+    rig.editor->menuItemSelected (-5);
+    SUCCEED();
+}
+
+TEST (EditorWindow, menuOpenWhenTheEditorClosesLeavesNothingModal)
+{
+    EditorRig rig;
+    rig.editor->addToDesktop (0);
+    rig.editor->setVisible (true);
+    auto& menuButton = rig.mainPanel().menuPanel.menuButton;
+    rig.editor->openPluginMenu (&menuButton);
+    ASSERT_GT (juce::Component::getNumCurrentlyModalComponents(), 0);
+
+    // No modal window may outlive the editor, even before the message loop runs again;
+    // the menu's late callback then finds no editor to call.
+    rig.close();
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+    pump (100);
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+}
+
+TEST (EditorWindow, loadingAStateWhileOpenKeepsTheEditorInStep)
+{
+    EditorRig rig;
+    auto& master = rig.mainPanel().masterPanel;
+    juce::XmlElement document (rig.processor.getXmlStateForSaveingPreset ({}));
+    document.setAttribute ("A0_h0", 0.25);
+    document.getChildByName ("filtermain")->setAttribute ("presetname", "Loaded");
+
+    rig.processor.loadStateFromXML (&document, false, "Warm Pad");
+    pump (250);
+    EXPECT_NEAR (master.inKnob.getValue(), 0.25, 1e-6);
+    EXPECT_EQ (rig.mainPanel().menuPanel.presetButton.getButtonText(), "Warm Pad");
+}
