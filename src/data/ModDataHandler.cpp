@@ -210,6 +210,11 @@ uint32_t storeInUnit (std::array<Record, N>& records, const QoFieldTable<Stored>
 
 ModDataHandler::ModDataHandler (juce::UndoManager& um) : QoDataModelBase (um)
 {
+    // The field tables are built on first use; build them here, so the first host
+    // parameter that reaches a record on the audio thread allocates nothing.
+    lfoFields(), rndFields(), envfFields(), xyFields(), stepSeqFields();
+    shaperFields(), twodLfoFields(), macroFields(), gateSeqFields(), mathFields();
+
     for (size_t i = 0; i < shaperData.size(); ++i)
         shaperData[i].setPrmHead (shaperHeads[juce::jmin (i, shaperHeads.size() - 1)]);
 
