@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the tests with ThreadSanitizer into build-tsan and runs the tests in which other
-# threads meet the audio thread and the message thread: state loads and saves from a
-# host thread, the audio thread's lock and allocation rules. The plug-in's .so is
-# instrumented too, so the host-level tests check the plug-in, not only the harness.
+# Builds the tests with ThreadSanitizer into build-tsan and runs the host-level state
+# tests, in which a host thread loads and saves while the plug-in's message thread runs
+# its timers and parameter flushes and the audio thread plays. The plug-in's .so is
+# instrumented too, so the tests check the plug-in, not only the harness.
 #
 #   bash scripts/tsan.sh                                # the tests above, a few hundred loads each
 #   QO_STATE_STRESS_LOADS=20000 bash scripts/tsan.sh    # the long run: tens of thousands of loads
@@ -25,6 +25,8 @@ if command -v xvfb-run >/dev/null; then
   runner=(xvfb-run -a -s "-screen 0 1920x1080x24")
 fi
 if [ "$#" -eq 0 ]; then
-  set -- -R 'StateLoadThreads|AudioThread|HostState\.'
+  # The unit tests' allocation counter replaces operator new, which ThreadSanitizer's
+  # start-up does not survive: the host-level tests carry the threading checks here.
+  set -- -R 'HostState\.'
 fi
 "${runner[@]}" ctest --output-on-failure --timeout 3600 "$@"
