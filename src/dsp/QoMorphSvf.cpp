@@ -1,5 +1,7 @@
 #include "dsp/QoMorphSvf.h"
 
+#include "dsp/CutoffLimit.h"
+
 #include <cmath>
 
 QoMorphSvf::QoMorphSvf()
@@ -123,12 +125,7 @@ void QoMorphSvf::setMorphFactor (float morph) noexcept
 
 float QoMorphSvf::tanTerm (float hz) const noexcept
 {
-    // tan(pi f / fs) reaches infinity at Nyquist and turns negative beyond it, where the
-    // recursion blows up; a cutoff at or past Nyquist (possible at low host rates) is held
-    // at 0.49 of the rate instead.
-    auto normalised = (double) hz / std::max ((double) sampleRate, 1000.0);
-    if (! (normalised < 0.5))
-        normalised = 0.49;
+    const auto normalised = CutoffLimit::normalised ((double) hz, std::max ((double) sampleRate, 1000.0));
     return (float) std::tan (juce::MathConstants<double>::pi * normalised);
 }
 

@@ -26,6 +26,14 @@ void QoPluckResonator2::reset()
     dampingSmoother.setCurrentAndTargetValue (dampingSmoother.getTargetValue());
 }
 
+void QoPluckResonator2::restart() noexcept
+{
+    reset();
+    feedbackSmoother.setCurrentAndTargetValue (0.0f);
+    feedbackSmoother.setTargetValue (feedback);
+    dampingSmoother.setCurrentAndTargetValue (0.0f);
+}
+
 void QoPluckResonator2::setMidiNote (int newNote, float newFine) noexcept
 {
     if (newNote == note && newFine == fine)

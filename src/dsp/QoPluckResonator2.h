@@ -18,6 +18,9 @@ public:
     void prepare (const juce::dsp::ProcessSpec& spec) override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void reset() override;
+    /** As just prepared: the string silent, its feedback and damping ramping in from 0
+        again at their next process calls. */
+    void restart() noexcept;
 
     /** Pitch as a MIDI note plus a fine offset in semitones. */
     void setMidiNote (int note, float fine) noexcept;

@@ -4,6 +4,14 @@
 
 #include <cmath>
 
+namespace
+{
+double wrapped (double x) noexcept
+{
+    return x - std::floor (x);
+}
+} // namespace
+
 void QoSimdPhasor::setBpm (float newBpm) noexcept
 {
     bpm = std::max (newBpm, 10.0f);
@@ -22,7 +30,7 @@ void QoSimdPhasor::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
 void QoSimdPhasor::reset() noexcept
 {
-    phase = 0.0f;
+    phase = 0.0;
     rampSamplesLeft = 0;
     currentIncrement = targetIncrement;
     clearRegisters();
@@ -57,12 +65,17 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
 {
     const auto inc = targetIncrement;
     stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
-    laneRegister.fill (phase);
+    laneRegister.fill ((float) phase);
 
     const auto numGroups = numSamples / 4;
     auto* tail = out + 4 * numGroups;
     const auto numTail = numSamples - 4 * numGroups;
     const auto steps = _mm_load_ps (stepVector.data());
+    // Sample k of the block (from 1) lies k increments past the block's start phase; the
+    // start phase itself moves on in double, so no rounding builds up from block to block.
+    const auto startPhase = phase;
+    const auto phaseAt = [startPhase, inc] (int k) { return startPhase + (double) k * (double) inc; };
+    const auto endPhase = phaseAt (numSamples);
 
     if (oneShot)
     {
@@ -74,33 +87,25 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
             _mm_storeu_ps (out + 4 * g, lanes);
         }
         _mm_store_ps (laneRegister.data(), lanes);
-        phase = laneRegister[3];
 
         for (int i = 0; i < numTail; ++i)
-        {
-            phase += inc;
-            tail[i] = std::min (phase, oneShotCeiling);
-        }
-        if (phase >= oneShotCeiling)
+            tail[i] = (float) std::min (phaseAt (4 * numGroups + i + 1), (double) oneShotCeiling);
+        if (endPhase >= (double) oneShotCeiling)
             oneShotDone = true;
-        phase = std::min (phase, oneShotCeiling);
+        phase = std::min (endPhase, (double) oneShotCeiling);
         return;
     }
 
     if (phaseOffset == 0.0f)
     {
         qo::ramp::writeWrappedGroups (out, numGroups, laneRegister.data(), stepVector.data());
-        phase = laneRegister[3];
         for (int i = 0; i < numTail; ++i)
-        {
-            phase += inc;
-            tail[i] = std::fmod (phase, 1.0f);
-        }
+            tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1));
     }
     else
     {
         const auto offset = _mm_set1_ps (phaseOffset);
-        auto ramp = _mm_set1_ps (phase);
+        auto ramp = _mm_set1_ps ((float) startPhase);
         auto lanes = _mm_load_ps (laneRegister.data());
         for (int g = 0; g < numGroups; ++g)
         {
@@ -109,15 +114,11 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
             _mm_storeu_ps (out + 4 * g, lanes);
         }
         _mm_store_ps (laneRegister.data(), lanes);
-        phase = _mm_cvtss_f32 (qo::ramp::broadcastLastLane (ramp));
 
         for (int i = 0; i < numTail; ++i)
-        {
-            phase += inc;
-            tail[i] = std::fmod (phase + phaseOffset, 1.0f);
-        }
+            tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1) + (double) phaseOffset);
     }
-    phase -= std::floor (phase);
+    phase = wrapped (endPhase);
 }
 
 float QoSimdPhasor::nextIncrement() noexcept
@@ -136,24 +137,16 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto inc = nextIncrement();
+        const auto inc = (double) nextIncrement();
         if (oneShot)
         {
-            phase = std::min (phase + inc, oneShotCeiling);
-            out[i] = phase;
-        }
-        else if (phaseOffset == 0.0f)
-        {
-            phase = std::fmod (phase + inc, 1.0f);
-            out[i] = phase;
+            phase = std::min (phase + inc, (double) oneShotCeiling);
+            out[i] = (float) phase;
         }
         else
         {
-            phase += inc;
-            out[i] = std::fmod (phase + phaseOffset, 1.0f);
+            phase = wrapped (phase + inc);
+            out[i] = (float) (phaseOffset == 0.0f ? phase : wrapped (phase + (double) phaseOffset));
         }
     }
-
-    if (! oneShot && phaseOffset != 0.0f)
-        phase -= std::floor (phase);
 }

@@ -62,7 +62,9 @@ public:
     bool prepared = false;
     bool oneShot = false;
     bool oneShotDone = false;
-    float phase = 0.0f;
+    /** The phase before the next sample, without the offset; kept in double, so that a
+        slow rate at a high host rate, or many short blocks, keep their true speed. */
+    double phase = 0.0;
     alignas (16) std::array<float, 4> laneRegister {};
     alignas (16) std::array<float, 4> stepVector {}; ///< increment * {1, 2, 3, 4} of the last vector block
 

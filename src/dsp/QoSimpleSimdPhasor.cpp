@@ -22,7 +22,7 @@ void QoSimpleSimdPhasor::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 
 void QoSimpleSimdPhasor::reset() noexcept
 {
-    phase = 0.0f;
+    phase = 0.0;
     rampBlocksLeft = 0;
     currentFrequency = targetFrequency;
     laneRegister.fill (0.0f);
@@ -49,18 +49,19 @@ void QoSimpleSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSa
 
     const auto inc = frequency * invSampleRate;
     stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
-    laneRegister.fill (phase);
+    laneRegister.fill ((float) phase);
 
     auto* out = block.getChannelPointer (0);
     const auto numGroups = numSamples / 4;
     qo::ramp::writeWrappedGroups (out, numGroups, laneRegister.data(), stepVector.data());
-    phase = laneRegister[3];
 
+    // The block's start phase moves on in double, so no rounding builds up from block to block.
+    const auto startPhase = phase;
     for (int i = 4 * numGroups; i < numSamples; ++i)
     {
-        phase += inc;
-        out[i] = std::fmod (phase, 1.0f);
+        const auto p = startPhase + (double) (i + 1) * (double) inc;
+        out[i] = (float) (p - std::floor (p));
     }
-    // Wrapped here too, so runs of blocks shorter than four samples stay in range.
-    phase -= std::floor (phase);
+    const auto endPhase = startPhase + (double) numSamples * (double) inc;
+    phase = endPhase - std::floor (endPhase);
 }

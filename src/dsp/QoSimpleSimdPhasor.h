@@ -46,7 +46,8 @@ public:
     // State the owner reads and places directly (host sync).
     bool synced = false;
     bool prepared = false;
-    float phase = 0.0f;
+    /** The phase before the next sample, kept in double (see QoSimdPhasor::phase). */
+    double phase = 0.0;
     alignas (16) std::array<float, 4> laneRegister {};
     alignas (16) std::array<float, 4> stepVector {}; ///< increment * {1, 2, 3, 4} of the last block
 

@@ -42,7 +42,7 @@ void Bp3LfoModule::syncToHost (double ppq) noexcept
     for (auto& phasor : lfoPhasors)
     {
         const auto cycles = ppq * (double) phasor.getSamplesPerBeat() * (double) phasor.stepVector[0];
-        phasor.phase = (float) (cycles - std::floor (cycles));
+        phasor.phase = cycles - std::floor (cycles);
     }
 }
 

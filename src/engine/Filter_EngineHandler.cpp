@@ -3,6 +3,7 @@
 #include "data/FilterEngineData.h"
 #include "data/FxDataHandler.h"
 #include "data/GateCtrlSeqData.h"
+#include "engine/CtrlSeqLane.h"
 #include "engine/Filter_DisplayPublisher.h"
 #include "engine/Filter_DualEngine.h"
 #include "engine/Filter_FormantEngine.h"
@@ -21,7 +22,6 @@ constexpr int crossoverType = 3;
 constexpr int formantType = 4;
 constexpr int resonatorType = 5;
 constexpr float minimumWetProportion = 0.000001f;
-constexpr int numLanes = 16;
 
 std::unique_ptr<Filter_EngineBase> createEngine (int type, FilterEngineData& filter, ModDataHandler& mod,
                                                  FxDataHandler& fx, GateCtrlSeqData& seq)
@@ -152,10 +152,8 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
     const bool power = filterData.filterOn;
     updateParams (power, numSamples);
 
-    // Read once: another thread may write the lane while this block runs. A lane above
-    // 16 does not exist, so it switches nothing.
-    const int track = fxData.mainFilterTrack;
-    const int lane = seqData.ctrlSeqOn && track > 0 && track <= numLanes ? track : 0;
+    // Read once: another thread may write the lane while this block runs.
+    const int lane = CtrlSeqLane::followed (fxData.mainFilterTrack, seqData.ctrlSeqOn);
 
     if (power && lane == 0)
     {

@@ -107,7 +107,7 @@ void Filter_FormantEngine::syncRotationToHost() noexcept
     // Increment and tempo of the last block the rotation ran; double keeps the phase exact
     // far into a song, and the signed position runs a count-in forwards into it.
     const auto cycles = (double) rotPhasor.stepVector[0] * (double) rotPhasor.getSamplesPerBeat() * seqData.ppqPos.load();
-    rotPhasor.phase = (float) (cycles - std::floor (cycles));
+    rotPhasor.phase = cycles - std::floor (cycles);
 }
 
 Filter_FormantEngine::Rotation Filter_FormantEngine::rotationFor (const ModulatedParamReader& reader) const noexcept

@@ -30,7 +30,7 @@ public:
     void restart() override;
 
     [[nodiscard]] float getWeightTarget (int filter) const noexcept { return mixGains[(size_t) filter].getTargetValue(); }
-    [[nodiscard]] float getRotationPhase() const noexcept { return rotPhasor.phase; }
+    [[nodiscard]] float getRotationPhase() const noexcept { return (float) rotPhasor.phase; }
 
 private:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;

@@ -83,6 +83,20 @@ void Filter_ResonatorEngine::reset()
     outGain.reset();
 }
 
+void Filter_ResonatorEngine::restart()
+{
+    outGain.setGainLinear (0.0f);
+    cutoffSmoother.setCurrentAndTargetValue (0.0f);
+    for (auto& voice : voices)
+    {
+        voice.gain.setGainLinear (1.0f);
+        voice.panner.setPan (0.0f);
+    }
+    reset();
+    for (auto& voice : voices)
+        voice.resonator.restart();
+}
+
 void Filter_ResonatorEngine::updateParams (int numSamples) noexcept
 {
     const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);

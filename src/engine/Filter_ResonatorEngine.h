@@ -21,6 +21,9 @@ public:
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     /** Strings silenced, input filter cleared, levels at their targets. */
     void reset() override;
+    /** As just built and prepared: the output level fades in from silence and the input
+        filter's cutoff glides in from 0 again. */
+    void restart() override;
 
     /** Input-filter cutoff in Hz for a control 0..1: 50 Hz up to about 10 kHz. */
     [[nodiscard]] static float cutoffFor (float control) noexcept;

@@ -139,11 +139,32 @@ void MainEngine::process (const juce::dsp::ProcessContextReplacing<float>& conte
     if (numSamples == 0)
         return;
 
-    processClock (position, static_cast<int> (numSamples));
-
+    // Each piece of a block longer than prepared is its own block to the clock, at the
+    // position where it starts.
+    auto piecePosition = position;
     const auto pieceLength = static_cast<size_t> (juce::jmax ((juce::uint32) 1, spec.maximumBlockSize));
     for (size_t start = 0; start < numSamples; start += pieceLength)
-        processPiece (block.getSubBlock (start, juce::jmin (pieceLength, numSamples - start)));
+    {
+        const auto length = juce::jmin (pieceLength, numSamples - start);
+        processClock (piecePosition, static_cast<int> (length));
+        processPiece (block.getSubBlock (start, length));
+        advancePosition (piecePosition, static_cast<int> (length), spec.sampleRate);
+    }
+}
+
+void MainEngine::advancePosition (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples,
+                                  double sampleRate) noexcept
+{
+    if (! position.hasValue() || sampleRate <= 0.0)
+        return;
+    const auto seconds = numSamples / sampleRate;
+    if (auto samples = position->getTimeInSamples())
+        position->setTimeInSamples (*samples + numSamples);
+    if (auto time = position->getTimeInSeconds())
+        position->setTimeInSeconds (*time + seconds);
+    if (auto ppq = position->getPpqPosition())
+        if (auto bpm = position->getBpm())
+            position->setPpqPosition (*ppq + seconds * *bpm / 60.0);
 }
 
 void MainEngine::processPiece (juce::dsp::AudioBlock<float> piece)

@@ -16,7 +16,8 @@ struct AudioFifo;
     start, control-sequencer reset when a loop jumps back), the master gain targets,
     the control sequencer, the input gain, the modulation chain, the rack chain and
     the output gain. Host blocks longer than the prepared size are cut into pieces of
-    at most that size; a block of 0 samples does nothing. */
+    at most that size, each with its own clock step at its own position; a block of 0
+    samples does nothing. */
 class MainEngine : public QoMainEngBase
 {
 public:
@@ -32,11 +33,19 @@ public:
     /** Sets the two gain targets from Master In and Master Out (-12 to +12 dB). */
     void updateParams();
 
+    /** Moves a host position on by a number of samples (time, seconds and, with a tempo,
+        quarter notes), for the later pieces of a block cut in pieces. */
+    static void advancePosition (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples,
+                                 double sampleRate) noexcept;
+
     /** The engine's latency in samples (the rack's); any thread. */
     [[nodiscard]] int getLatencySamples() const noexcept { return rackChain.getLatency(); }
 
     QoVantor_ModEngineHandler modChain;
     QoVantor_FxEngineHandler rackChain;
+    /** Set by the processor right after construction when the host is one of Steinberg's
+        or Apple Logic, whose beat positions the clock may treat specially. */
+    bool steinbergOrLogicHost = false;
 
 private:
     void processClock (const juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples);

@@ -16,6 +16,20 @@ juce::String existingFolderOr (const juce::String& path, const juce::String& fal
     return fallback;
 }
 
+// A stored absolute folder of which nothing exists now (a drive not mounted) is the
+// user's choice all the same: this session uses the fallback, the file keeps the text.
+juce::String missingFolderOf (const juce::String& stored)
+{
+    return juce::File::isAbsolutePath (stored) && ! juce::File (stored).exists() ? stored : juce::String();
+}
+
+// What the file gets for a folder: the missing stored text while the session still runs
+// on the fallback that stood in for it, otherwise the folder in use.
+juce::String folderToStore (const juce::String& missing, const juce::String& inUse, const juce::String& fallback)
+{
+    return missing.isNotEmpty() && inUse == fallback ? missing : inUse;
+}
+
 float clampedScale (double stored)
 {
     if (! std::isfinite (stored))
@@ -51,7 +65,9 @@ void PluginSettingState::getSettingFile()
         return;
 
     const auto defaultPresetFolder = getDefaultPresetFolder().getFullPathName();
-    presetFolderValue = existingFolderOr (file->getValue ("presetLocation"), defaultPresetFolder);
+    const auto storedPresetFolder = file->getValue ("presetLocation");
+    missingPresetFolder = missingFolderOf (storedPresetFolder);
+    presetFolderValue = existingFolderOr (storedPresetFolder, defaultPresetFolder);
     openGlOn = file->getBoolValue ("openglonoff", false);
     const auto width = file->getIntValue ("window_width", defaultWidth);
     const auto height = file->getIntValue ("window_height", defaultHeight);
@@ -59,7 +75,10 @@ void PluginSettingState::getSettingFile()
     rightCornerResize = file->getBoolValue ("resize_rightcorner", true);
     if (width != lastWidthHeight.x)
         lastWidthHeight = { width, height };
-    modPresetFolderPath = existingFolderOr (file->getValue ("presetLocation_mod"), modPresetFolderPath);
+    const auto storedModPresetFolder = file->getValue ("presetLocation_mod");
+    missingModPresetFolder = missingFolderOf (storedModPresetFolder);
+    modPresetFolderFallback = modPresetFolderPath;
+    modPresetFolderPath = existingFolderOr (storedModPresetFolder, modPresetFolderPath);
     skinMode = file->getIntValue ("skinmode", 0);
 }
 
@@ -70,8 +89,9 @@ void PluginSettingState::updateAndSaveSettingFile()
         return;
 
     const auto widthKnown = lastWidthHeight.x > 0;
-    file->setValue ("presetLocation", presetFolderValue.toString());
-    file->setValue ("presetLocation_mod", modPresetFolderPath);
+    file->setValue ("presetLocation", folderToStore (missingPresetFolder, presetFolderValue.toString(),
+                                                     getDefaultPresetFolder().getFullPathName()));
+    file->setValue ("presetLocation_mod", folderToStore (missingModPresetFolder, modPresetFolderPath, modPresetFolderFallback));
     file->setValue ("openglonoff", openGlOn);
     file->setValue ("window_width", widthKnown ? lastWidthHeight.x : defaultWidth);
     file->setValue ("window_height", widthKnown ? lastWidthHeight.y : defaultHeight);
@@ -120,6 +140,7 @@ void PluginSettingState::setWidthModeState (bool newWidthMode)
 
 void PluginSettingState::setPresetFolderPath (juce::String path)
 {
+    missingPresetFolder = {};
     presetFolderValue = path;
     updateAndSaveSettingFile();
 }
@@ -141,6 +162,7 @@ void PluginSettingState::onPresetFolderChosen (const juce::File& folder)
     // A cancelled chooser gives no folder: keep the one the user had.
     if (folder == juce::File())
         return;
+    missingPresetFolder = {};
     presetFolderValue = folder.getFullPathName();
     updateAndSaveSettingFile();
 }

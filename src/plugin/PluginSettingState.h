@@ -56,5 +56,10 @@ protected:
     void onPresetFolderChosen (const juce::File& folder);
 
 private:
+    // Stored folders that did not exist at start-up, kept for the file until the user
+    // picks another folder.
+    juce::String missingPresetFolder, missingModPresetFolder;
+    juce::String modPresetFolderFallback;
+
     JUCE_DECLARE_NON_COPYABLE (PluginSettingState)
 };

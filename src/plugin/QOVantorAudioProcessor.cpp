@@ -8,22 +8,6 @@ namespace
 {
 constexpr int mainBus = 0;
 constexpr int sidechainBus = 1;
-
-// Moves a host position on by a number of samples, for the later slices of a block that
-// is longer than the prepared maximum.
-void advance (juce::Optional<juce::AudioPlayHead::PositionInfo>& position, int numSamples, double sampleRate)
-{
-    if (! position.hasValue() || sampleRate <= 0.0)
-        return;
-    const auto seconds = numSamples / sampleRate;
-    if (auto samples = position->getTimeInSamples())
-        position->setTimeInSamples (*samples + numSamples);
-    if (auto time = position->getTimeInSeconds())
-        position->setTimeInSeconds (*time + seconds);
-    if (auto ppq = position->getPpqPosition())
-        if (auto bpm = position->getBpm())
-            position->setPpqPosition (*ppq + seconds * *bpm / 60.0);
-}
 } // namespace
 
 QOVantorAudioProcessor::QOVantorAudioProcessor()
@@ -37,10 +21,12 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
     paramAttacher.paramUndoManager = &undoManager;
     processSpec = { 1000.0, 10, 2 };
     mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
+    mainEngine->steinbergOrLogicHost = isSteinbergOrLogic (juce::PluginHostType().type);
 
     preparePlugin();
     getSettingFile();
     updateAndSaveSettingFile();
+    refreshProgramName();
 
     filterData.setValueTreeToCashedVt (filterMainTree);
     modData.setValueTreeToCashedVt (modMainTree);
@@ -120,7 +106,7 @@ void QOVantorAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juc
     {
         const auto length = juce::jmin (maxSlice, numSamples - start);
         processSlice (output.getSubBlock ((size_t) start, (size_t) length), sidechain, start, position);
-        advance (position, length, processSpec.sampleRate);
+        MainEngine::advancePosition (position, length, processSpec.sampleRate);
     }
 
     limitOutput (buffer, numOut, numSamples);
@@ -189,11 +175,16 @@ void QOVantorAudioProcessor::limitOutput (juce::AudioBuffer<float>& buffer, int 
 
 bool QOVantorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
-    if (! layouts.inputBuses.isEmpty() && layouts.getMainInputChannelSet().size() > 2)
+    using Set = juce::AudioChannelSet;
+    const auto mainIn = layouts.getMainInputChannelSet();
+    if (mainIn != Set::mono() && mainIn != Set::stereo())
         return false;
-    if (layouts.outputBuses.isEmpty() || layouts.getMainOutputChannelSet().size() != 2)
+    if (layouts.outputBuses.size() != 1 || layouts.getMainOutputChannelSet() != Set::stereo())
         return false;
-    return ! layouts.getMainInputChannelSet().isDisabled();
+    if (layouts.inputBuses.size() > 2)
+        return false;
+    const auto sidechain = layouts.inputBuses.size() > 1 ? layouts.inputBuses.getReference (1) : Set::disabled();
+    return sidechain.isDisabled() || sidechain == Set::mono() || sidechain == Set::stereo();
 }
 
 juce::AudioProcessorEditor* QOVantorAudioProcessor::createEditor()
@@ -328,8 +319,30 @@ bool QOVantorAudioProcessor::getModSrcPolarity (int index) const
 
 void QOVantorAudioProcessor::setPresetName (juce::String name)
 {
-    if (name.isNotEmpty())
-        filterMainTree.setProperty ("presetname", name, nullptr);
+    if (name.isEmpty())
+        return;
+    filterMainTree.setProperty ("presetname", name, nullptr);
+    refreshProgramName();
+}
+
+const juce::String QOVantorAudioProcessor::getProgramName (int)
+{
+    const juce::SpinLock::ScopedLockType lock (programNameLock);
+    return programName;
+}
+
+void QOVantorAudioProcessor::refreshProgramName()
+{
+    auto name = filterMainTree.getProperty ("presetname").toString();
+    if (name.isEmpty())
+        name = "Preset";
+    {
+        const juce::SpinLock::ScopedLockType lock (programNameLock);
+        if (name == programName)
+            return;
+        programName = name;
+    }
+    updateHostDisplay (ChangeDetails().withProgramChanged (true));
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

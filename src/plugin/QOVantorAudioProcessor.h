@@ -39,7 +39,8 @@ public:
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
+    /** The one program carries the current preset's name. */
+    const juce::String getProgramName (int) override;
     void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -79,6 +80,7 @@ public:
     [[nodiscard]] juce::Value getUnitListChangedValue() const { return unitListChangedValue; }
     [[nodiscard]] QoParamAttacher& getParamAttacher() { return paramAttacher; }
 
+    [[nodiscard]] const MainEngine& getMainEngine() const { return *mainEngine; }
     FilterEngineData& getFilterData() { return filterData; }
     ModDataHandler& getModData() { return modData; }
     FxDataHandler& getFxData() { return fxData; }
@@ -92,6 +94,8 @@ private:
     void notifyHostOfStateChange();
     void applyParameters (const juce::XmlElement& root, bool keepMasterGains);
     void finishLoad();
+    // Message thread (or a state load holding it): takes "presetname" for the host.
+    void refreshProgramName();
 
     QoParamAttacher paramAttacher;
     juce::dsp::ProcessSpec processSpec {};
@@ -126,6 +130,9 @@ private:
     AudioFifo audioFifo { 128 };
     const juce::String gridPatternKey { "gridptrn" };
     const juce::String probPatternKey { "probptrn" };
+    // Hosts ask for the program name on threads of their own: a copy, never the tree.
+    juce::String programName { "Preset" };
+    mutable juce::SpinLock programNameLock;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVantorAudioProcessor)
 };

@@ -2,6 +2,7 @@
 #include "plugin/QOVantorAudioProcessor.h"
 
 #include "plugin/QoMainFilterUnitState.h"
+#include "plugin/ScopedMessageThreadLock.h"
 
 #include <cmath>
 
@@ -38,6 +39,8 @@ void replaceContent (juce::ValueTree& live, const juce::ValueTree& loaded)
 
 void QOVantorAudioProcessor::saveStateToXML (juce::XmlElement& root, juce::String)
 {
+    // Hosts save from their own thread, while the message thread's timers write these trees.
+    const ScopedMessageThreadLock messageThread;
     root.setAttribute ("pluginVersion", getVersionFromString ("1.1.0"));
     root.setAttribute ("presetName", presetNameValue.toString());
     for (int i = 0; i < QoVantor_ParamProfile::numParams; ++i)
@@ -95,6 +98,9 @@ juce::XmlElement QOVantorAudioProcessor::getXmlStateForSaveingPreset (juce::Stri
 
 void QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName)
 {
+    // Hosts load from their own thread, while the message thread's timers flush parameter
+    // values into the trees through the same undo manager: one at a time.
+    const ScopedMessageThreadLock messageThread;
     stopTimer (undoRedoTimer);
     if (root == nullptr || ! root->hasTagName (stateType))
     {
@@ -156,6 +162,7 @@ void QOVantorAudioProcessor::applyParameters (const juce::XmlElement& root, bool
 void QOVantorAudioProcessor::finishLoad()
 {
     firstLoad = false;
+    refreshProgramName();
     startTimer (editorRefreshTimer, 100);
     undoManager.clearUndoHistory();
     canUndoValue = 0;

@@ -1,6 +1,7 @@
 #include "host/PluginHost.h"
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace
@@ -222,16 +223,26 @@ TEST (HostState, dummyParameterTellsTheHostAboutChangedState)
     EXPECT_EQ (dummy->getValue(), 1.0f);
 }
 
-TEST (HostState, loadingWhileAudioRunsKeepsTheOutputFinite)
+TEST (HostState, loadsAndSavesWhileAudioAndParameterChangesRun)
 {
-    // Hosts may restore state while their audio thread keeps calling the plug-in.
+    // Hosts restore and store state on their UI thread, which need not be the plug-in's
+    // message thread, while their audio thread keeps calling the plug-in and the plug-in's
+    // own timers flush parameter values into its trees. States with different parameter
+    // values alternate, as when a user steps through presets. QO_STATE_STRESS_LOADS asks
+    // for a longer run (scripts/tsan.sh documents one).
     PluginHost source;
     auto varied = source.saveDocument();
     varied->setAttribute ("A0_e0", 3.0);
     varied->setAttribute ("A1_a0", 0.2);
+    varied->setAttribute ("A0_c0", 0.9);
     varied->getChildByName ("modmain")->setAttribute ("M_Z0_b0", "MOD:10 90 170");
     varied->getChildByName ("fxmain")->setAttribute ("F_Z0_a0", "0");
+    varied->getChildByName ("filtermain")->setAttribute ("presetname", "Varied");
     const juce::MemoryBlock states[] = { frameChunk (*source.saveDocument()), frameChunk (*varied) };
+
+    int numLoads = 300;
+    if (const char* wanted = std::getenv ("QO_STATE_STRESS_LOADS"))
+        numLoads = juce::jmax (2, juce::String (wanted).getIntValue());
 
     PluginHost host;
     host.prepare();
@@ -248,11 +259,23 @@ TEST (HostState, loadingWhileAudioRunsKeepsTheOutputFinite)
                         nonFinite = true;
         }
     });
-    for (int i = 0; i < 40; ++i)
+    juce::Random random (14);
+    for (int i = 0; i < numLoads; ++i)
+    {
         host.loadChunk (states[i % 2]);
+        setParameter (host, random.nextInt (24), random.nextFloat());
+        ASSERT_GT (host.saveChunk().getSize(), 8u) << "save " << i;
+        if (i % 32 == 0)
+            pumpMessages (1);
+    }
     running = false;
     audio.join();
     EXPECT_FALSE (nonFinite);
+
+    host.loadChunk (states[1]);
+    const auto loaded = host.saveDocument();
+    EXPECT_EQ (loaded->getDoubleAttribute ("A0_e0"), 3.0);
+    EXPECT_EQ (loaded->getChildByName ("filtermain")->getStringAttribute ("presetname"), "Varied");
 }
 
 TEST (HostSettings, pluginWritesItsSettingsFileUnderHome)

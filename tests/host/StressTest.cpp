@@ -213,3 +213,65 @@ TEST (HostStress, everyFilterTypeRecoversFromHostileInput)
         }
     }
 }
+
+namespace
+{
+// Every filter type with its defaults, at the rates hosts use, low ones included: loud
+// noise in, and the output stays within a few dB of it for seconds on end. A filter that
+// runs away shows as output far above the input long before it reaches the output clip.
+class HostRateSweep : public ::testing::TestWithParam<int>
+{
+};
+
+constexpr double sweepRates[] = { 16000.0, 22050.0, 24000.0, 32000.0, 40000.0, 44000.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0 };
+constexpr double sweepSeconds = 3.0;
+constexpr float noiseLevel = 1.0f;
+constexpr float windowSeconds = 0.1f;
+// Above the input by at most a few dB; the crossover's bands default to level 1, +16 dB.
+constexpr float maxGainDecibels[numFilterTypes] = { 6.0f, 6.0f, 6.0f, 16.0f + 6.0f, 6.0f, 6.0f };
+// Band-passes, formants and strings take part of broadband noise away, more at high rates.
+constexpr float minGainDecibels = -24.0f;
+} // namespace
+
+TEST_P (HostRateSweep, defaultsStayNearTheInputLevelAtEveryRate)
+{
+    const auto type = GetParam();
+    PluginHost host;
+    host.parameterAt (filterTypeIndex)->setValueNotifyingHost ((float) type / (float) (numFilterTypes - 1));
+    juce::Random random (type + 1);
+    const auto inputRms = noiseLevel / std::sqrt (3.0f);
+
+    for (const auto rate : sweepRates)
+    {
+        host.plugin().releaseResources();
+        host.prepare (rate, PluginHost::defaultBlock);
+        const auto context = "type " + std::to_string (type) + " at " + std::to_string ((int) rate) + " Hz";
+
+        const auto windowLength = (int) (windowSeconds * rate);
+        const auto numWindows = (int) (sweepSeconds / windowSeconds);
+        auto buffer = host.constantBuffer (PluginHost::defaultBlock, 0.0f);
+        float loudest = 0.0f, lastWindowRms = 0.0f;
+        for (int window = 0; window < numWindows; ++window)
+        {
+            double sum = 0.0;
+            for (int done = 0; done < windowLength; done += PluginHost::defaultBlock)
+            {
+                const auto length = juce::jmin (PluginHost::defaultBlock, windowLength - done);
+                buffer.setSize (buffer.getNumChannels(), length, false, false, true);
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < length; ++i)
+                        buffer.setSample (ch, i, noiseLevel * (2.0f * random.nextFloat() - 1.0f));
+                host.render (buffer);
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int i = 0; i < length; ++i)
+                        sum += (double) buffer.getSample (ch, i) * buffer.getSample (ch, i);
+            }
+            lastWindowRms = (float) std::sqrt (sum / (2.0 * windowLength));
+            loudest = juce::jmax (loudest, lastWindowRms);
+        }
+        EXPECT_LT (juce::Decibels::gainToDecibels (loudest / inputRms), maxGainDecibels[type]) << context;
+        EXPECT_GT (juce::Decibels::gainToDecibels (lastWindowRms / inputRms), minGainDecibels) << context;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (EveryFilterType, HostRateSweep, ::testing::Range (0, numFilterTypes));

@@ -1,5 +1,6 @@
 #include "engine/mod/QoModEngineBase.h"
 
+#include "engine/CtrlSeqLane.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
@@ -30,10 +31,11 @@ void QoModEngineBase::resetSliders() noexcept
 
 void QoModEngineBase::processCtrlSq (juce::dsp::AudioBlock<float>& block, bool enabled, int lane, int numSamples) noexcept
 {
-    if (! enabled || numSamples <= 0)
+    const auto followed = CtrlSeqLane::followed (lane, true);
+    if (! enabled || numSamples <= 0 || followed == 0)
         return;
 
-    const auto& event = seqData.laneEvents[(size_t) juce::jlimit (0, 15, lane - 1)];
+    const auto& event = seqData.laneEvents[(size_t) (followed - 1)];
     ctrlGain.setTarget (event.state ? 1.0f : 0.0f);
     const int start = juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2));
     ctrlGain.apply (block, start, numSamples - start);
@@ -94,7 +96,7 @@ float QoModEngineBase::rateModulationOf (const MyParam<float>& param) const noex
 
 bool QoModEngineBase::laneActive (int lane) const noexcept
 {
-    return lane > 0 && seqData.ctrlSeqOn;
+    return CtrlSeqLane::followed (lane, seqData.ctrlSeqOn) != 0;
 }
 
 float QoModEngineBase::smoothingTimeOf (float control) const noexcept
@@ -143,5 +145,5 @@ void QoModEngineBase::placePhase (QoSimdPhasor& phasor, double beats, double cyc
 {
     // signed, so a count-in before position 0 runs forwards into the song
     const double cycles = beats * cyclesPerBeat;
-    phasor.phase = (float) (cycles - std::floor (cycles));
+    phasor.phase = cycles - std::floor (cycles);
 }

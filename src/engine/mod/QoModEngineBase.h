@@ -79,7 +79,7 @@ protected:
     /** Modulation sum of both slots with curve 1, for rates. */
     [[nodiscard]] float rateModulationOf (const MyParam<float>& param) const noexcept;
 
-    /** The lane's gate is applied when the unit has a lane and the sequencer runs. */
+    /** The lane's gate is applied when the unit follows a lane (CtrlSeqLane) and the sequencer runs. */
     [[nodiscard]] bool laneActive (int lane) const noexcept;
 
     /** Smoothing time in seconds of a smoothing control (shared curve 18), 0 = off. */

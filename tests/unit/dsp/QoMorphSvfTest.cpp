@@ -114,6 +114,29 @@ TEST (QoMorphSvf, lowPassAndHighPassResponses)
     EXPECT_NEAR (sineGain (svf, 48000.0, 500.0f), 4.0f, 0.05f);
 }
 
+TEST (QoMorphSvf, bandPassSaturatesLoudSignalsAndLeavesQuietOnesLinear)
+{
+    // At the centre the band-pass passes Q (here 2) of a quiet sine; a loud one is held
+    // by the tanh on the band-pass state to at most 1, with the lost level gone to
+    // harmonics. A linear filter would give 2 x 4 = 8.
+    QoMorphSvf svf;
+    svf.prepare (specAt (48000.0, 1));
+    svf.setCutoffReso (1000.0f, 2.0f);
+    svf.setMorphFactor (0.5f);
+    EXPECT_NEAR (sineGain (svf, 48000.0, 1000.0f), 2.0f, 0.03f);
+
+    svf.reset();
+    float peak = 0.0f;
+    for (int i = 0; i < 48000; ++i)
+    {
+        const auto y = svf.processSample (0, 4.0f * (float) std::sin (juce::MathConstants<double>::twoPi * 1000.0 * i / 48000.0));
+        if (i >= 24000)
+            peak = std::max (peak, std::abs (y));
+    }
+    EXPECT_GT (peak, 0.5f);
+    EXPECT_LT (peak, 1.02f);
+}
+
 TEST (QoMorphSvf, tinyStatesSnapToZero)
 {
     QoMorphSvf svf;
@@ -227,8 +250,10 @@ TEST (QoMorphSvf, cutoffAtOrPastNyquistIsHeldBelowIt)
     };
     const auto tanOf = [] (double normalised) { return (float) std::tan (juce::MathConstants<double>::pi * normalised); };
     const Case cases[] = {
-        { 22050.0, 11025.0f, tanOf (0.49) },
-        { 22050.0, 20000.0f, tanOf (0.49) },
+        { 22050.0, 11025.0f, tanOf (0.499) },
+        { 22050.0, 11024.99f, tanOf (0.499) }, // a float step below Nyquist: tan would be near 5e5
+        { 22050.0, 20000.0f, tanOf (0.499) },
+        { 16000.0, 8000.0f, tanOf (0.499) },
         { 44100.0, 22000.0f, tanOf (22000.0 / 44100.0) }, // below Nyquist: unchanged
         { 48000.0, 22000.0f, tanOf (22000.0 / 48000.0) },
         { 96000.0, 22000.0f, tanOf (22000.0 / 96000.0) },

@@ -111,6 +111,44 @@ TEST (QoPluckResonator2, anImpulseRingsAtThePitchAndResetSilencesTheString)
         ASSERT_EQ (y, 0.0f);
 }
 
+TEST (QoPluckResonator2, dampingDarkensTheRingingStringOverTime)
+{
+    // The loop low-pass takes a little from every round trip, more from the higher
+    // harmonics: the ringing string grows duller than the undamped one, while the
+    // fundamental keeps almost all its level.
+    const double rate = 48000.0;
+    struct Measured { float brightness, level; };
+    const auto ringing = [rate] (float damping)
+    {
+        QoPluckResonator2 string;
+        string.prepare (specAt (rate));
+        string.setMidiNote (57, 0.0f); // 220 Hz
+        string.setDacay (2.0f);
+        string.setDampen (damping);
+        std::vector<float> left (64 * 512, 0.0f), right (64 * 512, 0.0f); // ramps and glide settle
+        processInBlocks (string, left, right);
+
+        left.assign (24000, 0.0f);
+        right.assign (24000, 0.0f);
+        left[0] = 1.0f;
+        processInBlocks (string, left, right);
+
+        // Over 0.25 to 0.5 s: the first difference weighs the harmonics by their frequency.
+        double signal = 0.0, difference = 0.0;
+        for (size_t i = 12000; i < left.size(); ++i)
+        {
+            signal += (double) left[i] * left[i];
+            difference += (double) (left[i] - left[i - 1]) * (left[i] - left[i - 1]);
+        }
+        return Measured { (float) std::sqrt (difference / signal), (float) std::sqrt (signal / 12000.0) };
+    };
+
+    const auto undamped = ringing (1.0f);
+    const auto damped = ringing (0.5f);
+    EXPECT_LT (damped.brightness, 0.5f * undamped.brightness);
+    EXPECT_GT (damped.level, 0.1f * undamped.level);
+}
+
 TEST (QoPluckResonator2, aMonoSpecProcessesChannelZeroOnly)
 {
     QoPluckResonator2 string;

@@ -34,6 +34,42 @@ TEST (QoSimdPhasor, emptyBlockChangesNothing)
     EXPECT_EQ (out.buffer.getMagnitude (0, 0, 8), 0.0f);
 }
 
+TEST (QoSimdPhasor, aFreeRunningRateIsTheRateItSaysWhateverTheHostRateAndBlocks)
+{
+    // Seconds of free running, then the phase must be where rate x time puts it.
+    struct Case
+    {
+        double sampleRate;
+        float hz;
+        int blockSize, numSamples;
+        float offset;
+    };
+    const Case cases[] {
+        { 192000.0, 0.01f, 512, 1920000, 0.0f }, // 10 s: 0.1 cycles
+        { 48000.0, 3.0f, 7, 95000, 0.0f },       // about 2 s in 7-sample blocks
+        { 48000.0, 0.37f, 3, 48000, 0.25f },     // single samples only, with an offset
+        { 16000.0, 19.3f, 333, 64000, 0.5f },
+    };
+    for (const auto& c : cases)
+    {
+        QoSimdPhasor phasor;
+        phasor.prepare ({ c.sampleRate, 512, 1 });
+        phasor.setFrequency (c.hz);
+        phasor.setPhaseOffset (c.offset);
+        phasor.reset(); // no glide: the rate holds from the first sample
+        PhaseBuffer out (512);
+        for (int done = 0; done < c.numSamples; done += c.blockSize)
+            phasor.process (out.block, juce::jmin (c.blockSize, c.numSamples - done));
+
+        const auto cycles = (double) c.hz * (double) c.numSamples / c.sampleRate;
+        const auto expected = cycles - std::floor (cycles);
+        EXPECT_NEAR (phasor.phase, expected, 2.0e-5) << c.hz << " Hz at " << c.sampleRate << ", blocks of " << c.blockSize;
+        const auto lastBlock = (c.numSamples - 1) % c.blockSize;
+        const auto shown = std::fmod (expected + (double) c.offset, 1.0);
+        EXPECT_NEAR (out[lastBlock], shown, 2.0e-5) << c.hz << " Hz at " << c.sampleRate << ", the last output";
+    }
+}
+
 TEST (QoSimdPhasor, glidesToANewRateThenRunsVectorised)
 {
     QoSimdPhasor phasor;

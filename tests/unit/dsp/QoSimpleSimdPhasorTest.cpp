@@ -24,6 +24,30 @@ TEST (QoSimpleSimdPhasor, glideAdvancesOncePerCallEvenWhenEmpty)
     EXPECT_NEAR (buffer.getSample (0, 7), 8.0f * 9.6f / 48000.0f, 1.0e-7f);
 }
 
+TEST (QoSimpleSimdPhasor, aFreeRunningRateIsTheRateItSaysWhateverTheHostRateAndBlocks)
+{
+    struct Case
+    {
+        double sampleRate;
+        float hz;
+        int blockSize, numSamples;
+    };
+    const Case cases[] { { 192000.0, 0.01f, 512, 1920000 }, { 48000.0, 3.0f, 7, 95000 }, { 44100.0, 0.5f, 1, 44100 } };
+    for (const auto& c : cases)
+    {
+        QoSimpleSimdPhasor phasor; // unprepared: no glide
+        phasor.setFrequency (c.hz);
+        phasor.prepare ({ c.sampleRate, 512, 1 });
+        juce::AudioBuffer<float> buffer (1, 512);
+        juce::dsp::AudioBlock<float> block (buffer);
+        for (int done = 0; done < c.numSamples; done += c.blockSize)
+            phasor.process (block, juce::jmin (c.blockSize, c.numSamples - done));
+
+        const auto cycles = (double) c.hz * (double) c.numSamples / c.sampleRate;
+        EXPECT_NEAR (phasor.phase, cycles - std::floor (cycles), 2.0e-5) << c.hz << " Hz at " << c.sampleRate << ", blocks of " << c.blockSize;
+    }
+}
+
 TEST (QoSimpleSimdPhasor, rampWrapsAcrossBlocksOfAnySize)
 {
     QoSimpleSimdPhasor phasor;

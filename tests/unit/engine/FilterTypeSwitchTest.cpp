@@ -45,11 +45,11 @@ juce::AudioBuffer<float> freshOutput (int type, int start, int length)
 TEST (FilterTypeSwitch, EachEngineEntersAsIfFreshlyLoadedAndReturnsWithoutStaleSound)
 {
     // The first visit of a type sounds exactly like that engine freshly prepared: its
-    // own fade-ins (crossover gates, formant weights) and glides, no state from before.
+    // own fade-ins (crossover gates, formant weights, resonator level) and glides, no state from before.
     // A return keeps within the engine's own level and starts fading in where it has a fade.
     const int visits[] { 1, 3, 4, 5, 2, 0, 4, 1, 5, 3, 0 };
     struct Expectation { bool fadesIn; };
-    const std::array<Expectation, 6> byType { { { false }, { false }, { false }, { true }, { true }, { false } } };
+    const std::array<Expectation, 6> byType { { { false }, { false }, { false }, { true }, { true }, { true } } };
 
     EngineTestRig rig (fs, 512);
     setUp (rig);

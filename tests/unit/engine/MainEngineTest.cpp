@@ -115,6 +115,29 @@ TEST (MainEngine, PlayingHostHandsTempoAndPositionToTheDataHandlers)
     EXPECT_FLOAT_EQ (rig.seqData.bpm, 133.3f) << "stopped, the last tempo stays";
 }
 
+TEST (MainEngine, PiecesOfALongBlockAreClockedAtTheirOwnPositions)
+{
+    // 1100 samples with 512 prepared: pieces start at 0, 512 and 1024 samples, which at
+    // 120 BPM and 48 kHz are 512 / 24000 quarter notes apart. The host's own position
+    // is left as it gave it.
+    EngineTestRig rig (48000.0, 512);
+    juce::Optional<juce::AudioPlayHead::PositionInfo> position = playingAt (3.5);
+    position->setTimeInSamples (1000);
+    juce::AudioBuffer<float> buffer (2, 1100);
+    buffer.clear();
+    juce::dsp::AudioBlock<float> block (buffer);
+    rig.engine.process (juce::dsp::ProcessContextReplacing<float> (block), position);
+    EXPECT_NEAR (rig.seqData.ppqPos, 3.5 + 1024.0 / 24000.0, 1.0e-9) << "the last piece's position";
+    EXPECT_DOUBLE_EQ (*position->getPpqPosition(), 3.5);
+
+    // The move itself: samples, seconds and, with a tempo, quarter notes.
+    position->setTimeInSeconds (2.0);
+    MainEngine::advancePosition (position, 4800, 48000.0);
+    EXPECT_EQ (*position->getTimeInSamples(), 5800);
+    EXPECT_DOUBLE_EQ (*position->getTimeInSeconds(), 2.1);
+    EXPECT_DOUBLE_EQ (*position->getPpqPosition(), 3.7);
+}
+
 TEST (MainEngine, TempoThatIsNotAPositiveNumberKeepsTheLastOne)
 {
     for (const double bad : { 0.0, -90.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })

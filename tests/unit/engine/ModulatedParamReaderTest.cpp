@@ -70,3 +70,39 @@ TEST (ModulatedParamReader, ShapesDepthsAndLimitsTheSumAndTheRange)
     EXPECT_FLOAT_EQ (reader.read (param (0.5f, 1, 1.0f), 0.0f, 1.0f), 1.0f) << "then the range";
     EXPECT_FLOAT_EQ (reader.read (param (0.5f, 1, -1.0f), 0.2f, 1.0f), 0.2f);
 }
+
+TEST (ModulatedParamReader, SumsTheSlotsThatCountWithTheCurveOfTheRead)
+{
+    ModBlock mod;
+    juce::SharedResourcePointer<Scurve> curves;
+    const auto sample = [] (int source, int index) { return (float) source / 100.0f + (float) index / 100000.0f; };
+    const auto switchedOff = [] { auto p = param (0.25f, 3, 1.0f); p.modOn = false; return p; };
+    struct Case
+    {
+        const char* name;
+        MyParam<float> record;
+        float modulation, rate, firstSlot;
+    };
+    const auto s3 = sample (3, 63), s11 = sample (11, 63), s51 = sample (51, 63);
+    const Case cases[] {
+        { "modulation switched off reads nothing", switchedOff(), 0.0f, 0.0f, 0.0f },
+        { "second slot alone", param (0.25f, 0, 0.0f, 11, -1.0f), -s11, -s11, 0.0f },
+        { "a source beyond the block leaves the other slot", param (0.25f, 57, 1.0f, 3, 1.0f), s3, s3, 0.0f },
+        { "half depth: curve 0 or the rate curve x^3", param (0.25f, 51, 0.5f), 0.40613f * s51, 0.125f * s51, 0.40613f * s51 },
+        { "both slots", param (0.25f, 3, 1.0f, 11, 1.0f), s3 + s11, s3 + s11, s3 },
+    };
+    const ModulatedParamReader reader (*curves, mod.block, 64);
+    for (const auto& c : cases)
+    {
+        EXPECT_NEAR (reader.modulation (c.record), c.modulation, 2.0e-4f) << c.name;
+        EXPECT_NEAR (reader.read (c.record), 0.25f + c.modulation, 2.0e-4f) << c.name;
+        EXPECT_NEAR (reader.rateModulation (c.record), c.rate, 2.0e-4f) << c.name;
+        EXPECT_NEAR (reader.firstSlotModulation (c.record), c.firstSlot, 2.0e-4f) << c.name;
+    }
+
+    // The modulation engines read sample min(n - 1, 35).
+    for (const auto& [numSamples, index] : { std::pair { 512, 35 }, std::pair { 20, 19 }, std::pair { 1, 0 } })
+        EXPECT_NEAR (ModulatedParamReader (*curves, mod.block, numSamples, 35).modulation (param (0.0f, 3, 1.0f)),
+                     sample (3, index), 1.0e-6f)
+            << numSamples << " samples";
+}

@@ -209,3 +209,34 @@ TEST (ResonatorEngine, WithEveryVoiceOffTheWetSignalIsSilent)
     const auto out = rig.render (4096, blockSize, [] (int, int i) { return TestSignals::sine (440.0, fs, i, 0.5f); });
     EXPECT_EQ (out.getMagnitude (0, 4096), 0.0f);
 }
+
+TEST (ResonatorEngine, RestartSoundsLikeAFreshEngineWithItsFadeInAndGlide)
+{
+    // The unit restarts an engine when the filter type comes back to it: the level fades
+    // in from silence, the input filter glides in and the strings' feedback ramps in
+    // again, as in a fresh engine.
+    const auto setUp = [] (ResonatorRig& rig)
+    {
+        rig.setVoiceOn (0, true);
+        rig.setVoice (0, note, 36.0f);
+        rig.set ("A6_v0", 1.0f);  // input filter on
+        rig.set ("A6_w0", 0.3f);
+    };
+    const auto programme = [] (int, int i) { return TestSignals::sine (330.0, fs, i, 0.3f); };
+
+    ResonatorRig fresh;
+    setUp (fresh);
+    const auto expected = fresh.render (4096, blockSize, programme);
+
+    ResonatorRig returning;
+    setUp (returning);
+    returning.render (24000, blockSize, programme);
+    returning.engine.restart();
+    const auto restarted = returning.render (4096, blockSize, programme);
+
+    const auto peak = expected.getMagnitude (0, 4096);
+    ASSERT_GT (peak, 1.0e-3f);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < 4096; ++i)
+            ASSERT_NEAR (restarted.getSample (ch, i), expected.getSample (ch, i), 1.0e-3f * peak) << "channel " << ch << " sample " << i;
+}

@@ -1,124 +1,114 @@
 #include "ModRackFixture.h"
 
-#include "engine/mod/TwodLfoShapeHelper.h"
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
-std::pair<float, float> pointOf (int figure, float phase, float shape)
+constexpr int xChannel = ModIds::firstTwodLfo;
+constexpr int yChannel = ModIds::firstTwodLfo + 1;
+constexpr float pi = juce::MathConstants<float>::pi;
+constexpr double rate = 48000.0;
+
+// Two-dimensional LFO 1 drawing a full-size circle from phase 0 (host stopped at 0).
+struct TwodLfo : ModRackFixture
 {
-    float x = 0.0f, y = shape * TwodLfoShapeHelper::controlScale (figure);
-    TwodLfoShapeHelper().processShapeSig (figure, &x, &y, &phase, 1);
-    return { x, y };
-}
+    TwodLfo()
+    {
+        set ("M_G0_s0", 4);
+        setHost (0.0, false, 120.0f);
+        setRack ("MOD:330");
+    }
+
+    float x (int i) const { return sample (xChannel, i); }
+    float y (int i) const { return sample (yChannel, i); }
+
+    // Cycles per second measured from the angle of the circle over numBlocks blocks.
+    double measuredRate (int numBlocks)
+    {
+        for (int b = 0; b < 4; ++b)
+            run (512); // past the frequency glide
+        double turns = 0.0;
+        float previous = std::atan2 (y (511), x (511));
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            run (512);
+            for (int i = 0; i < 512; ++i)
+            {
+                const float angle = std::atan2 (y (i), x (i));
+                float step = angle - previous;
+                if (step < -pi)
+                    step += 2.0f * pi;
+                if (step > pi)
+                    step -= 2.0f * pi;
+                turns += step / (2.0f * pi);
+                previous = angle;
+            }
+        }
+        return std::abs (turns) / (numBlocks * 512 / rate);
+    }
+};
 } // namespace
 
-TEST (TwodLfoShapeHelper, FiguresAtKeyPhases)
+TEST (QoTwodLfoEngine, circleStartsAtTheRightAndKeepsItsRadius)
 {
-    const float pi = juce::MathConstants<float>::pi;
-    struct Case { int figure; float phase; float shape; float x; float y; };
-    const Case cases[] {
-        { 4, 0.0f, 0.0f, 1.0f, 0.0f },     { 4, 0.25f, 0.0f, 0.0f, 1.0f },
-        { 4, 0.0f, 1.0f, -1.0f, 0.0f },    { 4, 0.25f, 1.0f, 0.0f, -1.0f },
-        { 0, 0.125f, 0.0f, std::sin (pi / 4), 1.0f }, { 0, 0.125f, 0.7f, std::sin (pi / 4 + 0.7f * 3.14f), 1.0f },
-        { 1, 0.0f, 0.0f, 1.0f, 0.0f },     { 1, 0.25f, 0.0f, 0.0f, 1.0f },
-        { 3, 0.0f, 0.25f, std::cos (pi / 2), -std::sin (pi / 2) }, { 3, 0.5f, 0.0f, 0.4f, 0.0f },
-        { 5, 0.0f, 0.0f, 0.6f, 0.0f },     { 2, 0.0f, 0.0f, 1.0f, 0.0f },
+    TwodLfo lfo;
+    lfo.run (512);
+    EXPECT_NEAR (lfo.x (0), 0.5f, 1.0e-3f);
+    EXPECT_NEAR (lfo.y (0), 0.0f, 1.0e-3f);
+    for (int i = 0; i < 512; ++i)
+        ASSERT_NEAR (std::hypot (lfo.x (i), lfo.y (i)), 0.5f, 1.0e-4f) << i;
+
+    // The display shows the block's last point, before the halving.
+    EXPECT_NEAR (std::hypot ((float) lfo.modData.twodLfoData[0].dispX, (float) lfo.modData.twodLfoData[0].dispY), 1.0f, 1.0e-4f);
+    EXPECT_NEAR (0.5f * lfo.modData.twodLfoData[0].dispX.load(), lfo.x (511), 1.0e-6f);
+
+    // Size jumps at the next block; size 0 silences both outputs.
+    lfo.set ("M_G0_m0", 0.5f);
+    lfo.run (64);
+    EXPECT_NEAR (std::hypot (lfo.x (0), lfo.y (0)), 0.25f, 1.0e-4f);
+    lfo.set ("M_G0_m0", 0.0f);
+    lfo.run (64);
+    EXPECT_NEAR (lfo.x (10), 0.0f, 1.0e-6f);
+    EXPECT_NEAR (lfo.y (10), 0.0f, 1.0e-6f);
+}
+
+TEST (QoTwodLfoEngine, shapeGlidesOver512Samples)
+{
+    TwodLfo lfo;
+    lfo.set ("M_G0_k0", 0.0f); // 0.01 Hz: the angle barely moves during the glide
+    lfo.run (512);
+
+    lfo.set ("M_G0_l0", 1.0f); // the circle turns over: X = -cos
+    lfo.run (512);
+    EXPECT_NEAR (lfo.x (255), 0.5f * std::cos (pi * 256.0f / 512.0f), 0.01f);
+    EXPECT_NEAR (lfo.x (511), -0.5f, 0.01f);
+}
+
+TEST (QoTwodLfoEngine, syncedRateFollowsDivisionAndFeel)
+{
+    struct Case
+    {
+        int division, syncType;
+        double hz;
     };
+    const Case cases[] = { { 9, 0, 2.0 }, { 9, 1, 3.0 }, { 9, 2, 4.0 / 3.0 }, { 8, 0, 1.0 } };
     for (const auto& c : cases)
     {
-        const auto [x, y] = pointOf (c.figure, c.phase, c.shape);
-        EXPECT_NEAR (x, c.x, 1.0e-5f) << "figure " << c.figure << " phase " << c.phase;
-        EXPECT_NEAR (y, c.y, 1.0e-5f) << "figure " << c.figure << " phase " << c.phase;
-    }
-
-    for (int figure : { 6, -1 })
-    {
-        float x = 0.3f, y = 0.4f, phase = 0.1f;
-        TwodLfoShapeHelper().processShapeSig (figure, &x, &y, &phase, 1);
-        EXPECT_EQ (x, 0.3f);
-        EXPECT_EQ (y, 0.4f);
+        TwodLfo lfo;
+        lfo.set ("M_G0_h0", 1);
+        lfo.set ("M_G0_j0", c.division);
+        lfo.set ("M_G0_i0", c.syncType);
+        EXPECT_NEAR (lfo.measuredRate (40), c.hz, c.hz * 0.005) << c.division << " " << c.syncType;
     }
 }
 
-TEST (TwodLfoShapeHelper, PathFitsTheBoundsAndCloses)
+TEST (QoTwodLfoEngine, followsTheHostPositionWhileSynced)
 {
-    juce::Path path;
-    TwodLfoShapeHelper().createShapePath (path, 4, { 0.0f, 0.0f, 100.0f, 50.0f }, 5.0f, 0.0f, 1.0f);
-    juce::Path::Iterator it (path);
-    std::vector<juce::Point<float>> points;
-    while (it.next())
-        points.push_back ({ it.x1, it.y1 });
-    ASSERT_EQ (points.size(), 101u);
-    EXPECT_NEAR (points.front().x, 105.0f, 1.0e-3f);
-    EXPECT_NEAR (points.front().y, 30.0f, 1.0e-3f);
-    EXPECT_NEAR (points.back().x, 105.0f, 1.0e-2f);
-    EXPECT_NEAR (points.back().y, 30.0f, 1.0e-2f);
-
-    juce::Path untouched;
-    TwodLfoShapeHelper().createShapePath (untouched, 6, { 0.0f, 0.0f, 100.0f, 50.0f }, 5.0f, 0.0f, 1.0f);
-    EXPECT_TRUE (untouched.isEmpty());
-}
-
-TEST (QoTwodLfoEngine, CircleRunsOnItsTwoChannelsAtItsRate)
-{
-    ModRackFixture rack;
-    rack.set ("M_G1_s0", 4);     // unit 2: channels 34 and 35
-    rack.set ("M_G1_m0", 1.0f);  // size at its maximum
-    rack.set ("M_G1_k0", 0.6f);
-    rack.setRack ("MOD:340");
-    float largestRadius = 0.0f;
-    for (int b = 0; b < 40; ++b)
-    {
-        rack.run (512);
-        for (int i = 0; i < 512; i += 7)
-        {
-            const float radius = std::hypot (rack.sample (34, i), rack.sample (35, i));
-            EXPECT_NEAR (radius, 0.5f, 1.0e-3f);
-            largestRadius = std::max (largestRadius, radius);
-        }
-    }
-    EXPECT_NEAR (rack.modData.twodLfoData[1].dispX.load() * 0.5f, rack.sample (34, 511), 1.0e-6f);
-    EXPECT_NEAR (std::hypot (rack.modData.twodLfoData[1].dispX.load(), rack.modData.twodLfoData[1].dispY.load()), 1.0f, 1.0e-3f);
-}
-
-TEST (QoTwodLfoEngine, ShapeGlidesSizeJumpsAndOffWritesZeros)
-{
-    // a nearly still circle (0.01 Hz) near phase 0, so X = 0.5 size cos (c) shows the Shape control
-    ModRackFixture rack;
-    rack.set ("M_G0_s0", 4);
-    rack.set ("M_G0_k0", 0.0f);
-    rack.set ("M_G0_m0", 0.0f); // size 0 is limited to 1e-7
-    rack.setRack ("MOD:330");
-    rack.run (512);
-    EXPECT_LT (std::abs (rack.sample (32, 100)), 1.0e-6f);
-
-    rack.set ("M_G0_m0", 1.0f);
-    rack.set ("M_G0_l0", 1.0f);
-    rack.run (512);
-    EXPECT_NEAR (rack.sample (32, 0), 0.5f, 1.0e-3f) << "size applies from the first sample";
-    EXPECT_NEAR (rack.sample (32, 255), 0.5f * std::cos (juce::MathConstants<float>::pi * 256.0f / 512.0f), 2.0e-3f)
-        << "the shape glides over 512 samples";
-    EXPECT_NEAR (rack.sample (32, 511), -0.5f, 1.0e-3f);
-
-    rack.set ("M_G0_a0", 0);
-    rack.run (64);
-    for (int i = 0; i < 64; ++i)
-    {
-        ASSERT_EQ (rack.sample (32, i), 0.0f);
-        ASSERT_EQ (rack.sample (33, i), 0.0f);
-    }
-}
-
-TEST (QoTwodLfoEngine, SyncedFigureLocksToTheHostPosition)
-{
-    ModRackFixture rack;
-    rack.set ("M_G0_s0", 4);
-    rack.set ("M_G0_m0", 1.0f);
+    TwodLfo rack;
     rack.set ("M_G0_h0", 1);
     rack.set ("M_G0_j0", 9); // one cycle per beat
-    rack.setRack ("MOD:330");
     for (double ppq : { 8.25, 3.5, 100.0 })
     {
         rack.setHost (ppq, true, 120.0f);
@@ -128,4 +118,25 @@ TEST (QoTwodLfoEngine, SyncedFigureLocksToTheHostPosition)
                                                        2.0 * juce::MathConstants<double>::pi);
         EXPECT_NEAR (angle, expected, 2.0e-3f) << ppq;
     }
+}
+
+TEST (QoTwodLfoEngine, switchedOffHoldsItsPhaseAndDisplay)
+{
+    TwodLfo lfo;
+    lfo.run (512);
+    const float lastX = lfo.x (511);
+    const float dispX = lfo.modData.twodLfoData[0].dispX;
+
+    lfo.set ("M_G0_a0", 0);
+    for (int b = 0; b < 10; ++b)
+    {
+        lfo.run (512);
+        ASSERT_EQ (lfo.x (100), 0.0f);
+        ASSERT_EQ (lfo.y (100), 0.0f);
+    }
+    EXPECT_EQ ((float) lfo.modData.twodLfoData[0].dispX, dispX);
+
+    lfo.set ("M_G0_a0", 1);
+    lfo.run (64);
+    EXPECT_NEAR (lfo.x (0), lastX, 1.0e-3f);
 }

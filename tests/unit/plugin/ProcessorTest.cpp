@@ -66,7 +66,7 @@ TEST (Processor, fixedAnswersToTheHost)
     EXPECT_TRUE (std::isinf (p.getTailLengthSeconds()));
     EXPECT_EQ (p.getNumPrograms(), 1);
     EXPECT_EQ (p.getCurrentProgram(), 0);
-    EXPECT_TRUE (p.getProgramName (0).isEmpty());
+    EXPECT_EQ (p.getProgramName (0), "Preset");
     EXPECT_FALSE (p.acceptsMidi());
     EXPECT_FALSE (p.producesMidi());
     EXPECT_TRUE (p.hasEditor());
@@ -83,6 +83,26 @@ TEST (Processor, onlySteinbergHostsAndLogicAreTreatedSpecially)
         EXPECT_TRUE (QOVantorAudioProcessor::isSteinbergOrLogic (host)) << (int) host;
     for (auto host : { Host::UnknownHost, Host::Reaper, Host::AbletonLive10, Host::BitwigStudio, Host::Ardour, Host::AppleGarageBand })
         EXPECT_FALSE (QOVantorAudioProcessor::isSteinbergOrLogic (host)) << (int) host;
+
+    QOVantorAudioProcessor p;
+    EXPECT_EQ (p.getMainEngine().steinbergOrLogicHost, QOVantorAudioProcessor::isSteinbergOrLogic (juce::PluginHostType().type));
+}
+
+TEST (Processor, theOneProgramIsNamedAfterThePreset)
+{
+    QOVantorAudioProcessor p;
+    p.setPresetName ("Bass");
+    EXPECT_EQ (p.getProgramName (0), "Bass");
+    p.setPresetName ({});
+    EXPECT_EQ (p.getProgramName (0), "Bass");
+
+    juce::XmlElement document ("QOVANTORFREE");
+    auto* filter = document.createNewChildElement ("filtermain");
+    filter->setAttribute ("presetname", "Lead");
+    p.loadStateFromXML (&document, false, {});
+    EXPECT_EQ (p.getProgramName (0), "Lead") << "a loaded state names the program";
+    p.loadStateFromXML (&document, false, "Pad");
+    EXPECT_EQ (p.getProgramName (0), "Pad") << "a loaded preset too";
 }
 
 TEST_F (ProcessorBlocks, prepareSizesTheSharedBlocksZeroed)
@@ -196,14 +216,21 @@ TEST (Processor, layoutCheck)
         std::vector<Set> inputs, outputs;
         bool accepted;
     };
+    // Main input mono or stereo, output stereo, sidechain mono, stereo or none.
     const Case cases[] = {
         { { Set::stereo(), Set::mono() }, { Set::stereo() }, true },
         { { Set::mono(), Set::disabled() }, { Set::stereo() }, true },
+        { { Set::stereo(), Set::stereo() }, { Set::stereo() }, true },
         { { Set::stereo() }, { Set::stereo() }, true },
         { { Set::createLCR(), Set::mono() }, { Set::stereo() }, false },
         { { Set::stereo(), Set::mono() }, { Set::mono() }, false },
+        { { Set::stereo(), Set::mono() }, { Set::createLCR() }, false },
+        { { Set::stereo(), Set::mono() }, { Set::discreteChannels (2) }, false },
         { { Set::stereo(), Set::mono() }, {}, false },
         { { Set::disabled(), Set::mono() }, { Set::stereo() }, false },
+        { { Set::discreteChannels (2), Set::mono() }, { Set::stereo() }, false },
+        { { Set::stereo(), Set::createLCR() }, { Set::stereo() }, false },
+        { { Set::stereo(), Set::quadraphonic() }, { Set::stereo() }, false },
         { {}, { Set::stereo() }, false },
     };
     for (const auto& c : cases)
@@ -211,6 +238,9 @@ TEST (Processor, layoutCheck)
         juce::AudioProcessor::BusesLayout layout;
         layout.inputBuses.addArray (c.inputs.data(), (int) c.inputs.size());
         layout.outputBuses.addArray (c.outputs.data(), (int) c.outputs.size());
-        EXPECT_EQ (p.isBusesLayoutSupported (layout), c.accepted);
+        EXPECT_EQ (p.isBusesLayoutSupported (layout), c.accepted)
+            << (c.inputs.empty() ? juce::String ("no input") : c.inputs[0].getDescription()) << ", "
+            << (c.inputs.size() > 1 ? c.inputs[1].getDescription() : juce::String ("no sidechain")) << " -> "
+            << (c.outputs.empty() ? juce::String ("no output") : c.outputs[0].getDescription());
     }
 }

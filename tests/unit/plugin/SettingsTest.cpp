@@ -151,19 +151,21 @@ TEST_F (Settings, storedFoldersMustBeExistingAbsoluteFolders)
 {
     const auto existing = home.folder.getChildFile ("MyPresets");
     existing.createDirectory();
+    const auto missing = home.folder.getChildFile ("unmounted/Presets").getFullPathName();
     const auto defaultFolder = home.settingFolder().getChildFile ("QO-Vantor free").getFullPathName();
     const auto defaultModFolder = home.settingFolder().getChildFile ("QO-Module").getFullPathName();
 
     struct Case
     {
-        juce::String stored, expected, expectedMod;
+        juce::String stored, expected, expectedMod, expectedInFile;
     };
     const Case cases[] = {
-        { existing.getFullPathName(), existing.getFullPathName(), existing.getFullPathName() },
-        { "", defaultFolder, defaultModFolder },
-        { "relative/folder", defaultFolder, defaultModFolder },
-        { home.folder.getChildFile ("missing").getFullPathName(), defaultFolder, defaultModFolder },
-        { home.settingsFile().getFullPathName(), defaultFolder, defaultModFolder },
+        { existing.getFullPathName(), existing.getFullPathName(), existing.getFullPathName(), existing.getFullPathName() },
+        { "", defaultFolder, defaultModFolder, defaultFolder },
+        { "relative/folder", defaultFolder, defaultModFolder, defaultFolder },
+        // a drive not mounted: the default for this session, the user's text stays stored
+        { missing, defaultFolder, defaultModFolder, missing },
+        { home.settingsFile().getFullPathName(), defaultFolder, defaultModFolder, defaultFolder },
     };
     for (const auto& c : cases)
     {
@@ -172,8 +174,38 @@ TEST_F (Settings, storedFoldersMustBeExistingAbsoluteFolders)
         startUp (state);
         EXPECT_EQ (state.presetFolderValue.toString(), c.expected) << c.stored;
         EXPECT_EQ (state.modPresetFolderPath, c.expectedMod) << c.stored;
-        EXPECT_EQ (stored()->getValue ("presetLocation"), c.expected) << c.stored;
+        EXPECT_EQ (stored()->getValue ("presetLocation"), c.expectedInFile) << c.stored;
+        EXPECT_EQ (stored()->getValue ("presetLocation_mod"), c.expectedInFile == defaultFolder ? defaultModFolder : c.expectedInFile)
+            << c.stored;
     }
+}
+
+TEST_F (Settings, aMissingFolderComesBackWithItsDriveUnlessTheUserPickedAnother)
+{
+    const auto missing = home.folder.getChildFile ("unmounted/Presets");
+    home.writeSettings ({ { "presetLocation", missing.getFullPathName() } });
+    {
+        ScriptedChooser state;
+        startUp (state);
+        state.setScaleFactor (2.0f); // any later save keeps the stored text too
+        EXPECT_EQ (stored()->getValue ("presetLocation"), missing.getFullPathName());
+    }
+
+    missing.createDirectory(); // the drive is mounted again
+    {
+        ScriptedChooser state;
+        startUp (state);
+        EXPECT_EQ (state.presetFolderValue.toString(), missing.getFullPathName());
+    }
+
+    missing.deleteRecursively();
+    const auto chosen = home.folder.getChildFile ("Chosen");
+    chosen.createDirectory();
+    ScriptedChooser state;
+    startUp (state);
+    state.answer = chosen;
+    state.selectPresetFolderLocation();
+    EXPECT_EQ (stored()->getValue ("presetLocation"), chosen.getFullPathName());
 }
 
 TEST_F (Settings, settersSaveOnlyRealChanges)

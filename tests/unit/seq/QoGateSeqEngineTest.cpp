@@ -88,6 +88,31 @@ TEST (QoGateSeqEngine, playsItsSequenceInEveryDirection)
     }
 }
 
+TEST (QoGateSeqEngine, swingStretchesTheFirstStepOfEveryPair)
+{
+    // Synced sixteenths at 120 BPM: a pair of steps is 12000 samples; full swing plays its
+    // first step 1.49 steps long, full negative swing 0.51 (the warp is a 512-point table).
+    struct Case
+    {
+        float swing;
+        double firstOfPair;
+    };
+    for (const auto& c : { Case { 1.0f, 1.49 * 6000.0 }, Case { -1.0f, 0.51 * 6000.0 }, Case { 0.0f, 6000.0 } })
+    {
+        GateSeq seq;
+        seq.set ("M_I0_n0", c.swing);
+        seq.setHost (0.0, true, 120.0f);
+        std::vector<int> starts; // where steps begin, from the second pair on
+        for (const auto& run : GateSeq::segments (seq.play (channel, 5 * 6000, 500)))
+            if (run.start > 11000)
+                starts.push_back (run.start);
+        ASSERT_GE (starts.size(), 3u) << c.swing;
+        EXPECT_NEAR (starts[0], 12000.0, 90.0) << c.swing;
+        EXPECT_NEAR (starts[1] - starts[0], c.firstOfPair, 90.0) << c.swing;
+        EXPECT_NEAR (starts[2] - starts[0], 12000.0, 90.0) << c.swing;
+    }
+}
+
 TEST (QoGateSeqEngine, switchedOffWritesSilenceAndShowsNoCell)
 {
     GateSeq seq;

@@ -124,6 +124,15 @@ TEST (SeqEngines, followTheirControlSequencerLane)
         rig.play (unit.channel, 64);
         rig.seqData.laneEvents[4] = { -1, true };
         EXPECT_GT (rig.peak (2048), 0.1f) << unit.name;
+
+        // Lanes are 1 to 16: any other number, from a hand-edited state, follows none.
+        for (auto& event : rig.seqData.laneEvents)
+            event = { -1, false };
+        for (const int noLane : { 17, -3 })
+        {
+            rig.setUnit ("0", noLane);
+            EXPECT_GT (rig.peak (2048), 0.1f) << unit.name << " on lane " << noLane;
+        }
     }
 }
 

@@ -36,6 +36,7 @@ TEST (TwodLfoShapeHelper, figuresPassThroughTheirKnownPoints)
         { Figure::circle, 0.25f, 1.0f, 0.0f, -1.0f },
         { Figure::lissajous, 0.25f, 0.0f, 1.0f, 0.0f },   // figure eight sin t, sin 2t
         { Figure::lissajous, 0.125f, 0.0f, std::sin (pi / 4), 1.0f },
+        { Figure::lissajous, 0.125f, 0.7f, std::sin (pi / 4 + 0.7f * 3.14f), 1.0f }, // shape shifts X only
         { Figure::astroid, 0.0f, 0.0f, 1.0f, 0.0f },      // cusps on the axes
         { Figure::astroid, 0.25f, 0.0f, 0.0f, 1.0f },
         { Figure::astroid, 0.5f, 0.0f, -1.0f, 0.0f },
