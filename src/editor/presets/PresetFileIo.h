@@ -1,0 +1,26 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// Reads and writes whole preset documents. Writes go to a temporary file beside the
+// target that then replaces it in one rename, so a failed write never costs the old
+// preset; reads accept only regular files of a bounded size.
+struct PresetFileIo
+{
+    // Far above any state document; keeps a stray huge file from being read whole.
+    static constexpr juce::int64 maxDocumentBytes = 16 * 1024 * 1024;
+
+    // Creates missing folders, writes the element with its XML header and replaces the
+    // target. False when anything failed; the target is then as it was.
+    static bool writeAtomically (const juce::XmlElement& document, const juce::File& target);
+
+    // The document element of a readable preset file, or null.
+    static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
+
+    // A regular file (after links), not a folder, device or pipe.
+    static bool isRegularFile (const juce::File& file);
+
+    // Whether a file can be created in the folder, or in the nearest existing folder
+    // above it when it does not exist yet.
+    static bool canWriteInto (const juce::File& folder);
+};

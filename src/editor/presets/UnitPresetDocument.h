@@ -1,0 +1,27 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The unit preset document: one element "Preset" holding every property of a unit tree
+// under the last two characters of its name, then "presetname". Names carry no unit
+// head, so a preset saved from one LFO loads into any other.
+struct UnitPresetDocument
+{
+    // The control range of a property suffix, when the unit knows one.
+    using RangeLookup = std::function<std::optional<juce::Range<double>> (const juce::String& suffix)>;
+
+    static juce::XmlElement write (const juce::ValueTree& unitTree, const juce::String& presetName);
+
+    // Sets head + suffix for every preset attribute whose property the unit tree already
+    // has, without undo. Power ("a0", "b0"), minimise ("z0", "z1") and the lane ("_0")
+    // are never loaded, nor any suffix in excluded; a value that is not a finite number
+    // is skipped and a number outside its control's range is clamped into it.
+    static void apply (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
+                       const std::vector<juce::String>& excluded, const RangeLookup& rangeFor);
+
+    static bool isAlwaysKept (const juce::String& suffix);
+};

@@ -1,0 +1,136 @@
+#include "PresetTestSupport.h"
+#include "editor/presets/PresetFileIo.h"
+#include "editor/presets/PresetFileName.h"
+#include "editor/presets/PresetFolderScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Rule = PresetFileName::ExtensionRule;
+
+TEST (PresetFileName, onlyTheFileNameIsAdjusted)
+{
+    TempFolder temp;
+    // A folder that looks like a preset and holds characters a file name may not.
+    const auto folder = temp.root.getChildFile ("Mine.qovantfree: \"odd\"");
+    struct Case
+    {
+        juce::String chosen;
+        Rule rule;
+        juce::String extension, expected;
+    };
+    const Case cases[] {
+        { "Bass", Rule::collapseRepeats, ".qovantfree", "Bass.qovantfree" },
+        { "Bass.qovantfree", Rule::collapseRepeats, ".qovantfree", "Bass.qovantfree" },
+        { "Bass.qovantfree.qovantfree", Rule::collapseRepeats, ".qovantfree", "Bass.qovantfree" },
+        { "Bass.txt", Rule::collapseRepeats, ".qovantfree", "Bass.txt.qovantfree" },
+        { "Bass.QOVANTFREE", Rule::collapseRepeats, ".qovantfree", "Bass.QOVANTFREE" },
+        { "Ba:ss?", Rule::collapseRepeats, ".qovantfree", "Bass.qovantfree" },
+        { "bass", Rule::appendWhenMissing, ".mlfo", "bass.mlfo" },
+        { "bass.MLFO", Rule::appendWhenMissing, ".mlfo", "bass.MLFO" },
+        { "bass.txt", Rule::appendWhenMissing, ".mlfo", "bass.txt.mlfo" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto result = PresetFileName::forChosenFile (folder.getChildFile (c.chosen), c.extension, c.rule);
+        EXPECT_EQ (result, folder.getChildFile (c.expected)) << c.chosen;
+    }
+
+    for (const auto& emptyName : { ".qovantfree", ":.qovantfree" })
+        EXPECT_EQ (PresetFileName::forChosenFile (folder.getChildFile (emptyName), ".qovantfree", Rule::collapseRepeats), juce::File())
+            << emptyName;
+    EXPECT_EQ (PresetFileName::forChosenFile (folder.getChildFile (".mlfo"), ".mlfo", Rule::appendWhenMissing), juce::File());
+}
+
+TEST (PresetFileIo, writesWholeDocumentsOrLeavesTheOldFile)
+{
+    TempFolder temp;
+    juce::XmlElement first ("QOVANTORFREE");
+    first.setAttribute ("v", 1);
+    juce::XmlElement second ("QOVANTORFREE");
+    second.setAttribute ("v", 2);
+
+    // Missing folders are created; the file carries the XML header.
+    const auto target = temp.root.getChildFile ("new/deeper/Bass.qovantfree");
+    ASSERT_TRUE (PresetFileIo::writeAtomically (first, target));
+    EXPECT_TRUE (target.loadFileAsString().startsWith ("<?xml"));
+    ASSERT_TRUE (PresetFileIo::writeAtomically (second, target));
+    EXPECT_EQ (PresetFileIo::readDocument (target)->getIntAttribute ("v"), 2);
+    EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*"), 1)
+        << "no temporary file is left beside the preset";
+
+    // A folder in the target's place cannot be replaced.
+    const auto folderInTheWay = temp.folder ("Pad.qovantfree");
+    EXPECT_FALSE (PresetFileIo::writeAtomically (first, folderInTheWay));
+    EXPECT_TRUE (folderInTheWay.isDirectory());
+
+    const auto readOnly = target.getParentDirectory();
+    if (! makeReadOnly (readOnly))
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE (PresetFileIo::canWriteInto (readOnly));
+    EXPECT_FALSE (PresetFileIo::canWriteInto (readOnly.getChildFile ("not/yet")));
+    EXPECT_FALSE (PresetFileIo::writeAtomically (first, target));
+    EXPECT_EQ (PresetFileIo::readDocument (target)->getIntAttribute ("v"), 2);
+}
+
+TEST (PresetFileIo, readsOnlyBoundedRegularFiles)
+{
+    TempFolder temp;
+    const auto good = temp.file ("good.qovantfree", "<QOVANTORFREE a=\"1\"/>");
+    EXPECT_NE (PresetFileIo::readDocument (good), nullptr);
+    EXPECT_EQ (PresetFileIo::readDocument (temp.file ("text.qovantfree", "not xml")), nullptr);
+    EXPECT_EQ (PresetFileIo::readDocument (temp.folder ("dir.qovantfree")), nullptr);
+    EXPECT_EQ (PresetFileIo::readDocument (temp.root.getChildFile ("missing.qovantfree")), nullptr);
+
+    // A pipe would block the editor forever.
+    const auto pipe = temp.root.getChildFile ("pipe.qovantfree");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_EQ (PresetFileIo::readDocument (pipe), nullptr);
+
+    const auto huge = temp.file ("huge.qovantfree", "<QOVANTORFREE/>");
+    ASSERT_EQ (::truncate (huge.getFullPathName().toRawUTF8(), PresetFileIo::maxDocumentBytes + 1), 0);
+    EXPECT_EQ (PresetFileIo::readDocument (huge), nullptr);
+
+    // External entities never pull another file into the document.
+    temp.file ("secret.txt", "SECRET");
+    const auto entity = temp.file ("entity.qovantfree",
+                                   "<!DOCTYPE x [<!ENTITY e SYSTEM \"secret.txt\">]><QOVANTORFREE a=\"&e;\"/>");
+    if (auto root = PresetFileIo::readDocument (entity))
+    {
+        EXPECT_FALSE (root->getStringAttribute ("a").contains ("SECRET"));
+    }
+}
+
+TEST (PresetFolderScanner, sortsAndStopsAtCyclesDepthAndEntryCount)
+{
+    TempFolder temp;
+    temp.file ("B/x.qovantfree");
+    temp.file ("A/y.qovantfree");
+    temp.file ("A/y.QOVANTFREE");
+    temp.file ("A/.hidden.qovantfree");
+    temp.file (".Hidden/z.qovantfree");
+    temp.file ("A/deep/1/2/3/w.qovantfree");
+    // A link back to the root would make the walk endless.
+    ASSERT_TRUE (temp.root.createSymbolicLink (temp.root.getChildFile ("A/loop"), true));
+    ASSERT_TRUE (temp.root.getChildFile ("A").createSymbolicLink (temp.root.getChildFile ("A/deep/up"), true));
+
+    PresetFolderScanner scanner (PresetFolderScanner::Limits { 3, 1000 });
+    const auto root = scanner.scan (temp.root, ".qovantfree");
+    ASSERT_EQ (root.subFolders.size(), 2u);
+    const auto& a = root.subFolders[0];
+    EXPECT_EQ (a.folder.getFileName(), "A");
+    EXPECT_EQ (root.subFolders[1].folder.getFileName(), "B");
+    ASSERT_EQ (a.presets.size(), 1);
+    EXPECT_EQ (a.presets[0].getFileName(), "y.qovantfree");
+    ASSERT_EQ (a.subFolders.size(), 1u) << "the loop link is left out";
+    const auto& deep = a.subFolders[0];
+    ASSERT_EQ (deep.subFolders.size(), 1u) << "the link up to A is a cycle";
+    EXPECT_TRUE (deep.subFolders[0].subFolders.empty()) << "nothing below depth 3 is walked";
+
+    for (int i = 0; i < 30; ++i)
+        temp.file ("many/p" + juce::String (i) + ".qovantfree");
+    PresetFolderScanner tight (PresetFolderScanner::Limits { 12, 10 });
+    EXPECT_EQ (tight.scan (temp.root.getChildFile ("many"), ".qovantfree").presets.size(), 10);
+}

@@ -1,0 +1,245 @@
+#include "PresetTestSupport.h"
+#include "editor/presets/UnitPresetDocument.h"
+#include "editor/presets/UnitPresetManager.h"
+#include "plugin/PluginSettingState.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::ValueTree lfoTree (const juce::String& head)
+{
+    juce::ValueTree tree (head);
+    tree.setProperty (head + "a0", 1, nullptr);
+    tree.setProperty (head + "z0", 0, nullptr);
+    tree.setProperty (head + "0", 3, nullptr);
+    tree.setProperty (head + "k0", 0.5, nullptr);
+    return tree;
+}
+} // namespace
+
+TEST (UnitPresetDocument, storesTwoCharacterNamesAndPresetNameLast)
+{
+    const auto xml = UnitPresetDocument::write (lfoTree ("M_A3_"), "Init");
+    EXPECT_EQ (xml.getTagName(), "Preset");
+    juce::StringArray names;
+    for (int i = 0; i < xml.getNumAttributes(); ++i)
+        names.add (xml.getAttributeName (i));
+    EXPECT_EQ (names, (juce::StringArray { "a0", "z0", "_0", "k0", "presetname" }));
+    EXPECT_EQ (xml.getStringAttribute ("presetname"), "Init");
+    EXPECT_EQ (xml.getStringAttribute ("k0"), "0.5");
+}
+
+TEST (UnitPresetDocument, loadsOnlyKnownNumbersIntoRangeAndNeverPowerMinimiseOrLane)
+{
+    auto target = lfoTree ("M_A1_");
+    target.setProperty ("M_A1_b0", 1, nullptr);
+    target.setProperty ("M_A1_z1", 0, nullptr);
+    target.setProperty ("M_A1_c0", 0.5, nullptr);
+    target.setProperty ("M_A1_d0", 0.5, nullptr);
+    target.setProperty ("M_A1_e0", 0.5, nullptr);
+    target.setProperty ("M_A1_f0", 0.5, nullptr);
+    target.setProperty ("M_A1_j1", 7, nullptr);
+    const auto before = target.createCopy();
+
+    juce::ValueTree preset ("Preset");
+    preset.setProperty ("a0", "0", nullptr);
+    preset.setProperty ("b0", "0", nullptr);
+    preset.setProperty ("z0", "1", nullptr);
+    preset.setProperty ("z1", "1", nullptr);
+    preset.setProperty ("_0", "9", nullptr);
+    preset.setProperty ("k0", "0.25", nullptr);
+    preset.setProperty ("c0", "5", nullptr);        // above its range
+    preset.setProperty ("d0", "-3", nullptr);       // below its range
+    preset.setProperty ("e0", "loud", nullptr);     // not a number
+    preset.setProperty ("f0", "nan", nullptr);
+    preset.setProperty ("j1", "2", nullptr);        // excluded by the unit
+    preset.setProperty ("q9", "1", nullptr);        // the unit has no such control
+    preset.setProperty ("presetname", "Init", nullptr);
+
+    const UnitPresetDocument::RangeLookup ranges = [] (const juce::String& suffix) -> std::optional<juce::Range<double>>
+    {
+        if (suffix == "c0" || suffix == "d0")
+            return juce::Range<double> (0.0, 1.0);
+        return std::nullopt;
+    };
+    UnitPresetDocument::apply (preset, target, "M_A1_", { "j1" }, ranges);
+
+    EXPECT_EQ (target["M_A1_k0"].toString(), "0.25");
+    EXPECT_DOUBLE_EQ ((double) target["M_A1_c0"], 1.0);
+    EXPECT_DOUBLE_EQ ((double) target["M_A1_d0"], 0.0);
+    for (const auto* kept : { "M_A1_a0", "M_A1_b0", "M_A1_z0", "M_A1_z1", "M_A1_0", "M_A1_e0", "M_A1_f0", "M_A1_j1" })
+        EXPECT_EQ (target[kept], before[kept]) << kept;
+    EXPECT_FALSE (target.hasProperty ("M_A1_q9"));
+    EXPECT_FALSE (target.hasProperty ("M_A1_presetname"));
+    EXPECT_EQ (target.getNumProperties(), before.getNumProperties());
+}
+
+namespace
+{
+// A unit panel as the manager sees it: it writes its tree and records what it loads.
+struct FakeUnit : UnitPresetManager::Client
+{
+    PluginSettingState* getSettings() override { return settings; }
+    juce::XmlElement getXmlStateForSaveingPreset (const juce::String& name) override
+    {
+        return UnitPresetDocument::write (tree, name);
+    }
+    void loadUnitStateFromVt (const juce::ValueTree& preset) override { loaded.push_back (preset); }
+    void localPresetIsChanged() override { ++changes; }
+
+    PluginSettingState* settings = nullptr;
+    juce::ValueTree tree = lfoTree ("M_A0_");
+    std::vector<juce::ValueTree> loaded;
+    int changes = 0;
+};
+
+class UnitPresets : public ::testing::Test
+{
+protected:
+    UnitPresets()
+    {
+        unit.settings = &settings;
+        settings.modPresetFolderPath = temp.root.getChildFile ("QO-Module").getFullPathName();
+    }
+
+    juce::File folder() const { return juce::File (settings.modPresetFolderPath); }
+
+    void saveAs (const juce::String& relative)
+    {
+        ui.fileAnswers.push_back (folder().getChildFile (relative));
+        presets.handleMenuId (UnitPresetManager::saveAsId);
+    }
+
+    juce::StringArray menu()
+    {
+        juce::PopupMenu m;
+        presets.addFilesToMenu (m);
+        return describeMenu (m);
+    }
+
+    TempFolder temp;
+    PluginSettingState settings;
+    FakeUnit unit;
+    RecordingUi ui;
+    RecordingLauncher launcher;
+    UnitPresetManager presets { unit, ui, launcher, ".mlfo" };
+};
+} // namespace
+
+TEST_F (UnitPresets, firstSaveAsCreatesTheFolderAndAddsTheExtension)
+{
+    ASSERT_FALSE (folder().exists());
+    saveAs ("bass");
+    ASSERT_EQ (ui.saveRequests.size(), 1u);
+    EXPECT_EQ (ui.saveRequests[0].title, "save preset as...");
+    EXPECT_EQ (ui.saveRequests[0].start, folder());
+    EXPECT_EQ (ui.saveRequests[0].pattern, "*.mlfo");
+
+    const auto bass = folder().getChildFile ("bass.mlfo");
+    const auto xml = juce::parseXML (bass);
+    ASSERT_NE (xml, nullptr);
+    EXPECT_TRUE (xml->hasTagName ("Preset"));
+    EXPECT_EQ (xml->getStringAttribute ("presetname"), "bass");
+
+    saveAs ("lead.MLFO");
+    saveAs ("pad.txt");
+    EXPECT_TRUE (folder().getChildFile ("lead.MLFO").existsAsFile());
+    EXPECT_TRUE (folder().getChildFile ("pad.txt.mlfo").existsAsFile());
+    EXPECT_TRUE (ui.messages.empty());
+}
+
+TEST_F (UnitPresets, menuListsEveryFolderThenTheLoosePresets)
+{
+    temp.file ("QO-Module/b.mlfo");
+    temp.file ("QO-Module/a.mlfo");
+    temp.file ("QO-Module/a.mrnd");
+    temp.file ("QO-Module/S/x.mlfo", "<Preset k0=\"0.2\" presetname=\"x\"/>");
+    temp.file ("QO-Module/S/T/w.mlfo");
+    EXPECT_EQ (menu(), (juce::StringArray { "S/", "S/x#1009", "T/", "T/w#1010", "a#1011", "b#1012" })) << menu().joinIntoString (" | ");
+
+    presets.handleMenuId (1009);
+    ASSERT_EQ (unit.loaded.size(), 1u);
+    EXPECT_EQ (unit.loaded[0]["k0"].toString(), "0.2");
+    EXPECT_EQ (unit.changes, 1);
+    EXPECT_EQ (presets.getCurrentPresetFile(), folder().getChildFile ("S/x.mlfo").getFullPathName());
+    EXPECT_TRUE (menu().contains ("S/x#1009*"));
+
+    juce::PopupMenu panelMenu;
+    presets.addPresetEntries (panelMenu);
+    const auto lines = describeMenu (panelMenu);
+    for (const auto* entry : { "Preset/", "Save#1000", "Save as#1001", "Open Preset Folder#1002", "Set Preset Folder#1003" })
+        EXPECT_TRUE (lines.contains (entry)) << entry;
+
+    settings.modPresetFolderPath = temp.root.getChildFile ("none").getFullPathName();
+    EXPECT_TRUE (menu().isEmpty());
+    EXPECT_FALSE (presets.handleMenuId (1009)) << "the list went with the folder";
+}
+
+TEST_F (UnitPresets, saveAsksBeforeOverwritingTheLoadedPreset)
+{
+    presets.handleMenuId (UnitPresetManager::saveId);
+    EXPECT_EQ (ui.saveRequests.size(), 1u) << "nothing loaded yet: Save opens the chooser";
+    EXPECT_TRUE (ui.questions.isEmpty());
+
+    const auto a = temp.file ("QO-Module/a.mlfo", "<Preset k0=\"0.1\" presetname=\"a\"/>");
+    menu();
+    presets.handleMenuId (1009);
+
+    ui.overwriteAnswer = PresetUi::OverwriteAnswer::saveAsNew;
+    presets.handleMenuId (UnitPresetManager::saveId);
+    EXPECT_EQ (ui.questions, juce::StringArray { "Overwrite existing file?" });
+    EXPECT_EQ (ui.saveRequests.size(), 2u);
+
+    ui.overwriteAnswer = PresetUi::OverwriteAnswer::overwrite;
+    presets.handleMenuId (UnitPresetManager::saveId);
+    EXPECT_EQ (juce::parseXML (a)->getStringAttribute ("k0"), "0.5");
+
+    // A chosen name that only the extension turns into an existing file is confirmed too.
+    ui.overwriteAnswer = PresetUi::OverwriteAnswer::dismissed;
+    temp.file ("QO-Module/keep.mlfo", "old");
+    saveAs ("keep");
+    EXPECT_EQ (ui.questions.size(), 3);
+    EXPECT_EQ (folder().getChildFile ("keep.mlfo").loadFileAsString(), "old");
+
+    a.deleteFile();
+    presets.calloutBoxButtonIsClicked (0);
+    EXPECT_EQ (ui.messages, std::vector<PresetMessage> { PresetMessage::permissionDenied });
+    EXPECT_FALSE (a.exists());
+}
+
+TEST_F (UnitPresets, unreadableFilesLoadNothing)
+{
+    temp.file ("QO-Module/broken.mlfo", "not xml");
+    menu();
+    presets.presetLoadHandler (0);
+    presets.presetLoadHandler (5);
+    EXPECT_TRUE (unit.loaded.empty());
+    EXPECT_TRUE (presets.getCurrentPresetFile().isEmpty());
+}
+
+TEST_F (UnitPresets, folderIsChosenKeptOnCancelAndOpenedSafely)
+{
+    presets.handleMenuId (UnitPresetManager::openFolderId);
+    EXPECT_TRUE (launcher.launches.empty()) << "a missing folder opens nothing";
+
+    const auto before = settings.modPresetFolderPath;
+    ui.folderAnswer = juce::File();
+    presets.handleMenuId (UnitPresetManager::setFolderId);
+    ASSERT_EQ (ui.folderRequests.size(), 1u);
+    EXPECT_EQ (ui.folderRequests[0].title, "Select Preset Folder");
+    EXPECT_EQ (ui.folderRequests[0].start, temp.root);
+    EXPECT_EQ (settings.modPresetFolderPath, before);
+
+    const auto hostile = temp.folder ("units $(touch pwned) `touch pwned2` \"q\"");
+    ui.folderAnswer = hostile;
+    presets.setPresetFolderPath();
+    EXPECT_EQ (settings.modPresetFolderPath, hostile.getFullPathName());
+    presets.openPresetFolder();
+    ASSERT_EQ (launcher.launches.size(), 1u);
+    EXPECT_EQ (launcher.launches[0], (juce::StringArray { "xdg-open", hostile.getFullPathName() }));
+
+    unit.settings = nullptr;
+    presets.handleMenuId (UnitPresetManager::saveAsId);
+    EXPECT_TRUE (ui.saveRequests.empty()) << "no editor above the panel: no folder to save into";
+}
