@@ -1,0 +1,5 @@
+#include "editor/controls/RndButton.h"
+
+void RndButton::clicked(const juce::ModifierKeys &mods) {
+  rightClicked = mods.isRightButtonDown() ? 1 : 0;
+}
