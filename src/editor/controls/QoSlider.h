@@ -4,8 +4,9 @@
 
 // The program's base slider: the right mouse button opens menus and never moves
 // a value.
-class QoSlider : public juce::Slider {
+class QoSlider : public juce::Slider
+{
 public:
-  void mouseDown(const juce::MouseEvent &) override;
-  void mouseDrag(const juce::MouseEvent &) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
 };
