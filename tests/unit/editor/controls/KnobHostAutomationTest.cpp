@@ -1,56 +1,14 @@
+#include "OneParamProcessor.h"
 #include "editor/controls/QoModulatableKnob.h"
 #include "plugin/QoParamAttacher.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace
-{
-// The smallest processor that owns one automatable parameter, and records what
-// a host hears.
-struct OneParamProcessor : juce::AudioProcessor, juce::AudioProcessorListener
-{
-    OneParamProcessor() { addListener (this); }
-    ~OneParamProcessor() override { removeListener (this); }
-
-    using juce::AudioProcessor::processBlock;
-    const juce::String getName() const override { return "one"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    double getTailLengthSeconds() const override { return 0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float v) override
-    {
-        events.push_back ("set " + juce::String (v, 2));
-    }
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { events.push_back ("begin"); }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { events.push_back ("end"); }
-    void audioProcessorChanged (juce::AudioProcessor*, const juce::AudioProcessorListener::ChangeDetails&) override {}
-
-    juce::AudioProcessorValueTreeState state { *this,
-                                               nullptr,
-                                               "P",
-                                               { std::make_unique<juce::AudioParameterFloat> (
-                                                   juce::ParameterID { "A1_a0", 1 }, "A", 0.0f, 1.0f, 0.3f) } };
-    std::vector<juce::String> events;
-};
-} // namespace
-
 TEST (KnobHostAutomation, automationMovesTheKnobAndEditsReachTheHostAsGestures)
 {
-    OneParamProcessor processor;
+    OneParamProcessor processor { std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "A1_a0", 1 }, "A",
+                                                                               0.0f, 1.0f, 0.3f) };
     QoParamAttacher attacher;
     juce::ValueTree unit ("unit");
     QoModulatableKnob knob (2);
