@@ -79,6 +79,8 @@ void QoTimedSelector::buttonClicked (juce::Button& b)
     // An attachment frames this as a host gesture.
     const juce::Slider::ScopedDragNotification gesture (valueSlider);
     valueSlider.setValue (index, juce::sendNotificationSync);
+    if (onIndexChanged)
+        onIndexChanged();
 }
 
 void QoTimedSelector::valueChanged (juce::Value&)
@@ -95,6 +97,8 @@ void QoTimedSelector::timerCallback (int)
         return;
     currentIndex = v;
     buttons[juce::jmin (v, buttons.size() - 1)]->setToggleState (true, juce::dontSendNotification);
+    if (onIndexChanged)
+        onIndexChanged();
 }
 
 void QoTimedSelector::paint (juce::Graphics& g)

@@ -35,6 +35,8 @@ public:
 
     // The value slider; owners may listen to its value.
     juce::Slider valueSlider;
+    // Runs after the lit button changes, by a click or by the mirror of an outside change.
+    std::function<void()> onIndexChanged;
 
 protected:
     // cellRow and cellColumn: a button's share of the inner width in a row, of the inner height in a column.

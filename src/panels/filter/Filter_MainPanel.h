@@ -1,21 +1,51 @@
 #pragma once
 
 #include "editor/QoGuiBase.h"
+#include "editor/controls/FilterTypeButton.h"
+#include "editor/controls/QoModulatableKnob.h"
+#include "lookandfeel/QoCLAF_IconButtons.h"
+#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "panels/filter/Filter_PanLevPanel.h"
 
 class FilterEngineData;
 class QoParamAttacher;
 
-// The main filter's zone of the editor. For now an empty panel of the zone's size; the
-// main panel already calls the hooks below at the moments they are needed.
+// The main filter's zone of the editor: power, type selector and mix on the top strip,
+// one tab per filter type below, and pan and level in the right column. The engine
+// panels of the first two tabs are still empty here; the others stay empty in this
+// edition.
 class Filter_MainPanel : public QoGuiBase
 {
 public:
-    Filter_MainPanel (juce::AudioProcessorValueTreeState&, juce::ValueTree filterMainTree, QoParamAttacher&, FilterEngineData&);
+    Filter_MainPanel (juce::AudioProcessorValueTreeState&, juce::ValueTree filterMainTree, QoParamAttacher&,
+                      FilterEngineData&);
+    ~Filter_MainPanel() override;
 
+    // The controls follow a load through their bindings.
     void presetChanged() {}
-    void initall() {}
-    void loadMainFilterStateFromVt (juce::ValueTree) {}
+    void initall();
+    void loadMainFilterStateFromVt (juce::ValueTree state);
+    void filterModeChanged();
+    void onoffButtonStateChange();
+
+    void resized() override;
+
+    FilterTypeButton typeButton { false };
+    Filter_PanLevPanel panLevPanel;
+    juce::TextButton powerButton;
+    juce::Label mixLabel;
+    QoModulatableKnob mixKnob { 2 };
+    juce::Component svfPanel, bp3Panel;
+    juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
 
 private:
+    void setUpPowerButton();
+    void setUpMix();
+
+    juce::SharedResourcePointer<QoCLAF_SvgButton> svgButtonLook;
+    juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+    juce::AudioProcessorValueTreeState& apvts;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> powerAttachment;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_MainPanel)
 };
