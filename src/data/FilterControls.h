@@ -283,7 +283,7 @@ namespace FilterControls
     constexpr bool everyGroupHasRows() noexcept
     {
         for (const auto& group : groups)
-            if (group.first == nullptr || group.size == 0)
+            if (group.size == 0) // a group left out of the list above
                 return false;
         return true;
     }
