@@ -40,7 +40,8 @@ private:
     [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
 
     float processingRate = 44100.0f;
-    QoLinkwitzRiley lowSplit, highSplit, lowAllpass;
+    // The high split also runs the low band's all-pass, in lanes 2 and 3.
+    QoLinkwitzRiley lowSplit, highSplit;
     Ramp lowXoverRamp, highXoverRamp;
     std::array<juce::dsp::Gain<float>, numBands> bandGates;
     std::array<XoverBandProc, numBands> bands;
