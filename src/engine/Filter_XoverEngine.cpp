@@ -83,6 +83,7 @@ void Filter_XoverEngine::restart()
         gate.setGainLinear (0.0f);
     for (auto& band : bands)
         band.restart();
+    levelControls.fill (-1.0f); // the bands' levels rose from 0: set them again
     reset();
 }
 
@@ -117,7 +118,12 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
     {
         const auto& params = filterData.xoverBand[b];
         auto& band = bands[b];
-        band.levelGain.setGainLinear (levelGainFor (reader.read (params.level, 0.0f, 1.0f)));
+        const auto level = reader.read (params.level, 0.0f, 1.0f);
+        if (level != levelControls[b])
+        {
+            levelControls[b] = level; // a pow and a log10 per band, only on a change
+            band.levelGain.setGainLinear (levelGainFor (level));
+        }
         band.overDrive.setDrive (reader.read (params.drive, 0.0f, 1.0f));
         band.haasDelay.setHaas (reader.read (params.haas, 0.0f, 1.0f));
         band.panner.setPan (2.0f * reader.read (params.pan, 0.0f, 1.0f) - 1.0f);
@@ -177,7 +183,7 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
     buffer.getSubsetChannelBlock (0, numChannels).copyFrom (block);
     split ((int) numChannels, (int) numSamples);
 
-    block.clear();
+    bool anyAdded = false;
     for (size_t b = 0; b < bands.size(); ++b)
     {
         auto pair = buffer.getSubsetChannelBlock (2 * b, numChannels);
@@ -189,6 +195,12 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
             gate.process (bandContext);
         else if (gate.getGainLinear() == 0.0f)
             continue; // a closed band adds nothing
-        block.add (pair);
+        if (anyAdded)
+            block.add (pair);
+        else
+            block.copyFrom (pair);
+        anyAdded = true;
     }
+    if (! anyAdded)
+        block.clear();
 }

@@ -45,6 +45,8 @@ private:
     Ramp lowXoverRamp, highXoverRamp;
     std::array<juce::dsp::Gain<float>, numBands> bandGates;
     std::array<XoverBandProc, numBands> bands;
+    // Each band's level control as last applied, -1 before the first block.
+    std::array<float, numBands> levelControls { -1.0f, -1.0f, -1.0f };
     // Band b in channels 2b and 2b + 1.
     juce::AudioBuffer<float> bandBuffer;
 };
