@@ -60,12 +60,7 @@ void QoHaas::process (const juce::dsp::ProcessContextReplacing<float>& context)
         else
         {
             line.setDelay (targetDelay[c]);
-
-            for (size_t i = 0; i < block.getNumSamples(); ++i)
-            {
-                line.pushSample (0, samples[i]);
-                samples[i] = line.popSample (0);
-            }
+            line.process (0, samples, (int) block.getNumSamples());
         }
     }
 }

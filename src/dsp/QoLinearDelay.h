@@ -49,6 +49,11 @@ public:
         return value1 + delayFrac * (value2 - value1);
     }
 
+    /** Pushes and pops a run of samples in place at the current delay, giving what a
+        push then pop per sample gives; the ring is filled by block copies, and at zero
+        delay the samples are left as they are. */
+    void process (int channel, float* samples, int numSamples) noexcept;
+
 private:
     std::array<std::vector<float>, maxChannels> rings;
     std::array<int, maxChannels> positions {};

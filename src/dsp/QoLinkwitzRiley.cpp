@@ -14,6 +14,9 @@ void QoLinkwitzRiley::reset() noexcept
 
 void QoLinkwitzRiley::setCutoffFrequency (float hz) noexcept
 {
+    if (hz == cutoff)
+        return; // set every block; the tan is only worth it on a change
+
     cutoff = hz;
     update();
 }

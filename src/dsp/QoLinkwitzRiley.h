@@ -5,7 +5,8 @@
 #include <emmintrin.h>
 
 /** Linkwitz-Riley crossover (two cascaded Butterworth TPT state-variable sections) for a
-    stereo pair in one SIMD register, lane 0 left and lane 1 right. Per lane:
+    stereo pair in one SIMD register, lane 0 left and lane 1 right (all four lanes run, so
+    a second pair on the same cutoff can ride in lanes 2 and 3). Per lane:
     yH = (x - (R2 + g) s1 - s2) h, yB = g yH + s1, s1 = g yH + yB, yL = g yB + s2,
     s2 = g yB + yL, the same again on yL for yL2; low = yL2, high = yL - R2 yB + yH - yL2,
     with g = tan(pi fc / fs), R2 = sqrt 2, h = 1 / (1 + R2 g + g^2). The arithmetic and

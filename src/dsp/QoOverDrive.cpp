@@ -38,10 +38,7 @@ void QoOverDrive::setDrive (float driveControl) noexcept
             computeGains();
         }
     }
-    else if (stepsLeft == 0)
-    {
-        computeGains();
-    }
+    // Unchanged, the gains already belong to the drive (a glide computes its last step's).
 }
 
 void QoOverDrive::update() noexcept

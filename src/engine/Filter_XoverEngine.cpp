@@ -53,7 +53,7 @@ void Filter_XoverEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     highXoverRamp.reset (steps);
 
     const juce::dsp::ProcessSpec stereo { newSpec.sampleRate, newSpec.maximumBlockSize, 2 };
-    for (auto* splitter : { &lowSplit, &highSplit, &lowAllpass })
+    for (auto* splitter : { &lowSplit, &highSplit })
         splitter->prepare (newSpec.sampleRate);
     for (auto& band : bands)
         band.prepare (stereo);
@@ -69,7 +69,7 @@ void Filter_XoverEngine::reset()
 {
     lowXoverRamp.setCurrentAndTargetValue (lowXoverRamp.getTargetValue());
     highXoverRamp.setCurrentAndTargetValue (highXoverRamp.getTargetValue());
-    for (auto* splitter : { &lowSplit, &highSplit, &lowAllpass })
+    for (auto* splitter : { &lowSplit, &highSplit })
         splitter->reset();
     for (auto& band : bands)
         band.reset();
@@ -83,6 +83,7 @@ void Filter_XoverEngine::restart()
         gate.setGainLinear (0.0f);
     for (auto& band : bands)
         band.restart();
+    levelControls.fill (-1.0f); // the bands' levels rose from 0: set them again
     reset();
 }
 
@@ -111,14 +112,18 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
     lowSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (lowXoverRamp.getNextValue())));
     const auto high = heldBelowNyquist (crossoverFor (highXoverRamp.getNextValue()));
     highSplit.setCutoffFrequency (high);
-    lowAllpass.setCutoffFrequency (high);
 
     const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);
     for (size_t b = 0; b < bands.size(); ++b)
     {
         const auto& params = filterData.xoverBand[b];
         auto& band = bands[b];
-        band.levelGain.setGainLinear (levelGainFor (reader.read (params.level, 0.0f, 1.0f)));
+        const auto level = reader.read (params.level, 0.0f, 1.0f);
+        if (level != levelControls[b])
+        {
+            levelControls[b] = level; // a pow and a log10 per band, only on a change
+            band.levelGain.setGainLinear (levelGainFor (level));
+        }
         band.overDrive.setDrive (reader.read (params.drive, 0.0f, 1.0f));
         band.haasDelay.setHaas (reader.read (params.haas, 0.0f, 1.0f));
         band.panner.setPan (2.0f * reader.read (params.pan, 0.0f, 1.0f) - 1.0f);
@@ -129,6 +134,10 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
 void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
 {
     // Both channels go through the crossovers together, left in lane 0 and right in lane 1.
+    // The high crossover takes the low crossover's high output in lanes 0 and 1 and its
+    // low output in lanes 2 and 3: the low band passes the high crossover's all-pass (low
+    // plus high output), so its phase matches the mid and high bands there, and both run
+    // on the same coefficients in one pass.
     const bool stereo = numChannels == 2;
     auto* low = bandBuffer.getArrayOfWritePointers();
     auto* mid = low + 2;
@@ -139,22 +148,21 @@ void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
     {
         const auto left = _mm_load_ss (low[0] + i);
         const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (low[1] + i)) : left;
-        __m128 lowOut, midOut, highOut, lowLow, lowHigh;
+        __m128 lowOut, highOut, midOut, highBand;
         lowSplit.process (x, lowOut, highOut);
-        highSplit.process (highOut, midOut, highOut);
-        // The low band passes the high crossover's all-pass (low plus high output),
-        // so its phase matches the mid and high bands at the high crossover.
-        lowAllpass.process (lowOut, lowLow, lowHigh);
-        lowOut = _mm_add_ps (lowHigh, lowLow);
+        highSplit.process (_mm_movelh_ps (highOut, lowOut), midOut, highBand);
+        // the all-pass sum, from lanes 2 and 3 down to 0 and 1
+        const auto allpass = _mm_add_ps (highBand, midOut);
+        lowOut = _mm_movehl_ps (allpass, allpass);
 
         _mm_store_ss (low[0] + i, lowOut);
         _mm_store_ss (mid[0] + i, midOut);
-        _mm_store_ss (high[0] + i, highOut);
+        _mm_store_ss (high[0] + i, highBand);
         if (stereo)
         {
             _mm_store_ss (low[1] + i, laneOne (lowOut));
             _mm_store_ss (mid[1] + i, laneOne (midOut));
-            _mm_store_ss (high[1] + i, laneOne (highOut));
+            _mm_store_ss (high[1] + i, laneOne (highBand));
         }
     }
 }
@@ -175,7 +183,7 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
     buffer.getSubsetChannelBlock (0, numChannels).copyFrom (block);
     split ((int) numChannels, (int) numSamples);
 
-    block.clear();
+    bool anyAdded = false;
     for (size_t b = 0; b < bands.size(); ++b)
     {
         auto pair = buffer.getSubsetChannelBlock (2 * b, numChannels);
@@ -187,6 +195,12 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
             gate.process (bandContext);
         else if (gate.getGainLinear() == 0.0f)
             continue; // a closed band adds nothing
-        block.add (pair);
+        if (anyAdded)
+            block.add (pair);
+        else
+            block.copyFrom (pair);
+        anyAdded = true;
     }
+    if (! anyAdded)
+        block.clear();
 }

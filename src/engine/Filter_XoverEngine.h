@@ -40,10 +40,13 @@ private:
     [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
 
     float processingRate = 44100.0f;
-    QoLinkwitzRiley lowSplit, highSplit, lowAllpass;
+    // The high split also runs the low band's all-pass, in lanes 2 and 3.
+    QoLinkwitzRiley lowSplit, highSplit;
     Ramp lowXoverRamp, highXoverRamp;
     std::array<juce::dsp::Gain<float>, numBands> bandGates;
     std::array<XoverBandProc, numBands> bands;
+    // Each band's level control as last applied, -1 before the first block.
+    std::array<float, numBands> levelControls { -1.0f, -1.0f, -1.0f };
     // Band b in channels 2b and 2b + 1.
     juce::AudioBuffer<float> bandBuffer;
 };

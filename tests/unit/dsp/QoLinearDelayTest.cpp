@@ -37,3 +37,42 @@ TEST (QoLinearDelay, delaysAsJucesDelayLineDoesSampleForSample)
                 }
     }
 }
+
+// The block form fills the ring by copies in runs; runs must not overwrite samples still to
+// be read, so the table holds delays up to the longest, runs longer than the ring, and
+// delays changed between blocks (the ring's contents carry over).
+TEST (QoLinearDelay, blockFormMatchesPushThenPopPerSample)
+{
+    constexpr int maxDelay = 40;
+    struct Case { float delay; int blockLength; };
+    const Case cases[] { { 0.0f, 7 }, { 0.0f, 130 }, { 1.0f, 41 }, { 2.5f, 64 }, { 17.25f, 5 },
+                         { 39.5f, 100 }, { 40.0f, 42 }, { 40.0f, 1 }, { 0.75f, 300 } };
+
+    QoLinearDelay blockwise, perSample;
+    blockwise.prepare (1, maxDelay);
+    perSample.prepare (1, maxDelay);
+
+    juce::Random random (11);
+    std::vector<float> samples;
+    for (int pass = 0; pass < 3; ++pass)
+        for (const auto& c : cases)
+        {
+            samples.resize ((size_t) c.blockLength);
+            for (auto& x : samples)
+                x = random.nextFloat() - 0.5f;
+            auto expected = samples;
+
+            perSample.setDelay (c.delay);
+            for (auto& x : expected)
+            {
+                perSample.pushSample (0, x);
+                x = perSample.popSample (0);
+            }
+            blockwise.setDelay (c.delay);
+            blockwise.process (0, samples.data(), c.blockLength);
+
+            for (size_t i = 0; i < samples.size(); ++i)
+                ASSERT_EQ (samples[i], expected[i]) << "pass " << pass << ", delay " << c.delay
+                                                    << ", block of " << c.blockLength << ", sample " << i;
+        }
+}
