@@ -5,10 +5,10 @@ namespace
 {
 using Editor = QOVantorAudioProcessorEditor;
 
-// The build folder (the working directory of the test run) keeps the snapshots.
+// The build folder keeps the snapshots, wherever the test binary is run from.
 juce::File snapshotFile (const juce::String& name)
 {
-    return juce::File::getCurrentWorkingDirectory().getChildFile ("editor-snapshots").getChildFile (name);
+    return juce::File (QO_SNAPSHOT_DIR).getChildFile (name);
 }
 
 void savePng (const juce::Image& image, const juce::File& file)
