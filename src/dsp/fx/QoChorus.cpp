@@ -2,12 +2,12 @@
 
 QoChorus::QoChorus()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
-    qofx::buildWave (waveTables[1], [] (float x)
-                     {
-                         const double t = x <= 0.5f ? 2.0 * x : 2.0 - 2.0 * x;
-                         return std::pow (t, 1.5);
-                     });
+    lfo.setWave (0, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
+    lfo.setWave (1, [] (float x)
+                {
+                    const double t = x <= 0.5f ? 2.0 * x : 2.0 - 2.0 * x;
+                    return std::pow (t, 1.5);
+                });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
@@ -15,8 +15,7 @@ QoChorus::QoChorus()
 
 void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phasor.freqRampSeconds = 0.04f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.04f);
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
@@ -29,7 +28,6 @@ void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
     // Room for the longest centre plus the full swing at this rate (5000 samples is too few from 48 kHz).
     delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
     dryWet.prepare (spec);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -40,10 +38,9 @@ void QoChorus::reset()
     feedbackSamples.fill (0.0f);
     delayLine.reset();
     dryWet.reset();
-    phasor.reset();
+    lfo.reset();
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     highPass.reset();
@@ -62,8 +59,8 @@ void QoChorus::setLpFreq (float x)
 
 void QoChorus::update()
 {
-    phasor.setFrequency (rate);
-    depthSmoother.setTargetValue (0.99999f * depth);
+    lfo.setFrequency (rate);
+    lfo.setDepth (0.99999f * depth);
     dryWet.setWetMixProportion (qofx::proportion (mix));
     for (auto& s : centreSmoothers)
         s.setTargetValue (centreDelayMs);
@@ -83,15 +80,11 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
 
     dryWet.pushDrySamples (wet);
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) juce::jlimit (0, 1, waveIndex)], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process ((size_t) juce::jlimit (0, 1, waveIndex), channels, n);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* d = lfo.getChannelPointer (c);
+        auto* d = sweep.getChannelPointer (c);
         qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
 
         auto* x = wet.getChannelPointer (c);

@@ -2,8 +2,8 @@
 
 QoMTapDelay::QoMTapDelay()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
-    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
+    lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
@@ -32,8 +32,7 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
     ducker.prepare (spec);
     reverse.prepare (spec);
     inputGain.prepare (spec);
-    phasor.freqRampSeconds = 0.0003f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.0003f);
     highPass.prepare (spec);
     highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
     lowPass.prepare (spec);
@@ -41,7 +40,6 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
     dryWet.prepare (spec);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -53,14 +51,13 @@ void QoMTapDelay::reset()
     for (auto& line : tapLines)
         line.reset();
     dryWet.reset();
-    phasor.reset();
+    lfo.reset();
     ducker.reset();
     reverse.reset();
     reverseActive = false;
     inputGain.reset();
     for (auto& s : delaySmoothers)
         s.setCurrentAndTargetValue (s.getTargetValue());
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     for (auto& s : spreadSmoothers)
@@ -72,9 +69,9 @@ void QoMTapDelay::reset()
 
 void QoMTapDelay::update()
 {
-    phasor.setFrequency (rate);
-    phasor.setStereoOffset (stereoSmoother.getNextValue());
-    depthSmoother.setTargetValue (0.5f * depth);
+    lfo.setFrequency (rate);
+    lfo.setStereoOffset (stereoSmoother.getNextValue());
+    lfo.setDepth (0.5f * depth);
     dryWet.setWetMixProportion (mix);
     delaySmoothers[0].setTargetValue (delayTimeL);
     delaySmoothers[1].setTargetValue (delayTimeR);
@@ -108,17 +105,13 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
         reverse.reset();
     }
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process ((size_t) waveIndex, channels, n);
 
     inputGain.process (wetContext);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* m = lfo.getChannelPointer (c);
+        auto* m = sweep.getChannelPointer (c);
         auto* x = wet.getChannelPointer (c);
         auto phi = feedbackSamples[c];
         const auto ch = (int) c;

@@ -4,7 +4,7 @@
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"
 #include "dsp/fx/QoReverse.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Multi-tap delay: per channel four lines read at d, (1 + s) d, (1 + 2s) d and (1 + 3s) d
     (d the modulated delay of the modulated delay unit, s the smoothed spread), summed,
@@ -41,18 +41,15 @@ public:
     void update();
 
 private:
-    std::array<qofx::WaveTable, 2> waveTables;
+    QoSweepLfo lfo;
     std::array<QoFracDelay, numTaps> tapLines;
     std::array<qofx::Smoother, 2> delaySmoothers;
     std::array<qofx::Smoother, 2> spreadSmoothers;
-    qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::AudioBuffer<float> lfoBuffer;
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    QoStereoPhasor phasor;
     juce::dsp::Gain<float> inputGain;
     double sampleRate = 44100.0;
     size_t numChannels = 2;

@@ -2,8 +2,8 @@
 
 QoModDelay::QoModDelay()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
-    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
+    lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
@@ -34,14 +34,12 @@ void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
     ducker.prepare (spec);
     reverse.prepare (spec);
     inputGain.prepare (spec);
-    phasor.freqRampSeconds = 0.0003f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.0003f);
     highPass.prepare (spec);
     highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
     dryWet.prepare (spec);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
     prepared = true;
@@ -55,14 +53,13 @@ void QoModDelay::reset()
     feedbackSamples.fill (0.0f);
     delayLine.reset();
     dryWet.reset();
-    phasor.reset();
+    lfo.reset();
     ducker.reset();
     reverse.reset();
     reverseActive = false;
     inputGain.reset();
     for (auto& s : delaySmoothers)
         s.setCurrentAndTargetValue (s.getTargetValue());
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
@@ -72,9 +69,9 @@ void QoModDelay::reset()
 
 void QoModDelay::update()
 {
-    phasor.setFrequency (rate);
-    phasor.setStereoOffset (stereoSmoother.getNextValue());
-    depthSmoother.setTargetValue (0.5f * depth);
+    lfo.setFrequency (rate);
+    lfo.setStereoOffset (stereoSmoother.getNextValue());
+    lfo.setDepth (0.5f * depth);
     dryWet.setWetMixProportion (mix);
     delaySmoothers[0].setTargetValue (delayTimeL);
     delaySmoothers[1].setTargetValue (delayTimeR);
@@ -109,14 +106,10 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
         reverse.reset();
     }
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process ((size_t) waveIndex, channels, n);
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* m = lfo.getChannelPointer (c);
+        auto* m = sweep.getChannelPointer (c);
         for (int i = 0; i < n; ++i)
         {
             const auto ms = juce::jmax (modDepthMs + delaySmoothers[c].getNextValue() + m[i] * modDepthMs, 1.0f);
@@ -127,9 +120,9 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     inputGain.process (wetContext);
 
     if (pingPong && channels == 2)
-        processPingPong (wet, lfo, n);
+        processPingPong (wet, sweep, n);
     else
-        processStraight (wet, lfo, channels, n);
+        processStraight (wet, sweep, channels, n);
 
     if (duckOn)
     {
@@ -143,11 +136,11 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     dryWet.mixWetSamples (wet);
 }
 
-void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, size_t channels, int n) noexcept
+void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, size_t channels, int n) noexcept
 {
     for (size_t c = 0; c < channels; ++c)
     {
-        const auto* d = lfo.getChannelPointer (c);
+        const auto* d = sweep.getChannelPointer (c);
         auto* x = wet.getChannelPointer (c);
         auto s = feedbackSamples[c];
         const auto ch = (int) c;
@@ -162,12 +155,12 @@ void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::
     }
 }
 
-void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, int n) noexcept
+void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, int n) noexcept
 {
     auto* left = wet.getChannelPointer (0);
     auto* right = wet.getChannelPointer (1);
-    const auto* dL = lfo.getChannelPointer (0);
-    const auto* dR = lfo.getChannelPointer (1);
+    const auto* dL = sweep.getChannelPointer (0);
+    const auto* dR = sweep.getChannelPointer (1);
     auto s = feedbackSamples[1];
     for (int i = 0; i < n; ++i)
     {

@@ -4,7 +4,7 @@
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"
 #include "dsp/fx/QoReverse.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Modulated stereo delay: per channel a line read at max(6.5 + t + 6.5 m, 1) ms (t the
     smoothed delay time, m the depth-scaled LFO), limited to the maximum delay, with
@@ -45,22 +45,19 @@ public:
     void update();
 
 private:
-    void processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, size_t channels, int n) noexcept;
-    void processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, int n) noexcept;
+    void processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, size_t channels, int n) noexcept;
+    void processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, int n) noexcept;
     float filtered (int channel, float y) noexcept { return lowPass.processSample (channel, highPass.processSample (channel, y)); }
 
     float maxDelaySamples = 44100.0f;
-    std::array<qofx::WaveTable, 2> waveTables;
+    QoSweepLfo lfo;
     QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> delaySmoothers;
-    qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::AudioBuffer<float> lfoBuffer;
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    QoStereoPhasor phasor;
     juce::dsp::Gain<float> inputGain;
     double sampleRate = 44100.0;
     size_t numChannels = 2;

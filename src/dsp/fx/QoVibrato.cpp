@@ -2,15 +2,14 @@
 
 QoVibrato::QoVibrato()
 {
-    qofx::buildWave (waveTable, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
+    lfo.setWave (0, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
     highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phasor.freqRampSeconds = 0.05f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.05f);
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
@@ -20,7 +19,6 @@ void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
     delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -29,10 +27,9 @@ void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
 void QoVibrato::reset()
 {
     delayLine.reset();
-    phasor.reset();
+    lfo.reset();
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     highPass.reset();
     lowPass.reset();
 }
@@ -49,8 +46,8 @@ void QoVibrato::setLpFreq (float x)
 
 void QoVibrato::update()
 {
-    phasor.setFrequency (rate);
-    depthSmoother.setTargetValue (0.99999f * depth);
+    lfo.setFrequency (rate);
+    lfo.setDepth (0.99999f * depth);
     for (auto& s : centreSmoothers)
         s.setTargetValue (centreDelayMs);
 }
@@ -67,15 +64,11 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
 
     // Always fully wet, so no dry path is kept.
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTable, lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process (0, channels, n);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* d = lfo.getChannelPointer (c);
+        auto* d = sweep.getChannelPointer (c);
         qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
         auto* x = wet.getChannelPointer (c);
         const auto ch = (int) c;
