@@ -2,8 +2,7 @@
 
 #include "dsp/fx/FxUnitHelpers.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoDuckerEngine.h"
-#include "dsp/fx/QoReverse.h"
+#include "dsp/fx/QoEchoShell.h"
 #include "dsp/fx/QoSweepLfo.h"
 
 /** Multi-tap delay: per channel four lines read at d, (1 + s) d, (1 + 2s) d and (1 + 3s) d
@@ -34,10 +33,10 @@ public:
     void setFeedback (float x) { feedback = 1.2f * juce::jlimit (0.0f, 1.0f, x); update(); }
     void setMix (float x) { mix = qofx::proportion (x); update(); }
     void setInvertFeedback (bool invert) { invertFeedback = invert; update(); }
-    void setDuckOn (bool on) noexcept { duckOn = on; }
-    void setReverseOn (bool on) noexcept { reverseOn = on; }
-    void setInputGain (float gain) noexcept { inputGain.setGainLinear (gain); }
-    QoDucker_Engine& getDucker() noexcept { return ducker; }
+    void setDuckOn (bool on) noexcept { shell.setDuckOn (on); }
+    void setReverseOn (bool on) noexcept { shell.setReverseOn (on); }
+    void setInputGain (float gain) noexcept { shell.setInputGain (gain); }
+    QoDucker_Engine& getDucker() noexcept { return shell.getDucker(); }
     void update();
 
 private:
@@ -47,10 +46,8 @@ private:
     std::array<qofx::Smoother, 2> spreadSmoothers;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
-    juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    juce::dsp::Gain<float> inputGain;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;
@@ -61,11 +58,7 @@ private:
     int waveIndex = 0;
     bool invertFeedback = false;
     bool pingPong = false;
-    bool duckOn = false;
-    bool reverseOn = false;
     float delayTimeL = 320.0f;
     float delayTimeR = 320.0f;
-    QoDucker_Engine ducker;
-    bool reverseActive = false;
-    QoReverse reverse;
+    QoEchoShell shell;
 };

@@ -4,10 +4,8 @@ QoModDelay::QoModDelay()
 {
     lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
     lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
-    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
     lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    inputGain.setGainLinear (1.0f);
 }
 
 void QoModDelay::setMaxDelayTimeSamp (int samples)
@@ -31,15 +29,12 @@ void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
     delayLine.prepare ((int) numChannels, (int) maxDelaySamples + 2);
-    ducker.prepare (spec);
-    reverse.prepare (spec);
-    inputGain.prepare (spec);
+    shell.prepare (spec);
     lfo.prepare (spec, 0.0003f);
     highPass.prepare (spec);
     highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
     lowPass.prepare (spec);
     lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
-    dryWet.prepare (spec);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
     prepared = true;
@@ -52,12 +47,8 @@ void QoModDelay::reset()
 {
     feedbackSamples.fill (0.0f);
     delayLine.reset();
-    dryWet.reset();
+    shell.reset();
     lfo.reset();
-    ducker.reset();
-    reverse.reset();
-    reverseActive = false;
-    inputGain.reset();
     for (auto& s : delaySmoothers)
         s.setCurrentAndTargetValue (s.getTargetValue());
     for (auto& s : feedbackSmoothers)
@@ -72,7 +63,7 @@ void QoModDelay::update()
     lfo.setFrequency (rate);
     lfo.setStereoOffset (stereoSmoother.getNextValue());
     lfo.setDepth (0.5f * depth);
-    dryWet.setWetMixProportion (mix);
+    shell.setWetProportion (mix);
     delaySmoothers[0].setTargetValue (delayTimeL);
     delaySmoothers[1].setTargetValue (delayTimeR);
     for (auto& s : feedbackSmoothers)
@@ -88,23 +79,8 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const auto channels = qofx::usableChannels (block, numChannels);
     const auto n = (int) block.getNumSamples();
     auto wet = block.getSubsetChannelBlock (0, channels);
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
 
-    dryWet.pushDrySamples (wet);
-    // The dry input ducks the echoes.
-    if (duckOn)
-        ducker.pushSourceSamples (wet);
-
-    if (reverseOn)
-    {
-        reverse.process (wetContext);
-        reverseActive = true;
-    }
-    else if (reverseActive)
-    {
-        reverseActive = false;
-        reverse.reset();
-    }
+    shell.enter (wet);
 
     auto sweep = lfo.process ((size_t) waveIndex, channels, n);
     for (size_t c = 0; c < channels; ++c)
@@ -117,23 +93,14 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
         }
     }
 
-    inputGain.process (wetContext);
+    shell.feed (wet);
 
     if (pingPong && channels == 2)
         processPingPong (wet, sweep, n);
     else
         processStraight (wet, sweep, channels, n);
 
-    if (duckOn)
-    {
-        ducker.processBlock (wet);
-    }
-    else
-    {
-        ducker.reset();
-    }
-
-    dryWet.mixWetSamples (wet);
+    shell.leave (wet);
 }
 
 void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, size_t channels, int n) noexcept

@@ -2,8 +2,7 @@
 
 #include "dsp/fx/FxUnitHelpers.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoDuckerEngine.h"
-#include "dsp/fx/QoReverse.h"
+#include "dsp/fx/QoEchoShell.h"
 #include "dsp/fx/QoSweepLfo.h"
 
 /** Modulated stereo delay: per channel a line read at max(6.5 + t + 6.5 m, 1) ms (t the
@@ -37,11 +36,10 @@ public:
     void setFeedback (float x) { feedback = 1.2f * juce::jlimit (0.0f, 1.0f, x); update(); }
     void setMix (float x) { mix = qofx::proportion (x); update(); }
     void setInvertFeedback (bool invert) { invertFeedback = invert; update(); }
-    void setDuckOn (bool on) noexcept { duckOn = on; }
-    void setReverseOn (bool on) noexcept { reverseOn = on; }
-    /** Level of the signal entering the line, linear; 1 unless set. */
-    void setInputGain (float gain) noexcept { inputGain.setGainLinear (gain); }
-    QoDucker_Engine& getDucker() noexcept { return ducker; }
+    void setDuckOn (bool on) noexcept { shell.setDuckOn (on); }
+    void setReverseOn (bool on) noexcept { shell.setReverseOn (on); }
+    void setInputGain (float gain) noexcept { shell.setInputGain (gain); }
+    QoDucker_Engine& getDucker() noexcept { return shell.getDucker(); }
     void update();
 
 private:
@@ -55,10 +53,8 @@ private:
     std::array<qofx::Smoother, 2> delaySmoothers;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
-    juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
     juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    juce::dsp::Gain<float> inputGain;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     bool prepared = false;
@@ -70,11 +66,7 @@ private:
     int waveIndex = 0;
     bool invertFeedback = false;
     bool pingPong = false;
-    bool duckOn = false;
-    bool reverseOn = false;
     float delayTimeL = 320.0f;
     float delayTimeR = 320.0f;
-    QoDucker_Engine ducker;
-    bool reverseActive = false;
-    QoReverse reverse;
+    QoEchoShell shell;
 };
