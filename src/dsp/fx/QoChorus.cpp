@@ -9,8 +9,6 @@ QoChorus::QoChorus()
                     return std::pow (t, 1.5);
                 });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
@@ -20,10 +18,7 @@ void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
 
     // Room for the longest centre plus the full swing at this rate (5000 samples is too few from 48 kHz).
     delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
@@ -43,18 +38,17 @@ void QoChorus::reset()
         qofx::setSteps (s, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoChorus::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoChorus::setLpFreq (float x)
 {
-    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+    band.setLowPassHz (qofx::lowPassHz (x));
 }
 
 void QoChorus::update()
@@ -93,7 +87,7 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
         for (int i = 0; i < n; ++i)
         {
             // The input filters run here rather than in passes of their own.
-            const auto filtered = lowPass.processSample (ch, highPass.processSample (ch, x[i]));
+            const auto filtered = band.processSample (ch, x[i]);
             delayLine.pushSample (ch, filtered - s);
             const auto y = delayLine.popSample (ch, d[i]);
             x[i] = 1.3f * (0.15f * filtered + 1.15f * y);

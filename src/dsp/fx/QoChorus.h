@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoSweepLfo.h"
 
@@ -37,8 +38,8 @@ public:
     [[nodiscard]] float getFeedback() const noexcept { return feedback; }
     [[nodiscard]] float getMix() const noexcept { return mix; }
     [[nodiscard]] float getCentreDelay() const noexcept { return centreDelayMs; }
-    [[nodiscard]] float getHighPassHz() const noexcept { return highPass.getCutoffFrequency(); }
-    [[nodiscard]] float getLowPassHz() const noexcept { return lowPass.getCutoffFrequency(); }
+    [[nodiscard]] float getHighPassHz() const noexcept { return band.getHighPassHz(); }
+    [[nodiscard]] float getLowPassHz() const noexcept { return band.getLowPassHz(); }
     [[nodiscard]] int getLineCapacity() const noexcept { return delayLine.getMaximumDelayInSamples(); }
 
 private:
@@ -48,7 +49,7 @@ private:
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::dsp::FirstOrderTPTFilter<float> lowPass, highPass;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;

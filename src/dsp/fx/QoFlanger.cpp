@@ -9,8 +9,6 @@ QoFlanger::QoFlanger()
                     return t * t;
                 });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
@@ -20,10 +18,7 @@ void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (100.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (14000.0f, sampleRate));
+    band.prepare (spec, 100.0f, 14000.0f);
 
     delayLine.prepare ((int) numChannels, juce::jmax ((int) (0.3f * (float) sampleRate),
                                                    qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
@@ -44,13 +39,12 @@ void QoFlanger::reset()
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoFlanger::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoFlanger::update()
@@ -90,7 +84,7 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
         {
             delayLine.pushSample (ch, x[i] + s);
             auto y = delayLine.popSample (ch, fixedDelaySamples + d[i]);
-            y = lowPass.processSample (ch, highPass.processSample (ch, y));
+            y = band.processSample (ch, y);
             x[i] = y;
             s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }

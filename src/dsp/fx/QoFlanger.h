@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoSweepLfo.h"
 
@@ -49,7 +50,7 @@ private:
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;

@@ -4,8 +4,6 @@ QoMTapDelay::QoMTapDelay()
 {
     lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
     lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoMTapDelay::setDelayTime (float leftMs, float rightMs, float spread, bool newPingPong) noexcept
@@ -29,10 +27,7 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
     }
     shell.prepare (spec);
     lfo.prepare (spec, 0.0003f);
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
 
@@ -54,8 +49,7 @@ void QoMTapDelay::reset()
     for (auto& s : spreadSmoothers)
         qofx::setSteps (s, 0.2, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoMTapDelay::update()
@@ -103,7 +97,7 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
             const auto y2 = tapLines[1].popSample (ch, tapDelays[1]);
             const auto y3 = tapLines[2].popSample (ch, tapDelays[2]);
             const auto y4 = tapLines[3].popSample (ch, tapDelays[3]);
-            const auto y = lowPass.processSample (ch, highPass.processSample (ch, (y4 + y3) + (y1 + y2)));
+            const auto y = band.processSample (ch, (y4 + y3) + (y1 + y2));
             x[i] = y;
             phi = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }

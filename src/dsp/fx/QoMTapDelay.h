@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoEchoShell.h"
 #include "dsp/fx/QoSweepLfo.h"
@@ -26,8 +27,8 @@ public:
     /** Times taken at the next update; the spread glides over 0.2 s at once. */
     void setDelayTime (float leftMs, float rightMs, float spread, bool pingPong) noexcept;
     void setStereo (float amount) noexcept { stereoSmoother.setTargetValue (amount); }
-    void setHpFreq (float hz) { highPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
-    void setLpFreq (float hz) { lowPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
+    void setHpFreq (float hz) { band.setHighPassHz (hz); }
+    void setLpFreq (float hz) { band.setLowPassHz (hz); }
     void setRate (float hz) { rate = hz; update(); }
     void setDepth (float x) { depth = 0.98f * x + 0.01f; update(); }
     void setFeedback (float x) { feedback = 1.2f * juce::jlimit (0.0f, 1.0f, x); update(); }
@@ -47,7 +48,7 @@ private:
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     std::array<float, 2> feedbackSamples {};
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;

@@ -4,8 +4,6 @@ QoModDelay::QoModDelay()
 {
     lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
     lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoModDelay::setMaxDelayTimeSamp (int samples)
@@ -31,10 +29,7 @@ void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
     delayLine.prepare ((int) numChannels, (int) maxDelaySamples + 2);
     shell.prepare (spec);
     lfo.prepare (spec, 0.0003f);
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
     prepared = true;
@@ -54,8 +49,7 @@ void QoModDelay::reset()
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoModDelay::update()
@@ -114,7 +108,7 @@ void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::
         for (int i = 0; i < n; ++i)
         {
             delayLine.pushSample (ch, x[i] - s);
-            const auto y = filtered (ch, delayLine.popSample (ch, d[i]));
+            const auto y = band.processSample (ch, delayLine.popSample (ch, d[i]));
             x[i] = y;
             s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
@@ -132,11 +126,11 @@ void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::
     for (int i = 0; i < n; ++i)
     {
         delayLine.pushSample (0, (left[i] + right[i]) * 0.707f - s);
-        const auto yL = filtered (0, delayLine.popSample (0, dL[i]));
+        const auto yL = band.processSample (0, delayLine.popSample (0, dL[i]));
         left[i] = yL;
         feedbackSamples[0] = yL;
         delayLine.pushSample (1, yL);
-        const auto yR = filtered (1, delayLine.popSample (1, dR[i]));
+        const auto yR = band.processSample (1, delayLine.popSample (1, dR[i]));
         right[i] = yR;
         s = qofx::saturate (yR * feedbackSmoothers[1].getNextValue());
     }

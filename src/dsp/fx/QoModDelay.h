@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoEchoShell.h"
 #include "dsp/fx/QoSweepLfo.h"
@@ -28,8 +29,8 @@ public:
     /** Taken at the next update, then glided over 0.9 s. */
     void setDelayTime (float leftMs, float rightMs, bool newPingPong) noexcept;
     void setStereo (float amount) noexcept { stereoSmoother.setTargetValue (amount); }
-    void setHpFreq (float hz) { highPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
-    void setLpFreq (float hz) { lowPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
+    void setHpFreq (float hz) { band.setHighPassHz (hz); }
+    void setLpFreq (float hz) { band.setLowPassHz (hz); }
     void setRate (float hz) { rate = hz; update(); }
     void setDepth (float x) { depth = 0.98f * x + 0.01f; update(); }
     /** 1.2 x, x clamped to [0, 1]. */
@@ -45,7 +46,6 @@ public:
 private:
     void processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, size_t channels, int n) noexcept;
     void processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, int n) noexcept;
-    float filtered (int channel, float y) noexcept { return lowPass.processSample (channel, highPass.processSample (channel, y)); }
 
     float maxDelaySamples = 44100.0f;
     QoSweepLfo lfo;
@@ -54,7 +54,7 @@ private:
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     std::array<float, 2> feedbackSamples {};
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     bool prepared = false;

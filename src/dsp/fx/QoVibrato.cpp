@@ -3,8 +3,6 @@
 QoVibrato::QoVibrato()
 {
     lfo.setWave (0, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
@@ -14,10 +12,7 @@ void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
     delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
 
     update();
@@ -30,18 +25,17 @@ void QoVibrato::reset()
     lfo.reset();
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoVibrato::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoVibrato::setLpFreq (float x)
 {
-    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+    band.setLowPassHz (qofx::lowPassHz (x));
 }
 
 void QoVibrato::update()
@@ -75,7 +69,7 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
         for (int i = 0; i < n; ++i)
         {
             // The input filters run here rather than in passes of their own.
-            delayLine.pushSample (ch, lowPass.processSample (ch, highPass.processSample (ch, x[i])));
+            delayLine.pushSample (ch, band.processSample (ch, x[i]));
             x[i] = delayLine.popSample (ch, d[i]);
         }
     }

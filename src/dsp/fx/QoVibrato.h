@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoSweepLfo.h"
 
@@ -30,7 +31,7 @@ private:
     QoSweepLfo lfo;
     QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> centreSmoothers;
-    juce::dsp::FirstOrderTPTFilter<float> lowPass, highPass;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;
