@@ -5,8 +5,6 @@ QoBbpFlanger::QoBbpFlanger()
     qofx::buildWave (windowTable, [] (float x) { return 1.0f - 2.0f * std::abs (x - 0.5f); });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
     outputGain.setGainLinear (1.0f);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoBbpFlanger::prepare (const juce::dsp::ProcessSpec& spec)
@@ -19,10 +17,7 @@ void QoBbpFlanger::prepare (const juce::dsp::ProcessSpec& spec)
     outputGain.prepare (spec);
     outputGain.setRampDurationSeconds (0.04);
     dryWet.prepare (spec);
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (180.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (12000.0f, sampleRate));
+    band.prepare (spec, 180.0f, 12000.0f);
     for (auto& u : units)
     {
         u.delayLine.prepare ((int) numChannels, juce::jmax ((int) (0.1f * (float) sampleRate), qofx::capacityFor (sweepMs, sampleRate)));
@@ -50,8 +45,7 @@ void QoBbpFlanger::reset()
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     phasor.reset();
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoBbpFlanger::update()
@@ -132,7 +126,7 @@ void QoBbpFlanger::process (const juce::dsp::ProcessContextReplacing<float>& con
             for (size_t u = 0; u < (size_t) numUnits; ++u)
                 units[u].feedbackSamples[c] = qofx::saturate (y[u] * g);
             // The band limits act on the output, leaving the sweep's loops full-band.
-            x[i] = lowPass.processSample (ch, highPass.processSample (ch, sum));
+            x[i] = band.processSample (ch, sum);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 #include "dsp/fx/QoStereoPhasor.h"
 
@@ -23,7 +24,7 @@ public:
 
     void setWaveIndex (int index) noexcept { waveIndex = index; }
     void setStereo (float amount) noexcept { stereoSmoother.setTargetValue (amount * amount); }
-    void setHpFreq (float x) { highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate)); }
+    void setHpFreq (float x) { band.setHighPassHz (qofx::highPassHz (x)); }
     void setGain (float x) noexcept { outputGain.setGainDecibels (24.0f * x - 12.0f); }
     void setRate (float hz) { rate = hz; update(); }
     void setDepth (float x) { depth = 0.95f * juce::jlimit (0.0f, 1.0f, x) + 0.05f; update(); }
@@ -50,7 +51,7 @@ private:
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     juce::dsp::Gain<float> outputGain;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimit band;
     QoStereoPhasor phasor;
     double sampleRate = 44100.0;
     size_t numChannels = 2;

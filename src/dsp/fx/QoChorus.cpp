@@ -2,34 +2,27 @@
 
 QoChorus::QoChorus()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
-    qofx::buildWave (waveTables[1], [] (float x)
-                     {
-                         const double t = x <= 0.5f ? 2.0 * x : 2.0 - 2.0 * x;
-                         return std::pow (t, 1.5);
-                     });
+    lfo.setWave (0, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
+    lfo.setWave (1, [] (float x)
+                {
+                    const double t = x <= 0.5f ? 2.0 * x : 2.0 - 2.0 * x;
+                    return std::pow (t, 1.5);
+                });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoChorus::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phasor.freqRampSeconds = 0.04f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.04f);
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
 
     // Room for the longest centre plus the full swing at this rate (5000 samples is too few from 48 kHz).
     delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
     dryWet.prepare (spec);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -40,30 +33,28 @@ void QoChorus::reset()
     feedbackSamples.fill (0.0f);
     delayLine.reset();
     dryWet.reset();
-    phasor.reset();
+    lfo.reset();
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoChorus::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoChorus::setLpFreq (float x)
 {
-    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+    band.setLowPassHz (qofx::lowPassHz (x));
 }
 
 void QoChorus::update()
 {
-    phasor.setFrequency (rate);
-    depthSmoother.setTargetValue (0.99999f * depth);
+    lfo.setFrequency (rate);
+    lfo.setDepth (0.99999f * depth);
     dryWet.setWetMixProportion (qofx::proportion (mix));
     for (auto& s : centreSmoothers)
         s.setTargetValue (centreDelayMs);
@@ -83,15 +74,11 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
 
     dryWet.pushDrySamples (wet);
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) juce::jlimit (0, 1, waveIndex)], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process ((size_t) juce::jlimit (0, 1, waveIndex), channels, n);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* d = lfo.getChannelPointer (c);
+        auto* d = sweep.getChannelPointer (c);
         qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
 
         auto* x = wet.getChannelPointer (c);
@@ -100,7 +87,7 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
         for (int i = 0; i < n; ++i)
         {
             // The input filters run here rather than in passes of their own.
-            const auto filtered = lowPass.processSample (ch, highPass.processSample (ch, x[i]));
+            const auto filtered = band.processSample (ch, x[i]);
             delayLine.pushSample (ch, filtered - s);
             const auto y = delayLine.popSample (ch, d[i]);
             x[i] = 1.3f * (0.15f * filtered + 1.15f * y);

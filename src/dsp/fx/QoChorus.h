@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Stereo chorus: per channel one delay line swept from the centre delay up to 5 ms above
     it by a stereo LFO, feedback subtracted from the line's input, high- and low-pass on the
@@ -23,7 +24,7 @@ public:
     void setWaveIndex (int index) noexcept { waveIndex = juce::jlimit (0, 1, index); }
     /** 1..100 ms, taken at the next update. */
     void setCentreDelay (float ms) noexcept { centreDelayMs = juce::jlimit (1.0f, maxCentreMs, ms); }
-    void setStereo (float amount) noexcept { phasor.setStereoOffset (0.5f * amount); }
+    void setStereo (float amount) noexcept { lfo.setStereoOffset (0.5f * amount); }
     void setHpFreq (float x);
     void setLpFreq (float x);
     void setRate (float hz) { rate = hz; update(); }
@@ -37,21 +38,18 @@ public:
     [[nodiscard]] float getFeedback() const noexcept { return feedback; }
     [[nodiscard]] float getMix() const noexcept { return mix; }
     [[nodiscard]] float getCentreDelay() const noexcept { return centreDelayMs; }
-    [[nodiscard]] float getHighPassHz() const noexcept { return highPass.getCutoffFrequency(); }
-    [[nodiscard]] float getLowPassHz() const noexcept { return lowPass.getCutoffFrequency(); }
+    [[nodiscard]] float getHighPassHz() const noexcept { return band.getHighPassHz(); }
+    [[nodiscard]] float getLowPassHz() const noexcept { return band.getLowPassHz(); }
     [[nodiscard]] int getLineCapacity() const noexcept { return delayLine.getMaximumDelayInSamples(); }
 
 private:
-    std::array<qofx::WaveTable, 2> waveTables;
+    QoSweepLfo lfo;
     QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> centreSmoothers;
-    qofx::Smoother depthSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> lowPass, highPass;
-    QoStereoPhasor phasor;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;

@@ -5,8 +5,6 @@ QoEnsChorus::QoEnsChorus()
     qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
     qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
@@ -17,10 +15,7 @@ void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
     for (auto& line : delayLines)
     {
         line.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
@@ -42,19 +37,18 @@ void QoEnsChorus::reset()
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.055, sampleRate);
     qofx::setSteps (depthSmoother, 0.05, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoEnsChorus::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoEnsChorus::setLpFreq (float x)
 {
     const auto hz = (float) std::exp (3.688879454113936 * (double) x + 6.214608098422191);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate));
+    band.setLowPassHz (hz);
 }
 
 void QoEnsChorus::setRate (float x)
@@ -122,7 +116,7 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         for (int i = 0; i < n; ++i)
         {
             // The input filters run here rather than in passes of their own.
-            const auto filtered = lowPass.processSample (ch, highPass.processSample (ch, x[i]));
+            const auto filtered = band.processSample (ch, x[i]);
             delayLines[0].pushSample (ch, filtered);
             delayLines[1].pushSample (ch, filtered);
             x[i] = 0.5f * (delayLines[0].popSample (ch, dA[i]) + delayLines[1].popSample (ch, dB[i]));

@@ -2,6 +2,7 @@
 
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 
 /** Ensemble chorus without feedback: each channel sums two delay lines, one moved by a
@@ -41,7 +42,7 @@ private:
     qofx::Smoother depthSmoother;
     juce::dsp::DryWetMixer<float> dryWet;
     juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimit band;
     std::array<QoSimdPhasor, numLfos> phasors;
     // Working rates from the start rather than unset values.
     std::array<float, numLfos> lfoRates = baseRates;

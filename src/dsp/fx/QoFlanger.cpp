@@ -2,34 +2,27 @@
 
 QoFlanger::QoFlanger()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return (std::sin (juce::MathConstants<double>::twoPi * (x + 0.75)) + 1.0) * 0.5; });
-    qofx::buildWave (waveTables[1], [] (float x)
-                     {
-                         const double t = 1.0 - 2.0 * std::abs (x - 0.5);
-                         return t * t;
-                     });
+    lfo.setWave (0, [] (float x) { return (std::sin (juce::MathConstants<double>::twoPi * (x + 0.75)) + 1.0) * 0.5; });
+    lfo.setWave (1, [] (float x)
+                {
+                    const double t = 1.0 - 2.0 * std::abs (x - 0.5);
+                    return t * t;
+                });
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phasor.freqRampSeconds = 0.0003f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.0003f);
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (100.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (14000.0f, sampleRate));
+    band.prepare (spec, 100.0f, 14000.0f);
 
     delayLine.prepare ((int) numChannels, juce::jmax ((int) (0.3f * (float) sampleRate),
                                                    qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
     dryWet.prepare (spec);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -40,27 +33,25 @@ void QoFlanger::reset()
     feedbackSamples.fill (0.0f);
     delayLine.reset();
     dryWet.reset();
-    phasor.reset();
+    lfo.reset();
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.055, sampleRate);
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoFlanger::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoFlanger::update()
 {
-    phasor.setFrequency (rate);
-    phasor.setStereoOffset (stereoSmoother.getNextValue());
-    depthSmoother.setTargetValue (depth);
+    lfo.setFrequency (rate);
+    lfo.setStereoOffset (stereoSmoother.getNextValue());
+    lfo.setDepth (depth);
     dryWet.setWetMixProportion (mix);
     for (auto& s : centreSmoothers)
         s.setTargetValue (centreDelayMs);
@@ -80,15 +71,11 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
 
     dryWet.pushDrySamples (wet);
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process ((size_t) waveIndex, channels, n);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* d = lfo.getChannelPointer (c);
+        auto* d = sweep.getChannelPointer (c);
         qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
         auto* x = wet.getChannelPointer (c);
         auto s = feedbackSamples[c];
@@ -97,7 +84,7 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
         {
             delayLine.pushSample (ch, x[i] + s);
             auto y = delayLine.popSample (ch, fixedDelaySamples + d[i]);
-            y = lowPass.processSample (ch, highPass.processSample (ch, y));
+            y = band.processSample (ch, y);
             x[i] = y;
             s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Stereo flanger: a short swept delay per channel with tanh-saturated feedback added to
     its input through a high- and low-pass inside the loop. The delay in samples is
@@ -42,17 +43,14 @@ public:
     }
 
 private:
-    std::array<qofx::WaveTable, 2> waveTables;
+    QoSweepLfo lfo;
     QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> centreSmoothers;
-    qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    QoStereoPhasor phasor;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;

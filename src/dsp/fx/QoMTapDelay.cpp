@@ -2,12 +2,8 @@
 
 QoMTapDelay::QoMTapDelay()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
-    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
-    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    inputGain.setGainLinear (1.0f);
+    lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
 }
 
 void QoMTapDelay::setDelayTime (float leftMs, float rightMs, float spread, bool newPingPong) noexcept
@@ -29,19 +25,11 @@ void QoMTapDelay::prepare (const juce::dsp::ProcessSpec& spec)
     {
         line.prepare ((int) numChannels, capacity + 2);
     }
-    ducker.prepare (spec);
-    reverse.prepare (spec);
-    inputGain.prepare (spec);
-    phasor.freqRampSeconds = 0.0003f;
-    phasor.prepare (spec);
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
-    dryWet.prepare (spec);
+    shell.prepare (spec);
+    lfo.prepare (spec, 0.0003f);
+    band.prepare (spec, 20.0f, 20000.0f);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -52,30 +40,24 @@ void QoMTapDelay::reset()
     feedbackSamples.fill (0.0f);
     for (auto& line : tapLines)
         line.reset();
-    dryWet.reset();
-    phasor.reset();
-    ducker.reset();
-    reverse.reset();
-    reverseActive = false;
-    inputGain.reset();
+    shell.reset();
+    lfo.reset();
     for (auto& s : delaySmoothers)
         s.setCurrentAndTargetValue (s.getTargetValue());
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     for (auto& s : spreadSmoothers)
         qofx::setSteps (s, 0.2, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoMTapDelay::update()
 {
-    phasor.setFrequency (rate);
-    phasor.setStereoOffset (stereoSmoother.getNextValue());
-    depthSmoother.setTargetValue (0.5f * depth);
-    dryWet.setWetMixProportion (mix);
+    lfo.setFrequency (rate);
+    lfo.setStereoOffset (stereoSmoother.getNextValue());
+    lfo.setDepth (0.5f * depth);
+    shell.setWetProportion (mix);
     delaySmoothers[0].setTargetValue (delayTimeL);
     delaySmoothers[1].setTargetValue (delayTimeR);
     for (auto& s : feedbackSmoothers)
@@ -91,34 +73,16 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
     const auto channels = qofx::usableChannels (block, numChannels);
     const auto n = (int) block.getNumSamples();
     auto wet = block.getSubsetChannelBlock (0, channels);
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
 
-    dryWet.pushDrySamples (wet);
-    if (duckOn)
-        ducker.pushSourceSamples (wet);
+    shell.enter (wet);
 
-    if (reverseOn)
-    {
-        reverse.process (wetContext);
-        reverseActive = true;
-    }
-    else if (reverseActive)
-    {
-        reverseActive = false;
-        reverse.reset();
-    }
+    auto sweep = lfo.process ((size_t) waveIndex, channels, n);
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
-
-    inputGain.process (wetContext);
+    shell.feed (wet);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* m = lfo.getChannelPointer (c);
+        auto* m = sweep.getChannelPointer (c);
         auto* x = wet.getChannelPointer (c);
         auto phi = feedbackSamples[c];
         const auto ch = (int) c;
@@ -133,17 +97,12 @@ void QoMTapDelay::process (const juce::dsp::ProcessContextReplacing<float>& cont
             const auto y2 = tapLines[1].popSample (ch, tapDelays[1]);
             const auto y3 = tapLines[2].popSample (ch, tapDelays[2]);
             const auto y4 = tapLines[3].popSample (ch, tapDelays[3]);
-            const auto y = lowPass.processSample (ch, highPass.processSample (ch, (y4 + y3) + (y1 + y2)));
+            const auto y = band.processSample (ch, (y4 + y3) + (y1 + y2));
             x[i] = y;
             phi = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
         feedbackSamples[c] = phi;
     }
 
-    if (duckOn)
-        ducker.processBlock (wet);
-    else
-        ducker.reset();
-
-    dryWet.mixWetSamples (wet);
+    shell.leave (wet);
 }

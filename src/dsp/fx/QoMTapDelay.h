@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoDuckerEngine.h"
-#include "dsp/fx/QoReverse.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoEchoShell.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Multi-tap delay: per channel four lines read at d, (1 + s) d, (1 + 2s) d and (1 + 3s) d
     (d the modulated delay of the modulated delay unit, s the smoothed spread), summed,
@@ -27,33 +27,28 @@ public:
     /** Times taken at the next update; the spread glides over 0.2 s at once. */
     void setDelayTime (float leftMs, float rightMs, float spread, bool pingPong) noexcept;
     void setStereo (float amount) noexcept { stereoSmoother.setTargetValue (amount); }
-    void setHpFreq (float hz) { highPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
-    void setLpFreq (float hz) { lowPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
+    void setHpFreq (float hz) { band.setHighPassHz (hz); }
+    void setLpFreq (float hz) { band.setLowPassHz (hz); }
     void setRate (float hz) { rate = hz; update(); }
     void setDepth (float x) { depth = 0.98f * x + 0.01f; update(); }
     void setFeedback (float x) { feedback = 1.2f * juce::jlimit (0.0f, 1.0f, x); update(); }
     void setMix (float x) { mix = qofx::proportion (x); update(); }
     void setInvertFeedback (bool invert) { invertFeedback = invert; update(); }
-    void setDuckOn (bool on) noexcept { duckOn = on; }
-    void setReverseOn (bool on) noexcept { reverseOn = on; }
-    void setInputGain (float gain) noexcept { inputGain.setGainLinear (gain); }
-    QoDucker_Engine& getDucker() noexcept { return ducker; }
+    void setDuckOn (bool on) noexcept { shell.setDuckOn (on); }
+    void setReverseOn (bool on) noexcept { shell.setReverseOn (on); }
+    void setInputGain (float gain) noexcept { shell.setInputGain (gain); }
+    QoDucker_Engine& getDucker() noexcept { return shell.getDucker(); }
     void update();
 
 private:
-    std::array<qofx::WaveTable, 2> waveTables;
+    QoSweepLfo lfo;
     std::array<QoFracDelay, numTaps> tapLines;
     std::array<qofx::Smoother, 2> delaySmoothers;
     std::array<qofx::Smoother, 2> spreadSmoothers;
-    qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
-    juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    QoStereoPhasor phasor;
-    juce::dsp::Gain<float> inputGain;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;
@@ -64,11 +59,7 @@ private:
     int waveIndex = 0;
     bool invertFeedback = false;
     bool pingPong = false;
-    bool duckOn = false;
-    bool reverseOn = false;
     float delayTimeL = 320.0f;
     float delayTimeR = 320.0f;
-    QoDucker_Engine ducker;
-    bool reverseActive = false;
-    QoReverse reverse;
+    QoEchoShell shell;
 };

@@ -2,12 +2,8 @@
 
 QoModDelay::QoModDelay()
 {
-    qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
-    qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
-    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    inputGain.setGainLinear (1.0f);
+    lfo.setWave (0, [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
+    lfo.setWave (1, [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
 }
 
 void QoModDelay::setMaxDelayTimeSamp (int samples)
@@ -31,17 +27,9 @@ void QoModDelay::prepare (const juce::dsp::ProcessSpec& spec)
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
     delayLine.prepare ((int) numChannels, (int) maxDelaySamples + 2);
-    ducker.prepare (spec);
-    reverse.prepare (spec);
-    inputGain.prepare (spec);
-    phasor.freqRampSeconds = 0.0003f;
-    phasor.prepare (spec);
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
-    dryWet.prepare (spec);
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
+    shell.prepare (spec);
+    lfo.prepare (spec, 0.0003f);
+    band.prepare (spec, 20.0f, 20000.0f);
     for (auto& s : delaySmoothers)
         qofx::setSteps (s, 0.9, sampleRate);
     prepared = true;
@@ -54,28 +42,22 @@ void QoModDelay::reset()
 {
     feedbackSamples.fill (0.0f);
     delayLine.reset();
-    dryWet.reset();
-    phasor.reset();
-    ducker.reset();
-    reverse.reset();
-    reverseActive = false;
-    inputGain.reset();
+    shell.reset();
+    lfo.reset();
     for (auto& s : delaySmoothers)
         s.setCurrentAndTargetValue (s.getTargetValue());
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
     for (auto& s : feedbackSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
     qofx::setSteps (stereoSmoother, 0.0001, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoModDelay::update()
 {
-    phasor.setFrequency (rate);
-    phasor.setStereoOffset (stereoSmoother.getNextValue());
-    depthSmoother.setTargetValue (0.5f * depth);
-    dryWet.setWetMixProportion (mix);
+    lfo.setFrequency (rate);
+    lfo.setStereoOffset (stereoSmoother.getNextValue());
+    lfo.setDepth (0.5f * depth);
+    shell.setWetProportion (mix);
     delaySmoothers[0].setTargetValue (delayTimeL);
     delaySmoothers[1].setTargetValue (delayTimeR);
     for (auto& s : feedbackSmoothers)
@@ -91,32 +73,13 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
     const auto channels = qofx::usableChannels (block, numChannels);
     const auto n = (int) block.getNumSamples();
     auto wet = block.getSubsetChannelBlock (0, channels);
-    juce::dsp::ProcessContextReplacing<float> wetContext (wet);
 
-    dryWet.pushDrySamples (wet);
-    // The dry input ducks the echoes.
-    if (duckOn)
-        ducker.pushSourceSamples (wet);
+    shell.enter (wet);
 
-    if (reverseOn)
-    {
-        reverse.process (wetContext);
-        reverseActive = true;
-    }
-    else if (reverseActive)
-    {
-        reverseActive = false;
-        reverse.reset();
-    }
-
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTables[(size_t) waveIndex], lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process ((size_t) waveIndex, channels, n);
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* m = lfo.getChannelPointer (c);
+        auto* m = sweep.getChannelPointer (c);
         for (int i = 0; i < n; ++i)
         {
             const auto ms = juce::jmax (modDepthMs + delaySmoothers[c].getNextValue() + m[i] * modDepthMs, 1.0f);
@@ -124,37 +87,28 @@ void QoModDelay::process (const juce::dsp::ProcessContextReplacing<float>& conte
         }
     }
 
-    inputGain.process (wetContext);
+    shell.feed (wet);
 
     if (pingPong && channels == 2)
-        processPingPong (wet, lfo, n);
+        processPingPong (wet, sweep, n);
     else
-        processStraight (wet, lfo, channels, n);
+        processStraight (wet, sweep, channels, n);
 
-    if (duckOn)
-    {
-        ducker.processBlock (wet);
-    }
-    else
-    {
-        ducker.reset();
-    }
-
-    dryWet.mixWetSamples (wet);
+    shell.leave (wet);
 }
 
-void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, size_t channels, int n) noexcept
+void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, size_t channels, int n) noexcept
 {
     for (size_t c = 0; c < channels; ++c)
     {
-        const auto* d = lfo.getChannelPointer (c);
+        const auto* d = sweep.getChannelPointer (c);
         auto* x = wet.getChannelPointer (c);
         auto s = feedbackSamples[c];
         const auto ch = (int) c;
         for (int i = 0; i < n; ++i)
         {
             delayLine.pushSample (ch, x[i] - s);
-            const auto y = filtered (ch, delayLine.popSample (ch, d[i]));
+            const auto y = band.processSample (ch, delayLine.popSample (ch, d[i]));
             x[i] = y;
             s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
@@ -162,21 +116,21 @@ void QoModDelay::processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::
     }
 }
 
-void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, int n) noexcept
+void QoModDelay::processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, int n) noexcept
 {
     auto* left = wet.getChannelPointer (0);
     auto* right = wet.getChannelPointer (1);
-    const auto* dL = lfo.getChannelPointer (0);
-    const auto* dR = lfo.getChannelPointer (1);
+    const auto* dL = sweep.getChannelPointer (0);
+    const auto* dR = sweep.getChannelPointer (1);
     auto s = feedbackSamples[1];
     for (int i = 0; i < n; ++i)
     {
         delayLine.pushSample (0, (left[i] + right[i]) * 0.707f - s);
-        const auto yL = filtered (0, delayLine.popSample (0, dL[i]));
+        const auto yL = band.processSample (0, delayLine.popSample (0, dL[i]));
         left[i] = yL;
         feedbackSamples[0] = yL;
         delayLine.pushSample (1, yL);
-        const auto yR = filtered (1, delayLine.popSample (1, dR[i]));
+        const auto yR = band.processSample (1, delayLine.popSample (1, dR[i]));
         right[i] = yR;
         s = qofx::saturate (yR * feedbackSmoothers[1].getNextValue());
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoDuckerEngine.h"
-#include "dsp/fx/QoReverse.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoEchoShell.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Modulated stereo delay: per channel a line read at max(6.5 + t + 6.5 m, 1) ms (t the
     smoothed delay time, m the depth-scaled LFO), limited to the maximum delay, with
@@ -29,39 +29,32 @@ public:
     /** Taken at the next update, then glided over 0.9 s. */
     void setDelayTime (float leftMs, float rightMs, bool newPingPong) noexcept;
     void setStereo (float amount) noexcept { stereoSmoother.setTargetValue (amount); }
-    void setHpFreq (float hz) { highPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
-    void setLpFreq (float hz) { lowPass.setCutoffFrequency (qofx::belowNyquist (hz, sampleRate)); }
+    void setHpFreq (float hz) { band.setHighPassHz (hz); }
+    void setLpFreq (float hz) { band.setLowPassHz (hz); }
     void setRate (float hz) { rate = hz; update(); }
     void setDepth (float x) { depth = 0.98f * x + 0.01f; update(); }
     /** 1.2 x, x clamped to [0, 1]. */
     void setFeedback (float x) { feedback = 1.2f * juce::jlimit (0.0f, 1.0f, x); update(); }
     void setMix (float x) { mix = qofx::proportion (x); update(); }
     void setInvertFeedback (bool invert) { invertFeedback = invert; update(); }
-    void setDuckOn (bool on) noexcept { duckOn = on; }
-    void setReverseOn (bool on) noexcept { reverseOn = on; }
-    /** Level of the signal entering the line, linear; 1 unless set. */
-    void setInputGain (float gain) noexcept { inputGain.setGainLinear (gain); }
-    QoDucker_Engine& getDucker() noexcept { return ducker; }
+    void setDuckOn (bool on) noexcept { shell.setDuckOn (on); }
+    void setReverseOn (bool on) noexcept { shell.setReverseOn (on); }
+    void setInputGain (float gain) noexcept { shell.setInputGain (gain); }
+    QoDucker_Engine& getDucker() noexcept { return shell.getDucker(); }
     void update();
 
 private:
-    void processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, size_t channels, int n) noexcept;
-    void processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& lfo, int n) noexcept;
-    float filtered (int channel, float y) noexcept { return lowPass.processSample (channel, highPass.processSample (channel, y)); }
+    void processStraight (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, size_t channels, int n) noexcept;
+    void processPingPong (juce::dsp::AudioBlock<float>& wet, juce::dsp::AudioBlock<float>& sweep, int n) noexcept;
 
     float maxDelaySamples = 44100.0f;
-    std::array<qofx::WaveTable, 2> waveTables;
+    QoSweepLfo lfo;
     QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> delaySmoothers;
-    qofx::Smoother depthSmoother;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
-    juce::dsp::DryWetMixer<float> dryWet;
     std::array<float, 2> feedbackSamples {};
-    juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
-    QoStereoPhasor phasor;
-    juce::dsp::Gain<float> inputGain;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     bool prepared = false;
@@ -73,11 +66,7 @@ private:
     int waveIndex = 0;
     bool invertFeedback = false;
     bool pingPong = false;
-    bool duckOn = false;
-    bool reverseOn = false;
     float delayTimeL = 320.0f;
     float delayTimeR = 320.0f;
-    QoDucker_Engine ducker;
-    bool reverseActive = false;
-    QoReverse reverse;
+    QoEchoShell shell;
 };

@@ -9,8 +9,6 @@ QoTriChorus::QoTriChorus()
         qofx::buildWave (waveTables[v], [o] (float x) { return 1.0f - 2.0f * std::abs (std::fmod (x + o, 1.0f) - 0.5f); });
     }
     dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
 }
 
 void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
@@ -20,10 +18,7 @@ void QoTriChorus::prepare (const juce::dsp::ProcessSpec& spec)
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
 
     delayLine.prepare (numVoices, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + 37);
     dryWet.prepare (spec);
@@ -47,18 +42,17 @@ void QoTriChorus::reset()
         s.setCurrentAndTargetValue (s.getTargetValue());
     for (auto& s : depthSmoothers)
         s.setCurrentAndTargetValue (s.getTargetValue());
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoTriChorus::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoTriChorus::setLpFreq (float x)
 {
-    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+    band.setLowPassHz (qofx::lowPassHz (x));
 }
 
 void QoTriChorus::update()
@@ -111,7 +105,7 @@ void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     {
         for (int i = 0; i < n; ++i)
         {
-            delayLine.pushSample (0, lowPass.processSample (0, highPass.processSample (0, left[i])));
+            delayLine.pushSample (0, band.processSample (0, left[i]));
             left[i] = 0.71f * delayLine.popSample (0, d0[i]);
         }
     }
@@ -122,8 +116,8 @@ void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         const auto* d2 = lfo.getChannelPointer (2);
         for (int i = 0; i < n; ++i)
         {
-            const auto l = lowPass.processSample (0, highPass.processSample (0, left[i]));
-            const auto r = lowPass.processSample (1, highPass.processSample (1, right[i]));
+            const auto l = band.processSample (0, left[i]);
+            const auto r = band.processSample (1, right[i]);
             delayLine.pushSample (0, (l + r) * 0.7f);
             delayLine.pushSample (1, l);
             delayLine.pushSample (2, r);

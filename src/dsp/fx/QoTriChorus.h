@@ -2,6 +2,7 @@
 
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
 
 /** Three-voice chorus: three triangle LFOs a third of a cycle apart sweep a centre voice
@@ -43,7 +44,7 @@ private:
     std::array<qofx::Smoother, numVoices> depthSmoothers;
     juce::dsp::DryWetMixer<float> dryWet;
     juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> highPass, lowPass;
+    QoBandLimit band;
     QoSimdPhasor phasor;
     double sampleRate = 44100.0;
     size_t numChannels = 2;

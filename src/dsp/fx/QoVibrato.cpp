@@ -2,25 +2,18 @@
 
 QoVibrato::QoVibrato()
 {
-    qofx::buildWave (waveTable, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
-    highPass.setType (juce::dsp::FirstOrderTPTFilterType::highpass);
-    lowPass.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
+    lfo.setWave (0, [] (float x) { return std::pow ((std::sin (juce::MathConstants<double>::twoPi * x) + 1.0) * 0.5, 0.7); });
 }
 
 void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phasor.freqRampSeconds = 0.05f;
-    phasor.prepare (spec);
+    lfo.prepare (spec, 0.05f);
     sampleRate = spec.sampleRate;
     samplesPerMs = (float) (0.001 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
-    highPass.prepare (spec);
-    highPass.setCutoffFrequency (qofx::belowNyquist (20.0f, sampleRate));
-    lowPass.prepare (spec);
-    lowPass.setCutoffFrequency (qofx::belowNyquist (20000.0f, sampleRate));
+    band.prepare (spec, 20.0f, 20000.0f);
     delayLine.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate));
-    lfoBuffer.setSize (2, (int) spec.maximumBlockSize);
 
     update();
     reset();
@@ -29,28 +22,26 @@ void QoVibrato::prepare (const juce::dsp::ProcessSpec& spec)
 void QoVibrato::reset()
 {
     delayLine.reset();
-    phasor.reset();
+    lfo.reset();
     for (auto& s : centreSmoothers)
         qofx::setSteps (s, 0.05, sampleRate);
-    qofx::setSteps (depthSmoother, 0.05, sampleRate);
-    highPass.reset();
-    lowPass.reset();
+    band.reset();
 }
 
 void QoVibrato::setHpFreq (float x)
 {
-    highPass.setCutoffFrequency (qofx::belowNyquist (qofx::highPassHz (x), sampleRate));
+    band.setHighPassHz (qofx::highPassHz (x));
 }
 
 void QoVibrato::setLpFreq (float x)
 {
-    lowPass.setCutoffFrequency (qofx::belowNyquist (qofx::lowPassHz (x), sampleRate));
+    band.setLowPassHz (qofx::lowPassHz (x));
 }
 
 void QoVibrato::update()
 {
-    phasor.setFrequency (rate);
-    depthSmoother.setTargetValue (0.99999f * depth);
+    lfo.setFrequency (rate);
+    lfo.setDepth (0.99999f * depth);
     for (auto& s : centreSmoothers)
         s.setTargetValue (centreDelayMs);
 }
@@ -67,22 +58,18 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
 
     // Always fully wet, so no dry path is kept.
 
-    juce::dsp::AudioBlock<float> lfo (lfoBuffer);
-    lfo = lfo.getSubBlock (0, (size_t) n);
-    phasor.process (lfo, n);
-    qofx::mapThrough (waveTable, lfo, channels, n);
-    qofx::applyDepth (depthSmoother, lfo, channels, n);
+    auto sweep = lfo.process (0, channels, n);
 
     for (size_t c = 0; c < channels; ++c)
     {
-        auto* d = lfo.getChannelPointer (c);
+        auto* d = sweep.getChannelPointer (c);
         qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
         auto* x = wet.getChannelPointer (c);
         const auto ch = (int) c;
         for (int i = 0; i < n; ++i)
         {
             // The input filters run here rather than in passes of their own.
-            delayLine.pushSample (ch, lowPass.processSample (ch, highPass.processSample (ch, x[i])));
+            delayLine.pushSample (ch, band.processSample (ch, x[i]));
             x[i] = delayLine.popSample (ch, d[i]);
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "dsp/fx/FxUnitHelpers.h"
+#include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
-#include "dsp/fx/QoStereoPhasor.h"
+#include "dsp/fx/QoSweepLfo.h"
 
 /** Pitch vibrato: the chorus's swept delay alone, fully wet, no feedback. The delay is
     max(centre + 7 ms * depth * wave, 1) ms with the raised-sine wave. */
@@ -19,7 +20,7 @@ public:
     void reset() override;
 
     void setCentreDelay (float ms) noexcept { centreDelayMs = juce::jlimit (1.0f, maxCentreMs, ms); }
-    void setStereo (float amount) noexcept { phasor.setStereoOffset (0.5f * amount); }
+    void setStereo (float amount) noexcept { lfo.setStereoOffset (0.5f * amount); }
     void setHpFreq (float x);
     void setLpFreq (float x);
     void setRate (float hz) { rate = hz; update(); }
@@ -27,13 +28,10 @@ public:
     void update();
 
 private:
-    qofx::WaveTable waveTable;
+    QoSweepLfo lfo;
     QoFracDelay delayLine;
     std::array<qofx::Smoother, 2> centreSmoothers;
-    qofx::Smoother depthSmoother;
-    juce::AudioBuffer<float> lfoBuffer;
-    juce::dsp::FirstOrderTPTFilter<float> lowPass, highPass;
-    QoStereoPhasor phasor;
+    QoBandLimit band;
     double sampleRate = 44100.0;
     size_t numChannels = 2;
     float samplesPerMs = 44.1f;
