@@ -1,0 +1,28 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+/** Test signals and measurements. */
+namespace TestSignals
+{
+float sine (double frequencyHz, double sampleRate, int sample, float amplitude = 1.0f);
+/** Amplitude of the component at frequencyHz over [start, end) of a channel, by correlation. */
+float amplitudeAt (const juce::AudioBuffer<float>& buffer, int channel, double frequencyHz,
+                   double sampleRate, int start, int end);
+/** The integer lag (0..maxLag) at which the output matches the input best. */
+int bestLag (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output,
+             int channel, int maxLag, int start);
+/** Steady-state gain at frequencyHz of whatever process does to a mono buffer: a sine of
+    the given amplitude runs through it for settle + measure samples, and the gain is the
+    amplitude at frequencyHz over the measured part (whole cycles where possible) divided
+    by the input amplitude. */
+template <typename Process>
+float sineGain (Process&& process, double frequencyHz, double sampleRate, int settle, int measure, float amplitude = 1.0f)
+{
+    juce::AudioBuffer<float> buffer (1, settle + measure);
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+        buffer.setSample (0, i, sine (frequencyHz, sampleRate, i, amplitude));
+    process (buffer);
+    return amplitudeAt (buffer, 0, frequencyHz, sampleRate, settle, settle + measure) / amplitude;
+}
+} // namespace TestSignals
