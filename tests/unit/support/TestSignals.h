@@ -12,17 +12,19 @@ float amplitudeAt (const juce::AudioBuffer<float>& buffer, int channel, double f
 /** The integer lag (0..maxLag) at which the output matches the input best. */
 int bestLag (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output,
              int channel, int maxLag, int start);
-/** Steady-state gain at frequencyHz of whatever process does to a mono buffer: a sine of
-    the given amplitude runs through it for settle + measure samples, and the gain is the
-    amplitude at frequencyHz over the measured part (whole cycles where possible) divided
-    by the input amplitude. */
+/** Steady-state gain at frequencyHz of whatever process does to a buffer: a sine of the
+    given amplitude on every channel runs through it for settle + measure samples, and the
+    gain is the amplitude at frequencyHz on the measured channel over the measured part
+    (whole cycles where possible) divided by the input amplitude. */
 template <typename Process>
-float sineGain (Process&& process, double frequencyHz, double sampleRate, int settle, int measure, float amplitude = 1.0f)
+float sineGain (Process&& process, double frequencyHz, double sampleRate, int settle, int measure,
+                float amplitude = 1.0f, int numChannels = 1, int measuredChannel = 0)
 {
-    juce::AudioBuffer<float> buffer (1, settle + measure);
-    for (int i = 0; i < buffer.getNumSamples(); ++i)
-        buffer.setSample (0, i, sine (frequencyHz, sampleRate, i, amplitude));
+    juce::AudioBuffer<float> buffer (numChannels, settle + measure);
+    for (int channel = 0; channel < numChannels; ++channel)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            buffer.setSample (channel, i, sine (frequencyHz, sampleRate, i, amplitude));
     process (buffer);
-    return amplitudeAt (buffer, 0, frequencyHz, sampleRate, settle, settle + measure) / amplitude;
+    return amplitudeAt (buffer, measuredChannel, frequencyHz, sampleRate, settle, settle + measure) / amplitude;
 }
 } // namespace TestSignals
