@@ -4,7 +4,7 @@
 #include "data/GateCtrlSeqData.h"
 #include "dsp/QoGainStep.h"
 #include "engine/ModulatedParamReader.h"
-#include "engine/mod/QoModEngineBase.h"
+#include "engine/TempoRate.h"
 
 namespace
 {
@@ -13,9 +13,6 @@ constexpr float weightScale = 0.000015503800f; // about 1 / 255^2
 constexpr float sumGain = 1.8f;
 constexpr float lowerLimit = 0.0000001f;
 constexpr float upperLimit = 0.9999999f;
-constexpr float maxRotationRate = 20.0f;
-constexpr float minSyncedRotationRate = 0.001f;
-constexpr float minFreeRotationRate = 0.01f;
 constexpr float maxFreeRotationRate = 10.0f;
 // Full modulation of a synced rotation moves it by two cycles per beat.
 constexpr float syncModSpanPerBpm = 0.033333335f;
@@ -118,15 +115,14 @@ Filter_FormantEngine::Rotation Filter_FormantEngine::rotationFor (const Modulate
 
     if (data.formantRotSync)
     {
-        const auto bpm = juce::jmax ((float) seqData.bpm, 10.0f);
-        const auto division = juce::jlimit (0, QoModEngineBase::numDivisions - 1, (int) data.formantRotSyncRate.value.load());
-        const auto base = QoModEngineBase::divisionFactor (division) * bpm / QoModEngineBase::syncTypeFactor (data.formantRotClockType);
-        rotation.rate = juce::jlimit (minSyncedRotationRate, maxRotationRate, base + bpm * syncModSpanPerBpm * modulation);
+        const auto bpm = (float) seqData.bpm;
+        rotation.rate = TempoRate::syncedHz ((int) data.formantRotSyncRate.value.load(), data.formantRotClockType, bpm,
+                                             TempoRate::tempoOf (bpm) * syncModSpanPerBpm * modulation);
     }
     else
     {
         const auto control = juce::jlimit (lowerLimit, upperLimit, data.formantRotFreeRate.value + 0.8f * modulation);
-        rotation.rate = juce::jlimit (minFreeRotationRate, maxFreeRotationRate,
+        rotation.rate = juce::jlimit (TempoRate::minFreeHz, maxFreeRotationRate,
                                       sharedTable->processSample (SharedTable::slowFreeRate, control));
     }
 

@@ -4,7 +4,7 @@
 #include "data/GateCtrlSeqData.h"
 #include "engine/CutoffGlide.h"
 #include "engine/ModulatedParamReader.h"
-#include "engine/mod/QoModEngineBase.h"
+#include "engine/TempoRate.h"
 
 namespace
 {
@@ -16,9 +16,6 @@ constexpr float minQ = 0.707f;
 constexpr float qSpan = 11.293f;
 constexpr float middleBandGain = 0.707f;
 constexpr float centredSpreadGain = 0.707f;
-constexpr float maxLfoRate = 20.0f;
-constexpr float minSyncedLfoRate = 0.001f;
-constexpr float minFreeLfoRate = 0.01f;
 // Full synced-rate modulation moves the rate by two cycles per beat.
 constexpr float syncModSpanPerBpm = 0.13333334f;
 constexpr int modEngineLastSample = 35;
@@ -145,16 +142,14 @@ float Filter_ResoEngine::lfoRate (const ModulatedParamReader& reader, const Modu
     const auto& data = filterData;
     if (data.bp3LfoSync)
     {
-        const auto bpm = juce::jmax ((float) seqData.bpm, 10.0f);
-        const auto division = juce::jlimit (0, QoModEngineBase::numDivisions - 1, (int) data.bp3LfoSyncRate.value.load());
-        const auto rate = bpm * QoModEngineBase::divisionFactor (division) / QoModEngineBase::syncTypeFactor (data.bp3LfoClockType);
-        const auto modulation = rateReader.rateModulation (data.bp3LfoFreeRate) * bpm * syncModSpanPerBpm;
-        return juce::jlimit (minSyncedLfoRate, maxLfoRate, rate + modulation);
+        const auto bpm = (float) seqData.bpm;
+        const auto offset = rateReader.rateModulation (data.bp3LfoFreeRate) * TempoRate::tempoOf (bpm) * syncModSpanPerBpm;
+        return TempoRate::syncedHz ((int) data.bp3LfoSyncRate.value.load(), data.bp3LfoClockType, bpm, offset);
     }
 
     const auto control = data.bp3LfoFreeRate.value + 0.8f * reader.modulation (data.bp3LfoFreeRate);
     const auto hz = sharedTable->processSample (SharedTable::lfoFreeRate, juce::jlimit (1.0e-7f, 0.9999999f, control));
-    return juce::jlimit (minFreeLfoRate, maxLfoRate, hz);
+    return juce::jlimit (TempoRate::minFreeHz, TempoRate::maxHz, hz);
 }
 
 void Filter_ResoEngine::updateModParams (int numSamples) noexcept

@@ -5,9 +5,8 @@
 
 namespace
 {
-constexpr float minSyncedRate = 0.001f;
-constexpr float minFreeRate = 0.01f;
-constexpr float maxRate = 20.0f;
+// full rate modulation adds up to a 1/32 division's rate at the host tempo
+constexpr float rateModSpanPerBpm = 0.13333334f;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -44,17 +43,6 @@ void QoModEngineBase::processCtrlSq (juce::dsp::AudioBlock<float>& block, bool e
 int QoModEngineBase::rampLengthAt (double sampleRate) noexcept
 {
     return (int) std::floor (512.0 / juce::jmax (sampleRate, 8000.0) * sampleRate);
-}
-
-float QoModEngineBase::divisionFactor (int division) noexcept
-{
-    return std::ldexp (1.0f, juce::jlimit (0, numDivisions - 1, division)) / 30720.0f;
-}
-
-float QoModEngineBase::syncTypeFactor (int syncType) noexcept
-{
-    // the rate is divided by it: a triplet plays 1.5 times as fast, a dotted note 1.5 times as slow
-    return syncType == 1 ? 0.666667f : syncType == 2 ? 1.5f : 1.0f;
 }
 
 int QoModEngineBase::numSamplesOf (const juce::dsp::ProcessContextReplacing<float>& context) const noexcept
@@ -104,18 +92,10 @@ float QoModEngineBase::smoothingTimeOf (float control) const noexcept
     return control > 0.00001f ? sharedTable->processSample (SharedTable::smoothingTime, control) : 0.0f;
 }
 
-float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept
+float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept
 {
-    const int divisionIndex = juce::jlimit (0, numDivisions - 1, (int) division);
-    float hz = divisionFactor (divisionIndex) * juce::jmax (phasor.getBpm(), 10.0f) / syncTypeFactor (divType);
-
-    if (rate.modOn)
-    {
-        // full rate modulation adds up to a 1/32 division's rate at the host tempo
-        const float rateModRange = juce::jmax (hostBpm, 10.0f) * 0.13333334f;
-        hz += rateModRange * rateModulationOf (rate);
-    }
-    return juce::jlimit (minSyncedRate, maxRate, hz);
+    const auto offset = rate.modOn ? TempoRate::tempoOf (phasor.getBpm()) * rateModSpanPerBpm * rateModulationOf (rate) : 0.0f;
+    return TempoRate::syncedHz ((int) division, divType, phasor.getBpm(), offset);
 }
 
 float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const noexcept
@@ -124,16 +104,16 @@ float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const no
     if (rate.modOn)
         control += 0.8f * modulationOf (rate);
     control = limitedControl (control);
-    return juce::jlimit (minFreeRate, maxRate, sharedTable->processSample (curve, control));
+    return juce::jlimit (TempoRate::minFreeHz, TempoRate::maxHz, sharedTable->processSample (curve, control));
 }
 
 double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle) noexcept
 {
     // exact in double, so a position far into a song still lands on the right phase
-    const double cyclesPerBeat = std::ldexp (1.0, juce::jlimit (0, numDivisions - 1, (int) division)) / 512.0
-                                 / (double) syncTypeFactor (syncType) / (double) divisionsPerCycle;
-    const double beatsPerSecond = juce::jmax ((double) bpm, 10.0) / 60.0;
-    return juce::jlimit ((double) minSyncedRate / beatsPerSecond, (double) maxRate / beatsPerSecond, cyclesPerBeat);
+    const double cyclesPerBeat = std::ldexp (1.0, juce::jlimit (0, TempoRate::numDivisions - 1, (int) division)) / 512.0
+                                 / (double) TempoRate::syncTypeFactor (syncType) / (double) divisionsPerCycle;
+    const double beatsPerSecond = juce::jmax ((double) bpm, (double) TempoRate::minBpm) / 60.0;
+    return juce::jlimit ((double) TempoRate::minSyncedHz / beatsPerSecond, (double) TempoRate::maxHz / beatsPerSecond, cyclesPerBeat);
 }
 
 double QoModEngineBase::cyclesPerBeatOf (const QoSimdPhasor& phasor) noexcept

@@ -8,6 +8,7 @@
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/Scurve.h"
 #include "dsp/SharedTable.h"
+#include "engine/TempoRate.h"
 #include "engine/mod/QoLinearRamp.h"
 
 class ModulatedParamReader;
@@ -41,13 +42,6 @@ public:
     void setModSigBlock (const juce::dsp::AudioBlock<float>& block) noexcept { modSigBlock = block; }
     [[nodiscard]] ModId getModId() const noexcept { return modId; }
     [[nodiscard]] int getIndex() const noexcept { return index; }
-
-    /** The synced divisions, from "128/1" (d = 0) to "1/64" (d = 13). */
-    static constexpr int numDivisions = 14;
-    /** Hz per BPM of a division, K(d) = 2^d / 30720: "1/4" (d = 9) is one cycle a beat. */
-    [[nodiscard]] static float divisionFactor (int division) noexcept;
-    /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */
-    [[nodiscard]] static float syncTypeFactor (int syncType) noexcept;
 
     /** A control plus its modulation, kept inside the open range (0, 1) that the curve
         tables and smoothing laws expect. */
@@ -93,7 +87,7 @@ protected:
         phasor.setSyncedState (record.sync ? 1.0f : 0.0f);
         phasor.setBpm (hostBpm);
         phasor.setFrequency (phasor.synced
-                                 ? syncedRate (phasor, record.divType, record.syncRate.value, record.freeRate, hostBpm)
+                                 ? syncedRate (phasor, record.divType, record.syncRate.value, record.freeRate)
                                  : freeRate (record.freeRate, freeRateCurve));
     }
 
@@ -110,10 +104,11 @@ protected:
 
         if (phasor.synced)
         {
-            const int division = juce::jlimit (0, numDivisions - 1, (int) record.syncRate.value);
-            const float cycleRate = divisionFactor (division) * phasor.getBpm() / syncTypeFactor (record.divType) / stepsPerCycle
-                                    + juce::jmax ((float) seqData.bpm, 10.0f) * 0.008333334f * modulation;
-            phasor.setFrequency (juce::jlimit (0.001f, 20.0f, cycleRate));
+            // one step per division: the cycle runs at a 16th of the division's rate
+            const float cycleRate = TempoRate::divisionFactor ((int) record.syncRate.value) * phasor.getBpm()
+                                        / TempoRate::syncTypeFactor (record.divType) / stepsPerCycle
+                                    + TempoRate::tempoOf ((float) seqData.bpm) * 0.008333334f * modulation;
+            phasor.setFrequency (juce::jlimit (TempoRate::minSyncedHz, TempoRate::maxHz, cycleRate));
             return;
         }
         const float control = limitedControl (record.freeRate.value + 0.8f * modulation);
@@ -148,7 +143,7 @@ private:
     static constexpr int lastSampleRead = 35;
     [[nodiscard]] ModulatedParamReader modulationReader() const noexcept;
 
-    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate, float hostBpm) const noexcept;
+    float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) const noexcept;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModEngineBase)

@@ -1,6 +1,6 @@
 #include "engine/mod/QoSeqStepClock.h"
 
-#include "engine/mod/QoModEngineBase.h"
+#include "engine/TempoRate.h"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ double QoSeqStepClock::syncedCycleRate (int division, int syncType, double bpm) 
     if (division < 0 || division >= numDivisions)
         return 1.0 / stepsPerCycle;
 
-    const auto secondsPerStep = (double) QoModEngineBase::syncTypeFactor (syncType) * (double) stepLengthFactor[division] / juce::jmax (bpm, 10.0);
+    const auto secondsPerStep = (double) TempoRate::syncTypeFactor (syncType) * (double) stepLengthFactor[division] / juce::jmax (bpm, 10.0);
     return 1.0 / (stepsPerCycle * secondsPerStep);
 }
 

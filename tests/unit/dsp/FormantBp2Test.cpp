@@ -1,17 +1,10 @@
 #include "dsp/FormantBp2.h"
+#include "unit/support/TestSignals.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace
 {
-std::vector<float> sine (double rate, float hz, size_t n)
-{
-    std::vector<float> s (n);
-    for (size_t i = 0; i < n; ++i)
-        s[i] = std::sin (2.0f * juce::MathConstants<float>::pi * hz * (float) ((double) i / rate));
-    return s;
-}
-
 std::vector<float> runBlock (FormantBp2& band, const std::vector<float>& input)
 {
     std::vector<float> output (input.size());
@@ -23,12 +16,23 @@ std::vector<float> runBlock (FormantBp2& band, const std::vector<float>& input)
     return output;
 }
 
-float tailPeak (const std::vector<float>& s)
+/** Gain at hz over the last quarter of a second, through the block or the in-place path. */
+float settledGain (FormantBp2& band, double rate, float hz, bool inPlace)
 {
-    float peak = 0.0f;
-    for (size_t i = s.size() * 3 / 4; i < s.size(); ++i)
-        peak = std::max (peak, std::abs (s[i]));
-    return peak;
+    const auto run = [&band, inPlace] (juce::AudioBuffer<float>& buffer)
+    {
+        if (inPlace)
+        {
+            juce::dsp::AudioBlock<float> block (buffer);
+            band.process (juce::dsp::ProcessContextReplacing<float> (block));
+            return;
+        }
+        const auto* input = buffer.getReadPointer (0);
+        const auto output = runBlock (band, std::vector<float> (input, input + buffer.getNumSamples()));
+        std::copy (output.begin(), output.end(), buffer.getWritePointer (0));
+    };
+    const auto quarter = (int) rate / 4;
+    return TestSignals::sineGain (run, hz, rate, (int) rate - quarter, quarter);
 }
 } // namespace
 
@@ -45,8 +49,7 @@ TEST (FormantBp2, aSineAtTheCentreComesOutAtQTimesTheLevel)
         band.setQ (c.q);
         band.setGlideCoef (1.0f);
         band.prepare ({ c.rate, 512, 1 });
-        const auto out = runBlock (band, sine (c.rate, c.hz, (size_t) c.rate));
-        EXPECT_NEAR (tailPeak (out), c.q * c.level, 0.01f * c.q * c.level) << c.rate << " " << c.hz;
+        EXPECT_NEAR (settledGain (band, c.rate, c.hz, false), c.q * c.level, 0.01f * c.q * c.level) << c.rate << " " << c.hz;
     }
 }
 
@@ -75,11 +78,7 @@ TEST (FormantBp2, processInPlaceUsesTheTargetWithoutGliding)
     band.setCutoffHz (1000.0f);
     band.setQ (2.0f);
     band.reset();
-    auto samples = sine (48000.0, 1000.0f, 24000);
-    float* channels[] = { samples.data() };
-    juce::dsp::AudioBlock<float> block (channels, 1, samples.size());
-    band.process (juce::dsp::ProcessContextReplacing<float> (block));
-    EXPECT_NEAR (tailPeak (samples), 2.0f, 0.02f);
+    EXPECT_NEAR (settledGain (band, 48000.0, 1000.0f, true), 2.0f, 0.02f);
     EXPECT_EQ (band.getCutoffGlided(), 0.0f);
 }
 

@@ -1,4 +1,5 @@
 #include "dsp/QoBandpass2.h"
+#include "unit/support/TestSignals.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -14,17 +15,14 @@ std::vector<float> runMono (QoBandpass2& filter, std::vector<float> samples)
     return samples;
 }
 
-float settledPeak (QoBandpass2& filter, double rate, float hz)
+float settledGain (QoBandpass2& filter, double rate, float hz)
 {
-    std::vector<float> sine (48000);
-    for (size_t i = 0; i < sine.size(); ++i)
-        sine[i] = std::sin (2.0f * juce::MathConstants<float>::pi * hz * (float) i / (float) rate);
-
-    const auto out = runMono (filter, sine);
-    float peak = 0.0f;
-    for (size_t i = out.size() - 4000; i < out.size(); ++i)
-        peak = std::max (peak, std::abs (out[i]));
-    return peak;
+    const auto run = [&filter] (juce::AudioBuffer<float>& buffer)
+    {
+        juce::dsp::AudioBlock<float> block (buffer);
+        filter.process (juce::dsp::ProcessContextReplacing<float> (block));
+    };
+    return TestSignals::sineGain (run, hz, rate, (int) rate / 2, (int) rate / 2);
 }
 } // namespace
 
@@ -49,7 +47,7 @@ TEST (QoBandpass2, gainAtTheCentreEqualsQAndDcIsRejected)
     QoBandpass2 filter;
     filter.prepare (specAt (48000.0, 1));
     filter.setCutoffReso (1000.0f, 12.0f);
-    EXPECT_NEAR (settledPeak (filter, 48000.0, 1000.0f), 12.0f, 0.02f);
+    EXPECT_NEAR (settledGain (filter, 48000.0, 1000.0f), 12.0f, 0.02f);
 
     filter.reset();
     const auto out = runMono (filter, std::vector<float> (48000, 1.0f));

@@ -1,4 +1,5 @@
 #include "dsp/QoMorphSvf.h"
+#include "unit/support/TestSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,17 @@ namespace
 {
 juce::dsp::ProcessSpec specAt (double rate, juce::uint32 channels = 2) { return { rate, 512, channels }; }
 
-// Amplitude of the steady-state output for a small sine (the tanh stays linear),
-// from the RMS over whole cycles so the sampling grid cannot hide the peak.
+// Steady-state gain for a small sine (the tanh stays linear), over half a second after
+// half a second of settling.
 float sineGain (QoMorphSvf& svf, double rate, float hz)
 {
     svf.reset();
-    constexpr float amplitude = 1.0e-3f;
-    const auto settle = (int) rate / 2;
-    const auto measured = (int) rate / 2; // half a second: whole cycles for even frequencies
-    double sumOfSquares = 0.0;
-    for (int i = 0; i < settle + measured; ++i)
+    const auto run = [&svf] (juce::AudioBuffer<float>& buffer)
     {
-        const auto y = svf.processSample (0, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * hz * i / rate));
-        if (i >= settle)
-            sumOfSquares += (double) y * y;
-    }
-    return (float) (std::sqrt (2.0 * sumOfSquares / measured) / amplitude);
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            buffer.setSample (0, i, svf.processSample (0, buffer.getSample (0, i)));
+    };
+    return TestSignals::sineGain (run, hz, rate, (int) rate / 2, (int) rate / 2, 1.0e-3f);
 }
 
 TEST (QoMorphSvf, coefficientsAt44k)

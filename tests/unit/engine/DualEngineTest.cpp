@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using TestSignals::amplitudeAt;
-using TestSignals::sine;
-
 namespace
 {
 constexpr double fs = 48000.0;
@@ -21,8 +18,7 @@ struct DualRig : EngineTestRig
 
     float gainAt (double hz, int channel = 0, float amplitude = 0.01f)
     {
-        const auto out = render (24000, 256, [=] (int, int i) { return sine (hz, fs, i, amplitude); });
-        return amplitudeAt (out, channel, hz, fs, 12000, 24000) / amplitude;
+        return TestSignals::sineGain ([this] (auto& buffer) { process (buffer, 256); }, hz, fs, 12000, 12000, amplitude, 2, channel);
     }
 };
 } // namespace

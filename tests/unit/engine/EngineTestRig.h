@@ -8,6 +8,7 @@
 #include "data/ModDataHandler.h"
 #include "engine/MainEngine.h"
 #include "plugin/AudioFifo.h"
+#include "unit/support/TestSignals.h"
 
 #include <functional>
 #include <vector>
@@ -45,15 +46,3 @@ struct EngineTestRig
     juce::dsp::AudioBlock<float> modSigBlock;
     MainEngine engine { filterData, modData, fxData, seqData, audioFifo };
 };
-
-/** Test signals and measurements. */
-namespace TestSignals
-{
-float sine (double frequencyHz, double sampleRate, int sample, float amplitude = 1.0f);
-/** Amplitude of the component at frequencyHz over [start, end) of a channel, by correlation. */
-float amplitudeAt (const juce::AudioBuffer<float>& buffer, int channel, double frequencyHz,
-                   double sampleRate, int start, int end);
-/** The integer lag (0..maxLag) at which the output matches the input best. */
-int bestLag (const juce::AudioBuffer<float>& input, const juce::AudioBuffer<float>& output,
-             int channel, int maxLag, int start);
-} // namespace TestSignals

@@ -45,8 +45,8 @@ struct EngineUnderTest
     /** Steady-state gain of a sine at hz on one channel (second half of the render). */
     float gainAt (double hz, int channel = 0, float amplitude = 0.001f, int numSamples = 32768)
     {
-        const auto out = render (numSamples, 256, [=] (int, int i) { return TestSignals::sine (hz, rig.sampleRate, i, amplitude); });
-        return TestSignals::amplitudeAt (out, channel, hz, rig.sampleRate, numSamples / 2, numSamples) / amplitude;
+        return TestSignals::sineGain ([this] (auto& buffer) { process (buffer, 256); }, hz, rig.sampleRate,
+                                      numSamples / 2, numSamples - numSamples / 2, amplitude, 2, channel);
     }
 
     EngineTestRig rig;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-using TestSignals::amplitudeAt;
 using TestSignals::sine;
 
 namespace
@@ -29,8 +28,7 @@ struct SvfRig : EngineTestRig
     /** Gain of the steady state at hz on a channel. */
     float gainAt (double hz, int channel = 0, float amplitude = small)
     {
-        const auto out = render (24000, 256, [=] (int, int i) { return sine (hz, fs, i, amplitude); });
-        return amplitudeAt (out, channel, hz, fs, 12000, 24000) / amplitude;
+        return TestSignals::sineGain ([this] (auto& buffer) { process (buffer, 256); }, hz, fs, 12000, 12000, amplitude, 2, channel);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "FxTestSignals.h"
+#include "unit/support/FxTestSignals.h"
 #include "dsp/fx/QoChorus.h"
 #include "dsp/fx/QoFlanger.h"
 #include "dsp/fx/QoTriChorus.h"

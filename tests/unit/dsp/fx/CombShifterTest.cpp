@@ -1,7 +1,8 @@
-#include "FxTestSignals.h"
+#include "unit/support/FxTestSignals.h"
 #include "dsp/fx/Hilbert.h"
 #include "dsp/fx/QoDualComb.h"
 #include "dsp/fx/QoFreqShifter.h"
+#include "unit/support/TestSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -91,17 +92,7 @@ TEST (FrequencyShifter, UpperSidebandMovesASineUp)
         b.setSample (0, i, (float) std::sin (juce::MathConstants<double>::twoPi * 1000.0 * i / rate));
     fxtest::run (shifter, b);
 
-    const auto amplitudeAt = [&] (double hz)
-    {
-        double s = 0, c = 0;
-        for (int i = 8192; i < 16384; ++i)
-        {
-            const auto w = juce::MathConstants<double>::twoPi * hz * i / rate;
-            s += b.getSample (0, i) * std::sin (w);
-            c += b.getSample (0, i) * std::cos (w);
-        }
-        return 2.0 * std::sqrt (s * s + c * c) / 8192.0;
-    };
+    const auto amplitudeAt = [&] (double hz) { return TestSignals::amplitudeAt (b, 0, hz, rate, 8192, 16384); };
     EXPECT_GT (amplitudeAt (1100.0), 0.9);
     EXPECT_LT (amplitudeAt (900.0), 0.05);
 }

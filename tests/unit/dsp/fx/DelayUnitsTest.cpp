@@ -1,4 +1,4 @@
-#include "FxTestSignals.h"
+#include "unit/support/FxTestSignals.h"
 #include "dsp/fx/DuckerEnvFollower.h"
 #include "dsp/fx/QoDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"

@@ -6,22 +6,22 @@
 #include "dsp/fx/QoPluckResonator.h"
 #include "dsp/fx/QoTrapezoid.h"
 #include "dsp/fx/QoVowelFilter.h"
+#include "unit/support/TestSignals.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** Steady-state gain of a filter for a sine of hz, measured by RMS after a settling run. */
+/** Steady-state gain of a filter for a sine of hz, over the second half of a second. */
 template <typename Filter>
 float gainAt (Filter& filter, float hz, double rate)
 {
-    const int n = (int) rate;
-    juce::AudioBuffer<float> b (1, n);
-    for (int i = 0; i < n; ++i)
-        b.setSample (0, i, std::sin (juce::MathConstants<float>::twoPi * hz * (float) i / (float) rate));
-    juce::dsp::AudioBlock<float> block (b);
-    filter.process (juce::dsp::ProcessContextReplacing<float> (block));
-    return b.getRMSLevel (0, n / 2, n / 2) * std::sqrt (2.0f);
+    const auto run = [&filter] (juce::AudioBuffer<float>& buffer)
+    {
+        juce::dsp::AudioBlock<float> block (buffer);
+        filter.process (juce::dsp::ProcessContextReplacing<float> (block));
+    };
+    return TestSignals::sineGain (run, hz, rate, (int) rate / 2, (int) rate / 2);
 }
 
 float dcGain (QoBiquad& filter)

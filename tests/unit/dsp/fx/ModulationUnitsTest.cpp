@@ -1,4 +1,4 @@
-#include "FxTestSignals.h"
+#include "unit/support/FxTestSignals.h"
 #include "dsp/fx/QoBbpFlanger.h"
 #include "dsp/fx/QoEnsChorus.h"
 #include "dsp/fx/QoRingMod.h"

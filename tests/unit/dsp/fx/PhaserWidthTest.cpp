@@ -1,4 +1,4 @@
-#include "FxTestSignals.h"
+#include "unit/support/FxTestSignals.h"
 #include "dsp/fx/QoPhaser.h"
 #include "dsp/fx/QoStereoWidth.h"
 
