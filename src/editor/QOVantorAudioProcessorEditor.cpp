@@ -1,5 +1,6 @@
 #include "editor/QOVantorAudioProcessorEditor.h"
 
+#include "panels/mod/Mod_AssignMenuBuilder.h"
 #include "plugin/QOVantorAudioProcessor.h"
 
 namespace
@@ -8,13 +9,15 @@ namespace
 const juce::Colour messageColours[] = { juce::Colour (0xff505050), juce::Colour (0xffdddddd), juce::Colours::black,
                                         juce::Colours::black,      juce::Colours::black,      juce::Colours::black };
 
+const juce::Identifier rackOrderId ("M_Z0_b0");
+
 const juce::String aboutText ("QO-Vantor free 1.1.0 by QO-Plugins\n \n"
                               "VST is a trademark of Steinberg Media Technologies GmbH\n"
                               "Audio Units is a trademark of Apple Inc");
 } // namespace
 
 QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcessor& p, FilterEngineData& filterData,
-                                                            ModDataHandler& modData, FxDataHandler& fxData,
+                                                            ModDataHandler& modDataHandler, FxDataHandler& fxData,
                                                             GateCtrlSeqData& seqData, AudioFifo& fifo,
                                                             juce::Value polarity, juce::Value source,
                                                             juce::Value activeUnits, juce::Value track,
@@ -23,6 +26,8 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
     : juce::AudioProcessorEditor (p),
       audioFifo (fifo),
       processor (p),
+      modData (modDataHandler),
+      modTree (p.modMainTree),
       presets (p, presetUi, launcher)
 {
     addAndMakeVisible (bgComp);
@@ -42,7 +47,7 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
         trackNames.add ("tsq" + juce::String (i));
 
     mainPanel = std::make_unique<Plugin_MainPanel> (p.valueTreeState, p.filterMainTree, p.modMainTree, p.fxMainTree,
-                                                    p.trigSeqTree, filterData, modData, fxData, seqData, canUndo,
+                                                    p.trigSeqTree, filterData, modDataHandler, fxData, seqData, canUndo,
                                                     canRedo, attacher, mainTree);
     addAndMakeVisible (*mainPanel);
 
@@ -59,11 +64,16 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
         constrainer->setFixedAspectRatio (aspectRatio);
 
     bgComp.toBack();
+
+    updateAssignMenu();
+    modTree.addListener (this);
 }
 
 QOVantorAudioProcessorEditor::~QOVantorAudioProcessorEditor()
 {
+    modTree.removeListener (this);
     stopTimer (undoFollowTimer);
+    stopTimer (assignMenuTimer);
     closeOwnMenus();
 
     processor.setLastWidthHeight ({ getWidth(), getHeight() });
@@ -174,11 +184,38 @@ void QOVantorAudioProcessorEditor::triggerUndoRedo (int redo)
 
 void QOVantorAudioProcessorEditor::timerCallback (int timerId)
 {
-    if (timerId != undoFollowTimer)
-        return;
-    stopTimer (undoFollowTimer);
-    if (mainPanel != nullptr)
+    stopTimer (timerId);
+    if (timerId == assignMenuTimer)
+        updateAssignMenu();
+    else if (timerId == undoFollowTimer && mainPanel != nullptr)
         mainPanel->modRackPanel.undoRedoTriggered();
+}
+
+void QOVantorAudioProcessorEditor::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
+{
+    // Rebuilt a moment later, so adding or deleting several units builds the menu once.
+    if (property == rackOrderId)
+        startTimer (assignMenuTimer, assignMenuDelayMs);
+}
+
+void QOVantorAudioProcessorEditor::updateAssignMenu()
+{
+    assignMenu = Mod_AssignMenuBuilder::build (modTree.getProperty (rackOrderId).toString());
+}
+
+bool QOVantorAudioProcessorEditor::isModSourceBipolar (int modId) const
+{
+    return ModIds::isValid (modId) && modData.unitBiStates[(size_t) modId].load();
+}
+
+bool QOVantorAudioProcessorEditor::isModUnitActive (int modId) const
+{
+    return ModIds::isValid (modId) && modData.rackOrder.read().contains (ModIds::unitOf (modId));
+}
+
+juce::Rectangle<int> QOVantorAudioProcessorEditor::getMainPanelBounds() const
+{
+    return mainPanel != nullptr ? mainPanel->getBounds() : juce::Rectangle<int>();
 }
 
 bool QOVantorAudioProcessorEditor::getModSrcPolarity (int modId) const

@@ -5,6 +5,7 @@
 #include "editor/QoBgComp.h"
 #include "editor/QoMainMenuHandler.h"
 #include "editor/QoMessageWindow.h"
+#include "editor/controls/QoEditorHost.h"
 #include "editor/presets/ChildProcessLauncher.h"
 #include "editor/presets/MainPresetManager.h"
 #include "engine/mod/ModSrcHandler.h"
@@ -19,6 +20,8 @@ class QOVantorAudioProcessorEditor : public QoMainMenuHandler,
                                      public juce::AudioProcessorEditor,
                                      public juce::FileDragAndDropTarget,
                                      public juce::DragAndDropContainer,
+                                     public QoEditorHost,
+                                     private juce::ValueTree::Listener,
                                      private juce::MultiTimer
 {
 public:
@@ -64,6 +67,15 @@ public:
 
     [[nodiscard]] Plugin_MainPanel* getMainPanel() const { return mainPanel.get(); }
 
+    // What the modulation slots and drag handles inside reach through QoEditorHost.
+    juce::Value getPolarityChangedValue() override { return polarityChanged; }
+    juce::Value getIndicatedSourceValue() override { return indicatedSource; }
+    juce::Value getActiveUnitsChangedValue() override { return activeUnitsChanged; }
+    [[nodiscard]] bool isModSourceBipolar (int modId) const override;
+    [[nodiscard]] bool isModUnitActive (int modId) const override;
+    [[nodiscard]] juce::PopupMenu getModAssignMenu() const override { return assignMenu; }
+    [[nodiscard]] juce::Rectangle<int> getMainPanelBounds() const override;
+
     juce::Value polarityChanged, indicatedSource, activeUnitsChanged, indicatedTrack;
     juce::StringArray trackNames;
     AudioFifo& audioFifo;
@@ -71,9 +83,17 @@ public:
 
 private:
     static constexpr int undoFollowTimer = 2;
+    static constexpr int assignMenuTimer = 3;
+    static constexpr int assignMenuDelayMs = 100;
 
     void timerCallback (int timerId) override;
+    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
+    void updateAssignMenu();
     void closeOwnMenus();
+
+    ModDataHandler& modData;
+    juce::ValueTree modTree;
+    juce::PopupMenu assignMenu;
 
     juce::SharedResourcePointer<QoVantor_ColorTheme> theme;
     juce::SharedResourcePointer<ModSrcHandler> sourceNames;
