@@ -21,21 +21,17 @@ std::unique_ptr<QoModEngineBase> makeEngine (ModId id, int index, ModDataHandler
 
 using EngineFactory = std::unique_ptr<QoModEngineBase> (*) (ModId, int, ModDataHandler&, GateCtrlSeqData&);
 
-// The engine of each kind, by ModKind.
-constexpr std::array<EngineFactory, numModKinds> engineFactories {
-    makeEngine<QoLfoEngine>,     makeEngine<QoRndEngine>,     makeEngine<QoEnvfEngine>,   makeEngine<QoXyEngine>,
-    makeEngine<QoStepSeqEngine>, makeEngine<QoShaperEngine>,  makeEngine<QoTwodLfoEngine>, makeEngine<QoMacroEngine>,
-    makeEngine<QoGateSeqEngine>, makeEngine<QoMathEngine>,
-};
-
-constexpr bool everyKindHasAnEngine() noexcept
+template <typename... Engines>
+constexpr std::array<EngineFactory, sizeof... (Engines)> factoriesFor() noexcept
 {
-    for (auto factory : engineFactories)
-        if (factory == nullptr)
-            return false;
-    return true;
+    return { makeEngine<Engines>... };
 }
-static_assert (everyKindHasAnEngine());
+
+// The engine of each kind, by ModKind; a missing engine does not compile.
+constexpr auto engineFactories = factoriesFor<QoLfoEngine, QoRndEngine, QoEnvfEngine, QoXyEngine, QoStepSeqEngine,
+                                              QoShaperEngine, QoTwodLfoEngine, QoMacroEngine, QoGateSeqEngine,
+                                              QoMathEngine>();
+static_assert (engineFactories.size() == numModKinds, "one engine per modulation-unit kind");
 } // namespace
 
 QoVantor_ModEngineHandler::QoVantor_ModEngineHandler (ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
