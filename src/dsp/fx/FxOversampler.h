@@ -5,7 +5,7 @@
 #include <memory>
 
 /** The two-times half-band polyphase IIR oversampler that the drive units run in. Built
-    for two channels whatever the spec says, so a unit prepared mono can still take a stereo
+    for two channels whatever the ProcessSpec says, so a unit prepared mono can still take a stereo
     block (the units never process more than two). Latency is fractional (not rounded). */
 struct FxOversampler
 {
@@ -18,7 +18,7 @@ struct FxOversampler
         return os;
     }
 
-    /** The spec for filters that run on the oversampled signal: twice the rate and length. */
+    /** The ProcessSpec for filters that run on the oversampled signal: twice the rate and length. */
     static juce::dsp::ProcessSpec doubled (const juce::dsp::ProcessSpec& spec)
     {
         return { spec.sampleRate * 2.0, spec.maximumBlockSize * 2, juce::jmax (2u, spec.numChannels) };

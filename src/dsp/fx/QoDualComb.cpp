@@ -62,7 +62,7 @@ void QoDualComb::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = (float) spec.sampleRate;
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
-    // Two rows whatever the spec: one per comb.
+    // Two rows whatever the ProcessSpec: one per comb.
     delayTimes.setSize (2, 2 * (int) spec.maximumBlockSize);
     feedbackSmoother.reset ((int) std::floor (0.001 * spec.sampleRate));
     toneSmoother.reset ((int) std::floor (0.001 * spec.sampleRate));

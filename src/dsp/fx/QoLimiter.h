@@ -24,7 +24,7 @@ public:
 
     QoLimiter();
 
-    /** Back to the construction values of the spec, envelopes and look-ahead, then reset. */
+    /** Back to the values it was constructed with (envelopes and look-ahead), then reset. */
     void initialize();
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
