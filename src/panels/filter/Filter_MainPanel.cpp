@@ -12,8 +12,9 @@ constexpr int maxTab = 5;
 } // namespace
 
 Filter_MainPanel::Filter_MainPanel (juce::AudioProcessorValueTreeState& state, juce::ValueTree filterMainTree,
-                                    QoParamAttacher& attacher, FilterEngineData&)
-    : panLevPanel (filterMainTree), apvts (state)
+                                    QoParamAttacher& attacher, FilterEngineData& data)
+    : panLevPanel (filterMainTree), svfPanel (state, filterMainTree, attacher, data),
+      bp3Panel (state, filterMainTree, attacher, data), apvts (state)
 {
     addAndMakeVisible (typeButton);
     typeButton.setAttachment (apvts, "A0_e0");
@@ -117,6 +118,8 @@ void Filter_MainPanel::initall()
     powerButton.setToggleState (true, juce::sendNotification);
     typeButton.setValue (0.0f);
     panLevPanel.initall();
+    svfPanel.initall();
+    bp3Panel.initall();
 }
 
 void Filter_MainPanel::loadMainFilterStateFromVt (juce::ValueTree state)
@@ -124,12 +127,27 @@ void Filter_MainPanel::loadMainFilterStateFromVt (juce::ValueTree state)
     if (! state.isValid())
         return;
     typeButton.setValue (state.getProperty ("A0_e0", 0).toString().getFloatValue());
+    if (const auto svf = state.getChildWithName ("svf"); svf.isValid())
+        svfPanel.loadStateFromVt (svf);
+    if (const auto bp3 = state.getChildWithName ("bp3"); bp3.isValid())
+        bp3Panel.loadStateFromVt (bp3);
 }
 
 void Filter_MainPanel::filterModeChanged()
 {
     // Types 2 to 5 have no panel in this edition; their tabs stay empty.
-    tabs.setCurrentTabIndex (juce::jlimit (0, maxTab, typeButton.getCurrentIndex()), true);
+    const int type = juce::jlimit (0, maxTab, typeButton.getCurrentIndex());
+    tabs.setCurrentTabIndex (type, true);
+    if (type == 0)
+    {
+        svfPanel.checkModListenerState();
+        svfPanel.updateDisp();
+    }
+    else if (type == 1)
+    {
+        bp3Panel.checkModListenerState();
+        bp3Panel.updateDisp();
+    }
 }
 
 void Filter_MainPanel::onoffButtonStateChange()

@@ -6,14 +6,15 @@
 #include "lookandfeel/QoCLAF_IconButtons.h"
 #include "lookandfeel/QoCLAF_LabelLooks.h"
 #include "panels/filter/Filter_PanLevPanel.h"
+#include "panels/filter/Filter_ResoPanel.h"
+#include "panels/filter/Filter_SvfPanel.h"
 
 class FilterEngineData;
 class QoParamAttacher;
 
 // The main filter's zone of the editor: power, type selector and mix on the top strip,
-// one tab per filter type below, and pan and level in the right column. The engine
-// panels of the first two tabs are still empty here; the others stay empty in this
-// edition.
+// one tab per filter type below, and pan and level in the right column. Only the
+// first two types have a page in this edition; the other tabs stay empty.
 class Filter_MainPanel : public QoGuiBase
 {
 public:
@@ -35,7 +36,8 @@ public:
     juce::TextButton powerButton;
     juce::Label mixLabel;
     QoModulatableKnob mixKnob { 2 };
-    juce::Component svfPanel, bp3Panel;
+    Filter_SvfPanel svfPanel;
+    Filter_ResoPanel bp3Panel;
     juce::TabbedComponent tabs { juce::TabbedButtonBar::TabsAtTop };
 
 private:

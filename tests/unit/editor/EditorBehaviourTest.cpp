@@ -42,7 +42,7 @@ TEST (EditorSnapshot, zonesShowTheirColours)
         const char* zone;
     };
     const Probe probes[] = {
-        { 400, 200, 0xff4e4e4e, "filter body" },     { 830, 340, 0xff4e4e4e, "filter body, right part" },
+        { 400, 200, 0xff292929, "SVF display" },     { 830, 340, 0xff4e4e4e, "filter body, right part" },
         { 6, 200, 0xff202020, "filter frame" },       { 900, 41, 0xff6b6b6b, "master header" },
         { 866, 340, 0xff4e4e4e, "master body" },      { 400, 450, 0xff202020, "modulation rack" },
         { 857, 200, 0xff303030, "gap between zones" }, { 900, 565, 0xff303030, "tooltip strip" },
@@ -59,7 +59,7 @@ TEST (EditorSnapshot, zonesShowTheirColours)
     const auto scaled = rig.editor->createComponentSnapshot (rig.editor->getLocalBounds(), true, 1.0f);
     savePng (scaled, snapshotFile ("editor-130.png"));
     EXPECT_EQ (scaled.getWidth(), 1241);
-    EXPECT_EQ (scaled.getPixelAt (520, 260).getARGB(), 0xff4e4e4eu);
+    EXPECT_EQ (scaled.getPixelAt (520, 260).getARGB(), 0xff292929u);
     EXPECT_EQ (scaled.getPixelAt (520, 585).getARGB(), 0xff202020u);
 }
 

@@ -1,25 +1,8 @@
-#include "unit/editor/EditorRig.h"
+#include "unit/editor/HostParams.h"
 #include <gtest/gtest.h>
 
 namespace
 {
-void setHost (EditorRig& rig, const juce::String& id, float normalised)
-{
-    rig.processor.valueTreeState.getParameter (id)->setValueNotifyingHost (normalised);
-}
-
-// Counts what the editor sends back to one host parameter.
-struct WriteBackCounter : juce::AudioProcessorParameter::Listener
-{
-    explicit WriteBackCounter (juce::AudioProcessorParameter& p) : param (p) { param.addListener (this); }
-    ~WriteBackCounter() override { param.removeListener (this); }
-    void parameterValueChanged (int, float) override { ++writes; }
-    void parameterGestureChanged (int, bool) override { ++writes; }
-
-    juce::AudioProcessorParameter& param;
-    int writes = 0;
-};
-
 constexpr float typeStep = 1.0f / 5.0f;
 } // namespace
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "editor/controls/RateCtrlPanel.h"
+#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "panels/filter/Filter_ResoCtrlPanelBase.h"
+
+class QoParamAttacher;
+
+// The 3BP's band LFO: rate (free or synced), depth and the bipolar switch, all in
+// the "filtermain" tree.
+class Filter_ResoLfoCtrlPanel : public Filter_ResoCtrlPanelBase
+{
+public:
+    Filter_ResoLfoCtrlPanel();
+    ~Filter_ResoLfoCtrlPanel() override;
+
+    void setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTree filterTree, QoParamAttacher&);
+    void loadStateFromVt (juce::ValueTree state);
+    void initall();
+    void checkModListenerState();
+    void resized() override;
+
+    RateCtrlPanel rateCtrl;
+    juce::Label amountLabel;
+    QoModulatableKnob amountKnob { 2 };
+    juce::TextButton bipolarButton;
+    // Where the waveform selector sits.
+    juce::Rectangle<int> waveformArea;
+
+private:
+    juce::SharedResourcePointer<QoCLAF_LfoButton> lfoButtonLook;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_ResoLfoCtrlPanel)
+};

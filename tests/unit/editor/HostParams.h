@@ -1,0 +1,49 @@
+#pragma once
+
+#include "unit/editor/EditorRig.h"
+
+inline void setHost (EditorRig& rig, const juce::String& id, float normalised)
+{
+    rig.processor.valueTreeState.getParameter (id)->setValueNotifyingHost (normalised);
+}
+
+// Counts what the editor sends back to one host parameter.
+struct WriteBackCounter : juce::AudioProcessorParameter::Listener
+{
+    explicit WriteBackCounter (juce::AudioProcessorParameter& p) : param (p) { param.addListener (this); }
+    ~WriteBackCounter() override { param.removeListener (this); }
+    void parameterValueChanged (int, float) override { ++writes; }
+    void parameterGestureChanged (int, bool) override { ++writes; }
+
+    juce::AudioProcessorParameter& param;
+    int writes = 0;
+};
+
+// Puts the editor on the desktop, so its displays count as showing.
+inline void showOnScreen (EditorRig& rig)
+{
+    rig.editor->addToDesktop (0);
+    rig.editor->setVisible (true);
+}
+
+// Runs the processor on a few blocks of noise, as a host's audio thread would.
+inline void runAudio (EditorRig& rig, int blocks = 4)
+{
+    constexpr int blockSize = 512;
+    auto& p = rig.processor;
+    if (p.getSampleRate() <= 0.0)
+    {
+        p.setRateAndBufferSizeDetails (44100.0, blockSize);
+        p.prepareToPlay (44100.0, blockSize);
+    }
+    juce::AudioBuffer<float> buffer (juce::jmax (p.getTotalNumInputChannels(), p.getTotalNumOutputChannels()), blockSize);
+    juce::MidiBuffer midi;
+    juce::Random random (7);
+    for (int b = 0; b < blocks; ++b)
+    {
+        for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+            for (int i = 0; i < blockSize; ++i)
+                buffer.setSample (ch, i, random.nextFloat() * 0.5f - 0.25f);
+        p.processBlock (buffer, midi);
+    }
+}
