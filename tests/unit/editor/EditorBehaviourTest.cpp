@@ -1,23 +1,10 @@
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/Snapshots.h"
 #include <gtest/gtest.h>
 
 namespace
 {
 using Editor = QOVantorAudioProcessorEditor;
-
-// The build folder keeps the snapshots, wherever the test binary is run from.
-juce::File snapshotFile (const juce::String& name)
-{
-    return juce::File (QO_SNAPSHOT_DIR).getChildFile (name);
-}
-
-void savePng (const juce::Image& image, const juce::File& file)
-{
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    juce::PNGImageFormat().writeImageToStream (image, stream);
-}
 
 juce::ValueTree addStepSequencer (QOVantorAudioProcessor& processor)
 {

@@ -1,4 +1,5 @@
 #include "unit/editor/HostParams.h"
+#include "unit/editor/Snapshots.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -251,6 +252,7 @@ TEST (SvfDisplay, curveFollowsCutoffAndResonanceFromTheHost)
         EXPECT_TRUE (pumpLong ([&] { return display.curve.getPath() != before; })) << change.first;
         EXPECT_NE (display.handle.getPath(), handleBefore) << change.first;
     }
+    saveSnapshot (*rig.editor, rig.mainPanel().filterPanel, "filter-svf.png");
 }
 
 TEST (SvfDisplay, noDisplayWorkWhileHiddenOrSwitchedOff)
