@@ -11,6 +11,8 @@ constexpr float maxRateHz = 20.001f;
 Filter_ResoLfoCtrlPanel::Filter_ResoLfoCtrlPanel()
     : Filter_ResoCtrlPanelBase ("LFO", 0.85f), rateCtrl (colorTheme->filterAccentColor)
 {
+    addAndMakeVisible (waveformButton);
+    waveformButton.setBgColor (colorTheme->filterLabelBgColor);
     addAndMakeVisible (rateCtrl);
     rateCtrl.setBgColor (colorTheme->filterLabelBgColor);
     rateCtrl.setModThumbColor (colorTheme->filterLabelBgColor.darker (0.3f));
@@ -40,6 +42,7 @@ Filter_ResoLfoCtrlPanel::~Filter_ResoLfoCtrlPanel()
 void Filter_ResoLfoCtrlPanel::setAttachment (juce::AudioProcessorValueTreeState&, juce::ValueTree filterTree,
                                              QoParamAttacher& attacher)
 {
+    waveformButton.prepareParams (filterTree, attacher, "A2_r0");
     rateCtrl.prepareParams (filterTree, attacher, "A2_", defaultOf ('h') > 0.5f, (int) defaultOf ('j'), maxRateHz,
                             defaultOf ('k'));
     amountKnob.prepareParams (filterTree, attacher, "A2_p", defaultOf ('p'), { 0.0, 1.0 }, {});
@@ -52,6 +55,7 @@ void Filter_ResoLfoCtrlPanel::setAttachment (juce::AudioProcessorValueTreeState&
 
 void Filter_ResoLfoCtrlPanel::loadStateFromVt (juce::ValueTree state)
 {
+    waveformButton.setWaveform ((int) storedValue (state, 'r'));
     amountKnob.initKnobUnit (storedValue (state, 'p'));
     bipolarButton.setToggleState (storedValue (state, 'y') > 0.5f, juce::sendNotification);
     const float freeRate = storedValue (state, 'k'), division = storedValue (state, 'j');
@@ -65,6 +69,7 @@ void Filter_ResoLfoCtrlPanel::loadStateFromVt (juce::ValueTree state)
 void Filter_ResoLfoCtrlPanel::initall()
 {
     bipolarButton.setToggleState (false, juce::sendNotification);
+    waveformButton.setWaveform ((int) defaultOf ('r'));
     amountKnob.initKnobUnit (defaultOf ('p'));
     rateCtrl.initall();
 }
@@ -93,7 +98,8 @@ void Filter_ResoLfoCtrlPanel::resized()
     const int bw = juce::jmin ((int) (0.15f * (float) r), r);
     const int q = (int) (0.25f * (float) rh);
     bipolarButton.setBounds (R - bw, cy + q, bw, juce::jmax (rh - 2 * q, 0));
-    waveformArea = { cx + (int) (0.06f * (float) (r - bw)), cy, juce::jmax (r - bw - 2 * (int) (0.06f * (float) (r - bw)), 0), rh };
+    const int u = (int) (0.06f * (float) (r - bw));
+    waveformButton.setBounds (cx + u, cy, juce::jmax (r - bw - 2 * u, 0), rh);
 
     const int g = juce::jmin (juce::jlimit (1, 24, (int) (0.08f * (float) r)), hc - rh);
     const int ry = cy + rh + g, h2 = hc - rh - g;

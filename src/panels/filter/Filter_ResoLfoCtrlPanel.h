@@ -1,12 +1,13 @@
 #pragma once
 
+#include "editor/controls/LFO_WaveformButton.h"
 #include "editor/controls/RateCtrlPanel.h"
 #include "lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/filter/Filter_ResoCtrlPanelBase.h"
 
 class QoParamAttacher;
 
-// The 3BP's band LFO: rate (free or synced), depth and the bipolar switch, all in
+// The 3BP's band LFO: waveform, rate (free or synced), depth and the bipolar switch, all in
 // the "filtermain" tree.
 class Filter_ResoLfoCtrlPanel : public Filter_ResoCtrlPanelBase
 {
@@ -20,12 +21,11 @@ public:
     void checkModListenerState();
     void resized() override;
 
+    LFO_WaveformButton waveformButton { false };
     RateCtrlPanel rateCtrl;
     juce::Label amountLabel;
     QoModulatableKnob amountKnob { 2 };
     juce::TextButton bipolarButton;
-    // Where the waveform selector sits.
-    juce::Rectangle<int> waveformArea;
 
 private:
     juce::SharedResourcePointer<QoCLAF_LfoButton> lfoButtonLook;

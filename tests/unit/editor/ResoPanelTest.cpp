@@ -9,14 +9,6 @@ Filter_ResoPanel& resoPanelOf (EditorRig& rig)
     return rig.mainPanel().filterPanel.bp3Panel;
 }
 
-template <typename Predicate>
-bool pumpLong (Predicate done)
-{
-    for (int waited = 0; waited < 2500 && ! done(); waited += 10)
-        pump (10);
-    return done();
-}
-
 struct Bounds
 {
     juce::Component* c;
@@ -51,6 +43,7 @@ TEST (ResoPanel, layoutAtTheTabSize)
         { &panel.bpModPanel, { 280, 168, 265, 55 }, "band modulation" },
         { &panel.display, { 187, 8, 451, 74 }, "display" },
         { &lfo.title, { 1, 1, 11, 116 }, "LFO title" },
+        { &lfo.waveformButton, { 28, 6, 97, 36 }, "waveform" },
         { &lfo.bipolarButton, { 131, 15, 19, 18 }, "bipolar" },
         { &lfo.rateCtrl, { 22, 52, 67, 65 }, "rate" },
         { &lfo.amountLabel, { 97, 58, 53, 17 }, "Amt label" },
@@ -66,7 +59,6 @@ TEST (ResoPanel, layoutAtTheTabSize)
         { &panel.bpModPanel.slots[0], { 104, 19, 25, 25 }, "band slot 1" },
         { &panel.bpModPanel.slots[1], { 136, 19, 25, 25 }, "band slot 2" },
     });
-    EXPECT_EQ (lfo.waveformArea, juce::Rectangle<int> (28, 6, 97, 36));
     EXPECT_TRUE (panel.routeLabel.getBounds().isEmpty());
 
     for (auto size : { juce::Point<int> (0, 0), juce::Point<int> (3, 2), juce::Point<int> (40, 10) })
@@ -186,6 +178,7 @@ void scramble (EditorRig& rig)
     for (auto* id : { "A2_a0", "A2_b0", "A2_c0", "A2_d0", "A2_e0", "A2_f0", "A2_g0", "A2_m0", "A2_n0" })
         setHost (rig, id, 0.9f);
     auto& tree = rig.processor.filterMainTree;
+    tree.setProperty ("A2_r0", 5, nullptr);
     for (auto* id : { "A2_k0", "A2_p0", "A2_s0", "A2_t0", "A2_u0", "A2_v0", "A2_w0", "A2_x0" })
         tree.setProperty (id, 0.97, nullptr);
     for (auto* id : { "A2_h0", "A2_y0" })
@@ -219,6 +212,7 @@ TEST (ResoPanel, initallWritesTheResetValues)
                     { "A2_g0", 0.5f, true },    { "A2_m0", 0.3f, true },     { "A2_n0", 0, true },
                     { "A2_h0", 0, false },      { "A2_j0", 10, false },      { "A2_k0", 0.3f, false },
                     { "A2_p0", 0.5f, false },   { "A2_y0", 0, false },       { "A2_s0", 0, false },
+                    { "A2_r0", 0, false },
                     { "A2_t0", 0, false },      { "A2_u0", 0.5f, false },    { "A2_v0", 0.5f, false },
                     { "A2_w0", 0.116784f, false }, { "A2_x0", 0.8824f, false } },
                   "initall");
@@ -238,7 +232,7 @@ TEST (ResoPanel, loadingAStateWithoutPropertiesGivesTheDefaults)
                     { "A2_d0", 0.66f, true },   { "A2_e0", 0, true },        { "A2_m0", 0.3f, true },
                     { "A2_g0", 0.5f, true },    { "A2_n0", 0, true },        { "A2_h0", 0, false },
                     { "A2_j0", 10, false },     { "A2_k0", 0.3f, false },    { "A2_p0", 0.5f, false },
-                    { "A2_y0", 0, false },      { "A2_t0", 0.3f, false },    { "A2_u0", 0.5f, false },
+                    { "A2_y0", 0, false },      { "A2_r0", 0, false },      { "A2_t0", 0.3f, false },    { "A2_u0", 0.5f, false },
                     { "A2_w0", 0.116784f, false }, { "A2_x0", 0.8824f, false } },
                   "empty load");
 

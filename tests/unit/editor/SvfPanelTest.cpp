@@ -11,15 +11,6 @@ Filter_SvfPanel& svfPanelOf (EditorRig& rig)
     return rig.mainPanel().filterPanel.svfPanel;
 }
 
-// Waits longer than pumpUntil: the displays' supervising timers tick every 600 ms.
-template <typename Predicate>
-bool pumpLong (Predicate done)
-{
-    for (int waited = 0; waited < 2500 && ! done(); waited += 10)
-        pump (10);
-    return done();
-}
-
 juce::MouseEvent pressAt (juce::Component& c, juce::Point<float> p)
 {
     const auto now = juce::Time::getCurrentTime();
@@ -253,6 +244,23 @@ TEST (SvfDisplay, curveFollowsCutoffAndResonanceFromTheHost)
         EXPECT_NE (display.handle.getPath(), handleBefore) << change.first;
     }
     saveSnapshot (*rig.editor, rig.mainPanel().filterPanel, "filter-svf.png");
+}
+
+TEST (SvfDisplay, handleStaysInsideAtTheCorners)
+{
+    EditorRig rig;
+    auto& display = svfPanelOf (rig).display;
+    const auto inside = display.getLocalBounds().toFloat();
+    for (auto corner : { std::pair<float, float> { 1.0f, 1.0f }, { 0.0f, 0.0f }, { 1.0f, 0.0f } })
+    {
+        setHost (rig, "A1_a0", corner.first);
+        setHost (rig, "A1_b0", corner.second);
+        display.drawPosCircle();
+        const auto ring = display.handle.getPath().getBounds();
+        EXPECT_FALSE (ring.isEmpty());
+        EXPECT_TRUE (inside.expanded (1.0f).contains (ring)) << ring.toString() << " at " << corner.first << ", "
+                                                             << corner.second;
+    }
 }
 
 TEST (SvfDisplay, noDisplayWorkWhileHiddenOrSwitchedOff)
