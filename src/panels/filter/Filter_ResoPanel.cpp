@@ -215,14 +215,15 @@ void Filter_ResoPanel::setAttachment (juce::AudioProcessorValueTreeState& apvts,
     lfoPanel.setAttachment (apvts, tree, attacher);
     envPanel.setAttachment (apvts, tree, attacher);
 
-    // The range is edited live and kept out of the undo history.
+    // The range is edited live and kept out of the undo history. Tree changes reach the
+    // slider asynchronously, so a load on the host's thread is shown on the message thread.
     for (auto letter : rangeLetters)
     {
         const juce::Identifier id (juce::String ("A2_") + letter + "0");
         if (! tree.hasProperty (id))
             tree.setProperty (id, Filter_ResoCtrlPanelBase::defaultOf (letter), nullptr);
         auto& end = letter == 'w' ? rangeSlider.getMinValueObject() : rangeSlider.getMaxValueObject();
-        end.referTo (tree.getPropertyAsValue (id, nullptr, true));
+        end.referTo (tree.getPropertyAsValue (id, nullptr, false));
         end.addListener (this);
     }
 }

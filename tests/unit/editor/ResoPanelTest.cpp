@@ -99,6 +99,11 @@ TEST (ResoPanel, frequencyTexts)
     EXPECT_EQ (treeValue (rig, "A2_w0"), 0.0f) << "the range is stored in the tree";
     EXPECT_EQ (treeValue (rig, "A2_x0"), 1.0f);
 
+    // A load or undo that rewrites the tree moves the slider and the caption.
+    rig.processor.filterMainTree.setProperty ("A2_x0", 0.5, nullptr);
+    ASSERT_TRUE (pumpUntil ([&] { return panel.getRangeText (true) == "1kHz"; })) << panel.getRangeText (true).toStdString();
+    EXPECT_EQ (panel.rangeSlider.getMaxValue(), 0.5);
+
     auto text = [&] (QoModulatableKnob& knob, double v) { return knob.knob.getTextFromValue (v); };
     using R = Filter_ResoPanel;
     using E = Filter_ResoEnvCtrlPanel;
