@@ -278,10 +278,12 @@ TEST (SvfDisplay, noDisplayWorkWhileHiddenOrSwitchedOff)
 
     setHost (rig, "A0_a0", 0.0f); // power off disables both
     EXPECT_TRUE (pumpLong ([&] { return ! svf.isPolling() && ! bp3.isPolling(); }));
+    EXPECT_FALSE (svf.curve.isVisible() || svf.handle.isVisible() || bp3.bands.isVisible()) << "drawings hidden";
 
     setHost (rig, "A0_a0", 1.0f);
     setHost (rig, "A0_e0", 0.0f);
     EXPECT_TRUE (pumpLong ([&] { return svf.isPolling() && ! bp3.isPolling(); }));
+    EXPECT_TRUE (svf.curve.isVisible() && svf.handle.isVisible());
 
     // With the editor closed nothing takes what the engines publish.
     rig.close();
