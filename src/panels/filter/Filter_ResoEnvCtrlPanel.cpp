@@ -7,18 +7,18 @@ namespace
 struct KnobSpec
 {
     const char* caption;
-    const char* head;
-    float initValue;    // what "Initialize All Param Values" sets
+    char letter;     // of the IDs "A2_" + letter + digit
+    float initValue; // what "Initialize All Param Values" sets
     bool bipolar;
     juce::String (*text) (double);
     const char* tooltip;
 };
 
 const KnobSpec specs[Filter_ResoEnvCtrlPanel::numKnobs] {
-    { "Attack", "A2_s", 0.0f, false, Filter_ResoCtrlPanelBase::plainText, "Sets the attack time" },
-    { "Release", "A2_t", 0.0f, false, Filter_ResoCtrlPanelBase::plainText, "Sets the release time" },
-    { "InGain", "A2_u", 0.5f, true, Filter_ResoCtrlPanelBase::decibelText, "Sets the input gain" },
-    { "Amt", "A2_v", 0.5f, true, Filter_ResoCtrlPanelBase::signedPercentText, "Sets the env follower amount" },
+    { "Attack", 's', 0.0f, false, Filter_ResoCtrlPanelBase::plainText, "Sets the attack time" },
+    { "Release", 't', 0.0f, false, Filter_ResoCtrlPanelBase::plainText, "Sets the release time" },
+    { "InGain", 'u', 0.5f, true, Filter_ResoCtrlPanelBase::decibelText, "Sets the input gain" },
+    { "Amt", 'v', 0.5f, true, Filter_ResoCtrlPanelBase::signedPercentText, "Sets the env follower amount" },
 };
 } // namespace
 
@@ -41,7 +41,9 @@ void Filter_ResoEnvCtrlPanel::setAttachment (juce::AudioProcessorValueTreeState&
     for (int k = 0; k < numKnobs; ++k)
     {
         auto& knob = knobs[(size_t) k];
-        knob.prepareParams (filterTree, attacher, specs[k].head, defaultOf (specs[k].head[3]), { 0.0, 1.0 }, {});
+        const char letter = specs[k].letter;
+        knob.prepareParams (filterTree, attacher, "A2_" + juce::String::charToString (letter), defaultOf (letter),
+                            { 0.0, 1.0 }, {});
         if (specs[k].bipolar)
             knob.knob.getProperties().set (QoPropKey::biFlag, 1);
         knob.knob.textFromValueFunction = specs[k].text;
@@ -52,7 +54,7 @@ void Filter_ResoEnvCtrlPanel::setAttachment (juce::AudioProcessorValueTreeState&
 void Filter_ResoEnvCtrlPanel::loadStateFromVt (juce::ValueTree state)
 {
     for (int k = 0; k < numKnobs; ++k)
-        knobs[(size_t) k].initKnobUnit (storedValue (state, specs[k].head[3]));
+        knobs[(size_t) k].initKnobUnit (storedValue (state, specs[k].letter));
 }
 
 void Filter_ResoEnvCtrlPanel::initall()
