@@ -1,5 +1,6 @@
 #include "editor/controls/Mslider.h"
 
+#include "editor/controls/StepGrid.h"
 #include "editor/controls/StepPropertyId.h"
 #include "lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
@@ -132,12 +133,8 @@ void Mslider::paint (juce::Graphics& g)
 
 void Mslider::resized()
 {
-    const auto b = getLocalBounds();
-    const int W = juce::jmax (b.getWidth() - 2, 0);
-    const int H = juce::jmax (b.getHeight() - 2, 0);
-    const int y1 = b.getY() + 1;
-    const int c = (int) ((float) W / (float) numSteps);
-    const int x0 = b.getX() + 1 + (int) ((float) (W - numSteps * c) * 0.5f);
+    const StepGrid grid (getLocalBounds());
+    const int c = grid.column, x0 = grid.left, y1 = grid.top, H = grid.height;
 
     stepBounds.clear();
     stepIndexList.clear();
