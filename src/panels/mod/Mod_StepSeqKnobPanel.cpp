@@ -1,13 +1,8 @@
 #include "panels/mod/Mod_StepSeqKnobPanel.h"
 
 #include "lookandfeel/QoLookProps.h"
+#include "panels/mod/HundredthsText.h"
 #include "plugin/QoParamAttacher.h"
-
-juce::String Mod_StepSeqKnobPanel::valueText (double v, bool percent)
-{
-    const auto text = juce::String ((int) std::floor (v * 100.0));
-    return percent ? text + "%" : text;
-}
 
 Mod_StepSeqKnobPanel::Mod_StepSeqKnobPanel (const Row* r, int numRows, Style style) : rows (r)
 {
@@ -64,7 +59,7 @@ void Mod_StepSeqKnobPanel::prepareParams (juce::ValueTree unitTree, QoParamAttac
         knob.prepareParams (unitTree, attacher, head + juce::String::charToString (row.letter), row.defaultValue,
                             { row.minimum, 1.0, 0.0, 1.0 }, {});
         const bool percent = row.percent;
-        knob.knob.textFromValueFunction = [percent] (double v) { return valueText (v, percent); };
+        knob.knob.textFromValueFunction = [percent] (double v) { return hundredthsText (v, percent); };
         knob.knob.updateText();
     }
 }

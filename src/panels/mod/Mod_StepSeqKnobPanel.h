@@ -22,9 +22,6 @@ public:
         const char* tooltip;
     };
 
-    // The text of a box: the value times 100 rounded down, "%" where the row asks.
-    static juce::String valueText (double v, bool percent);
-
     // Binds each box to head + letter + "0" and its slots to digits 1-4.
     virtual void prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head);
 
