@@ -1,6 +1,7 @@
 #include "editor/controls/StepSeq_AdvancedPanel.h"
 
 #include "editor/Plugin_MainPanel.h"
+#include "editor/presets/UnitPresetDocument.h"
 #include "lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
 
@@ -133,14 +134,13 @@ void StepSeq_AdvancedPanel::handleCtrlPanelCommand (int command)
 
 juce::XmlElement StepSeq_AdvancedPanel::getXmlStateForSaveingPreset (const juce::String& presetName) const
 {
-    juce::XmlElement preset ("Preset");
-    for (int i = 0; i < unitTree.getNumProperties(); ++i)
-    {
-        const auto name = unitTree.getPropertyName (i);
-        preset.setAttribute (name.toString().getLastCharacters (2), unitTree[name].toString());
-    }
-    preset.setAttribute ("presetname", presetName);
-    return preset;
+    return UnitPresetDocument::write (unitTree, presetName);
+}
+
+void StepSeq_AdvancedPanel::loadStepSeqStatesFromVt (ModId id, juce::ValueTree preset)
+{
+    if (auto* main = findParentComponentOfClass<Plugin_MainPanel>())
+        main->modRackPanel.rackContent.loadStepSeqStatesFromVt (id, preset);
 }
 
 void StepSeq_AdvancedPanel::closeAdvPanel()

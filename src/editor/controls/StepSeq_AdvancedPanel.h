@@ -35,6 +35,8 @@ public:
     // The unit preset: every property of the unit tree under the last two characters of
     // its ID, and the preset's name.
     [[nodiscard]] juce::XmlElement getXmlStateForSaveingPreset (const juce::String& presetName) const;
+    // Hands a loaded step preset to the unit's panel in the rack, which applies it.
+    void loadStepSeqStatesFromVt (ModId unit, juce::ValueTree preset);
     void closeAdvPanel();
 
     void paint (juce::Graphics&) override;

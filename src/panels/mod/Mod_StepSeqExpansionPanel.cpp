@@ -4,14 +4,14 @@
 
 namespace
 {
-const Mod_StepSeqKnobPanel::Row rows[Mod_StepSeqExpansionPanel::numBoxes] {
+const Mod_StepSeqKnobPanel::Row expansionRows[Mod_StepSeqExpansionPanel::numBoxes] {
     { "Shuffle", 'n', -1.0, 0.0f, 1, true, "Sets the shuffle amount +/- 100%" },
     { "Jitter", 'o', 0.0, 0.0f, 1, false, "Adding to small random signal to the output" },
     { "Smooth", 'p', 0.0, 0.0f, 1, true, "Controls the smoothness" },
 };
 } // namespace
 
-Mod_StepSeqExpansionPanel::Mod_StepSeqExpansionPanel() : Mod_StepSeqKnobPanel (rows, numBoxes, { 0.81f, "Medium", 0.8f })
+Mod_StepSeqExpansionPanel::Mod_StepSeqExpansionPanel() : Mod_StepSeqKnobPanel (expansionRows, numBoxes, { 0.81f, "Medium", 0.8f })
 {
 }
 

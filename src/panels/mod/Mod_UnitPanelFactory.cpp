@@ -2,6 +2,8 @@
 
 #include "editor/controls/QoDragDescription.h"
 #include "panels/mod/Mod_EmptyUnitPanel.h"
+#include "panels/mod/Mod_GateSeqPanel.h"
+#include "panels/mod/Mod_StepSeqPanel.h"
 
 namespace
 {
@@ -20,11 +22,11 @@ const Creator creators[] {
     make<Mod_EmptyUnitPanel>, // rnd
     make<Mod_EmptyUnitPanel>, // envf
     make<Mod_EmptyUnitPanel>, // xy
-    make<Mod_EmptyUnitPanel>, // stepSeq
+    make<Mod_StepSeqPanel>,   // stepSeq
     make<Mod_EmptyUnitPanel>, // shaper
     make<Mod_EmptyUnitPanel>, // twodLfo
     make<Mod_EmptyUnitPanel>, // macro
-    make<Mod_EmptyUnitPanel>, // gateSeq
+    make<Mod_GateSeqPanel>,   // gateSeq
     make<Mod_EmptyUnitPanel>, // math
 };
 static_assert (std::size (creators) == numModKinds, "one creator per unit kind");
