@@ -229,6 +229,22 @@ TEST_F (StepSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseShowOpenAndLane)
     EXPECT_FALSE (panel.mslider.sliders[6].isVisible()) << "the loaded links reach the bars";
 }
 
+TEST_F (StepSeqInRack, anUndoThroughTheEditorRestoresTheLinksShown)
+{
+    rack.undo().beginNewTransaction();
+    panel.getUnitTree().setProperty (panel.paramId ("q3"), 1, &rack.undo());
+    panel.updateMsliderSteps();
+    ASSERT_FALSE (panel.mslider.sliders[4].isVisible());
+    rack.undo().beginNewTransaction();
+
+    rack.rig.editor->triggerUndoRedo (0);
+    pump (100);
+    EXPECT_TRUE (panel.mslider.sliders[4].isVisible());
+    rack.rig.editor->triggerUndoRedo (1);
+    pump (100);
+    EXPECT_FALSE (panel.mslider.sliders[4].isVisible());
+}
+
 TEST_F (StepSeqInRack, snapshot)
 {
     for (int k = 0; k < 16; ++k)
