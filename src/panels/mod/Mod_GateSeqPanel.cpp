@@ -1,0 +1,251 @@
+#include "panels/mod/Mod_GateSeqPanel.h"
+
+#include "editor/controls/GateSeqDirSelPanel.h"
+#include "editor/controls/StepPropertyId.h"
+#include "lookandfeel/QoLookProps.h"
+#include "panels/mod/HundredthsText.h"
+#include "panels/mod/Mod_MainPanel.h"
+#include "plugin/QoParamAttacher.h"
+
+namespace
+{
+// A randomised cell is on with probability 0.45.
+constexpr float offBelow = 0.55f;
+
+int truncMul (int v, float f)
+{
+    return (int) ((float) v * f);
+}
+
+const char* const excludedSuffixes[] { "j1", "j2", "j3", "j4", "k1", "k2", "k3", "k4", "n1", "n2", "n3", "n4" };
+} // namespace
+
+Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
+    : Mod_UnitPanelBase (id, handler),
+      gridPanel (id - ModIds::firstGateSeq, handler),
+      rateCtrlPanel (colorTheme->gateSeqColor)
+{
+    const auto& theme = *colorTheme;
+    const auto accent = theme.gateSeqColor;
+    addAndMakeVisible (gridBgPath);
+    gridBgPath.setFill (theme.displayBgColor);
+    addAndMakeVisible (gridPanel);
+    addAndMakeVisible (rateCtrlPanel);
+
+    titleLabel.getProperties().set (QoPropKey::fontSize, 0.67);
+
+    addAndMakeVisible (shuffleLabel);
+    shuffleLabel.setLookAndFeel (&labelLook.get());
+    shuffleLabel.setText ("Shuffle", juce::dontSendNotification);
+    shuffleLabel.setJustificationType (juce::Justification::centredLeft);
+    shuffleLabel.setEditable (false, false, false);
+    shuffleLabel.setColour (juce::Label::backgroundColourId, theme.unitBodyColor);
+    shuffleLabel.setColour (juce::Label::textColourId, theme.labelTextColor);
+    QoLookProps::writeColour (shuffleLabel, QoPropKey::bgColor, theme.unitBodyColor);
+    shuffleLabel.getProperties().set (QoPropKey::fontSize, 0.62);
+    shuffleLabel.getProperties().set (QoPropKey::fontFace, "Medium");
+
+    initPowerButton (dirSelButton, "Show", theme.displayBgColor, theme.displayBgColor, accent.brighter (0.1f),
+                     accent.darker (0.4f));
+    dirSelButton.setLookAndFeel (&circleArrowLook.get());
+    dirSelButton.setTooltip ("Selects running the direction");
+    dirSelButton.setClickingTogglesState (false);
+    dirSelButton.getProperties().set (QoPropKey::svgName, "cate");
+    QoLookProps::writeColour (dirSelButton, QoPropKey::bgColor, theme.displayBgColor);
+    dirSelButton.onClick = [this] { openDirSelPanel(); };
+
+    addAndMakeVisible (diceButton);
+    diceButton.setButtonText ("Dice");
+    diceButton.setLookAndFeel (&diceLook.get());
+    diceButton.getProperties().set (QoPropKey::fontSize, 0.7);
+    diceButton.getProperties().set (QoPropKey::svg, 1);
+    QoLookProps::writeColour (diceButton, QoPropKey::outlineColor, juce::Colours::transparentBlack);
+    diceButton.setColour (juce::TextButton::buttonColourId, theme.unitBodyColor);
+    diceButton.setColour (juce::TextButton::buttonOnColourId, theme.unitBodyColor);
+    diceButton.setColour (juce::TextButton::textColourOffId, accent.darker (0.2f));
+    diceButton.setColour (juce::TextButton::textColourOnId, accent.brighter (0.8f));
+    diceButton.setTooltip ("Left click: randomize, Right click: initialize");
+    diceButton.onClick = [this] { rollDice(); };
+
+    addAndMakeVisible (revButton);
+    revButton.setLookAndFeel (&backButtonLook.get());
+    revButton.setClickingTogglesState (true);
+    revButton.getProperties().set (QoPropKey::fontSize, 1.0);
+    QoLookProps::writeColour (revButton, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.5f));
+    revButton.setColour (juce::TextButton::buttonOnColourId, theme.selectorOnColor);
+    revButton.setColour (juce::TextButton::buttonColourId, theme.unitBodyColor);
+    revButton.setColour (juce::TextButton::textColourOffId, theme.selectorTextOffColor.brighter (0.9f));
+    revButton.setColour (juce::TextButton::textColourOnId, theme.selectorTextOnColor);
+    revButton.setButtonText ("rev");
+    revButton.setTooltip ("Reverses the running direction");
+
+    addAndMakeVisible (stepSizeSlider);
+    stepSizeSlider.setName ("StepSize");
+    stepSizeSlider.setTooltip ("Set the step size");
+    stepSizeSlider.setLookAndFeel (&numboxLook.get());
+    stepSizeSlider.getProperties().set (QoPropKey::fontSize, 0.8);
+    stepSizeSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    stepSizeSlider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
+    stepSizeSlider.setRotaryParameters (juce::MathConstants<float>::pi * 1.25f, juce::MathConstants<float>::pi * 2.75f,
+                                        true);
+    const auto velocityKeys =
+        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier);
+    stepSizeSlider.setVelocityModeParameters (1.0, 1, theme.knobVelocityOffset, true, velocityKeys);
+    stepSizeSlider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::black);
+    stepSizeSlider.setColour (juce::Slider::textBoxBackgroundColourId, theme.displayBgColor);
+    stepSizeSlider.setColour (juce::Slider::thumbColourId, accent.brighter (0.5f).withAlpha (0.1f));
+    stepSizeSlider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffdddddd));
+
+    addAndMakeVisible (shuffleKnob);
+    auto& shuffle = shuffleKnob.knob;
+    shuffle.setName ("Shuffle");
+    shuffleKnob.setBgColor (theme.unitBodyColor);
+    shuffleKnob.setTextColor (theme.labelTextColor);
+    shuffle.setColour (juce::Slider::thumbColourId, accent.brighter (0.5f).withAlpha (0.1f));
+    for (auto& slot : shuffleKnob.modKnobs)
+        slot.setOutlineColor (theme.modSlotOutlineColor);
+    shuffleKnob.modKnobRatio = 0.25f;
+    shuffleKnob.modKnobPlacement = 0;
+    shuffleKnob.bigSlotLayout = true;
+    shuffleKnob.makeNumbox();
+    shuffle.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
+    shuffle.setColour (juce::Slider::textBoxBackgroundColourId, theme.knobTextBoxBgColor);
+    shuffle.getProperties().set (QoPropKey::fontFace, "Medium");
+    shuffle.getProperties().set (QoPropKey::fontSize, 0.7);
+    shuffle.setVelocityModeParameters (1.0, 1, theme.knobVelocityOffset, true, velocityKeys);
+    shuffle.setTooltip ("Sets the shuffle amount +/- 100%");
+}
+
+Mod_GateSeqPanel::~Mod_GateSeqPanel()
+{
+    for (auto* b : { &dirSelButton, &revButton, static_cast<juce::TextButton*> (&diceButton) })
+        b->setLookAndFeel (nullptr);
+    stepSizeSlider.setLookAndFeel (nullptr);
+    shuffleLabel.setLookAndFeel (nullptr);
+}
+
+void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
+{
+    Mod_UnitPanelBase::prepareParams (rackTree, attacher);
+    rateCtrlPanel.prepareParams (unitTree, attacher, head, true, 11, 4.005f, 0.5f);
+    attachSlider (stepSizeSlider, "c0", 16.0f, { 2.0, 16.0, 1.0 });
+    attachSlider (seqDirSlider, "d0", 0.0f, { 0.0, 9.0, 1.0 });
+    attachToggle (revButton, "e0", false);
+    gridPanel.prepareParams (unitTree, attacher, head);
+
+    shuffleKnob.prepareParams (unitTree, attacher, head + "n", 0.0f, { -1.0, 1.0, 0.0, 1.0 }, {});
+    shuffleKnob.knob.getProperties().set (QoPropKey::biFlag, 1.0);
+    shuffleKnob.knob.textFromValueFunction = [] (double v) { return hundredthsText (v, true); };
+    shuffleKnob.knob.updateText();
+    for (auto* suffix : excludedSuffixes)
+        excludedNames.push_back (suffix);
+}
+
+void Mod_GateSeqPanel::initialize()
+{
+    const std::pair<const char*, double> defaults[] {
+        { "a0", 1 }, { "z0", 0 }, { "0", 0 },  { "c0", 16 }, { "d0", 0 },  { "e0", 0 },   { "n0", 0 }, { "n1", 0 },
+        { "n2", 0 }, { "n3", 0 }, { "n4", 0 }, { "h0", 1 },  { "i0", 0 },  { "j0", 11 },  { "j1", 0 }, { "j2", 0 },
+        { "j3", 0 }, { "j4", 0 }, { "k0", 0.5 }, { "k1", 0 }, { "k2", 0 }, { "k3", 0 },  { "k4", 0 },
+    };
+    for (auto [suffix, value] : defaults)
+        unitTree.setProperty (head + suffix, value, undoManager);
+    // The cells are cleared outside the undo history.
+    for (int i = 0; i < GateSeqGridPanel::numCells; ++i)
+        unitTree.setProperty (stepPropertyId (head, 'l', i), 0, nullptr);
+}
+
+void Mod_GateSeqPanel::onoffButtonStateChange()
+{
+    const bool on = powerButton.getToggleState();
+    for (auto* c : std::initializer_list<juce::Component*> { &gridPanel, &rateCtrlPanel, &dirSelButton, &revButton,
+                                                            &shuffleKnob, &stepSizeSlider, &diceButton,
+                                                            &shuffleLabel, &dragHandle, &ctrlSeqTarget })
+        c->setEnabled (on);
+}
+
+void Mod_GateSeqPanel::rollDice()
+{
+    auto& random = gridPanel.random;
+    random.setSeedRandomly();
+    const bool clear = diceButton.rightClicked == 1;
+    for (int i = 0; i < gridPanel.activeCellCount; ++i)
+    {
+        const bool on = ! clear && random.nextFloat() > offBelow;
+        gridPanel.cellButtons[(size_t) i].setToggleState (on, juce::dontSendNotification);
+    }
+}
+
+void Mod_GateSeqPanel::openDirSelPanel()
+{
+    auto* rack = findParentComponentOfClass<Mod_MainPanel>();
+    if (rack == nullptr)
+        return;
+    auto chooser = std::make_unique<GateSeqDirSelPanel> (seqDirSlider);
+    const auto rackBounds = rack->getLocalBounds();
+    chooser->setSize (truncMul (rackBounds.getWidth(), 0.06f), truncMul (rackBounds.getHeight(), 0.79f));
+    auto& box = juce::CallOutBox::launchAsynchronously (std::move (chooser),
+                                                        rack->getLocalArea (this, dirSelButton.getBounds()), rack);
+    box.setColour (0x1000af0, colorTheme->displayBgColor);
+    box.setColour (0x1000af1, colorTheme->gateSeqColor.darker (0.5f));
+}
+
+void Mod_GateSeqPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (colorTheme->rackBgColor);
+}
+
+void Mod_GateSeqPanel::resized()
+{
+    resizedGlobalItems();
+    if (isMinimised())
+        return;
+
+    const auto c = getBodyArea();
+    const int m = juce::jlimit (1, 12, truncMul (c.getHeight(), 0.035f));
+    const int bottom = c.getBottom() - 1;
+    const int top = juce::jmin (c.getY() + m, bottom);
+    const int H = bottom - top;
+    const int W = juce::jmax (c.getWidth() - 2 * m, 0);
+    const int x0 = c.getX() + m;
+
+    const int L = juce::jmin (truncMul (H, 0.48f), H);
+    const int U = H - L;
+    const int q = juce::jmin (truncMul (L, 0.1f), L);
+    const int lowerTop = bottom - L + q;
+
+    const int S = juce::jmin (U, W);
+    juce::Path bg;
+    bg.addRoundedRectangle ((float) x0, (float) top, (float) S, (float) U, 2.0f);
+    gridBgPath.setPath (bg);
+    const int t = juce::jlimit (1, 8, truncMul (U, 0.05f));
+    gridPanel.setBounds (x0 + t, top + t, juce::jmax (S - 2 * t, 0), juce::jmax (U - 2 * t, 0));
+
+    const int B = juce::jmin (truncMul (W, 0.41f), W);
+    rateCtrlPanel.setBounds (x0, lowerTop, W - B, L - q);
+    const int column = x0 + W - B;
+    const int f = juce::jmin (B, juce::jlimit (1, 10, truncMul (B, 0.1f)));
+    const int L2 = (L - q) - juce::jmin (L - q, juce::jlimit (1, 6, truncMul (L - q, 0.04f)));
+    const int h1 = juce::jmin (truncMul (L2, 0.32f), L2);
+    shuffleLabel.setBounds (column + f, lowerTop, B - f, h1);
+    const int gap = juce::jmin (L2 - h1, truncMul (h1, 0.13f));
+    shuffleKnob.setBounds (column + f, lowerTop + h1 + gap, B - f, L2 - h1 - gap);
+
+    const int R = W - S;
+    const int p = juce::jmin (R, truncMul (R, 0.15f));
+    const int r = juce::jlimit (1, 12, truncMul (R - p, 0.1f));
+    const int cx = x0 + S + p + r;
+    const int cw = juce::jmax (R - p - 2 * r, 0);
+    int K = juce::jmax (U - juce::jmin (U, juce::jlimit (1, 12, truncMul (U, 0.1f))), 0);
+    const int n = juce::jmin (truncMul (K, 0.09f), K);
+    const int revTop = juce::jmin (top + U - 1, top + K - n);
+    revButton.setBounds (cx, revTop, cw, top + U - 1 - revTop);
+    K -= n;
+    K -= juce::jmin (K, juce::jlimit (1, 10, truncMul (K, 0.07f)));
+    const int v = juce::jmin (truncMul (K, 0.18f), K);
+    dirSelButton.setBounds (cx, top + K - v, cw, v);
+    K -= v + juce::jmin (K - v, truncMul (v, 0.5f));
+    const int x2 = juce::jmin (K, cw);
+    stepSizeSlider.setBounds (cx, top + K - x2, cw, x2);
+    diceButton.setBounds (cx, top, cw, juce::jmin (K - x2, cw));
+}

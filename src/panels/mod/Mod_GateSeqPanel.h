@@ -1,0 +1,51 @@
+#pragma once
+
+#include "editor/controls/GateSeqGridPanel.h"
+#include "editor/controls/QoModulatableKnob.h"
+#include "editor/controls/RateCtrlPanel.h"
+#include "editor/controls/RndButton.h"
+#include "lookandfeel/QoCLAF_IconButtons.h"
+#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "lookandfeel/QoCLAF_NumboxLooks.h"
+#include "panels/mod/Mod_UnitPanelBase.h"
+
+// The panel of one gate-sequencer unit: the 4 x 4 cells, the running direction (chosen
+// in a call-out box), reverse, the number of steps played, shuffle and the rate.
+class Mod_GateSeqPanel : public Mod_UnitPanelBase
+{
+    // Held before the widgets that draw with them.
+    juce::SharedResourcePointer<QoCLAF_CircleArrowButton> circleArrowLook;
+    juce::SharedResourcePointer<QoCLAF_DiceButton> diceLook;
+    juce::SharedResourcePointer<QoCLAF_BackButton> backButtonLook;
+    juce::SharedResourcePointer<QoCLAF_Numbox> numboxLook;
+    juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+
+public:
+    Mod_GateSeqPanel (ModId, ModDataHandler&);
+    ~Mod_GateSeqPanel() override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void initialize() override;
+    void onoffButtonStateChange() override;
+    void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
+
+    // Opens the direction chooser in a call-out box over the rack.
+    void openDirSelPanel();
+
+    GateSeqGridPanel gridPanel;
+    RateCtrlPanel rateCtrlPanel;
+    juce::TextButton dirSelButton;
+    juce::Slider stepSizeSlider;
+    RndButton diceButton;
+    juce::Slider seqDirSlider;
+    juce::TextButton revButton;
+    juce::Label shuffleLabel;
+    QoModulatableKnob shuffleKnob { 2 };
+    juce::DrawablePath gridBgPath;
+
+private:
+    void rollDice();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_GateSeqPanel)
+};

@@ -1,0 +1,158 @@
+#include "ModRackFixture.h"
+#include "editor/controls/GateSeqDirSelPanel.h"
+#include "panels/mod/Mod_CenterContent.h"
+#include "panels/mod/Mod_GateSeqPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct GateSeqInRack : ::testing::Test
+{
+    GateSeqInRack() : panel (rack.add<Mod_GateSeqPanel> (ModIds::firstGateSeq + 3)) {}
+
+    juce::var get (const juce::String& suffix) const { return panel.getUnitTree()[panel.paramId (suffix)]; }
+    void set (const juce::String& suffix, const juce::var& v) { panel.getUnitTree().setProperty (panel.paramId (suffix), v, nullptr); }
+    int cellsOn() const
+    {
+        int n = 0;
+        for (int i = 0; i < 16; ++i)
+            n += (int) get ((i < 10 ? "l" : "m") + juce::String (i % 10));
+        return n;
+    }
+
+    ModRackRig rack;
+    Mod_GateSeqPanel& panel;
+};
+} // namespace
+
+TEST_F (GateSeqInRack, aFreshUnitHasTheDefaultsAndShowsThem)
+{
+    EXPECT_EQ (panel.getHead(), "M_I3_");
+    EXPECT_EQ (panel.dragHandle.sourceName, "GATESEQ4");
+    EXPECT_EQ (panel.titleLabel.getText(), "GATESQ4");
+    EXPECT_FLOAT_EQ (panel.getWidthFactor(), 0.82f);
+
+    const std::pair<const char*, double> defaults[] = { { "a0", 1 }, { "c0", 16 }, { "d0", 0 }, { "e0", 0 },
+                                                        { "n0", 0 }, { "h0", 1 },  { "j0", 11 }, { "k0", 0.5 },
+                                                        { "z0", 0 }, { "0", 0 },   { "n4", 0 } };
+    for (auto [suffix, value] : defaults)
+        EXPECT_EQ ((double) get (suffix), value) << suffix;
+    EXPECT_EQ (cellsOn(), 0);
+
+    auto& shuffle = panel.shuffleKnob.knob;
+    const std::pair<double, const char*> texts[] = { { 1.0, "100%" }, { -1.0, "-100%" }, { 0.004, "0%" }, { -0.004, "-1%" } };
+    for (auto [v, t] : texts)
+        EXPECT_EQ (shuffle.getTextFromValue (v), t) << v;
+}
+
+TEST_F (GateSeqInRack, initializeResetsTheCellsOutsideTheUndoHistory)
+{
+    set ("c0", 5);
+    set ("l3", 1);
+    set ("m2", 1);
+    rack.undo().beginNewTransaction();
+    panel.initialize();
+    EXPECT_EQ ((int) get ("c0"), 16);
+    EXPECT_EQ (cellsOn(), 0);
+    rack.undo().undo();
+    EXPECT_EQ ((int) get ("c0"), 5) << "the other properties are recorded";
+    EXPECT_EQ (cellsOn(), 0) << "the cells are not";
+}
+
+TEST_F (GateSeqInRack, powerOffDisablesTheControlsAndStopsTheRing)
+{
+    pump (150);
+    panel.powerButton.triggerClick();
+    pump (20);
+    for (auto* c : std::initializer_list<juce::Component*> { &panel.gridPanel, &panel.rateCtrlPanel,
+                                                            &panel.dirSelButton, &panel.revButton, &panel.shuffleKnob,
+                                                            &panel.stepSizeSlider, &panel.diceButton,
+                                                            &panel.shuffleLabel, &panel.dragHandle })
+        EXPECT_FALSE (c->isEnabled()) << c->getName();
+    EXPECT_FALSE (panel.gridPanel.stepRing.isVisible());
+    EXPECT_FALSE (panel.gridPanel.isRingRunning());
+
+    panel.powerButton.triggerClick();
+    pump (20);
+    EXPECT_TRUE (panel.gridPanel.isEnabled());
+    EXPECT_TRUE (panel.diceButton.isEnabled());
+    EXPECT_TRUE (panel.gridPanel.isRingRunning());
+}
+
+TEST_F (GateSeqInRack, diceClearsOnARightClickAndSetsAboutFourInNineOnALeftClick)
+{
+    int on = 0;
+    constexpr int rolls = 40;
+    for (int i = 0; i < rolls; ++i)
+    {
+        panel.diceButton.triggerClick();
+        pump (1);
+        on += cellsOn();
+    }
+    EXPECT_NEAR ((double) on / (16.0 * rolls), 0.45, 0.08);
+
+    panel.diceButton.rightClicked = 1;
+    panel.diceButton.onClick();
+    pump (1);
+    EXPECT_EQ (cellsOn(), 0);
+}
+
+TEST_F (GateSeqInRack, theDirectionChooserOpensOverTheRackAndWritesTheChoice)
+{
+    panel.openDirSelPanel();
+    pump (50);
+    auto& rackPanel = rack.rig.mainPanel().modRackPanel;
+    juce::CallOutBox* box = nullptr;
+    for (auto* child : rackPanel.getChildren())
+        if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
+            box = b;
+    ASSERT_NE (box, nullptr);
+    auto* chooser = dynamic_cast<GateSeqDirSelPanel*> (box->getChildComponent (0));
+    ASSERT_NE (chooser, nullptr);
+    EXPECT_EQ (chooser->getWidth(), (int) ((float) rackPanel.getWidth() * 0.06f));
+    EXPECT_EQ (chooser->getHeight(), (int) ((float) rackPanel.getHeight() * 0.79f));
+
+    juce::Component::SafePointer<juce::CallOutBox> alive (box);
+    chooser->shapeButtons[7]->triggerClick();
+    pump (100);
+    EXPECT_EQ ((int) get ("d0"), 7);
+    EXPECT_EQ (alive.getComponent(), nullptr);
+}
+
+TEST_F (GateSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseAndLane)
+{
+    set ("n1", 4);
+    set ("n2", 0.5);
+    set ("0", 2);
+    panel.loadUnitStateFromVt (unitPresetOf ({ { "c0", 8 },
+                                               { "d0", 3 },
+                                               { "e0", 1 },
+                                               { "n0", 0.25 },
+                                               { "l4", 1 },
+                                               { "n1", 9 },
+                                               { "n2", -1 },
+                                               { "a0", 0 },
+                                               { "z0", 1 },
+                                               { "_0", 7 } }));
+    EXPECT_EQ ((int) get ("c0"), 8);
+    EXPECT_EQ ((int) get ("d0"), 3);
+    EXPECT_EQ ((int) get ("e0"), 1);
+    EXPECT_EQ ((double) get ("n0"), 0.25);
+    EXPECT_EQ ((int) get ("l4"), 1);
+    EXPECT_EQ ((int) get ("n1"), 4);
+    EXPECT_EQ ((double) get ("n2"), 0.5);
+    EXPECT_EQ ((int) get ("a0"), 1);
+    EXPECT_EQ ((int) get ("z0"), 0);
+    EXPECT_EQ ((int) get ("0"), 2);
+}
+
+TEST_F (GateSeqInRack, snapshot)
+{
+    for (int i : { 0, 3, 5, 6, 9, 10, 12, 15 })
+        set ((i < 10 ? "l" : "m") + juce::String (i % 10), 1);
+    rack.rig.processor.getModData().gateSeqData[3].dispStep = 6;
+    pump (200);
+    panel.gridPanel.updateRing();
+    saveSnapshot (panel, "gate-seq-panel.png");
+}
