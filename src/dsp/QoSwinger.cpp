@@ -74,9 +74,7 @@ T QoSwinger<T>::calcSwingPosSample (T position) const noexcept
 template <typename T>
 void QoSwinger<T>::processBlock (juce::dsp::AudioBlock<T>& block, int numSamples) noexcept
 {
-    auto* samples = block.getChannelPointer (0);
-    for (int i = 0; i < numSamples; ++i)
-        samples[i] = processSample (samples[i]);
+    table.processBlockClamped (block, numSamples);
 }
 
 template class QoSwinger<float>;
