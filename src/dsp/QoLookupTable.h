@@ -46,6 +46,8 @@ public:
 
     /** Replaces channel 0's samples (positions in [0, 1]) by their table values. */
     void processBlock (juce::dsp::AudioBlock<T>& block, int numSamples) noexcept;
+    /** As processBlock, with each position clamped to [0, 1] as get() does. */
+    void processBlockClamped (juce::dsp::AudioBlock<T>& block, int numSamples) noexcept;
 
     [[nodiscard]] int getNumPoints() const noexcept { return values.size() - 1; }
     [[nodiscard]] bool isInitialised() const noexcept { return values.size() > 1; }
@@ -53,6 +55,9 @@ public:
     [[nodiscard]] static int getRequiredBufferSize (int numPoints) noexcept { return numPoints + 1; }
 
 private:
+    template <bool clamped>
+    void lookUpInPlace (T* samples, int numSamples) const noexcept;
+
     bool interpolate = true;
     juce::Array<T> values;
     T indexScale = T (0);

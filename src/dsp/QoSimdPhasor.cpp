@@ -10,6 +10,16 @@ double wrapped (double x) noexcept
 {
     return x - std::floor (x);
 }
+
+// The same value as wrapped, without the floor for the sums a phase step reaches.
+double wrappedStep (double x) noexcept
+{
+    if (x >= 0.0 && x < 1.0)
+        return x;
+    if (x >= 1.0 && x < 2.0)
+        return x - 1.0;
+    return wrapped (x);
+}
 } // namespace
 
 void QoSimdPhasor::setBpm (float newBpm) noexcept
@@ -135,18 +145,33 @@ float QoSimdPhasor::nextIncrement() noexcept
 
 void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    if (oneShot)
     {
-        const auto inc = (double) nextIncrement();
-        if (oneShot)
+        for (int i = 0; i < numSamples; ++i)
         {
-            phase = std::min (phase + inc, (double) oneShotCeiling);
+            phase = std::min (phase + (double) nextIncrement(), (double) oneShotCeiling);
             out[i] = (float) phase;
         }
-        else
-        {
-            phase = wrapped (phase + inc);
-            out[i] = (float) (phaseOffset == 0.0f ? phase : wrapped (phase + (double) phaseOffset));
-        }
+        return;
     }
+
+    // the ramp in locals: stores to out could otherwise alias the float members
+    auto current = currentIncrement;
+    auto left = rampSamplesLeft;
+    auto p = phase;
+    const auto offset = (double) phaseOffset;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        auto increment = targetIncrement;
+        if (left > 0)
+        {
+            current = --left == 0 ? targetIncrement : current + rampStep;
+            increment = current;
+        }
+        p = wrappedStep (p + (double) increment);
+        out[i] = (float) (offset == 0.0 ? p : wrappedStep (p + offset));
+    }
+    currentIncrement = current;
+    rampSamplesLeft = left;
+    phase = p;
 }

@@ -61,7 +61,7 @@ T QoSwinger<T>::calcSwingPosSample (T position) const noexcept
 {
     const auto pairs = T (numSteps / 2);
     const auto y = pairs * position;
-    const auto f = std::fmod (y, T (1));
+    const auto f = y - std::trunc (y); // fmod (y, 1), exactly, without the division loop
     const auto pairBase = T (2) * (y - f); // first step of the current pair
     const auto u = T (2) * f;              // position inside the pair, in steps
 
@@ -74,9 +74,7 @@ T QoSwinger<T>::calcSwingPosSample (T position) const noexcept
 template <typename T>
 void QoSwinger<T>::processBlock (juce::dsp::AudioBlock<T>& block, int numSamples) noexcept
 {
-    auto* samples = block.getChannelPointer (0);
-    for (int i = 0; i < numSamples; ++i)
-        samples[i] = processSample (samples[i]);
+    table.processBlockClamped (block, numSamples);
 }
 
 template class QoSwinger<float>;

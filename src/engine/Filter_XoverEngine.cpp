@@ -126,7 +126,12 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
         }
         band.overDrive.setDrive (reader.read (params.drive, 0.0f, 1.0f));
         band.haasDelay.setHaas (reader.read (params.haas, 0.0f, 1.0f));
-        band.panner.setPan (2.0f * reader.read (params.pan, 0.0f, 1.0f) - 1.0f);
+        const auto pan = 2.0f * reader.read (params.pan, 0.0f, 1.0f) - 1.0f;
+        if (pan != panPositions[b])
+        {
+            panPositions[b] = pan; // the panner's gains cost a pow or two, only on a change
+            band.panner.setPan (pan);
+        }
         band.bandMixer.setWetMixProportion (reader.read (params.mix, 0.0f, 1.0f));
     }
 }
@@ -143,14 +148,18 @@ void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
     auto* mid = low + 2;
     auto* high = low + 4;
     const auto laneOne = [] (__m128 v) { return _mm_shuffle_ps (v, v, _MM_SHUFFLE (1, 1, 1, 1)); };
+    // The filters run as locals: a store to a band buffer may alias a member's vector
+    // state (SSE types alias floats), which would reload and store it every sample.
+    auto lowFilter = lowSplit;
+    auto highFilter = highSplit;
 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto left = _mm_load_ss (low[0] + i);
         const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (low[1] + i)) : left;
         __m128 lowOut, highOut, midOut, highBand;
-        lowSplit.process (x, lowOut, highOut);
-        highSplit.process (_mm_movelh_ps (highOut, lowOut), midOut, highBand);
+        lowFilter.process (x, lowOut, highOut);
+        highFilter.process (_mm_movelh_ps (highOut, lowOut), midOut, highBand);
         // the all-pass sum, from lanes 2 and 3 down to 0 and 1
         const auto allpass = _mm_add_ps (highBand, midOut);
         lowOut = _mm_movehl_ps (allpass, allpass);
@@ -165,6 +174,8 @@ void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
             _mm_store_ss (high[1] + i, laneOne (highBand));
         }
     }
+    lowSplit = lowFilter;
+    highSplit = highFilter;
 }
 
 void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)

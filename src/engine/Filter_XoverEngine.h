@@ -47,6 +47,8 @@ private:
     std::array<XoverBandProc, numBands> bands;
     // Each band's level control as last applied, -1 before the first block.
     std::array<float, numBands> levelControls { -1.0f, -1.0f, -1.0f };
+    // Each band's pan position as last set, outside -1..1 before the first block.
+    std::array<float, numBands> panPositions { -2.0f, -2.0f, -2.0f };
     // Band b in channels 2b and 2b + 1.
     juce::AudioBuffer<float> bandBuffer;
 };

@@ -2,6 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+// e^x - 1 for 0 <= x <= 60 (a bend reaches t k <= 50.6; libm's beyond), within 3e-16 of e^x relative,
+// which is all the float result can use: Cephes' double exp, a rational of the
+// remainder after removing n ln 2, scaled by 2^n through the exponent bits.
+// About a third of libm's expm1, which the shaper calls on every sample.
+double expMinusOne (double x) noexcept
+{
+    constexpr double log2e = 1.4426950408889634073599;
+    constexpr double ln2High = 6.93145751953125e-1, ln2Low = 1.42860682030941723212e-6;
+    constexpr double p0 = 1.26177193074810590878e-4, p1 = 3.02994407707441961300e-2, p2 = 9.99999999999999999910e-1;
+    constexpr double q0 = 3.00198505138664455042e-6, q1 = 2.52448340349684104192e-3, q2 = 2.27265548208155028766e-1,
+                     q3 = 2.00000000000000000009e0;
+
+    if (! (x >= 0.0 && x <= 60.0)) // a NaN included
+        return std::expm1 (x);
+
+    const auto n = static_cast<double> (static_cast<std::int64_t> (log2e * x + 0.5)); // floor: x >= 0
+    const auto r = (x - n * ln2High) - n * ln2Low;
+    const auto rr = r * r;
+    const auto px = r * ((p0 * rr + p1) * rr + p2);
+    const auto qx = ((q0 * rr + q1) * rr + q2) * rr + q3;
+    const auto er = 1.0 + 2.0 * px / (qx - px);
+
+    const auto bits = static_cast<std::uint64_t> (static_cast<std::int64_t> (n) + 1023) << 52; // 2^n
+    double scale;
+    std::memcpy (&scale, &bits, sizeof scale);
+    return er * scale - 1.0;
+}
+} // namespace
 
 CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
 {
@@ -27,8 +60,8 @@ float CurveShaper::process (float x, float x0, float y0, float x1, float y1, con
 
     const auto rise = static_cast<double> (y1) - static_cast<double> (y0);
     if (bend.direction > 0)
-        return static_cast<float> (y0 + rise * std::expm1 (t * bend.k) * bend.invRange);
+        return static_cast<float> (y0 + rise * expMinusOne (t * bend.k) * bend.invRange);
 
     const auto u = std::clamp ((x1 - x) / length, 0.0f, 1.0f);
-    return static_cast<float> (y1 - rise * std::expm1 (u * bend.k) * bend.invRange);
+    return static_cast<float> (y1 - rise * expMinusOne (u * bend.k) * bend.invRange);
 }

@@ -51,6 +51,7 @@ QoVantor_ModEngineHandler::~QoVantor_ModEngineHandler() = default;
 void QoVantor_ModEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& block)
 {
     modSigBlock = block;
+    heldSamples.fill (0);
     for (auto& engine : engines)
         if (engine != nullptr)
             engine->setModSigBlock (block);
@@ -68,6 +69,7 @@ void QoVantor_ModEngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
 void QoVantor_ModEngineHandler::reset()
 {
     modData.blockLength = 0;
+    heldSamples.fill (0);
     for (auto& engine : engines)
         if (engine != nullptr)
             engine->reset();
@@ -86,6 +88,7 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
     {
         // the whole length, so that the hold step after switching back on starts at 0
         modSigBlock.clear();
+        heldSamples.fill ((int) modSigBlock.getNumSamples());
         return;
     }
 
@@ -97,6 +100,7 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
 
     for (int i = 0; i < numUnits; ++i)
         units[(size_t) i]->process (context);
+    forgetHeldUnitChannels();
     for (int i = 0; i < numUnits; ++i)
         units[(size_t) i]->updateDispSig();
 }
@@ -107,11 +111,30 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     if (previousLength <= 0 || length == 0)
         return;
 
-    const size_t lastIndex = (size_t) juce::jmin (previousLength, length) - 1;
-    for (size_t channel = 0; channel < modSigBlock.getNumChannels(); ++channel)
+    const int lastIndex = juce::jmin (previousLength, length) - 1;
+    // a channel already holding one value over both the block and its last sample keeps it
+    const int needed = juce::jmax (numSamples, lastIndex + 1);
+    const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), heldSamples.size());
+    for (size_t channel = 0; channel < numChannels; ++channel)
     {
+        auto& held = heldSamples[channel];
+        if (held >= needed)
+            continue;
         float* data = modSigBlock.getChannelPointer (channel);
         juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
+        held = held > lastIndex ? juce::jmax (held, numSamples) : numSamples;
+    }
+}
+
+void QoVantor_ModEngineHandler::forgetHeldUnitChannels() noexcept
+{
+    for (int i = 0; i < numUnits; ++i)
+    {
+        const auto* unit = units[(size_t) i];
+        const auto& kind = modUnitKind (ModIds::kindOf (unit->getModId()));
+        const int first = kind.firstId + unit->getIndex() * kind.outputsPerUnit;
+        for (int channel = first; channel < first + kind.outputsPerUnit && channel < ModIds::numSources; ++channel)
+            heldSamples[(size_t) channel] = 0;
     }
 }
 

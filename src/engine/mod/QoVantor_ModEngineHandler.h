@@ -10,7 +10,9 @@ class QoModEngineBase;
 
 /** Runs the modulation units of the rack once per block, in rack order, into the
     56-channel modulation-signal block (channel = ModId). Before the units run, every
-    channel is held at its last value; with modulation off every channel reads 0.
+    channel is held at its last value; with modulation off every channel reads 0. Only the
+    running units write the block (clearing it is fine), so a channel no unit writes is
+    held once rather than on every block.
 
     Every unit's engine is built at construction and prepared in prepare, so a change of
     the rack on the audio thread only selects which engines run and in what order: it
@@ -47,6 +49,8 @@ private:
     /** Holds every channel's first numSamples samples at its last sample of the previous block. */
     void prepareModSigBlks (int previousLength, int numSamples) noexcept;
     [[nodiscard]] bool isRunning (const QoModEngineBase* engine) const noexcept;
+    /** Marks the channels of the running units as written. */
+    void forgetHeldUnitChannels() noexcept;
 
     ModDataHandler& modData;
     GateCtrlSeqData& seqData;
@@ -56,6 +60,9 @@ private:
     std::array<std::unique_ptr<QoModEngineBase>, ModIds::numSources> engines; // by unit ModId
     std::array<QoModEngineBase*, maxUnits> units {};
     int numUnits = 0;
+    // Leading samples of each channel known to hold one value since it was last held or
+    // cleared: a channel no running unit writes is held once, not on every block.
+    std::array<int, ModIds::numSources> heldSamples {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_ModEngineHandler)
 };

@@ -1,6 +1,6 @@
 #include "engine/mod/TwodLfoShapeHelper.h"
 
-#include <cmath>
+#include "dsp/QoFastTrig.h"
 
 namespace
 {
@@ -9,17 +9,63 @@ constexpr float twoPi = 6.2831855f;
 // Hypocycloid: a large circle of radius a with a counter-rotating small one of
 // radius b; the factor is deliberately not exactly -2 so the curve keeps its
 // slight drift.
-constexpr double hypoA = 0.6666669845581055;
-constexpr double hypoB = 0.33333298563957214;
+constexpr float hypoA = 0.6666669845581055f;
+constexpr float hypoB = 0.33333298563957214f;
 constexpr float hypoFactor = -2.000003f;
 
-constexpr double epiOuter = static_cast<double> (0.8f);
-constexpr double epiInner = static_cast<double> (0.2f);
+constexpr float epiOuter = 0.8f;
+constexpr float epiInner = 0.2f;
 
 constexpr int pathPoints = 101;
 constexpr float pathStep = 0.01f;
 
-double cube (double v) noexcept { return v * v * v; }
+__m128 splat (float v) noexcept { return _mm_set1_ps (v); }
+__m128 cube (__m128 v) noexcept { return _mm_mul_ps (_mm_mul_ps (v, v), v); }
+// a * u + b * v
+__m128 blend (float a, __m128 u, float b, __m128 v) noexcept
+{
+    return _mm_add_ps (_mm_mul_ps (splat (a), u), _mm_mul_ps (splat (b), v));
+}
+
+struct Lanes
+{
+    __m128 x, y;
+};
+
+// Four points of a figure at once; the figure is valid.
+Lanes figureLanes (int figure, __m128 theta, __m128 c) noexcept
+{
+    using QoFastMath::sinCos;
+    const auto plus = sinCos (_mm_add_ps (theta, c));
+    const auto minus = sinCos (_mm_sub_ps (theta, c));
+
+    switch (figure)
+    {
+        case TwodLfoShapeHelper::lissajous:
+            return { plus.sin, sinCos (_mm_add_ps (theta, theta)).sin };
+        case TwodLfoShapeHelper::astroid:
+            return { cube (plus.cos), cube (minus.sin) };
+        case TwodLfoShapeHelper::hypocycloid:
+        {
+            const auto inner = sinCos (_mm_mul_ps (splat (hypoFactor), theta));
+            return { blend (hypoA, plus.cos, hypoB, inner.cos), blend (hypoA, minus.sin, hypoB, inner.sin) };
+        }
+        case TwodLfoShapeHelper::limacon:
+        {
+            // The radius goes negative for half a turn, which draws the inner loop.
+            const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), sinCos (theta).cos), splat (0.3f));
+            return { _mm_mul_ps (plus.cos, radius), _mm_mul_ps (minus.sin, radius) };
+        }
+        case TwodLfoShapeHelper::circle:
+            return { plus.cos, minus.sin };
+        case TwodLfoShapeHelper::epicycloid:
+        default:
+        {
+            const auto inner = sinCos (_mm_mul_ps (splat (4.0f), theta));
+            return { blend (epiOuter, plus.cos, -epiInner, inner.cos), blend (epiOuter, minus.sin, -epiInner, inner.sin) };
+        }
+    }
+}
 } // namespace
 
 float TwodLfoShapeHelper::controlScale (int figure) noexcept
@@ -38,45 +84,18 @@ float TwodLfoShapeHelper::controlScale (int figure) noexcept
 
 juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, float c) noexcept
 {
-    const auto plus = static_cast<double> (theta + c);
-    const auto minus = static_cast<double> (theta - c);
-
-    switch (figure)
-    {
-        case lissajous:
-            return { std::sin (theta + c), std::sin (2.0f * theta) };
-        case astroid:
-            return { static_cast<float> (cube (std::cos (plus))), static_cast<float> (cube (std::sin (minus))) };
-        case hypocycloid:
-        {
-            const auto inner = static_cast<double> (hypoFactor * theta);
-            return { static_cast<float> (hypoA * std::cos (plus) + hypoB * std::cos (inner)),
-                     static_cast<float> (hypoA * std::sin (minus) + hypoB * std::sin (inner)) };
-        }
-        case limacon:
-        {
-            // The radius goes negative for half a turn, which draws the inner loop.
-            const auto radius = static_cast<double> (static_cast<float> (0.7 * std::cos (static_cast<double> (theta)) + 0.3));
-            return { static_cast<float> (std::cos (plus) * radius), static_cast<float> (std::sin (minus) * radius) };
-        }
-        case circle:
-            return { std::cos (theta + c), std::sin (theta - c) };
-        case epicycloid:
-        {
-            const auto inner = static_cast<double> (4.0f * theta);
-            return { static_cast<float> (epiOuter * std::cos (plus) - epiInner * std::cos (inner)),
-                     static_cast<float> (epiOuter * std::sin (minus) - epiInner * std::sin (inner)) };
-        }
-        default:
-            return {};
-    }
+    if (! isFigure (figure))
+        return {};
+    // the same lane arithmetic as the signal, so the drawing traces it exactly
+    const auto lanes = figureLanes (figure, _mm_set1_ps (theta), _mm_set1_ps (c));
+    return { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
 }
 
 void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock,
                                          juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& shape,
                                          int figure) const noexcept
 {
-    if (! isFigure (figure))
+    if (! isFigure (figure) || ctrlBlock.getNumChannels() == 0)
         return;
 
     const auto scale = controlScale (figure);
@@ -89,12 +108,11 @@ void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock
         return;
     }
 
+    auto* first = ctrlBlock.getChannelPointer (0);
     for (size_t i = 0; i < numSamples; ++i)
-    {
-        const auto value = scale * shape.getNextValue();
-        for (size_t ch = 0; ch < numChannels; ++ch)
-            ctrlBlock.setSample (static_cast<int> (ch), static_cast<int> (i), value);
-    }
+        first[i] = scale * shape.getNextValue();
+    for (size_t ch = 1; ch < numChannels; ++ch)
+        juce::FloatVectorOperations::copy (ctrlBlock.getChannelPointer (ch), first, static_cast<int> (numSamples));
 }
 
 void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count) const noexcept
@@ -102,7 +120,15 @@ void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut
     if (count < 1 || ! isFigure (figure))
         return;
 
-    for (int i = 0; i < count; ++i)
+    const auto toAngle = _mm_set1_ps (twoPi);
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        const auto lanes = figureLanes (figure, _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i)), _mm_loadu_ps (yInOut + i));
+        _mm_storeu_ps (xOut + i, lanes.x);
+        _mm_storeu_ps (yInOut + i, lanes.y);
+    }
+    for (; i < count; ++i)
     {
         const auto point = figurePoint (figure, twoPi * phaseIn[i], yInOut[i]);
         xOut[i] = point.x;

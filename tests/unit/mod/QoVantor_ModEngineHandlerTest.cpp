@@ -144,18 +144,28 @@ TEST (QoVantor_ModEngineHandler, ModulationOffHoldsEveryChannelAtZeroAndUnitsRes
 
 TEST (QoVantor_ModEngineHandler, HoldStepStartsEveryChannelAtItsLastSample)
 {
+    // An LFO writes its ramp, then leaves the rack: its channel holds the ramp's last sample.
     ModRackFixture rack (48000.0, 64);
-    rack.setRack ("");
-    auto* held = rack.modSignals.getWritePointer (5);
-    for (int previousLength : { 64, 10, 1 })
+    rack.set ("M_A0_g0", 2);
+    rack.set ("M_A0_k0", 0.9f);
+    const auto* held = rack.modSignals.getReadPointer (0);
+    for (int previousLength : { 64, 10, 1, 64 })
     {
+        rack.setRack ("MOD:10");
+        for (int i = 0; i < 10; ++i) // past the level's fade-in
+            rack.run (64);
         rack.run (previousLength);
-        for (int i = 0; i < 64; ++i)
-            held[i] = (float) i;
+        const auto last = held[previousLength - 1];
+        const auto beyond = held[20];
+        ASSERT_NE (held[0], previousLength > 1 ? last : held[30]) << "the unit wrote a ramp";
+
+        rack.setRack ("");
         rack.run (20);
-        EXPECT_EQ (held[0], (float) (previousLength - 1)) << previousLength;
-        EXPECT_EQ (held[19], (float) (previousLength - 1)) << previousLength;
-        EXPECT_EQ (held[20], 20.0f) << "only the samples of the current block are filled";
+        EXPECT_EQ (held[0], last) << previousLength;
+        EXPECT_EQ (held[19], last) << previousLength;
+        EXPECT_EQ (held[20], beyond) << "only the samples of the current block are filled";
+        rack.run (64);
+        EXPECT_EQ (held[63], last) << "a longer block holds the same value";
     }
 }
 

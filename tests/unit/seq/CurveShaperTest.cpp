@@ -64,3 +64,24 @@ TEST (CurveShaper, malformedInputsStayFiniteAndInsideTheSegment)
         EXPECT_LE (y, std::max (c.y0, c.y1) + 1.0e-6f);
     }
 }
+
+TEST (CurveShaper, followsItsExponentialLawAcrossEveryBend)
+{
+    // The curve's own definition in double: y0 + (y1 - y0) (e^(t k) - 1) / (e^k - 1).
+    CurveShaper shaper;
+    for (float curvature : { 0.001f, 0.02f, 0.3f, 0.77f, 1.0f, -0.05f, -1.0f })
+    {
+        const auto m = 0.91 * std::pow (1.2 * std::abs ((double) curvature), 0.41);
+        const auto k = m / (1.0 - m);
+        for (int i = 0; i <= 1000; ++i)
+        {
+            const auto x = 0.1f * (float) i;
+            // the position along the segment as float measures it
+            const auto t = (double) (curvature > 0.0f ? x / 100.0f : (100.0f - x) / 100.0f);
+            const auto bent = std::expm1 (t * k) / std::expm1 (k);
+            const auto expected = curvature > 0.0f ? -0.3 + 1.1 * bent : 0.8 - 1.1 * bent;
+            ASSERT_NEAR (shaper.process (x, 0.0f, -0.3f, 100.0f, 0.8f, curvature), expected, 2.0e-7)
+                << "curvature " << curvature << " at " << x;
+        }
+    }
+}

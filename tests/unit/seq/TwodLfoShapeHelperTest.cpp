@@ -166,3 +166,27 @@ TEST (TwodLfoShapeHelper, pathStartsAtTheFigureOriginAndTracesTheSignal)
         }
     }
 }
+
+TEST (TwodLfoShapeHelper, aRunGivesEveryLaneTheValueOfItsOwnPoint)
+{
+    // seven samples: one group of four lanes and a tail of three, each at its own phase and control
+    TwodLfoShapeHelper helper;
+    constexpr int n = 7;
+    for (int figure = 0; figure < Figure::numFigures; ++figure)
+    {
+        std::array<float, n> x {}, y {};
+        for (int i = 0; i < n; ++i)
+        {
+            x[(size_t) i] = 0.13f * (float) i + 0.05f;
+            y[(size_t) i] = (0.1f + 0.12f * (float) i) * TwodLfoShapeHelper::controlScale (figure);
+        }
+        const auto phases = x, controls = y;
+        helper.processShapeSig (figure, x.data(), y.data(), x.data(), n);
+        for (size_t i = 0; i < n; ++i)
+        {
+            const auto point = TwodLfoShapeHelper::figurePoint (figure, 6.2831855f * phases[i], controls[i]);
+            EXPECT_EQ (x[i], point.x) << "figure " << figure << " sample " << i;
+            EXPECT_EQ (y[i], point.y) << "figure " << figure << " sample " << i;
+        }
+    }
+}
