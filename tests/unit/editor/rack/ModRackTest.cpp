@@ -1,3 +1,4 @@
+#include "editor/controls/QoDragDescription.h"
 #include "editor/rack/ModAddMenuContent2.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "unit/editor/EditorRig.h"
@@ -445,4 +446,85 @@ TEST (ModRackSidePanel, layoutTable)
     for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
         texts.add (it.getItem().isSeparator ? "-" : juce::String (it.getItem().itemID) + " " + it.getItem().text);
     EXPECT_EQ (texts.joinIntoString ("|"), "1000 Minimize All|1001 Unminimize All|-|1002 Delete All");
+}
+
+TEST (ModRackUnitPanel, headerDragStartsReorderingOnlyFromTheGrip)
+{
+    RackRig rig;
+    rig.load ("MOD:10 90");
+    auto& panel = *rig.content().getUnitPanel (0);
+    const auto canDrag = [&] (juce::Point<float> at, int pressMs)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0, 0, 0, 0, 0, &panel,
+                                      &panel, now, at, now - juce::RelativeTime::milliseconds (pressMs), 1, false);
+        return panel.canStartReorderDrag (event);
+    };
+    const auto& header = panel.getHeaderLayout();
+    const auto gripX = header.header.getCentreX();
+    EXPECT_FALSE (canDrag ({ gripX, 5.0f }, 20)) << "a press of 20 ms";
+    EXPECT_FALSE (canDrag ({ gripX, (float) panel.titleLabel.getBottom() + 1.0f }, 100)) << "below the title";
+    EXPECT_FALSE (canDrag ({ gripX, header.header.getBottom() - 2.0f }, 100)) << "the handle's square";
+    EXPECT_FALSE (canDrag ({ header.header.getRight() + 5.0f, 5.0f }, 100)) << "the body";
+    EXPECT_TRUE (canDrag ({ gripX, 5.0f }, 100));
+    EXPECT_EQ (panel.getDragSrcIdStr() + "_panel", "0_panel");
+}
+
+TEST (ModRackUnitPanel, menusAndPresetsByKind)
+{
+    RackRig rig;
+    rig.load ("MOD:40 530 420");
+    const auto ids = [] (Mod_UnitPanelBase& panel)
+    {
+        std::vector<int> found;
+        const auto menu = panel.getMyPanelMenu (true);
+        for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
+            if (! it.getItem().isSeparator)
+                found.push_back (it.getItem().itemID);
+        return found;
+    };
+    // The preset submenu has id 0 and holds the preset files; math and macro offer no presets.
+    EXPECT_EQ (ids (*rig.content().findPanel (3)), (std::vector<int> { 0, 1000, 1001, 1002, 1003, 1004, 1005 }));
+    EXPECT_EQ (ids (*rig.content().findPanel (52)), (std::vector<int> { 1004, 1005 }));
+    EXPECT_EQ (ids (*rig.content().findPanel (41)), (std::vector<int> { 1004, 1005 }));
+    EXPECT_EQ (rig.content().findPanel (52)->titleLabel.getText(), "MATH1");
+    EXPECT_EQ (rig.content().findPanel (41)->titleLabel.getText(), "MCR5-8");
+
+    // A preset keeps its names without the head, so it loads into another LFO; power,
+    // minimise and the lane are never loaded.
+    auto& lfo4 = *rig.content().findPanel (3);
+    auto tree = lfo4.getUnitTree();
+    tree.setProperty ("M_A3_0", 5, nullptr);
+    tree.setProperty ("M_A3_k0", 0.75, nullptr);
+    const auto xml = lfo4.getXmlStateForSaveingPreset ("Init");
+    juce::StringArray names;
+    for (int i = 0; i < xml.getNumAttributes(); ++i)
+        names.add (xml.getAttributeName (i));
+    EXPECT_EQ (xml.getTagName(), "Preset");
+    EXPECT_EQ (names.joinIntoString (" "), "a0 z0 _0 k0 presetname");
+    EXPECT_EQ (xml.getStringAttribute ("presetname"), "Init");
+
+    rig.content().addModule (1, -1, true);
+    auto& lfo2 = *rig.content().findPanel (1);
+    auto target = lfo2.getUnitTree();
+    target.setProperty ("M_A1_k0", 0.1, nullptr);
+    target.setProperty ("M_A1_a0", 0, nullptr);
+    auto preset = juce::ValueTree::fromXml (xml);
+    preset.setProperty ("z0", 1, nullptr);
+    lfo2.loadUnitStateFromVt (preset);
+    EXPECT_EQ ((double) target["M_A1_k0"], 0.75);
+    EXPECT_EQ ((int) target["M_A1_a0"], 0);
+    EXPECT_EQ ((int) target["M_A1_z0"], 0);
+    EXPECT_EQ ((int) target["M_A1_0"], 0);
+}
+
+TEST (ModRackUnitPanel, handlesInsideUnitPanelsCountAsThisEditor)
+{
+    RackRig rig;
+    rig.load ("MOD:10");
+    auto& handle = rig.content().getUnitPanel (0)->dragHandle;
+    auto& knob = rig.mainPanel().filterPanel.mixKnob;
+    EXPECT_TRUE (QoDragDescription::isFromSameEditor (dragFrom (&handle, "LFO1"), knob));
+    juce::Component elsewhere;
+    EXPECT_FALSE (QoDragDescription::isFromSameEditor (dragFrom (&elsewhere, "LFO1"), knob));
 }
