@@ -164,10 +164,10 @@ void Mod_CenterContent::deleteAll()
 
 void Mod_CenterContent::unitOrderChanged (ModId draggedId, ModId targetId)
 {
-    if (unitPanels.size() > 1)
+    const auto from = indexOf (draggedId), to = indexOf (targetId);
+    // A unit without a panel here (a drag from elsewhere) moves nothing.
+    if (unitPanels.size() > 1 && from >= 0 && to >= 0)
     {
-        const auto from = juce::jmax (indexOf (draggedId), 0);
-        const auto to = juce::jmax (indexOf (targetId), 0);
         if (from != to)
         {
             auto moved = std::move (unitPanels[(size_t) from]);

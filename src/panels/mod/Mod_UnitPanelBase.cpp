@@ -65,11 +65,7 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
     updateSideWidgetBgColor();
 }
 
-Mod_UnitPanelBase::~Mod_UnitPanelBase()
-{
-    powerButton.getToggleStateValue().referTo (juce::Value());
-    minimiseButton.getToggleStateValue().referTo (juce::Value());
-}
+Mod_UnitPanelBase::~Mod_UnitPanelBase() = default;
 
 void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {

@@ -206,7 +206,9 @@ TEST (ModRack, unitPanelsRefuseForeignAndMalformedDrops)
         EXPECT_EQ (rnd.isInterestedInDragSource (dragFrom (c.source, c.description)), c.accepted) << c.description;
 
     rnd.itemDropped (dragFrom (&lfo, "20_panel"));
-    EXPECT_EQ (rig.units(), (std::vector<ModId> { 2, 8 })) << "a description naming no panel moves nothing";
+    EXPECT_EQ (rig.units(), (std::vector<ModId> { 2, 8 })) << "a description naming no unit moves nothing";
+    rnd.itemDropped (dragFrom (&lfo, "5_panel"));
+    EXPECT_EQ (rig.units(), (std::vector<ModId> { 2, 8 })) << "a unit without a panel here moves nothing";
     EXPECT_FALSE (rnd.isDragHovered());
 }
 
