@@ -8,12 +8,9 @@
 
 #include <algorithm>
 
-Mod_CenterContent::Mod_CenterContent (QoRackPanelBase& rack, juce::AudioProcessorValueTreeState&,
-                                      juce::ValueTree tree, ModDataHandler& data, QoParamAttacher& attacher)
-    : rackPanel (rack),
-      modData (data),
-      paramAttacher (attacher),
-      rackTree (tree)
+Mod_CenterContent::Mod_CenterContent (QoRackPanelBase& rack, juce::AudioProcessorValueTreeState&, juce::ValueTree tree, ModDataHandler& data,
+                                      QoParamAttacher& attacher)
+    : rackPanel (rack), modData (data), paramAttacher (attacher), rackTree (tree)
 {
     rackTree.addListener (this);
     updateAssignMenu();
@@ -34,10 +31,7 @@ Mod_CenterContent::~Mod_CenterContent()
         unitPanels.pop_back();
 }
 
-void Mod_CenterContent::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
+void Mod_CenterContent::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
 
 std::vector<Mod_CenterContent::OrderEntry> Mod_CenterContent::parseOrder (const juce::String& rackOrder)
 {
@@ -228,15 +222,9 @@ void Mod_CenterContent::saveRackState()
         rackTree.setProperty (rackOrderId, order, paramAttacher.paramUndoManager);
 }
 
-void Mod_CenterContent::scheduleRackSave (int delayMs)
-{
-    startTimer (saveTimer, delayMs);
-}
+void Mod_CenterContent::scheduleRackSave (int delayMs) { startTimer (saveTimer, delayMs); }
 
-void Mod_CenterContent::cancelPendingSave()
-{
-    stopTimer (saveTimer);
-}
+void Mod_CenterContent::cancelPendingSave() { stopTimer (saveTimer); }
 
 void Mod_CenterContent::checkRackPwrState()
 {
@@ -306,10 +294,7 @@ int Mod_CenterContent::calcChildBounds (juce::Rectangle<int> area)
     return rowBounds.back().getRight() + tail;
 }
 
-void Mod_CenterContent::updateAssignMenu()
-{
-    assignMenu = Mod_AssignMenuBuilder::build (rackTree.getProperty (rackOrderId).toString());
-}
+void Mod_CenterContent::updateAssignMenu() { assignMenu = Mod_AssignMenuBuilder::build (rackTree.getProperty (rackOrderId).toString()); }
 
 void Mod_CenterContent::undoRedoTriggered()
 {
@@ -335,9 +320,7 @@ void Mod_CenterContent::compareStateAndActualUnits()
     {
         if (findPanel (entry.unit) == nullptr)
         {
-            const auto head = paramHeads->getModParamHead (ModIds::kindOf (entry.unit) == ModKind::macro
-                                                               ? 4 * entry.unit - 120
-                                                               : entry.unit);
+            const auto head = paramHeads->getModParamHead (ModIds::kindOf (entry.unit) == ModKind::macro ? 4 * entry.unit - 120 : entry.unit);
             if (! rackTree.getChildWithName (head).isValid())
                 rackTree.appendChild (juce::ValueTree (head), nullptr);
             createModUnitPanel (entry.unit, -1, false);
@@ -368,10 +351,7 @@ Mod_UnitPanelBase* Mod_CenterContent::getUnitPanel (int index) const
     return juce::isPositiveAndBelow (index, (int) unitPanels.size()) ? unitPanels[(size_t) index].get() : nullptr;
 }
 
-Mod_UnitPanelBase* Mod_CenterContent::findPanel (ModId unit) const
-{
-    return getUnitPanel (indexOf (unit));
-}
+Mod_UnitPanelBase* Mod_CenterContent::findPanel (ModId unit) const { return getUnitPanel (indexOf (unit)); }
 
 int Mod_CenterContent::indexOf (ModId unit) const
 {

@@ -30,8 +30,7 @@ public:
         bool minimised;
     };
 
-    Mod_CenterContent (QoRackPanelBase& rackPanel, juce::AudioProcessorValueTreeState&, juce::ValueTree rackTree,
-                       ModDataHandler&, QoParamAttacher&);
+    Mod_CenterContent (QoRackPanelBase& rackPanel, juce::AudioProcessorValueTreeState&, juce::ValueTree rackTree, ModDataHandler&, QoParamAttacher&);
     ~Mod_CenterContent() override;
 
     void paint (juce::Graphics&) override;

@@ -45,10 +45,7 @@ struct RackRig : EditorRig
     }
 };
 
-juce::File snapshotFile (const juce::String& name)
-{
-    return juce::File (QO_SNAPSHOT_DIR).getChildFile (name);
-}
+juce::File snapshotFile (const juce::String& name) { return juce::File (QO_SNAPSHOT_DIR).getChildFile (name); }
 
 void savePng (const juce::Image& image, const juce::File& file)
 {
@@ -58,10 +55,7 @@ void savePng (const juce::Image& image, const juce::File& file)
     juce::PNGImageFormat().writeImageToStream (image, stream);
 }
 
-juce::DragAndDropTarget::SourceDetails dragFrom (juce::Component* source, const juce::String& description)
-{
-    return { description, source, {} };
-}
+juce::DragAndDropTarget::SourceDetails dragFrom (juce::Component* source, const juce::String& description) { return { description, source, {} }; }
 } // namespace
 
 TEST (ModRack, rebuildsFromStoredOrderStrings)
@@ -76,9 +70,9 @@ TEST (ModRack, rebuildsFromStoredOrderStrings)
     const Case cases[] = {
         { "MOD:10 131 560", { 0, 12, 55 }, { false, true, false } },
         { "MOD:10 11 130", { 0, 12 }, { false, false } }, // the later token of a unit is skipped
-        { "MOD:135", { 12 }, { true } },                   // any last digit 1-9 minimises
-        { "XYZ:10", { 0 }, { false } },                    // the prefix is not examined
-        { "MOD:210 370 x 0 -10 99999", {}, {} },           // further outputs and junk name no unit
+        { "MOD:135", { 12 }, { true } },                  // any last digit 1-9 minimises
+        { "XYZ:10", { 0 }, { false } },                   // the prefix is not examined
+        { "MOD:210 370 x 0 -10 99999", {}, {} },          // further outputs and junk name no unit
         { "MOD:420 410", { 41, 40 }, { false, false } },
         { "", {}, {} },
     };
@@ -198,9 +192,8 @@ TEST (ModRack, unitPanelsRefuseForeignAndMalformedDrops)
         bool accepted;
     };
     const Case cases[] = {
-        { &lfo, "2_panel", true },      { &lfo, "8_panel", false },    { &lfo, "20_panel", false },
-        { &lfo, "LFO3", false },        { &lfo, "2_panelx", false },   { &lfo, "_panel", false },
-        { &otherEditor, "2_panel", false }, { nullptr, "2_panel", false },
+        { &lfo, "2_panel", true },   { &lfo, "8_panel", false }, { &lfo, "20_panel", false },        { &lfo, "LFO3", false },
+        { &lfo, "2_panelx", false }, { &lfo, "_panel", false },  { &otherEditor, "2_panel", false }, { nullptr, "2_panel", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ (rnd.isInterestedInDragSource (dragFrom (c.source, c.description)), c.accepted) << c.description;
@@ -362,8 +355,7 @@ TEST (ModRack, wheelOverUnitsDoesNotScroll)
     juce::MouseWheelDetails wheel {};
     wheel.deltaY = -1.0f;
     auto* unit = rig.content().getUnitPanel (0);
-    const juce::MouseEvent overUnit (juce::Desktop::getInstance().getMainMouseSource(), { 30.0f, 30.0f }, {}, 0, 0, 0, 0,
-                                     0, unit, unit, {}, {}, {}, 1, false);
+    const juce::MouseEvent overUnit (juce::Desktop::getInstance().getMainMouseSource(), { 30.0f, 30.0f }, {}, 0, 0, 0, 0, 0, unit, unit, {}, {}, {}, 1, false);
     viewport.mouseWheelMove (overUnit.getEventRelativeTo (&viewport), wheel);
     EXPECT_EQ (viewport.getViewPositionX(), 0);
     rig.rack().mouseWheelMove (overUnit.getEventRelativeTo (&rig.rack()), wheel);
@@ -410,8 +402,8 @@ TEST (ModRackAddMenu, gridOfFreeUnits)
         const char* text;
         bool enabled;
     };
-    for (const auto& c : { Case { 0, "1", false }, Case { 2, "3", true }, Case { 17, "2", false }, Case { 32, "1", true },
-                           Case { 11, "4", true }, Case { 19, "4", true } })
+    for (const auto& c :
+         { Case { 0, "1", false }, Case { 2, "3", true }, Case { 17, "2", false }, Case { 32, "1", true }, Case { 11, "4", true }, Case { 19, "4", true } })
     {
         EXPECT_EQ (menu.getButton (c.unit).getButtonText(), c.text) << c.unit;
         EXPECT_EQ (menu.getButton (c.unit).isEnabled(), c.enabled) << c.unit;
@@ -458,8 +450,8 @@ TEST (ModRackUnitPanel, headerDragStartsReorderingOnlyFromTheGrip)
     const auto canDrag = [&] (juce::Point<float> at, int pressMs)
     {
         const auto now = juce::Time::getCurrentTime();
-        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0, 0, 0, 0, 0, &panel,
-                                      &panel, now, at, now - juce::RelativeTime::milliseconds (pressMs), 1, false);
+        const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0, 0, 0, 0, 0, &panel, &panel, now, at,
+                                      now - juce::RelativeTime::milliseconds (pressMs), 1, false);
         return panel.canStartReorderDrag (event);
     };
     const auto& header = panel.getHeaderLayout();
@@ -529,4 +521,29 @@ TEST (ModRackUnitPanel, handlesInsideUnitPanelsCountAsThisEditor)
     EXPECT_TRUE (QoDragDescription::isFromSameEditor (dragFrom (&handle, "LFO1"), knob));
     juce::Component elsewhere;
     EXPECT_FALSE (QoDragDescription::isFromSameEditor (dragFrom (&elsewhere, "LFO1"), knob));
+}
+
+TEST (ModRack, viewPositionIsKeptAndNewUnitsScrollIntoView)
+{
+    RackRig rig;
+    rig.load ("MOD:10 20 30 40 50 60 70 80 90 100");
+    auto& viewport = rig.rack().getViewport();
+    const auto contentWidth = rig.content().getWidth();
+    ASSERT_GT (contentWidth, viewport.getWidth());
+
+    rig.content().addModule (11, -1, true);
+    const auto* added = rig.content().findPanel (11);
+    const auto visibleRight = viewport.getViewPositionX() + viewport.getWidth();
+    EXPECT_GE (visibleRight, added->getRight()) << "the new unit at the end is in view";
+
+    // A stored factor is restored by the next layout, and a reopened editor shows it too.
+    rig.modTree().setProperty ("viewposfactorx", 0.25, nullptr);
+    rig.rack().resized();
+    const auto expected = (int) (rig.content().getWidth() * 0.25);
+    EXPECT_EQ (viewport.getViewPositionX(), expected);
+    rig.close();
+    rig.open();
+    pump (700);
+    EXPECT_EQ (rig.rack().getViewport().getViewPositionX(), expected);
+    EXPECT_EQ ((double) rig.modTree()["viewposfactorx"], 0.25) << "opening wrote no other position";
 }
