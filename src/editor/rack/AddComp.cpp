@@ -10,8 +10,7 @@ namespace
 juce::Path makePlus()
 {
     juce::Path plus;
-    const float points[][2] { { 3, 0 }, { 3, 3 }, { 0, 3 }, { 0, 5 }, { 3, 5 }, { 3, 8 },
-                              { 5, 8 }, { 5, 5 }, { 8, 5 }, { 8, 3 }, { 5, 3 }, { 5, 0 } };
+    const float points[][2] { { 3, 0 }, { 3, 3 }, { 0, 3 }, { 0, 5 }, { 3, 5 }, { 3, 8 }, { 5, 8 }, { 5, 5 }, { 8, 5 }, { 8, 3 }, { 5, 3 }, { 5, 0 } };
     plus.startNewSubPath (points[0][0], points[0][1]);
     for (size_t i = 1; i < std::size (points); ++i)
         plus.lineTo (points[i][0], points[i][1]);
@@ -48,13 +47,10 @@ void AddComp::OpenPopupMenu()
         content->getModuleActiveStates (available);
         const auto size = menuSizeFor (editor->getLocalBounds());
         juce::PopupMenu menu;
-        menu.addCustomItem (1, std::make_unique<ModAddMenuContent2> (size.getWidth(), size.getHeight(),
-                                                                     juce::Colours::white, *this, available));
+        menu.addCustomItem (1, std::make_unique<ModAddMenuContent2> (size.getWidth(), size.getHeight(), juce::Colours::white, *this, available));
         const auto screen = anchor.getScreenBounds();
-        const auto options = juce::PopupMenu::Options()
-                                 .withParentComponent (editor)
-                                 .withTargetComponent (&anchor)
-                                 .withTargetScreenArea ({ screen.getX(), juce::jmax (screen.getY() + 2 * anchor.getHeight(), 0), 1, 1 });
+        const auto options = juce::PopupMenu::Options().withParentComponent (editor).withTargetComponent (&anchor).withTargetScreenArea (
+            { screen.getX(), juce::jmax (screen.getY() + 2 * anchor.getHeight(), 0), 1, 1 });
         menu.showMenuAsync (options);
     }
     hover = false;
@@ -66,12 +62,12 @@ void AddComp::resultFromCallOut (int id)
     auto* content = findParentComponentOfClass<Mod_CenterContent>();
     if (content == nullptr)
         return;
-    juce::MessageManager::callAsync ([safeContent = juce::Component::SafePointer<Mod_CenterContent> (content), id,
-                                      index = insertIndex]
-                                     {
-                                         if (safeContent != nullptr)
-                                             safeContent->addModule (id, index, true);
-                                     });
+    juce::MessageManager::callAsync (
+        [safeContent = juce::Component::SafePointer<Mod_CenterContent> (content), id, index = insertIndex]
+        {
+            if (safeContent != nullptr)
+                safeContent->addModule (id, index, true);
+        });
 }
 
 void AddComp::mouseEnter (const juce::MouseEvent&)
@@ -98,8 +94,7 @@ void AddComp::paint (juce::Graphics& g)
     if (hover)
     {
         g.setColour (juce::Colours::white.withAlpha (0.1f));
-        g.fillRoundedRectangle (1.0f, 1.0f, juce::jmax ((float) getWidth() - 2.0f, 0.0f),
-                                juce::jmax ((float) getHeight() - 2.0f, 0.0f), 2.0f);
+        g.fillRoundedRectangle (1.0f, 1.0f, juce::jmax ((float) getWidth() - 2.0f, 0.0f), juce::jmax ((float) getHeight() - 2.0f, 0.0f), 2.0f);
     }
     g.setColour (juce::Colour (0xff505050));
     g.fillPath (plusPath);

@@ -77,7 +77,8 @@ void CtrlSeqTarget::mouseDown (const juce::MouseEvent&)
                              .withStandardItemHeight ((int) (0.015f * (float) editor->getWidth()))
                              .withTargetComponent (this)
                              .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 });
-    buildLaneMenu().showMenuAsync (options, [safe = juce::Component::SafePointer<CtrlSeqTarget> (this)] (int result)
+    buildLaneMenu().showMenuAsync (options,
+                                   [safe = juce::Component::SafePointer<CtrlSeqTarget> (this)] (int result)
                                    {
                                        if (safe != nullptr)
                                            safe->laneMenuResult (result);
@@ -150,16 +151,14 @@ juce::Rectangle<float> CtrlSeqTarget::getInnerArea() const
 {
     const auto b = getLocalBounds().toFloat();
     const auto m = juce::jmax (0.13f * b.getHeight(), 1.5f);
-    return { b.getX() + m, b.getY() + m, juce::jmax (b.getWidth() - 2.0f * m, 0.0f),
-             juce::jmax (b.getHeight() - 2.0f * m, 0.0f) };
+    return { b.getX() + m, b.getY() + m, juce::jmax (b.getWidth() - 2.0f * m, 0.0f), juce::jmax (b.getHeight() - 2.0f * m, 0.0f) };
 }
 
 void CtrlSeqTarget::resized()
 {
     const auto b = getLocalBounds().toFloat();
     juce::Path bg;
-    bg.addRoundedRectangle (b.getX() + 1.0f, b.getY() + 1.0f, juce::jmax (b.getWidth() - 2.0f, 0.0f),
-                            juce::jmax (b.getHeight() - 2.0f, 0.0f), 2.0f);
+    bg.addRoundedRectangle (b.getX() + 1.0f, b.getY() + 1.0f, juce::jmax (b.getWidth() - 2.0f, 0.0f), juce::jmax (b.getHeight() - 2.0f, 0.0f), 2.0f);
     background.setPath (bg);
     background.setFill (juce::Colour (0xff101010));
     updateDispPath();
@@ -192,8 +191,8 @@ void CtrlSeqTarget::updateDispPath()
     overlay.setPath (box);
 
     juce::GlyphArrangement glyphs;
-    glyphs.addFittedText (QoCLAF_Base::makeFont ("Numb", 0.88f * inner.getHeight()).boldened(), getLaneText(), l, t,
-                          inner.getWidth(), inner.getHeight(), juce::Justification::centred, 1, 0.8f);
+    glyphs.addFittedText (QoCLAF_Base::makeFont ("Numb", 0.88f * inner.getHeight()).boldened(), getLaneText(), l, t, inner.getWidth(), inner.getHeight(),
+                          juce::Justification::centred, 1, 0.8f);
     juce::Path text;
     glyphs.createPath (text);
     number.setPath (text);

@@ -33,12 +33,8 @@ constexpr int visibleColumns = 5;
 constexpr int buttonRows = 8;
 } // namespace
 
-ModAddMenuContent2::ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& menuOwner,
-                                        const std::array<bool, ModIds::numSources>& available)
-    : juce::PopupMenu::CustomComponent (false),
-      idealWidth (width),
-      idealHeight (height),
-      owner (menuOwner)
+ModAddMenuContent2::ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& menuOwner, const std::array<bool, ModIds::numSources>& available)
+    : juce::PopupMenu::CustomComponent (false), idealWidth (width), idealHeight (height), owner (menuOwner)
 {
     const auto& t = *theme;
     for (size_t k = 0; k < labels.size(); ++k)
@@ -120,7 +116,6 @@ void ModAddMenuContent2::resized()
     {
         const auto& label = labels[k];
         for (int n = 0; n < columns[k].numButtons; ++n)
-            buttons[(size_t) (columns[k].firstUnit + n)].setBounds (label.getX() + label.getWidth() / 2 - bw / 2,
-                                                                     top + n * (bh + bg), bw, bh);
+            buttons[(size_t) (columns[k].firstUnit + n)].setBounds (label.getX() + label.getWidth() / 2 - bw / 2, top + n * (bh + bg), bw, bh);
     }
 }

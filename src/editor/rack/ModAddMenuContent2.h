@@ -16,8 +16,7 @@ class ModAddMenuContent2 : public juce::PopupMenu::CustomComponent
 public:
     static constexpr int numLabels = 10;
 
-    ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& owner,
-                        const std::array<bool, ModIds::numSources>& available);
+    ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& owner, const std::array<bool, ModIds::numSources>& available);
     ~ModAddMenuContent2() override;
 
     void paint (juce::Graphics&) override {}

@@ -52,8 +52,7 @@ ParentRackSidePanel::~ParentRackSidePanel()
     label.setLookAndFeel (nullptr);
 }
 
-void ParentRackSidePanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher, juce::String id,
-                                         bool defaultOn)
+void ParentRackSidePanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher, juce::String id, bool defaultOn)
 {
     juce::Identifier property (id);
     attacher.attachToButton (rackTree, property, defaultOn, powerButton, true);
@@ -95,7 +94,8 @@ void ParentRackSidePanel::openMenu()
                                  .withMaximumNumColumns (16)
                                  .withTargetComponent (&menuButton)
                                  .withParentComponent (editor);
-        menu.showMenuAsync (options, [safe = juce::Component::SafePointer<ParentRackSidePanel> (this)] (int result)
+        menu.showMenuAsync (options,
+                            [safe = juce::Component::SafePointer<ParentRackSidePanel> (this)] (int result)
                             {
                                 if (safe != nullptr)
                                     safe->menuResult (result);
@@ -115,10 +115,7 @@ void ParentRackSidePanel::menuResult (int result)
         rack->deleteAllUnitsAsOneStep();
 }
 
-void ParentRackSidePanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
+void ParentRackSidePanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
 
 void ParentRackSidePanel::resized()
 {

@@ -1,7 +1,6 @@
 #include "editor/rack/QoRackUnitHeaderLayout.h"
 
-QoRackUnitHeaderLayout QoRackUnitHeaderLayout::compute (juce::Rectangle<int> localBounds, bool minimised,
-                                                        juce::Rectangle<int> previousBody)
+QoRackUnitHeaderLayout QoRackUnitHeaderLayout::compute (juce::Rectangle<int> localBounds, bool minimised, juce::Rectangle<int> previousBody)
 {
     QoRackUnitHeaderLayout layout;
     const auto y = localBounds.getY(), h = localBounds.getHeight();

@@ -16,8 +16,7 @@ struct QoRackUnitHeaderLayout
     float highlightThickness = 1.0f;
 
     // previousBody is kept while minimised.
-    static QoRackUnitHeaderLayout compute (juce::Rectangle<int> localBounds, bool minimised,
-                                           juce::Rectangle<int> previousBody);
+    static QoRackUnitHeaderLayout compute (juce::Rectangle<int> localBounds, bool minimised, juce::Rectangle<int> previousBody);
 
     // A drag may begin in the header above the square at its bottom, where the handle sits.
     [[nodiscard]] bool isReorderGrip (juce::Point<float> position) const;

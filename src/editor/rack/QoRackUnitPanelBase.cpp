@@ -11,8 +11,7 @@ constexpr auto highlightColour = juce::uint32 { 0xffe5e5e5 };
 constexpr auto separatorColour = juce::uint32 { 0xff101010 };
 } // namespace
 
-QoRackUnitPanelBase::QoRackUnitPanelBase()
-    : dragHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitHeaderColor)
+QoRackUnitPanelBase::QoRackUnitPanelBase() : dragHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitHeaderColor)
 {
     auto& menuLook = *popupMenuLook;
     menuLook.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff252525));
@@ -41,8 +40,7 @@ QoRackUnitPanelBase::~QoRackUnitPanelBase()
     titleLabel.setLookAndFeel (nullptr);
 }
 
-void QoRackUnitPanelBase::initLabel (juce::Label& label, juce::String text, juce::Colour background,
-                                     juce::Colour textColour, float fontSize)
+void QoRackUnitPanelBase::initLabel (juce::Label& label, juce::String text, juce::Colour background, juce::Colour textColour, float fontSize)
 {
     addAndMakeVisible (label);
     label.setLookAndFeel (verticalLabelLook);
@@ -55,8 +53,8 @@ void QoRackUnitPanelBase::initLabel (juce::Label& label, juce::String text, juce
     label.setInterceptsMouseClicks (false, false);
 }
 
-void QoRackUnitPanelBase::initMenuButton (juce::TextButton& button, juce::String text, juce::Colour on, juce::Colour off,
-                                          juce::Colour textOn, juce::Colour textOff)
+void QoRackUnitPanelBase::initMenuButton (juce::TextButton& button, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn,
+                                          juce::Colour textOff)
 {
     addAndMakeVisible (button);
     button.setButtonText (text);
@@ -68,8 +66,8 @@ void QoRackUnitPanelBase::initMenuButton (juce::TextButton& button, juce::String
     button.setColour (juce::TextButton::textColourOffId, textOff);
 }
 
-void QoRackUnitPanelBase::initPowerButton (juce::TextButton& button, juce::String text, juce::Colour on,
-                                           juce::Colour off, juce::Colour textOn, juce::Colour textOff)
+void QoRackUnitPanelBase::initPowerButton (juce::TextButton& button, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn,
+                                           juce::Colour textOff)
 {
     initMenuButton (button, text, on, off, textOn, textOff);
     button.getProperties().set (QoPropKey::svgName, "power");
@@ -78,8 +76,8 @@ void QoRackUnitPanelBase::initPowerButton (juce::TextButton& button, juce::Strin
     button.setTooltip ("Unit on/off");
 }
 
-void QoRackUnitPanelBase::initShowHideButton (juce::TextButton& button, juce::String text, juce::Colour on,
-                                              juce::Colour off, juce::Colour textOn, juce::Colour textOff)
+void QoRackUnitPanelBase::initShowHideButton (juce::TextButton& button, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn,
+                                              juce::Colour textOff)
 {
     initMenuButton (button, text, on, off, textOn, textOff);
     button.getProperties().set (QoPropKey::svgName, "minimize");
@@ -125,8 +123,7 @@ void QoRackUnitPanelBase::resizedGlobalItems()
     juce::Path headerPath, highlight, bodyPath, separatorPath;
     if (isMinimised())
     {
-        headerPath.addRoundedRectangle (header.getX(), header.getY(), header.getWidth(), header.getHeight(), 4.0f, 4.0f,
-                                        true, true, true, true);
+        headerPath.addRoundedRectangle (header.getX(), header.getY(), header.getWidth(), header.getHeight(), 4.0f, 4.0f, true, true, true, true);
         juce::Path outline;
         outline.addRectangle (header);
         juce::PathStrokeType (1.0f).createStrokedPath (highlight, outline);
@@ -134,13 +131,12 @@ void QoRackUnitPanelBase::resizedGlobalItems()
     else
     {
         const auto bounds = getLocalBounds().toFloat();
-        headerPath.addRoundedRectangle (header.getX(), header.getY(), header.getWidth(), header.getHeight(), 4.0f, 4.0f,
-                                        true, false, true, false);
+        headerPath.addRoundedRectangle (header.getX(), header.getY(), header.getWidth(), header.getHeight(), 4.0f, 4.0f, true, false, true, false);
         const juce::Rectangle<float> line { header.getRight(), bounds.getY(), 0.5f, bounds.getHeight() };
         separatorPath.addRectangle (line);
         juce::PathStrokeType (headerLayout.highlightThickness).createStrokedPath (highlight, separatorPath);
-        bodyPath.addRoundedRectangle (header.getRight(), bounds.getY(), bounds.getWidth() - header.getWidth(),
-                                      bounds.getHeight(), 4.0f, 4.0f, false, true, false, true);
+        bodyPath.addRoundedRectangle (header.getRight(), bounds.getY(), bounds.getWidth() - header.getWidth(), bounds.getHeight(), 4.0f, 4.0f, false, true,
+                                      false, true);
     }
     headerShape.setPath (headerPath);
     dropHighlight.setPath (highlight);
@@ -179,11 +175,14 @@ void QoRackUnitPanelBase::mouseDrag (const juce::MouseEvent& event)
         PanelDragAndDrop (event);
 }
 
+bool QoRackUnitPanelBase::canStartReorderDrag (const juce::MouseEvent& event) const
+{
+    return (float) event.y < (float) titleLabel.getBottom() && event.getLengthOfMousePress() > minPressMsForDrag && headerLayout.isReorderGrip (event.position);
+}
+
 void QoRackUnitPanelBase::PanelDragAndDrop (const juce::MouseEvent& event)
 {
-    if (event.getLengthOfMousePress() <= minPressMsForDrag)
-        return;
-    if (! headerLayout.isReorderGrip (event.position))
+    if (! canStartReorderDrag (event))
         return;
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
     if (container == nullptr || container->isDragAndDropActive())
@@ -194,18 +193,14 @@ void QoRackUnitPanelBase::PanelDragAndDrop (const juce::MouseEvent& event)
     {
         const auto w = getWidth(), h = getHeight();
         const juce::Point<int> offset { -(int) (0.2f * (float) w), -(int) (0.5f * (float) h) };
-        image = image.rescaled (juce::jmax ((int) (0.8f * (float) w), 1), juce::jmax ((int) (0.8f * (float) h), 1),
-                                juce::Graphics::mediumResamplingQuality);
+        image = image.rescaled (juce::jmax ((int) (0.8f * (float) w), 1), juce::jmax ((int) (0.8f * (float) h), 1), juce::Graphics::mediumResamplingQuality);
         image.multiplyAllAlphas (0.68f);
         container->startDragging (getDragSrcIdStr() + "_panel", this, juce::ScaledImage (image, 1.0), true, &offset);
     }
     beginDragAutoRepeat (2);
 }
 
-bool QoRackUnitPanelBase::isInterestedInDragSource (const SourceDetails& details)
-{
-    return canAcceptDragSrc (details);
-}
+bool QoRackUnitPanelBase::isInterestedInDragSource (const SourceDetails& details) { return canAcceptDragSrc (details); }
 
 void QoRackUnitPanelBase::itemDragEnter (const SourceDetails&)
 {
@@ -229,8 +224,7 @@ void QoRackUnitPanelBase::itemDropped (const SourceDetails& details)
 void QoRackUnitPanelBase::setPresetExtension (const juce::String& extension)
 {
     presetExtension = extension;
-    presets = std::make_unique<UnitPresetManager> (static_cast<UnitPresetManager::Client&> (*this),
-                                                   static_cast<PresetUi&> (*this), launcher, extension);
+    presets = std::make_unique<UnitPresetManager> (static_cast<UnitPresetManager::Client&> (*this), static_cast<PresetUi&> (*this), launcher, extension);
 }
 
 juce::PopupMenu QoRackUnitPanelBase::getMyPanelMenu (bool)
@@ -263,7 +257,8 @@ void QoRackUnitPanelBase::openPanelMenu (juce::Component* target, const juce::Mo
                              .withTargetComponent (target)
                              .withTargetScreenArea ({ screen.x, juce::jmax (screen.y - 1, 0), 1, 1 })
                              .withParentComponent (editor);
-    getMyPanelMenu (true).showMenuAsync (options, [safe = juce::Component::SafePointer<QoRackUnitPanelBase> (this)] (int id)
+    getMyPanelMenu (true).showMenuAsync (options,
+                                         [safe = juce::Component::SafePointer<QoRackUnitPanelBase> (this)] (int id)
                                          {
                                              if (safe != nullptr && id > 0)
                                                  safe->panelMenuHandler (id);
@@ -280,8 +275,7 @@ void QoRackUnitPanelBase::panelMenuHandler (int id)
         openPresetFolder();
     else if (id == UnitPresetManager::setFolderId)
         setPresetFolderPath();
-    else if (id >= UnitPresetManager::firstPresetId && presets != nullptr
-             && id < UnitPresetManager::firstPresetId + presets->getPresetFiles().size())
+    else if (id >= UnitPresetManager::firstPresetId && presets != nullptr && id < UnitPresetManager::firstPresetId + presets->getPresetFiles().size())
     {
         presetLoadHandler (id - UnitPresetManager::firstPresetId);
         localPresetIsChanged();
@@ -301,10 +295,7 @@ void QoRackUnitPanelBase::calloutBoxButtonIsClicked (int buttonIndex)
         presets->calloutBoxButtonIsClicked (buttonIndex);
 }
 
-juce::XmlElement QoRackUnitPanelBase::getXmlStateForSaveingPreset (const juce::String&)
-{
-    return juce::XmlElement (juce::String());
-}
+juce::XmlElement QoRackUnitPanelBase::getXmlStateForSaveingPreset (const juce::String&) { return juce::XmlElement (juce::String()); }
 
 void QoRackUnitPanelBase::presetLoadHandler (int index)
 {
@@ -339,8 +330,7 @@ void QoRackUnitPanelBase::showPresetMessage (PresetMessage message)
     }
 }
 
-void QoRackUnitPanelBase::chooseFileToSave (const juce::String& title, const juce::File& startFolder,
-                                            const juce::String& filePattern, FileAnswer onChosen)
+void QoRackUnitPanelBase::chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, FileAnswer onChosen)
 {
     choosers.chooseFileToSave (title, startFolder, filePattern, std::move (onChosen));
 }
@@ -355,14 +345,12 @@ void QoRackUnitPanelBase::askOverwrite (const juce::String&, OverwriteCallback o
     auto* editor = findParentComponentOfClass<QOVantorAudioProcessorEditor>();
     if (editor == nullptr)
         return;
-    QoOverWritePresetWndw::launch (*editor, titleLabel,
-                                   [safe = juce::Component::SafePointer<QoRackUnitPanelBase> (this),
-                                    onAnswer = std::move (onAnswer)] (int button)
-                                   {
-                                       if (safe == nullptr)
-                                           return;
-                                       onAnswer (button == 0   ? OverwriteAnswer::overwrite
-                                                 : button == 1 ? OverwriteAnswer::saveAsNew
-                                                               : OverwriteAnswer::dismissed);
-                                   });
+    QoOverWritePresetWndw::launch (
+        *editor, titleLabel,
+        [safe = juce::Component::SafePointer<QoRackUnitPanelBase> (this), onAnswer = std::move (onAnswer)] (int button)
+        {
+            if (safe == nullptr)
+                return;
+            onAnswer (button == 0 ? OverwriteAnswer::overwrite : button == 1 ? OverwriteAnswer::saveAsNew : OverwriteAnswer::dismissed);
+        });
 }

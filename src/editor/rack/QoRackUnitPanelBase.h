@@ -75,6 +75,9 @@ public:
     // Module". Deleting destroys this panel, so nothing touches it afterwards.
     void panelMenuHandler (int id);
     [[nodiscard]] bool canLoadThisParam (const juce::String& suffix) const;
+    // A drag reorders the unit when the press lasted over 40 ms and began in the header
+    // above the title's bottom, outside the handle's square.
+    [[nodiscard]] bool canStartReorderDrag (const juce::MouseEvent&) const;
 
     [[nodiscard]] bool isMinimised() const { return minimiseButton.getToggleState(); }
     [[nodiscard]] bool isDragHovered() const { return dragHover; }
@@ -90,12 +93,9 @@ public:
 
 protected:
     void initLabel (juce::Label&, juce::String text, juce::Colour background, juce::Colour textColour, float fontSize);
-    void initPowerButton (juce::TextButton&, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn,
-                          juce::Colour textOff);
-    void initShowHideButton (juce::TextButton&, juce::String text, juce::Colour on, juce::Colour off,
-                             juce::Colour textOn, juce::Colour textOff);
-    void initMenuButton (juce::TextButton&, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn,
-                         juce::Colour textOff);
+    void initPowerButton (juce::TextButton&, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn, juce::Colour textOff);
+    void initShowHideButton (juce::TextButton&, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn, juce::Colour textOff);
+    void initMenuButton (juce::TextButton&, juce::String text, juce::Colour on, juce::Colour off, juce::Colour textOn, juce::Colour textOff);
     void updateSideWidgetBgColor();
     void resizedGlobalItems();
     void createBgPath();
@@ -122,8 +122,7 @@ private:
 
     // PresetUi
     void showPresetMessage (PresetMessage) override;
-    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern,
-                           FileAnswer onChosen) override;
+    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, FileAnswer onChosen) override;
     void chooseFolder (const juce::String& title, const juce::File& startFolder, FileAnswer onChosen) override;
     void askOverwrite (const juce::String& question, OverwriteCallback onAnswer) override;
 

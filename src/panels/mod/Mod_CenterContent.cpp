@@ -8,12 +8,9 @@
 
 #include <algorithm>
 
-Mod_CenterContent::Mod_CenterContent (QoRackPanelBase& rack, juce::AudioProcessorValueTreeState&,
-                                      juce::ValueTree tree, ModDataHandler& data, QoParamAttacher& attacher)
-    : rackPanel (rack),
-      modData (data),
-      paramAttacher (attacher),
-      rackTree (tree)
+Mod_CenterContent::Mod_CenterContent (QoRackPanelBase& rack, juce::AudioProcessorValueTreeState&, juce::ValueTree tree, ModDataHandler& data,
+                                      QoParamAttacher& attacher)
+    : rackPanel (rack), modData (data), paramAttacher (attacher), rackTree (tree)
 {
     rackTree.addListener (this);
     updateAssignMenu();
@@ -34,10 +31,7 @@ Mod_CenterContent::~Mod_CenterContent()
         unitPanels.pop_back();
 }
 
-void Mod_CenterContent::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
+void Mod_CenterContent::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
 
 std::vector<Mod_CenterContent::OrderEntry> Mod_CenterContent::parseOrder (const juce::String& rackOrder)
 {
@@ -94,7 +88,6 @@ void Mod_CenterContent::addModule (ModId unit, int index, bool)
     relayoutRack();
     if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
         rack->updateViewPosForNewUnit (unit);
-    startTimer (saveTimer, saveDelayMs);
     startTimer (assignMenuTimer, assignMenuDelayMs);
 }
 
@@ -165,10 +158,10 @@ void Mod_CenterContent::deleteAll()
 
 void Mod_CenterContent::unitOrderChanged (ModId draggedId, ModId targetId)
 {
-    if (unitPanels.size() > 1)
+    const auto from = indexOf (draggedId), to = indexOf (targetId);
+    // A unit without a panel here (a drag from elsewhere) moves nothing.
+    if (unitPanels.size() > 1 && from >= 0 && to >= 0)
     {
-        const auto from = juce::jmax (indexOf (draggedId), 0);
-        const auto to = juce::jmax (indexOf (targetId), 0);
         if (from != to)
         {
             auto moved = std::move (unitPanels[(size_t) from]);
@@ -229,10 +222,9 @@ void Mod_CenterContent::saveRackState()
         rackTree.setProperty (rackOrderId, order, paramAttacher.paramUndoManager);
 }
 
-void Mod_CenterContent::scheduleRackSave (int delayMs)
-{
-    startTimer (saveTimer, delayMs);
-}
+void Mod_CenterContent::scheduleRackSave (int delayMs) { startTimer (saveTimer, delayMs); }
+
+void Mod_CenterContent::cancelPendingSave() { stopTimer (saveTimer); }
 
 void Mod_CenterContent::checkRackPwrState()
 {
@@ -302,10 +294,7 @@ int Mod_CenterContent::calcChildBounds (juce::Rectangle<int> area)
     return rowBounds.back().getRight() + tail;
 }
 
-void Mod_CenterContent::updateAssignMenu()
-{
-    assignMenu = Mod_AssignMenuBuilder::build (rackTree.getProperty (rackOrderId).toString());
-}
+void Mod_CenterContent::updateAssignMenu() { assignMenu = Mod_AssignMenuBuilder::build (rackTree.getProperty (rackOrderId).toString()); }
 
 void Mod_CenterContent::undoRedoTriggered()
 {
@@ -331,9 +320,7 @@ void Mod_CenterContent::compareStateAndActualUnits()
     {
         if (findPanel (entry.unit) == nullptr)
         {
-            const auto head = paramHeads->getModParamHead (ModIds::kindOf (entry.unit) == ModKind::macro
-                                                               ? 4 * entry.unit - 120
-                                                               : entry.unit);
+            const auto head = paramHeads->getModParamHead (ModIds::kindOf (entry.unit) == ModKind::macro ? 4 * entry.unit - 120 : entry.unit);
             if (! rackTree.getChildWithName (head).isValid())
                 rackTree.appendChild (juce::ValueTree (head), nullptr);
             createModUnitPanel (entry.unit, -1, false);
@@ -364,10 +351,7 @@ Mod_UnitPanelBase* Mod_CenterContent::getUnitPanel (int index) const
     return juce::isPositiveAndBelow (index, (int) unitPanels.size()) ? unitPanels[(size_t) index].get() : nullptr;
 }
 
-Mod_UnitPanelBase* Mod_CenterContent::findPanel (ModId unit) const
-{
-    return getUnitPanel (indexOf (unit));
-}
+Mod_UnitPanelBase* Mod_CenterContent::findPanel (ModId unit) const { return getUnitPanel (indexOf (unit)); }
 
 int Mod_CenterContent::indexOf (ModId unit) const
 {

@@ -8,11 +8,8 @@ constexpr int viewPosCheckStartMs = 2000;
 constexpr int viewPosCheckMs = 1000;
 } // namespace
 
-Mod_MainPanel::Mod_MainPanel (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree modMainTree,
-                              ModDataHandler& modData, QoParamAttacher& attacher)
-    : paramAttacher (attacher),
-      rackContent (*this, parameters, modMainTree, modData, attacher),
-      modTree (modMainTree)
+Mod_MainPanel::Mod_MainPanel (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree modMainTree, ModDataHandler& modData, QoParamAttacher& attacher)
+    : paramAttacher (attacher), rackContent (*this, parameters, modMainTree, modData, attacher), modTree (modMainTree)
 {
     addAndMakeVisible (sidePanel);
     sidePanel.prepareParams (modTree, paramAttacher, "M_Z0_a0", true);
@@ -48,10 +45,7 @@ Mod_MainPanel::~Mod_MainPanel()
     rackViewport.setViewedComponent (nullptr, false);
 }
 
-void Mod_MainPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
+void Mod_MainPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
 
 void Mod_MainPanel::resized()
 {
@@ -61,8 +55,7 @@ void Mod_MainPanel::resized()
     rackArea = { 1 + side, 1, W1 - side, H1 };
 
     const auto thickness = juce::jmax ((int) (0.045f * (float) H1), 2);
-    const auto rowWidth = juce::jmax (
-        rackContent.calcChildBounds (rackArea.withHeight (juce::jmax (H1 - thickness, 0))), 0);
+    const auto rowWidth = juce::jmax (rackContent.calcChildBounds (rackArea.withHeight (juce::jmax (H1 - thickness, 0))), 0);
     rackViewport.setBounds (rackArea);
     rackViewport.setScrollBarThickness (thickness);
     if (rackArea.getWidth() < rowWidth)
@@ -130,10 +123,7 @@ void Mod_MainPanel::presetChanged()
     rackContent.checkRackPwrState();
 }
 
-void Mod_MainPanel::deleteAllUnits()
-{
-    rackContent.deleteAll();
-}
+void Mod_MainPanel::deleteAllUnits() { rackContent.deleteAll(); }
 
 void Mod_MainPanel::deleteAllUnitsAsOneStep()
 {

@@ -4,8 +4,8 @@ namespace
 {
 using Theme = QoVantor_ColorTheme;
 
-// By ModKind: a missing row does not compile.
-const std::array<Mod_UnitKindStyle, numModKinds> styles { {
+// In ModKind order.
+const Mod_UnitKindStyle styles[] {
     { "LFO", ".mlfo", 0.7537699937820435f, &Theme::lfoColor, 1.1f, 0.9f, true },
     { "RND", ".mrnd", 0.8190955f, &Theme::rndColor, 1.1f, 0.9f, true },
     { "ENV", ".menvf", 0.75f, &Theme::envfColor, 1.0f, 0.9f, true },
@@ -16,13 +16,11 @@ const std::array<Mod_UnitKindStyle, numModKinds> styles { {
     { "MCR", ".mmacr", 142.0f / 199.0f, &Theme::macroColor, 1.0f, 0.85f, false },
     { "GATESQ", ".mgtsq", 0.82f, &Theme::gateSeqColor, 1.1f, 0.9f, true },
     { "MATH", ".mmath", 0.6f, &Theme::mathColor, 1.3f, 0.85f, false },
-} };
+};
+static_assert (std::size (styles) == numModKinds, "one style per unit kind");
 } // namespace
 
-const Mod_UnitKindStyle& Mod_UnitKindStyle::of (ModKind kind)
-{
-    return styles[(size_t) kind];
-}
+const Mod_UnitKindStyle& Mod_UnitKindStyle::of (ModKind kind) { return styles[(size_t) kind]; }
 
 juce::String Mod_UnitKindStyle::titleFor (ModId unit)
 {

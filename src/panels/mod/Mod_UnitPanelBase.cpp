@@ -21,21 +21,16 @@ constexpr int powerFollowDelayMs = 100;
 constexpr int minimiseSaveDelayMs = 50;
 } // namespace
 
-Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
-    : modId (unit),
-      kind (ModIds::kindOf (unit)),
-      modData (data)
+Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data) : modId (unit), kind (ModIds::kindOf (unit)), modData (data)
 {
     jassert (QoDragDescription::isModRackUnit (unit));
     const auto& theme = *colorTheme;
     const auto& style = Mod_UnitKindStyle::of (kind);
 
-    initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor,
-                     theme.unitButtonTextOffColor);
+    initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
     powerButton.onClick = [this] { onoffButtonStateChange(); };
 
-    initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor,
-                        theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
+    initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
     // A minimise click is its own undo step: the toggle and the rack-order string it changes.
     minimiseButton.onStateChange = [this]
     {
@@ -60,16 +55,11 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
     presetsEnabled = style.offersPresets;
     setPresetExtension (style.presetExtension);
     headerColour = (theme.*style.themeColour).darker (style.darkenBy);
-    initLabel (titleLabel, Mod_UnitKindStyle::titleFor (unit), headerColour, theme.unitTitleTextColor,
-               style.titleFontSize);
+    initLabel (titleLabel, Mod_UnitKindStyle::titleFor (unit), headerColour, theme.unitTitleTextColor, style.titleFontSize);
     updateSideWidgetBgColor();
 }
 
-Mod_UnitPanelBase::~Mod_UnitPanelBase()
-{
-    powerButton.getToggleStateValue().referTo (juce::Value());
-    minimiseButton.getToggleStateValue().referTo (juce::Value());
-}
+Mod_UnitPanelBase::~Mod_UnitPanelBase() = default;
 
 void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {
@@ -101,8 +91,7 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     syncValueTreeNotifyListeners (unitTree, rackTree);
 }
 
-void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, float defaultValue,
-                                      juce::NormalisableRange<double> range)
+void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, float defaultValue, juce::NormalisableRange<double> range)
 {
     jassert (attacher != nullptr); // bind in prepareParams, after the base's
     if (attacher == nullptr)
@@ -136,15 +125,11 @@ void Mod_UnitPanelBase::initialize()
         unitTree.setProperty (paramId (control.suffix), control.defaultValue, undoManager);
 }
 
-void Mod_UnitPanelBase::setMinimised (bool minimised)
-{
-    minimiseButton.setToggleState (minimised, juce::dontSendNotification);
-}
+void Mod_UnitPanelBase::setMinimised (bool minimised) { minimiseButton.setToggleState (minimised, juce::dontSendNotification); }
 
 bool Mod_UnitPanelBase::canAcceptDragSrc (const SourceDetails& details)
 {
-    return QoDragDescription::isFromSameEditor (details, *this)
-           && QoDragDescription::modRackUnitToMove (details.description.toString(), modId) >= 0;
+    return QoDragDescription::isFromSameEditor (details, *this) && QoDragDescription::modRackUnitToMove (details.description.toString(), modId) >= 0;
 }
 
 void Mod_UnitPanelBase::unitPaelIsDropped (const SourceDetails& details)
@@ -156,15 +141,11 @@ void Mod_UnitPanelBase::unitPaelIsDropped (const SourceDetails& details)
         content->unitOrderChanged (dragged, modId);
 }
 
-juce::XmlElement Mod_UnitPanelBase::getXmlStateForSaveingPreset (const juce::String& presetName)
-{
-    return UnitPresetDocument::write (unitTree, presetName);
-}
+juce::XmlElement Mod_UnitPanelBase::getXmlStateForSaveingPreset (const juce::String& presetName) { return UnitPresetDocument::write (unitTree, presetName); }
 
 void Mod_UnitPanelBase::loadUnitStateFromVt (const juce::ValueTree& preset)
 {
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
-                               [this] (const juce::String& suffix) { return presetRangeFor (suffix); });
+    UnitPresetDocument::apply (preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return presetRangeFor (suffix); });
 }
 
 juce::String Mod_UnitPanelBase::getPresetFolderPath()
@@ -178,10 +159,10 @@ void Mod_UnitPanelBase::deleteThisModule()
     auto* content = findParentComponentOfClass<Mod_CenterContent>();
     if (content == nullptr)
         return;
-    juce::MessageManager::callAsync ([safeContent = juce::Component::SafePointer<Mod_CenterContent> (content),
-                                      unit = modId]
-                                     {
-                                         if (safeContent != nullptr)
-                                             safeContent->deleteModule (unit, true);
-                                     });
+    juce::MessageManager::callAsync (
+        [safeContent = juce::Component::SafePointer<Mod_CenterContent> (content), unit = modId]
+        {
+            if (safeContent != nullptr)
+                safeContent->deleteModule (unit, true);
+        });
 }

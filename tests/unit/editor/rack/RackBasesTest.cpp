@@ -8,10 +8,7 @@
 
 namespace
 {
-void pumpMessages()
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
-}
+void pumpMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
 
 std::vector<std::pair<int, juce::String>> itemsOf (const juce::PopupMenu& menu, int& separators)
 {
@@ -38,11 +35,9 @@ TEST (RackUnitHeader, layoutFollowsThePanelHeight)
     };
     const Case cases[] = {
         // 300 wide, 200 tall: header int(25.7) = 25, inset 1, column 23.
-        { { 0, 0, 300, 200 }, { 1, 4, 23, 23 }, { 1, 34, 23, 23 }, { 1, 173, 23, 23 }, { 1, 61, 23, 108 },
-          { 25, 0, 275, 200 }, 25.0f, 2.75f },
+        { { 0, 0, 300, 200 }, { 1, 4, 23, 23 }, { 1, 34, 23, 23 }, { 1, 173, 23, 23 }, { 1, 61, 23, 108 }, { 25, 0, 275, 200 }, 25.0f, 2.75f },
         // A header of 9 pixels gets no inset and a thin highlight.
-        { { 0, 0, 100, 75 }, { 0, 1, 9, 9 }, { 0, 12, 9, 9 }, { 0, 65, 9, 9 }, { 0, 22, 9, 42 },
-          { 9, 0, 91, 75 }, 9.0f, 1.0f },
+        { { 0, 0, 100, 75 }, { 0, 1, 9, 9 }, { 0, 12, 9, 9 }, { 0, 65, 9, 9 }, { 0, 22, 9, 42 }, { 9, 0, 91, 75 }, 9.0f, 1.0f },
     };
     for (const auto& c : cases)
     {
@@ -78,10 +73,15 @@ TEST (RackPanelBase, panelMenuListsTheUnitEntries)
 {
     QoRackPanelBase panel;
     int separators = 0;
-    const auto items = itemsOf (panel.getMyPanelMenu (true), separators);
+    const auto menu = panel.getMyPanelMenu (true);
+    const auto items = itemsOf (menu, separators);
     const std::vector<std::pair<int, juce::String>> expected {
-        { 1000, "Save" }, { 1001, "Save as" }, { 1002, "Open Preset Folder" }, { 1003, "Set Preset Folder" },
-        { 1004, "Initialize" }, { 1005, "Delete This Module" },
+        { 1000, "Save" },
+        { 1001, "Save as" },
+        { 1002, "Open Preset Folder" },
+        { 1003, "Set Preset Folder" },
+        { 1004, "Initialize" },
+        { 1005, "Delete This Module" },
     };
     EXPECT_EQ (items, expected);
     EXPECT_EQ (separators, 3) << "a menu never starts with a separator";
@@ -98,8 +98,8 @@ TEST (RackViewport, wheelScrollsOnlyWhenEnabled)
 
     juce::MouseWheelDetails wheel {};
     wheel.deltaY = -1.0f;
-    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), { 10.0f, 10.0f }, {}, 0, 0, 0, 0,
-                                  0, &viewport, &viewport, {}, {}, {}, 1, false);
+    const juce::MouseEvent event (juce::Desktop::getInstance().getMainMouseSource(), { 10.0f, 10.0f }, {}, 0, 0, 0, 0, 0, &viewport, &viewport, {}, {}, {}, 1,
+                                  false);
     viewport.wheelScrollEnabled = false;
     viewport.mouseWheelMove (event, wheel);
     EXPECT_EQ (viewport.getViewPositionX(), 0);
@@ -121,16 +121,14 @@ TEST (CtrlSeqTarget, drawsAndTakesLanes)
     EXPECT_EQ (box.getLaneText(), "--");
 
     juce::Component source;
-    const auto drop = [&] (const juce::String& description)
-    { return juce::DragAndDropTarget::SourceDetails (description, &source, {}); };
+    const auto drop = [&] (const juce::String& description) { return juce::DragAndDropTarget::SourceDetails (description, &source, {}); };
 
     struct Case
     {
         const char* description;
         bool accepted;
     };
-    for (const auto& c : { Case { "tsq3", true }, Case { "tsq16", true }, Case { "tsq17", false },
-                           Case { "LFO1", false }, Case { "tsq0", false } })
+    for (const auto& c : { Case { "tsq3", true }, Case { "tsq16", true }, Case { "tsq17", false }, Case { "LFO1", false }, Case { "tsq0", false } })
         EXPECT_EQ (box.isInterestedInDragSource (drop (c.description)), c.accepted) << c.description;
 
     box.itemDropped (drop ("tsq3"));
