@@ -4,8 +4,8 @@
 
 namespace Mod_PanelWidgets
 {
-void setUpLabel (juce::Label& label, const juce::String& text, juce::LookAndFeel& look,
-                 const QoVantor_ColorTheme& theme, float fontSize, juce::Justification justification)
+void setUpLabel (juce::Label& label, const juce::String& text, juce::LookAndFeel& look, const QoVantor_ColorTheme& theme, float fontSize,
+                 juce::Justification justification)
 {
     label.setText (text, juce::dontSendNotification);
     label.setLookAndFeel (&look);
@@ -18,8 +18,7 @@ void setUpLabel (juce::Label& label, const juce::String& text, juce::LookAndFeel
     label.getProperties().set (QoPropKey::fontFace, "Regular");
 }
 
-void setUpNumbox (QoModulatableKnob& knob, const QoVantor_ColorTheme& theme, juce::Colour unitColour,
-                  const juce::String& tooltip, float fontSize)
+void setUpNumbox (QoModulatableKnob& knob, const QoVantor_ColorTheme& theme, juce::Colour unitColour, const juce::String& tooltip, float fontSize)
 {
     auto& slider = knob.knob;
     slider.setName ({});
@@ -35,9 +34,8 @@ void setUpNumbox (QoModulatableKnob& knob, const QoVantor_ColorTheme& theme, juc
     slider.setColour (juce::Slider::textBoxBackgroundColourId, theme.knobTextBoxBgColor);
     slider.getProperties().set (QoPropKey::fontFace, "Medium");
     slider.getProperties().set (QoPropKey::fontSize, fontSize);
-    slider.setVelocityModeParameters (
-        1.0, 1, theme.knobVelocityOffset, true,
-        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+    slider.setVelocityModeParameters (1.0, 1, theme.knobVelocityOffset, true,
+                                      (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
     slider.setTooltip (tooltip);
 }
 } // namespace Mod_PanelWidgets

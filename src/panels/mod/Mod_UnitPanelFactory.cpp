@@ -2,6 +2,8 @@
 
 #include "editor/controls/QoDragDescription.h"
 #include "panels/mod/Mod_EmptyUnitPanel.h"
+#include "panels/mod/Mod_TwodLfoPanel.h"
+#include "panels/mod/Mod_XyPanel.h"
 
 namespace
 {
@@ -19,10 +21,10 @@ const Creator creators[] {
     make<Mod_EmptyUnitPanel>, // lfo
     make<Mod_EmptyUnitPanel>, // rnd
     make<Mod_EmptyUnitPanel>, // envf
-    make<Mod_EmptyUnitPanel>, // xy
+    make<Mod_XyPanel>,        // xy
     make<Mod_EmptyUnitPanel>, // stepSeq
     make<Mod_EmptyUnitPanel>, // shaper
-    make<Mod_EmptyUnitPanel>, // twodLfo
+    make<Mod_TwodLfoPanel>,   // twodLfo
     make<Mod_EmptyUnitPanel>, // macro
     make<Mod_EmptyUnitPanel>, // gateSeq
     make<Mod_EmptyUnitPanel>, // math

@@ -9,8 +9,7 @@ constexpr juce::uint32 handleIconColour = 0xffb0b0b0;
 } // namespace
 
 Mod_XyNumboxPanel::Mod_XyNumboxPanel()
-    : xHandle ({}, juce::Colour (handleIconColour), colorTheme->unitBodyColor),
-      yHandle ({}, juce::Colour (handleIconColour), colorTheme->unitBodyColor)
+    : xHandle ({}, juce::Colour (handleIconColour), colorTheme->unitBodyColor), yHandle ({}, juce::Colour (handleIconColour), colorTheme->unitBodyColor)
 {
     const std::tuple<juce::Label&, QoModulatableKnob&, DdItem&, const char*, const char*> columns[] {
         { xLabel, xKnob, xHandle, "X", "Sets the X value" },
@@ -18,8 +17,7 @@ Mod_XyNumboxPanel::Mod_XyNumboxPanel()
     };
     for (const auto& [label, knob, handle, name, tooltip] : columns)
     {
-        Mod_PanelWidgets::setUpLabel (label, name, labelLook.get(), *colorTheme, 0.98f,
-                                      juce::Justification::centredLeft);
+        Mod_PanelWidgets::setUpLabel (label, name, labelLook.get(), *colorTheme, 0.98f, juce::Justification::centredLeft);
         Mod_PanelWidgets::setUpNumbox (knob, *colorTheme, colorTheme->xyColor, tooltip, 0.7f);
         addAndMakeVisible (label);
         addAndMakeVisible (knob);
@@ -39,8 +37,7 @@ juce::String Mod_XyNumboxPanel::valueText (double v)
     return (v > 0.5 ? "+" : "") + juce::String (shown);
 }
 
-void Mod_XyNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head,
-                                       std::array<juce::String, 2> sourceIds)
+void Mod_XyNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head, std::array<juce::String, 2> sourceIds)
 {
     xHandle.sourceName = sourceIds[0];
     yHandle.sourceName = sourceIds[1];
@@ -60,10 +57,7 @@ void Mod_XyNumboxPanel::valueChanged (juce::Value&)
         onValuesChanged();
 }
 
-void Mod_XyNumboxPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->unitBodyColor);
-}
+void Mod_XyNumboxPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }
 
 void Mod_XyNumboxPanel::resized()
 {

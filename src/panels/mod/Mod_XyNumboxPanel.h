@@ -16,8 +16,7 @@ public:
 
     // Binds X to head + "c0" and Y to head + "d0" (slots "c1" to "c4", "d1" to "d4");
     // the handles offer the sources named sourceIds.
-    void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, juce::String head,
-                        std::array<juce::String, 2> sourceIds);
+    void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, juce::String head, std::array<juce::String, 2> sourceIds);
 
     // A stored 0 .. 1 as the pad shows it: -100 .. +100, signed above the centre.
     static juce::String valueText (double v);

@@ -3,8 +3,7 @@
 #include "panels/mod/Mod_PanelWidgets.h"
 
 TwodLfoDdPanel::TwodLfoDdPanel()
-    : xHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitBodyColor),
-      yHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitBodyColor)
+    : xHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitBodyColor), yHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitBodyColor)
 {
     for (auto [label, name] : { std::pair<juce::Label*, const char*> { &xLabel, "X" }, { &yLabel, "Y" } })
     {
@@ -21,10 +20,7 @@ TwodLfoDdPanel::~TwodLfoDdPanel()
     yLabel.setLookAndFeel (nullptr);
 }
 
-void TwodLfoDdPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->unitBodyColor);
-}
+void TwodLfoDdPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }
 
 void TwodLfoDdPanel::resized()
 {

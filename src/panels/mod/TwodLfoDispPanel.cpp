@@ -6,15 +6,9 @@ constexpr int showPollMs = 1000;
 constexpr int markerPollMs = 60;
 
 // Engine outputs are -1 .. +1; a damaged value must not throw the marker off the display.
-float bipolar (float v)
-{
-    return std::isfinite (v) ? juce::jlimit (-1.0f, 1.0f, v) : 0.0f;
-}
+float bipolar (float v) { return std::isfinite (v) ? juce::jlimit (-1.0f, 1.0f, v) : 0.0f; }
 
-float unitValue (float v)
-{
-    return std::isfinite (v) ? juce::jlimit (0.0f, 1.0f, v) : 0.0f;
-}
+float unitValue (float v) { return std::isfinite (v) ? juce::jlimit (0.0f, 1.0f, v) : 0.0f; }
 } // namespace
 
 TwodLfoDispPanel::TwodLfoDispPanel (ModDataHandler& data, int index) : modData (data), unitIndex (index)
@@ -45,16 +39,12 @@ const TwodLfoData* TwodLfoDispPanel::record() const
     return &modData.twodLfoData[(size_t) unitIndex];
 }
 
-void TwodLfoDispPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->unitBodyColor);
-}
+void TwodLfoDispPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }
 
 void TwodLfoDispPanel::resized()
 {
     const auto b = getLocalBounds().toFloat();
-    const juce::Rectangle<float> frame (b.getX() + 1.0f, b.getY() + 1.0f, juce::jmax (b.getWidth() - 2.0f, 0.0f),
-                                        juce::jmax (b.getHeight() - 2.0f, 0.0f));
+    const juce::Rectangle<float> frame (b.getX() + 1.0f, b.getY() + 1.0f, juce::jmax (b.getWidth() - 2.0f, 0.0f), juce::jmax (b.getHeight() - 2.0f, 0.0f));
     juce::Path framePath;
     framePath.addRoundedRectangle (frame, 2.0f);
     frameShape.setPath (framePath);
@@ -62,8 +52,7 @@ void TwodLfoDispPanel::resized()
     if (b.getHeight() >= 20.0f)
     {
         const float m = juce::jmin (0.05f * b.getHeight(), 20.0f);
-        figureBounds = { b.getX() + m, b.getY() + m, juce::jmax (b.getWidth() - 2.0f * m, 0.0f),
-                         juce::jmax (b.getHeight() - 2.0f * m, 0.0f) };
+        figureBounds = { b.getX() + m, b.getY() + m, juce::jmax (b.getWidth() - 2.0f * m, 0.0f), juce::jmax (b.getHeight() - 2.0f * m, 0.0f) };
         markerSize = { 2.0f * m, 2.0f * m };
         figureInset = m;
     }
@@ -88,8 +77,7 @@ void TwodLfoDispPanel::updateBaseShapePath()
     if (isEnabled() && r != nullptr)
     {
         // A stored figure id outside the six figures draws nothing.
-        shapeHelper->createShapePath (figure, r->figure.load(), figureBounds, figureInset, unitValue (r->shape.value),
-                                      unitValue (r->size.value));
+        shapeHelper->createShapePath (figure, r->figure.load(), figureBounds, figureInset, unitValue (r->shape.value), unitValue (r->size.value));
         figureStroke = figureBounds.getHeight() >= 50.0f ? juce::jmin (0.02f * figureBounds.getHeight(), 2.0f) : 1.0f;
         juce::Path outline;
         juce::PathStrokeType (figureStroke).createStrokedPath (outline, figure);

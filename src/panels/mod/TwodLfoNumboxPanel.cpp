@@ -10,8 +10,7 @@ TwodLfoNumboxPanel::TwodLfoNumboxPanel()
     };
     for (const auto& [label, knob, name, tooltip] : rows)
     {
-        Mod_PanelWidgets::setUpLabel (label, name, labelLook.get(), *colorTheme, 0.88f,
-                                      juce::Justification::centredLeft);
+        Mod_PanelWidgets::setUpLabel (label, name, labelLook.get(), *colorTheme, 0.88f, juce::Justification::centredLeft);
         Mod_PanelWidgets::setUpNumbox (knob, *colorTheme, colorTheme->twodLfoColor, tooltip, 0.8f);
         addAndMakeVisible (label);
         addAndMakeVisible (knob);
@@ -24,10 +23,7 @@ TwodLfoNumboxPanel::~TwodLfoNumboxPanel()
     sizeLabel.setLookAndFeel (nullptr);
 }
 
-juce::String TwodLfoNumboxPanel::valueText (double v)
-{
-    return juce::String ((int) std::floor (100.0 * v));
-}
+juce::String TwodLfoNumboxPanel::valueText (double v) { return juce::String ((int) std::floor (100.0 * v)); }
 
 void TwodLfoNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
@@ -47,10 +43,7 @@ void TwodLfoNumboxPanel::valueChanged (juce::Value&)
         onValuesChanged();
 }
 
-void TwodLfoNumboxPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->unitBodyColor);
-}
+void TwodLfoNumboxPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }
 
 void TwodLfoNumboxPanel::resized()
 {
@@ -64,8 +57,7 @@ void TwodLfoNumboxPanel::resized()
     const int lh = juce::jmin ((int) (0.425f * (float) rh), rh);
     const int t = juce::jmin (rh - lh, 1);
 
-    const std::tuple<juce::Label&, QoModulatableKnob&, int> rows[] { { shapeLabel, shapeKnob, top },
-                                                                     { sizeLabel, sizeKnob, top + rh + rg } };
+    const std::tuple<juce::Label&, QoModulatableKnob&, int> rows[] { { shapeLabel, shapeKnob, top }, { sizeLabel, sizeKnob, top + rh + rg } };
     for (const auto& [label, knob, rowTop] : rows)
     {
         label.setBounds (left, rowTop, W, lh);

@@ -5,8 +5,7 @@ TwodShapeButtons::TwodShapeButtons (juce::Component& owner, std::function<void (
     const auto accent = theme->twodLfoColor;
     for (int figure = 0; figure < numFigures; ++figure)
     {
-        auto* b = buttons.add (std::make_unique<juce::ShapeButton> ("", theme->displayBgColor, theme->displayBgColor,
-                                                                    theme->displayBgColor));
+        auto* b = buttons.add (std::make_unique<juce::ShapeButton> ("", theme->displayBgColor, theme->displayBgColor, theme->displayBgColor));
         b->setColours (accent.darker (0.7f), accent.brighter (0.1f), accent);
         juce::Path figurePath;
         shapeHelper->createShapePath (figurePath, figure, { 0.0f, 0.0f, 100.0f, 100.0f }, 0.0f, 0.0f, 1.0f);

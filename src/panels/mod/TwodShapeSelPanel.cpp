@@ -1,9 +1,6 @@
 #include "panels/mod/TwodShapeSelPanel.h"
 
-TwodShapeSelPanel::TwodShapeSelPanel (juce::Slider& slider)
-    : buttons (*this, [this] (int figure) { choose (figure); }), figureSlider (slider)
-{
-}
+TwodShapeSelPanel::TwodShapeSelPanel (juce::Slider& slider) : buttons (*this, [this] (int figure) { choose (figure); }), figureSlider (slider) {}
 
 void TwodShapeSelPanel::choose (int figure)
 {
@@ -12,12 +9,6 @@ void TwodShapeSelPanel::choose (int figure)
         box->dismiss();
 }
 
-void TwodShapeSelPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void TwodShapeSelPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
-void TwodShapeSelPanel::resized()
-{
-    buttons.layOut (getLocalBounds());
-}
+void TwodShapeSelPanel::resized() { buttons.layOut (getLocalBounds()); }

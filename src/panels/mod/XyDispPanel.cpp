@@ -7,14 +7,10 @@ constexpr int pathPollMs = 60;
 constexpr float markerShare = 0.16f;
 
 // Stored and engine values are read as they are; a damaged one must not move a path off the pad.
-float unitValue (float v)
-{
-    return std::isfinite (v) ? juce::jlimit (0.0f, 1.0f, v) : 0.5f;
-}
+float unitValue (float v) { return std::isfinite (v) ? juce::jlimit (0.0f, 1.0f, v) : 0.5f; }
 } // namespace
 
-XyDispPanel::XyDispPanel (ModDataHandler& data, int index)
-    : modData (data), unitIndex (index), baseColour (colorTheme->xyColor.brighter (0.1f))
+XyDispPanel::XyDispPanel (ModDataHandler& data, int index) : modData (data), unitIndex (index), baseColour (colorTheme->xyColor.brighter (0.1f))
 {
     frameShape.setFill (colorTheme->displayBgColor);
     crossShape.setFill (juce::Colour (0xff505050));
@@ -42,16 +38,12 @@ const XyData* XyDispPanel::record() const
     return &modData.xyData[(size_t) unitIndex];
 }
 
-void XyDispPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->unitBodyColor);
-}
+void XyDispPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }
 
 void XyDispPanel::resized()
 {
     const auto b = getLocalBounds().toFloat();
-    const juce::Rectangle<float> inner (b.getX() + 1.0f, b.getY() + 1.0f, juce::jmax (b.getWidth() - 2.0f, 0.0f),
-                                        juce::jmax (b.getHeight() - 2.0f, 0.0f));
+    const juce::Rectangle<float> inner (b.getX() + 1.0f, b.getY() + 1.0f, juce::jmax (b.getWidth() - 2.0f, 0.0f), juce::jmax (b.getHeight() - 2.0f, 0.0f));
     framePath.clear();
     framePath.addRoundedRectangle (inner, 2.0f);
     setMarkerSize = outMarkerSize = { markerShare * b.getHeight(), markerShare * b.getHeight() };
@@ -132,15 +124,12 @@ void XyDispPanel::mouseDrag (const juce::MouseEvent& e)
     triggerAsyncUpdate();
 }
 
-void XyDispPanel::mouseUp (const juce::MouseEvent&)
-{
-    drawPosCircle();
-}
+void XyDispPanel::mouseUp (const juce::MouseEvent&) { drawPosCircle(); }
 
 void XyDispPanel::mouseMove (const juce::MouseEvent& e)
 {
-    const bool over = e.position.x >= setMarkerPos.x && e.position.x < setMarkerPos.x + setMarkerSize.x
-                      && e.position.y >= setMarkerPos.y && e.position.y < setMarkerPos.y + setMarkerSize.y;
+    const bool over = e.position.x >= setMarkerPos.x && e.position.x < setMarkerPos.x + setMarkerSize.x && e.position.y >= setMarkerPos.y
+        && e.position.y < setMarkerPos.y + setMarkerSize.y;
     if (over != hoveringSetMarker)
     {
         hoveringSetMarker = over;
