@@ -28,9 +28,16 @@ struct ModUnitPanelRig
         return { juce::Desktop::getInstance().getMainMouseSource(), at, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, at, now, 1, dragged };
     }
 
-    // Saves the panel as a PNG in the build folder's snapshot directory.
+    // Saves the panel as a PNG in the build folder's snapshot directory, shown on the
+    // desktop so that its displays draw their markers.
     void snapshot (const juce::String& name)
     {
+        if (! rig.editor->isOnDesktop())
+        {
+            rig.editor->addToDesktop (0);
+            rig.editor->setVisible (true);
+        }
+        pump (150);
         const auto image = panel->createComponentSnapshot (panel->getLocalBounds(), true, 2.0f);
         const auto file = juce::File (QO_SNAPSHOT_DIR).getChildFile (name);
         file.getParentDirectory().createDirectory();
