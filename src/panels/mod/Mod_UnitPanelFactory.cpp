@@ -4,6 +4,8 @@
 #include "panels/mod/Mod_EmptyUnitPanel.h"
 #include "panels/mod/Mod_GateSeqPanel.h"
 #include "panels/mod/Mod_StepSeqPanel.h"
+#include "panels/mod/Mod_TwodLfoPanel.h"
+#include "panels/mod/Mod_XyPanel.h"
 
 namespace
 {
@@ -21,10 +23,10 @@ const Creator creators[] {
     make<Mod_EmptyUnitPanel>, // lfo
     make<Mod_EmptyUnitPanel>, // rnd
     make<Mod_EmptyUnitPanel>, // envf
-    make<Mod_EmptyUnitPanel>, // xy
+    make<Mod_XyPanel>,        // xy
     make<Mod_StepSeqPanel>,   // stepSeq
     make<Mod_EmptyUnitPanel>, // shaper
-    make<Mod_EmptyUnitPanel>, // twodLfo
+    make<Mod_TwodLfoPanel>,   // twodLfo
     make<Mod_EmptyUnitPanel>, // macro
     make<Mod_GateSeqPanel>,   // gateSeq
     make<Mod_EmptyUnitPanel>, // math

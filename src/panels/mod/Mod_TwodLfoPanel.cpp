@@ -1,0 +1,148 @@
+#include "panels/mod/Mod_TwodLfoPanel.h"
+
+#include "lookandfeel/QoLookProps.h"
+#include "panels/mod/Mod_MainPanel.h"
+#include "panels/mod/TwodShapeSelPanel2.h"
+
+namespace
+{
+// What initialize writes, in order: power on, not minimised, no lane, the Lissajous
+// figure, free rate 0.3 or synced division 7, Shape 0 and Size 1, no modulation. "c0"
+// to "f0" and "j1" to "j4" are bound to nothing but belong to the unit's stored form.
+const std::pair<const char*, double> initialValues[] {
+    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "d0", 0.0 }, { "e0", 0.0 }, { "f0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 },
+    { "j0", 7.0 }, { "j1", 0.0 }, { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 }, { "k0", 0.3 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 },
+    { "k4", 0.0 }, { "s0", 0.0 }, { "l0", 0.0 }, { "l1", 0.0 }, { "l2", 0.0 }, { "m0", 1.0 }, { "m1", 0.0 }, { "m2", 0.0 },
+};
+
+// Unit presets carry the figure, the rate, Shape and Size but never the slots.
+const char* const slotSuffixes[] { "j1", "j2", "j3", "j4", "k1", "k2", "k3", "k4", "l1", "l2", "m1", "m2" };
+} // namespace
+
+Mod_TwodLfoPanel::Mod_TwodLfoPanel (ModId unit, ModDataHandler& data)
+    : Mod_UnitPanelBase (unit, data), unitIndex (unit - firstUnit), twodLfoDispPanel (data, unit - firstUnit), rateCtrlPanel (colorTheme->twodLfoColor)
+{
+    for (auto* c : std::initializer_list<juce::Component*> { &twodLfoDispPanel, &twodLfoDdPanel, &rateCtrlPanel, &twodLfoNumboxPanel, &shapeSelButton })
+        addAndMakeVisible (c);
+    dragHandle.setVisible (false);
+
+    const auto accent = colorTheme->twodLfoColor;
+    initPowerButton (shapeSelButton, "Show", colorTheme->displayBgColor, colorTheme->displayBgColor, accent.brighter (0.1f), accent.darker (0.4f));
+    shapeSelButton.setLookAndFeel (&circleArrowLook.get());
+    shapeSelButton.setTooltip ("Selects the shape");
+    shapeSelButton.setClickingTogglesState (false);
+    shapeSelButton.getProperties().set (QoPropKey::svgName, "cate");
+    shapeSelButton.onClick = [this] { openShapeSelPanel(); };
+
+    twodLfoNumboxPanel.onValuesChanged = [this] { twodLfoDispPanel.updateBaseShapePath(); };
+}
+
+Mod_TwodLfoPanel::~Mod_TwodLfoPanel()
+{
+    shapeSelButton.setLookAndFeel (nullptr);
+    shapeSlider.getValueObject().removeListener (this);
+}
+
+void Mod_TwodLfoPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
+{
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
+    ctrlSeqTarget.setVisible (false);
+    rateCtrlPanel.prepareParams (unitTree, paramAttacher, head, false, 7, 20.005f, 0.3f);
+    twodLfoDdPanel.xHandle.sourceName = "TDLFO" + juce::String (2 * unitIndex + 1);
+    twodLfoDdPanel.yHandle.sourceName = "TDLFO" + juce::String (2 * unitIndex + 2);
+    twodLfoNumboxPanel.prepareParams (unitTree, paramAttacher, head);
+    for (const auto* suffix : slotSuffixes)
+        excludedNames.push_back (suffix);
+    attachSlider (shapeSlider, "s0", 0.0f, { 0.0, (double) (numFigures - 1), 1.0, 1.0 });
+    shapeSlider.getValueObject().addListener (this);
+    twodLfoDispPanel.updateBaseShapePath();
+}
+
+void Mod_TwodLfoPanel::initialize()
+{
+    for (const auto& [suffix, value] : initialValues)
+        unitTree.setProperty (paramId (suffix), value, getUndoManager());
+}
+
+void Mod_TwodLfoPanel::onoffButtonStateChange()
+{
+    const bool on = isUnitOn();
+    for (auto* c : std::initializer_list<juce::Component*> { &twodLfoDispPanel, &rateCtrlPanel, &shapeSelButton, &twodLfoDdPanel, &twodLfoNumboxPanel,
+                                                             &dragHandle, &ctrlSeqTarget })
+        c->setEnabled (on);
+}
+
+void Mod_TwodLfoPanel::valueChanged (juce::Value& v)
+{
+    if (v.refersToSameSourceAs (shapeSlider.getValueObject()))
+        twodLfoDispPanel.updateBaseShapePath();
+    else if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
+        rack->resized();
+}
+
+void Mod_TwodLfoPanel::openShapeSelPanel()
+{
+    auto* rack = findParentComponentOfClass<Mod_MainPanel>();
+    if (rack == nullptr)
+        return;
+    juce::PopupMenu menu;
+    menu.addCustomItem (
+        1, std::make_unique<TwodShapeSelPanel2> ((int) (0.08f * (float) rack->getWidth()), (int) (0.6f * (float) rack->getHeight()), shapeSlider), nullptr, {});
+    const auto screen = shapeSelButton.getScreenPosition();
+    menu.showMenuAsync (juce::PopupMenu::Options()
+                            .withParentComponent (rack)
+                            .withTargetComponent (&shapeSelButton)
+                            .withTargetScreenArea ({ screen.x, juce::jmax (screen.y - 1, 0), 1, 1 }));
+}
+
+void Mod_TwodLfoPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
+
+void Mod_TwodLfoPanel::resized()
+{
+    resizedGlobalItems();
+    if (isMinimised())
+    {
+        twodLfoDispPanel.setEnabled (false);
+        return;
+    }
+    twodLfoDispPanel.setEnabled (isUnitOn());
+
+    const auto body = getBodyArea();
+    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
+    const int iw = juce::jmax (body.getWidth() - 2 * m, 0);
+    const int left = body.getX() + m;
+    const int right = left + iw;
+    const int bottom = body.getBottom() - 1;
+    const int top = juce::jmin (body.getY() + m, bottom);
+    const int avail = bottom - top;
+
+    const int g = juce::jmin (juce::jlimit (1, 10, (int) (0.016f * (float) iw)), iw);
+    const int rest = iw - g;
+    const int cw = juce::jmin ((int) (0.39f * (float) rest), rest);
+    const int dw = rest - cw;
+    const int dh = juce::jmin (dw, avail);
+    twodLfoDispPanel.setBounds (left + g, top, dw, dh);
+    const int dbottom = top + dh;
+
+    const int gap2 = juce::jmin (juce::jlimit (1, 8, (int) (0.07f * (float) cw)), cw);
+    const int band = juce::jmin ((int) (0.25f * (float) dh), dh);
+    twodLfoDdPanel.setBounds (right - cw + gap2, top, cw - gap2, dh - band - juce::jmin ((int) (0.2f * (float) band), dh - band));
+
+    const int s = juce::jmax (band - 2 * (int) (0.08f * (float) band), 0);
+    const int s2 = juce::jmax (s - 2 * (int) (0.06f * (float) s), 0);
+    const int b0 = (int) (0.45f * (float) juce::jmax (cw - gap2 - 2, 0));
+    const int b1 = juce::jmax (b0 - 2 * (int) (0.06f * (float) s), 0);
+    const int b2 = (int) (1.5f * (float) b1);
+    shapeSelButton.setBounds (left + g + dw + (int) (0.15f * (float) b2) + 1, dbottom - s2, juce::jmax (b2 - 2, 0), juce::jmax (s2 - 2, 0));
+
+    const int below = avail - dh;
+    const int rateGap = juce::jmin (juce::jlimit (1, 10, (int) (0.05f * (float) dh)), below);
+    const int rateX = juce::jmin (left + g, right);
+    const int rw = juce::jmin ((int) (0.54f * (float) rest), rest);
+    rateCtrlPanel.setBounds (rateX, dbottom + rateGap, rw, below - rateGap);
+
+    const int r2 = rest - rw;
+    const int gap3 = juce::jmin ((int) (0.1f * (float) r2), r2);
+    const int stripY = juce::jmin (dbottom + 1, bottom);
+    twodLfoNumboxPanel.setBounds (rateX + rw + gap3, stripY, r2 - gap3, bottom - stripY);
+}

@@ -1,0 +1,78 @@
+#include "panels/mod/Mod_XyPanel.h"
+
+namespace
+{
+// What initialize writes, in order: power on, not minimised, no lane, X and Y centred,
+// no modulation.
+const std::pair<const char*, double> initialValues[] {
+    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.5 }, { "c1", 0.0 }, { "c2", 0.0 }, { "c3", 0.0 },
+    { "c4", 0.0 }, { "d0", 0.5 }, { "d1", 0.0 }, { "d2", 0.0 }, { "d3", 0.0 }, { "d4", 0.0 },
+};
+
+// Unit presets carry X and Y but never the slots' sources and amounts.
+const char* const slotSuffixes[] { "c1", "c2", "c3", "c4", "d1", "d2", "d3", "d4" };
+} // namespace
+
+Mod_XyPanel::Mod_XyPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelBase (unit, data), unitIndex (unit - firstUnit), xyDispPanel (data, unit - firstUnit)
+{
+    addAndMakeVisible (xyDispPanel);
+    addAndMakeVisible (xyNumboxPanel);
+    // Each output has its own handle in the strip.
+    dragHandle.setVisible (false);
+
+    xyDispPanel.onPositionPicked = [this] (float x, float y)
+    {
+        xyNumboxPanel.xKnob.setKnobVal (0, x);
+        xyNumboxPanel.yKnob.setKnobVal (0, y);
+    };
+    xyNumboxPanel.onValuesChanged = [this] { xyDispPanel.drawPosCircle(); };
+}
+
+void Mod_XyPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
+{
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
+    ctrlSeqTarget.setVisible (false);
+    xyNumboxPanel.prepareParams (unitTree, paramAttacher, head, { "XY" + juce::String (2 * unitIndex + 1), "XY" + juce::String (2 * unitIndex + 2) });
+    for (const auto* suffix : slotSuffixes)
+        excludedNames.push_back (suffix);
+    xyDispPanel.drawPosCircle();
+}
+
+void Mod_XyPanel::initialize()
+{
+    for (const auto& [suffix, value] : initialValues)
+        unitTree.setProperty (paramId (suffix), value, getUndoManager());
+}
+
+void Mod_XyPanel::onoffButtonStateChange()
+{
+    const bool on = isUnitOn();
+    xyDispPanel.setEnabled (on);
+    xyNumboxPanel.setEnabled (on);
+    ctrlSeqTarget.setEnabled (on);
+}
+
+void Mod_XyPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
+
+void Mod_XyPanel::resized()
+{
+    resizedGlobalItems();
+    if (isMinimised())
+    {
+        xyDispPanel.setEnabled (false);
+        return;
+    }
+    xyDispPanel.setEnabled (isUnitOn());
+
+    const auto body = getBodyArea();
+    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
+    const int iw = juce::jmax (body.getWidth() - 2 * m, 0);
+    const int left = body.getX() + m;
+    const int bottom = body.getBottom() - 1;
+    const int top = juce::jmin (body.getY() + m, bottom);
+    const int s = juce::jmin ((int) (0.955f * (float) iw), bottom - top);
+    xyDispPanel.setBounds (left + iw / 2 - s / 2, top, juce::jmax (s - juce::jlimit (1, 6, (int) (0.035f * (float) s)), 0), s);
+    const int rest = bottom - top - s;
+    const int gap = juce::jmin ((int) (0.06f * (float) rest), rest);
+    xyNumboxPanel.setBounds (left, top + s + gap, iw, rest - gap);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/controls/QoModulatableKnob.h"
+#include "lookandfeel/QoCLAF_LabelLooks.h"
+
+class QoParamAttacher;
+
+// Shape and Size of a two-dimensional LFO as number boxes, each with one modulation
+// slot at its right.
+class TwodLfoNumboxPanel : public QoGuiBase, private juce::Value::Listener
+{
+public:
+    TwodLfoNumboxPanel();
+    ~TwodLfoNumboxPanel() override;
+
+    // Shape on head + "l0" (default 0), Size on head + "m0" (default 1); their slots on
+    // "l1", "l2" and "m1", "m2".
+    void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, juce::String head);
+
+    // A stored 0 .. 1 as a whole percentage, 0 to 100.
+    static juce::String valueText (double v);
+
+    // Shape or Size changed: the figure is redrawn.
+    std::function<void()> onValuesChanged;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+    juce::Label shapeLabel, sizeLabel;
+    QoModulatableKnob shapeKnob { 1 }, sizeKnob { 1 };
+
+private:
+    void valueChanged (juce::Value&) override;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TwodLfoNumboxPanel)
+};
