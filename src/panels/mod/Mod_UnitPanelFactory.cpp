@@ -2,6 +2,7 @@
 
 #include "editor/controls/QoDragDescription.h"
 #include "panels/mod/Mod_EmptyUnitPanel.h"
+#include "panels/mod/shaper/Mod_ShaperPanel.h"
 
 namespace
 {
@@ -21,7 +22,7 @@ const Creator creators[] {
     make<Mod_EmptyUnitPanel>, // envf
     make<Mod_EmptyUnitPanel>, // xy
     make<Mod_EmptyUnitPanel>, // stepSeq
-    make<Mod_EmptyUnitPanel>, // shaper
+    make<Mod_ShaperPanel>, // shaper
     make<Mod_EmptyUnitPanel>, // twodLfo
     make<Mod_EmptyUnitPanel>, // macro
     make<Mod_EmptyUnitPanel>, // gateSeq
