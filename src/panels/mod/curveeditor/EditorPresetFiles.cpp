@@ -4,24 +4,15 @@
 #include "editor/presets/PresetFileName.h"
 
 EditorPresetFiles::EditorPresetFiles (juce::String fileExtension, PresetUi& presetUi, OwnerFinder finder)
-    : extension (std::move (fileExtension)),
-      ui (&presetUi),
-      findOwner (std::move (finder)),
-      menuModel (extension, PresetMenuModel::RootFiles::listed)
+    : extension (std::move (fileExtension)), ui (&presetUi), findOwner (std::move (finder)), menuModel (extension, PresetMenuModel::RootFiles::listed)
 {
 }
 
 EditorPresetFiles::~EditorPresetFiles() = default;
 
-juce::PopupMenu EditorPresetFiles::getMenu (const juce::String& folder)
-{
-    return menuModel.getMyPresetPopupMenu (folder, currentPresetPath);
-}
+juce::PopupMenu EditorPresetFiles::getMenu (const juce::String& folder) { return menuModel.getMyPresetPopupMenu (folder, currentPresetPath); }
 
-int EditorPresetFiles::presetSelectArrow (bool next, const juce::String& folder)
-{
-    return menuModel.presetSelectArrow (next, currentPresetPath, folder);
-}
+int EditorPresetFiles::presetSelectArrow (bool next, const juce::String& folder) { return menuModel.presetSelectArrow (next, currentPresetPath, folder); }
 
 void EditorPresetFiles::presetLoadHandler (int index)
 {

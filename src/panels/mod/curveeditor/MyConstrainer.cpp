@@ -11,15 +11,13 @@ int keepWithin (int value, int lowest, int highest)
 }
 } // namespace
 
-void MyConstrainer::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previousBounds,
-                                 const juce::Rectangle<int>&, bool, bool, bool, bool)
+void MyConstrainer::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previousBounds, const juce::Rectangle<int>&, bool, bool, bool, bool)
 {
     if (bounds.getWidth() <= 0 || bounds.getHeight() <= 0)
         return;
 
     const int half = bounds.getHeight() / 2;
-    const int x = (firstPoint || curveHandle) ? previousBounds.getX()
-                                              : keepWithin (bounds.getX(), limits.getX() - half, limits.getRight() - half);
+    const int x = (firstPoint || curveHandle) ? previousBounds.getX() : keepWithin (bounds.getX(), limits.getX() - half, limits.getRight() - half);
     const int y = keepWithin (bounds.getY(), limits.getY() - half, limits.getBottom() - half);
     bounds.setPosition (x, y);
 }

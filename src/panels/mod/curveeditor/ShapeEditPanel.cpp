@@ -4,8 +4,7 @@
 #include "panels/mod/shaper/ShaperCurveRandomiser.h"
 #include "panels/mod/shaper/ShaperCurveTracer.h"
 
-ShapeEditPanel::ShapeEditPanel (ModDataHandler& data, Shaper_AdvancedPanel& ownerWindow)
-    : modData (data), owner (ownerWindow)
+ShapeEditPanel::ShapeEditPanel (ModDataHandler& data, Shaper_AdvancedPanel& ownerWindow) : modData (data), owner (ownerWindow)
 {
     curvePath.setFill (colorTheme->shaperColor.brighter (0.1f));
     majorGridPath.setFill (juce::Colour (0xff909090));
@@ -44,10 +43,7 @@ void ShapeEditPanel::writeTree (const ShaperPointList& list, juce::UndoManager* 
     curveTree->write (editorTree, list, undo);
 }
 
-void ShapeEditPanel::initEditorVt (juce::UndoManager* undo)
-{
-    writeTree (ShaperData::defaultPoints(), undo);
-}
+void ShapeEditPanel::initEditorVt (juce::UndoManager* undo) { writeTree (ShaperData::defaultPoints(), undo); }
 
 void ShapeEditPanel::clearPoints()
 {
@@ -178,8 +174,7 @@ void ShapeEditPanel::addNewCtrlPoint (juce::Point<int> position)
     if (points.empty())
         return;
 
-    const auto right = std::find_if (points.begin(), points.end(),
-                                     [this, position] (const auto& p) { return centreOf (*p).x > position.x; });
+    const auto right = std::find_if (points.begin(), points.end(), [this, position] (const auto& p) { return centreOf (*p).x > position.x; });
     const auto n = (size_t) std::distance (points.begin(), right);
     if (n == 0)
         return; // nothing goes left of the first point
@@ -235,8 +230,7 @@ void ShapeEditPanel::resized()
 
     for (auto& point : points)
     {
-        pointSize = { (int) (areaW * point->posFactor.x) + (int) areaX - m,
-                      (int) ((1.0f - point->posFactor.y) * areaH) + (int) areaY - m, 2 * m, 2 * m };
+        pointSize = { (int) (areaW * point->posFactor.x) + (int) areaX - m, (int) ((1.0f - point->posFactor.y) * areaH) + (int) areaY - m, 2 * m, 2 * m };
         point->setBounds (pointSize);
     }
     if (points.empty())
@@ -281,7 +275,7 @@ void ShapeEditPanel::updatePointDispLimit (int index, bool isCurveHandle)
 
     const auto k = (size_t) index;
     const int top = juce::roundToInt (areaY), height = juce::roundToInt (areaH);
-    const auto next = [this, k] () -> const ShaperPathPoint* { return k + 1 < points.size() ? points[k + 1].get() : nullptr; };
+    const auto next = [this, k]() -> const ShaperPathPoint* { return k + 1 < points.size() ? points[k + 1].get() : nullptr; };
 
     if (isCurveHandle)
     {
@@ -357,24 +351,18 @@ void ShapeEditPanel::updateDrawable()
         for (size_t k = 0; k < points.size(); ++k)
         {
             const auto b = points[k]->getBounds().toFloat();
-            nodes.push_back ({ b.getX() + b.getWidth() * 0.5f, b.getY() + b.getHeight() * 0.5f,
-                               k < handles.size() ? handles[k]->curvature : 0.0f });
+            nodes.push_back ({ b.getX() + b.getWidth() * 0.5f, b.getY() + b.getHeight() * 0.5f, k < handles.size() ? handles[k]->curvature : 0.0f });
         }
-        const auto path = ShaperCurveTracer::trace (
-            nodes, areaX + areaW, { samplesPerPixel, maxSegmentSamples, maxSegmentSamples, { areaY, areaY + areaH } });
+        const auto path = ShaperCurveTracer::trace (nodes, areaX + areaW, { samplesPerPixel, maxSegmentSamples, maxSegmentSamples, { areaY, areaY + areaH } });
 
         juce::Path outline;
-        juce::PathStrokeType (strokeThickness, juce::PathStrokeType::curved, juce::PathStrokeType::square)
-            .createStrokedPath (outline, path, {}, 1.0f);
+        juce::PathStrokeType (strokeThickness, juce::PathStrokeType::curved, juce::PathStrokeType::square).createStrokedPath (outline, path, {}, 1.0f);
         curvePath.setPath (outline);
     }
     startTimer (writeTimer, writeDelayMs);
 }
 
-void ShapeEditPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void ShapeEditPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
 void ShapeEditPanel::mouseDown (const juce::MouseEvent& e)
 {

@@ -27,13 +27,13 @@ ShaperEditCtrlPanel::ShaperEditCtrlPanel()
 
 ShaperEditCtrlPanel::~ShaperEditCtrlPanel()
 {
-    for (auto* b : { (juce::Button*) &diceButton, (juce::Button*) &presetButton, (juce::Button*) &arrowButtons[0],
-                     (juce::Button*) &arrowButtons[1], (juce::Button*) &saveButtons[0], (juce::Button*) &saveButtons[1] })
+    for (auto* b : { (juce::Button*) &diceButton, (juce::Button*) &presetButton, (juce::Button*) &arrowButtons[0], (juce::Button*) &arrowButtons[1],
+                     (juce::Button*) &saveButtons[0], (juce::Button*) &saveButtons[1] })
         b->setLookAndFeel (nullptr);
 }
 
-void ShaperEditCtrlPanel::setUpButton (juce::TextButton& button, const juce::String& text, juce::LookAndFeel& look,
-                                       const juce::String& tooltip, int connectedEdges, bool icon)
+void ShaperEditCtrlPanel::setUpButton (juce::TextButton& button, const juce::String& text, juce::LookAndFeel& look, const juce::String& tooltip,
+                                       int connectedEdges, bool icon)
 {
     addAndMakeVisible (button);
     button.setButtonText (text);
@@ -56,15 +56,9 @@ void ShaperEditCtrlPanel::setFileExtension (const juce::String& extension)
     files = std::make_unique<EditorPresetFiles> (extension, ownUi, [this] { return findOwner(); });
 }
 
-EditorPresetOwner* ShaperEditCtrlPanel::findOwner() const
-{
-    return findParentComponentOfClass<EditorPresetOwner>();
-}
+EditorPresetOwner* ShaperEditCtrlPanel::findOwner() const { return findParentComponentOfClass<EditorPresetOwner>(); }
 
-juce::Component* ShaperEditCtrlPanel::findEditor() const
-{
-    return findParentComponentOfClass<QOVantorAudioProcessorEditor>();
-}
+juce::Component* ShaperEditCtrlPanel::findEditor() const { return findParentComponentOfClass<QOVantorAudioProcessorEditor>(); }
 
 void ShaperEditCtrlPanel::triggerCtrlCommand (int command)
 {
@@ -94,7 +88,8 @@ void ShaperEditCtrlPanel::openPresetMenu()
                              .withMaximumNumColumns (8)
                              .withTargetComponent (&presetButton)
                              .withParentComponent (editor);
-    menu.showMenuAsync (options, [safeThis = juce::Component::SafePointer<ShaperEditCtrlPanel> (this)] (int result)
+    menu.showMenuAsync (options,
+                        [safeThis = juce::Component::SafePointer<ShaperEditCtrlPanel> (this)] (int result)
                         {
                             if (safeThis != nullptr && result > 0)
                                 safeThis->files->presetLoadHandler (result - 1);
@@ -143,8 +138,7 @@ void ShaperEditCtrlPanel::showPresetMessage (PresetMessage message)
     }
 }
 
-void ShaperEditCtrlPanel::chooseFileToSave (const juce::String& title, const juce::File& startFolder,
-                                            const juce::String& filePattern, FileAnswer onChosen)
+void ShaperEditCtrlPanel::chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, FileAnswer onChosen)
 {
     choosers = std::make_unique<NativePresetChoosers> (findEditor());
     choosers->chooseFileToSave (title, startFolder, filePattern, std::move (onChosen));
@@ -156,18 +150,14 @@ void ShaperEditCtrlPanel::askOverwrite (const juce::String&, OverwriteCallback o
     if (editor == nullptr)
         return;
     QoOverWritePresetWndw::launch (*editor, saveButtons[0],
-                                   [safeThis = juce::Component::SafePointer<ShaperEditCtrlPanel> (this),
-                                    onAnswer = std::move (onAnswer)] (int button)
+                                   [safeThis = juce::Component::SafePointer<ShaperEditCtrlPanel> (this), onAnswer = std::move (onAnswer)] (int button)
                                    {
                                        if (safeThis != nullptr)
                                            onAnswer (button == 0 ? OverwriteAnswer::overwrite : OverwriteAnswer::saveAsNew);
                                    });
 }
 
-void ShaperEditCtrlPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void ShaperEditCtrlPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
 void ShaperEditCtrlPanel::resized()
 {

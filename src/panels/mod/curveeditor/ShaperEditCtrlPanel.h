@@ -48,12 +48,10 @@ public:
 private:
     EditorPresetOwner* findOwner() const;
     juce::Component* findEditor() const;
-    void setUpButton (juce::TextButton& button, const juce::String& text, juce::LookAndFeel& look,
-                      const juce::String& tooltip, int connectedEdges, bool icon);
+    void setUpButton (juce::TextButton& button, const juce::String& text, juce::LookAndFeel& look, const juce::String& tooltip, int connectedEdges, bool icon);
 
     void showPresetMessage (PresetMessage) override;
-    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern,
-                           FileAnswer onChosen) override;
+    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, FileAnswer onChosen) override;
     void chooseFolder (const juce::String&, const juce::File&, FileAnswer) override {}
     void askOverwrite (const juce::String& question, OverwriteCallback onAnswer) override;
 

@@ -2,16 +2,10 @@
 
 #include "panels/mod/curveeditor/ShapeEditPanel.h"
 
-ShaperPathPoint::ShaperPathPoint (ShapeEditPanel& ownerPanel, int pointIndex, juce::Point<float> position,
-                                  bool handle, float handleCurvature)
-    : posFactor (position),
-      curvature (handle ? handleCurvature : 0.0f),
-      index (pointIndex),
-      isCurveHandle (handle),
-      handleIcon (handle ? upDownIcon() : juce::Path()),
-      fillColour (handle ? theme->shaperColor : juce::Colour (0xffc0c0c0)),
-      outlineColour (theme->displayBgColor),
-      owner (ownerPanel)
+ShaperPathPoint::ShaperPathPoint (ShapeEditPanel& ownerPanel, int pointIndex, juce::Point<float> position, bool handle, float handleCurvature)
+    : posFactor (position), curvature (handle ? handleCurvature : 0.0f), index (pointIndex), isCurveHandle (handle),
+      handleIcon (handle ? upDownIcon() : juce::Path()), fillColour (handle ? theme->shaperColor : juce::Colour (0xffc0c0c0)),
+      outlineColour (theme->displayBgColor), owner (ownerPanel)
 {
     constrainer.firstPoint = ! handle && pointIndex == 0;
     constrainer.curveHandle = handle;
@@ -56,15 +50,9 @@ void ShaperPathPoint::mouseDown (const juce::MouseEvent& e)
     owner.mouseDown (e.getEventRelativeTo (&owner));
 }
 
-void ShaperPathPoint::mouseDrag (const juce::MouseEvent& e)
-{
-    owner.mouseDrag (e.getEventRelativeTo (&owner));
-}
+void ShaperPathPoint::mouseDrag (const juce::MouseEvent& e) { owner.mouseDrag (e.getEventRelativeTo (&owner)); }
 
-void ShaperPathPoint::mouseUp (const juce::MouseEvent& e)
-{
-    owner.mouseUp (e.getEventRelativeTo (&owner));
-}
+void ShaperPathPoint::mouseUp (const juce::MouseEvent& e) { owner.mouseUp (e.getEventRelativeTo (&owner)); }
 
 void ShaperPathPoint::mouseDoubleClick (const juce::MouseEvent&)
 {

@@ -5,10 +5,7 @@
 #include "plugin/QoParamAttacher.h"
 
 Shaper_AdvancedPanel::Shaper_AdvancedPanel (ModId id, ModDataHandler& modData)
-    : editPanel (modData, *this),
-      posPanel (modData, id - ModIds::firstShaper),
-      modId (id),
-      paramHead (headHandler->getModParamHead (id))
+    : editPanel (modData, *this), posPanel (modData, id - ModIds::firstShaper), modId (id), paramHead (headHandler->getModParamHead (id))
 {
     addAndMakeVisible (posPanel);
     addAndMakeVisible (addDelOption);
@@ -63,10 +60,7 @@ void Shaper_AdvancedPanel::prepareParams (juce::ValueTree unitTree, QoParamAttac
     editPanel.addMode = addDelOption.value;
 }
 
-void Shaper_AdvancedPanel::handleCtrlPanelCommand (int command)
-{
-    editPanel.trigRndRstStepSeq (command);
-}
+void Shaper_AdvancedPanel::handleCtrlPanelCommand (int command) { editPanel.trigRndRstStepSeq (command); }
 
 juce::XmlElement Shaper_AdvancedPanel::getXmlStateForSaveingPreset (const juce::String& presetName)
 {
@@ -79,20 +73,11 @@ void Shaper_AdvancedPanel::loadEditorPreset (const juce::ValueTree& presetRoot)
     editPanel.loadStateFromVt (curve.isValid() ? curve : presetRoot);
 }
 
-void Shaper_AdvancedPanel::closeAdvPanel()
-{
-    closeButton.setToggleState (false, juce::sendNotificationSync);
-}
+void Shaper_AdvancedPanel::closeAdvPanel() { closeButton.setToggleState (false, juce::sendNotificationSync); }
 
-void Shaper_AdvancedPanel::addDelOptButtonChanged()
-{
-    editPanel.addMode = addDelOption.value;
-}
+void Shaper_AdvancedPanel::addDelOptButtonChanged() { editPanel.addMode = addDelOption.value; }
 
-void Shaper_AdvancedPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void Shaper_AdvancedPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
 void Shaper_AdvancedPanel::resized()
 {

@@ -48,10 +48,7 @@ void addDelButtonOption::prepareParams (juce::ValueTree tree, QoParamAttacher& a
     buttons[(size_t) value].setToggleState (true, juce::dontSendNotification);
 }
 
-void addDelButtonOption::setValue (float mode)
-{
-    buttons[(size_t) juce::jlimit (0, 1, (int) mode)].setToggleState (true, juce::sendNotificationSync);
-}
+void addDelButtonOption::setValue (float mode) { buttons[(size_t) juce::jlimit (0, 1, (int) mode)].setToggleState (true, juce::sendNotificationSync); }
 
 void addDelButtonOption::buttonClicked (int index)
 {
@@ -83,10 +80,7 @@ void addDelButtonOption::timerCallback (int timerId)
     }
 }
 
-void addDelButtonOption::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void addDelButtonOption::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
 void addDelButtonOption::resized()
 {

@@ -2,8 +2,7 @@
 
 #include "lookandfeel/QoLookProps.h"
 
-Mod_ShaperCtrlPanel::Mod_ShaperCtrlPanel()
-    : rateCtrlPanel (colorTheme->shaperColor)
+Mod_ShaperCtrlPanel::Mod_ShaperCtrlPanel() : rateCtrlPanel (colorTheme->shaperColor)
 {
     setUpLabel (smoothLabel, "Smooth");
     setUpLabel (outputLabel, "Output");
@@ -47,9 +46,8 @@ void Mod_ShaperCtrlPanel::setUpKnob (QoModulatableKnob& knob, const juce::String
     slider.setColour (juce::Slider::textBoxBackgroundColourId, colorTheme->knobTextBoxBgColor);
     slider.getProperties().set (QoPropKey::fontFace, "Medium");
     slider.getProperties().set (QoPropKey::fontSize, 0.75f);
-    slider.setVelocityModeParameters (
-        1.0, 1, colorTheme->knobVelocityOffset, true,
-        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+    slider.setVelocityModeParameters (1.0, 1, colorTheme->knobVelocityOffset, true,
+                                      (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
     slider.setTooltip (tooltip);
     // Whole percent, no unit.
     slider.textFromValueFunction = [] (double v) { return juce::String ((int) (100.0 * v)); };
@@ -64,10 +62,7 @@ void Mod_ShaperCtrlPanel::prepareParams (juce::ValueTree unitTree, QoParamAttach
         knob->knob.updateText();
 }
 
-void Mod_ShaperCtrlPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->unitBodyColor);
-}
+void Mod_ShaperCtrlPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }
 
 void Mod_ShaperCtrlPanel::resized()
 {

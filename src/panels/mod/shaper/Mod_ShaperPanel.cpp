@@ -8,10 +8,9 @@ namespace
 {
 // What initialize writes, in this order.
 const std::pair<const char*, double> defaults[] {
-    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "w0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 },
-    { "j0", 7.0 }, { "j1", 0.0 }, { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 }, { "k0", 0.5 }, { "k1", 0.0 },
-    { "k2", 0.0 }, { "k3", 0.0 }, { "k4", 0.0 }, { "f0", 0.0 }, { "f1", 0.0 }, { "f2", 0.0 }, { "f3", 0.0 },
-    { "f4", 0.0 }, { "g0", 1.0 }, { "g1", 0.0 }, { "g2", 0.0 }, { "g3", 0.0 }, { "g4", 0.0 },
+    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "w0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 }, { "j0", 7.0 }, { "j1", 0.0 },
+    { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 }, { "k0", 0.5 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 }, { "k4", 0.0 }, { "f0", 0.0 },
+    { "f1", 0.0 }, { "f2", 0.0 }, { "f3", 0.0 }, { "f4", 0.0 }, { "g0", 1.0 }, { "g1", 0.0 }, { "g2", 0.0 }, { "g3", 0.0 }, { "g4", 0.0 },
 };
 
 bool hasPointValues (const juce::ValueTree& tree)
@@ -27,9 +26,7 @@ bool hasPointValues (const juce::ValueTree& tree)
 } // namespace
 
 Mod_ShaperPanel::Mod_ShaperPanel (ModId unit, ModDataHandler& data)
-    : Mod_UnitPanelBase (unit, data),
-      shapeDisp (unit - ModIds::firstShaper, data),
-      posPanel (data, unit - ModIds::firstShaper),
+    : Mod_UnitPanelBase (unit, data), shapeDisp (unit - ModIds::firstShaper, data), posPanel (data, unit - ModIds::firstShaper),
       unitIndex (unit - ModIds::firstShaper)
 {
     dispBackdrop.setFill (colorTheme->displayBgColor);
@@ -189,8 +186,8 @@ void Mod_ShaperPanel::onoffButtonStateChange()
 {
     const bool on = isUnitOn();
     // Dice stays usable: a curve can be drawn for a unit that is off.
-    for (auto* c : { (juce::Component*) &shapeDisp, (juce::Component*) &openButton, (juce::Component*) &biButton,
-                     (juce::Component*) &ctrlPanel, (juce::Component*) &posPanel, (juce::Component*) &ctrlSeqTarget })
+    for (auto* c : { (juce::Component*) &shapeDisp, (juce::Component*) &openButton, (juce::Component*) &biButton, (juce::Component*) &ctrlPanel,
+                     (juce::Component*) &posPanel, (juce::Component*) &ctrlSeqTarget })
         c->setEnabled (on);
 }
 

@@ -4,8 +4,7 @@
 #include "panels/mod/shaper/ShaperCurveRandomiser.h"
 #include "panels/mod/shaper/ShaperCurveTracer.h"
 
-ShapeDispPanel::ShapeDispPanel (int index, ModDataHandler& data)
-    : unitIndex (index), modData (data)
+ShapeDispPanel::ShapeDispPanel (int index, ModDataHandler& data) : unitIndex (index), modData (data)
 {
     addAndMakeVisible (bgPath);
     addAndMakeVisible (curvePath);
@@ -15,10 +14,7 @@ ShapeDispPanel::ShapeDispPanel (int index, ModDataHandler& data)
     curvePath.setInterceptsMouseClicks (false, false);
 }
 
-ShaperData* ShapeDispPanel::record()
-{
-    return juce::isPositiveAndBelow (unitIndex, 4) ? &modData.shaperData[(size_t) unitIndex] : nullptr;
-}
+ShaperData* ShapeDispPanel::record() { return juce::isPositiveAndBelow (unitIndex, 4) ? &modData.shaperData[(size_t) unitIndex] : nullptr; }
 
 void ShapeDispPanel::prepareParams (juce::ValueTree tree, QoParamAttacher&, const juce::String& head)
 {
@@ -92,8 +88,7 @@ void ShapeDispPanel::updateShapePath()
     for (const auto& [x, y, c] : points)
         nodes.push_back ({ x * area.getWidth(), (1.0f - y) * area.getHeight(), c });
 
-    auto path = ShaperCurveTracer::trace (nodes, area.getWidth(),
-                                          { samplesPerPixel, maxSegmentSamples, maxClosingSamples, { 0.0f, area.getHeight() } });
+    auto path = ShaperCurveTracer::trace (nodes, area.getWidth(), { samplesPerPixel, maxSegmentSamples, maxClosingSamples, { 0.0f, area.getHeight() } });
     path.applyTransform (juce::AffineTransform::translation (area.getX(), area.getY()));
 
     juce::Path outline;
@@ -117,12 +112,6 @@ void ShapeDispPanel::updateBgPath()
     bgPath.setPath (outline);
 }
 
-void ShapeDispPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void ShapeDispPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
-void ShapeDispPanel::enablementChanged()
-{
-    curvePath.setVisible (isEnabled());
-}
+void ShapeDispPanel::enablementChanged() { curvePath.setVisible (isEnabled()); }

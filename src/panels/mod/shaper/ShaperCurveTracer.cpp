@@ -4,8 +4,7 @@
 
 namespace
 {
-void addSegment (juce::Path& path, ShaperCurveTracer::Node from, juce::Point<float> to, int maxSamples,
-                 const ShaperCurveTracer::Sampling& sampling)
+void addSegment (juce::Path& path, ShaperCurveTracer::Node from, juce::Point<float> to, int maxSamples, const ShaperCurveTracer::Sampling& sampling)
 {
     const auto bent = CurveShaper::shapedCurvature (from.curvature);
     const float span = to.x - from.x;

@@ -24,8 +24,7 @@ ShaperPointList readPoints (const juce::ValueTree& tree, const Stems& stems, int
     ShaperPointList points;
     points.reserve ((size_t) count);
     for (int k = 1; k <= count; ++k)
-        points.emplace_back (value (stems.x, k, k == 1 ? 0.0f : 0.5f), value (stems.y, k, k == 1 ? 0.0f : 1.0f),
-                             value (stems.c, k, 0.0f));
+        points.emplace_back (value (stems.x, k, k == 1 ? 0.0f : 0.5f), value (stems.y, k, k == 1 ? 0.0f : 1.0f), value (stems.c, k, 0.0f));
     ShaperData::makeValid (points);
     return points;
 }
@@ -45,17 +44,13 @@ void writePoints (juce::ValueTree& tree, const Stems& stems, const ShaperPointLi
 
 bool isShortPointName (const juce::String& name)
 {
-    return name.length() > 1 && juce::String ("xyc").containsChar (name[0])
-           && name.substring (1).containsOnly ("0123456789");
+    return name.length() > 1 && juce::String ("xyc").containsChar (name[0]) && name.substring (1).containsOnly ("0123456789");
 }
 } // namespace
 
 const juce::Identifier ShaperCurveTree::type ("editorvt");
 
-ShaperCurveTree::ShaperCurveTree (const juce::String& head)
-    : xStem (head + "s_x"), yStem (head + "s_y"), cStem (head + "s_c")
-{
-}
+ShaperCurveTree::ShaperCurveTree (const juce::String& head) : xStem (head + "s_x"), yStem (head + "s_y"), cStem (head + "s_c") {}
 
 ShaperPointList ShaperCurveTree::read (const juce::ValueTree& editorTree) const
 {

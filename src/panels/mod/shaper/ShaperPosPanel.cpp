@@ -2,8 +2,7 @@
 
 #include "data/ModDataHandler.h"
 
-ShaperPosPanel::ShaperPosPanel (ModDataHandler& data, int index)
-    : unitIndex (index), modData (data)
+ShaperPosPanel::ShaperPosPanel (ModDataHandler& data, int index) : unitIndex (index), modData (data)
 {
     barPath.setFill (juce::Colour (0xffa0a0a0));
     barPath.setInterceptsMouseClicks (false, false);
@@ -62,7 +61,4 @@ void ShaperPosPanel::resized()
     lastPos = -1.0f;
 }
 
-void ShaperPosPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->displayBgColor);
-}
+void ShaperPosPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }

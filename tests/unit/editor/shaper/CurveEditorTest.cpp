@@ -40,10 +40,21 @@ struct CurveEditorRig
 juce::MouseEvent mouseEvent (juce::Component& c, juce::Point<int> at, juce::Point<int> down, bool right = false, int clicks = 1)
 {
     const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(), at.toFloat(),
-             right ? juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier)
-                   : juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-             juce::MouseInputSource::defaultPressure, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c, now, down.toFloat(), now, clicks, at != down };
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             at.toFloat(),
+             right ? juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier) : juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+             juce::MouseInputSource::defaultPressure,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &c,
+             &c,
+             now,
+             down.toFloat(),
+             now,
+             clicks,
+             at != down };
 }
 
 // Presses a point or handle at its centre and drags it by `delta` panel pixels.

@@ -37,12 +37,24 @@ TEST (ShaperCurveTree, readsTheStoredFormAsAPlayableList)
           treeWith ({ { "M_F2_s_x1", 0.0 }, { "M_F2_s_y1", 0.3 }, { "M_F2_s_c1", 0.0 }, { "M_F2_s_x2", 0.7 }, { "M_F2_s_y2", 0.2 } }),
           ShaperData::defaultPoints() },
         { "a seventh property is ignored, missing values take their defaults",
-          treeWith ({ { "M_F2_s_x1", 0.0 }, { "M_F2_s_y1", 0.3 }, { "M_F2_s_c1", 0.5 }, { "M_F2_s_y2", 0.2 },
-                      { "M_F2_s_c2", -0.5 }, { "M_F2_s_q9", 1.0 }, { "M_F2_s_x3", 0.9 } }),
+          treeWith ({ { "M_F2_s_x1", 0.0 },
+                      { "M_F2_s_y1", 0.3 },
+                      { "M_F2_s_c1", 0.5 },
+                      { "M_F2_s_y2", 0.2 },
+                      { "M_F2_s_c2", -0.5 },
+                      { "M_F2_s_q9", 1.0 },
+                      { "M_F2_s_x3", 0.9 } }),
           { { 0.0f, 0.3f, 0.5f }, { 0.5f, 0.2f, -0.5f } } },
         { "text that is no number reads 0; values are clamped and x kept in order",
-          treeWith ({ { "M_F2_s_x1", 0.4 }, { "M_F2_s_y1", "abc" }, { "M_F2_s_c1", 7.0 }, { "M_F2_s_x2", 0.9 },
-                      { "M_F2_s_y2", 1.5 }, { "M_F2_s_c2", 0.0 }, { "M_F2_s_x3", 0.2 }, { "M_F2_s_y3", -1.0 }, { "M_F2_s_c3", -3.0 } }),
+          treeWith ({ { "M_F2_s_x1", 0.4 },
+                      { "M_F2_s_y1", "abc" },
+                      { "M_F2_s_c1", 7.0 },
+                      { "M_F2_s_x2", 0.9 },
+                      { "M_F2_s_y2", 1.5 },
+                      { "M_F2_s_c2", 0.0 },
+                      { "M_F2_s_x3", 0.2 },
+                      { "M_F2_s_y3", -1.0 },
+                      { "M_F2_s_c3", -3.0 } }),
           { { 0.0f, 0.0f, 1.0f }, { 0.9f, 1.0f, 0.0f }, { 0.9f, 0.0f, -1.0f } } },
     };
     for (const auto& c : cases)
@@ -93,8 +105,7 @@ TEST (ShaperCurveRandomiser, everyKindWritesAPlayableCurveOfItsSize)
             for (size_t i = 0; i < curve.size(); ++i)
             {
                 const auto [x, y, k] = curve[i];
-                EXPECT_TRUE (x >= 0.0f && x <= 1.0f && y >= 0.0f && y <= 1.0f && k >= -1.0f && k <= 1.0f)
-                    << "kind " << (int) c.kind << " point " << i;
+                EXPECT_TRUE (x >= 0.0f && x <= 1.0f && y >= 0.0f && y <= 1.0f && k >= -1.0f && k <= 1.0f) << "kind " << (int) c.kind << " point " << i;
                 if (i > 0)
                 {
                     EXPECT_GE (x, std::get<0> (curve[i - 1]));
@@ -118,8 +129,7 @@ TEST (ShaperCurveTracer, samplesBentSegmentsWithinTheirLimits)
     // 256 px wide at one sample per pixel: a bent segment gets its width in samples,
     // at least 4 and at most the cap; straight, backwards and sub-pixel segments one line.
     const ShaperCurveTracer::Sampling sampling { 1.0f, 512, 1024, { 0.0f, 100.0f } };
-    const auto lines = [&] (std::vector<ShaperCurveTracer::Node> nodes, float endX)
-    { return countLines (ShaperCurveTracer::trace (nodes, endX, sampling)); };
+    const auto lines = [&] (std::vector<ShaperCurveTracer::Node> nodes, float endX) { return countLines (ShaperCurveTracer::trace (nodes, endX, sampling)); };
 
     struct Case
     {

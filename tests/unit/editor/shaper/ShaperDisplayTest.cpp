@@ -10,10 +10,7 @@ namespace
 struct DisplayRig
 {
     explicit DisplayRig (int index = 1)
-        : unitIndex (index),
-          head ("M_F" + juce::String (index) + "_"),
-          display (index, rig.processor.getModData()),
-          bar (rig.processor.getModData(), index)
+        : unitIndex (index), head ("M_F" + juce::String (index) + "_"), display (index, rig.processor.getModData()), bar (rig.processor.getModData(), index)
     {
         rig.editor->addToDesktop (0);
         rig.editor->setVisible (true);
@@ -105,8 +102,7 @@ TEST (ShapeDispPanel, bipolarAddsOnlyTheMiddleLine)
     r.display.prepareParams (r.editorTree, r.rig.processor.getParamAttacher(), r.head);
     const auto curve = r.display.getCurvePath().getPath().getBounds();
     const auto area = r.display.getDrawingArea();
-    const auto middleIsDrawn = [&]
-    { return r.display.getBgPath().getPath().contains (area.getCentreX(), area.getCentreY() - 0.25f); };
+    const auto middleIsDrawn = [&] { return r.display.getBgPath().getPath().contains (area.getCentreX(), area.getCentreY() - 0.25f); };
 
     EXPECT_FALSE (middleIsDrawn());
     r.record().bipolar = true;

@@ -171,9 +171,8 @@ TEST (ShaperUnitPanel, powerOffDisablesAllButDice)
     pump (20);
     ASSERT_FALSE (panel.isUnitOn());
 
-    for (auto* c : { (juce::Component*) &panel.shapeDisp, (juce::Component*) &panel.posPanel,
-                     (juce::Component*) &panel.openButton, (juce::Component*) &panel.biButton,
-                     (juce::Component*) &panel.ctrlPanel, (juce::Component*) &panel.ctrlSeqTarget })
+    for (auto* c : { (juce::Component*) &panel.shapeDisp, (juce::Component*) &panel.posPanel, (juce::Component*) &panel.openButton,
+                     (juce::Component*) &panel.biButton, (juce::Component*) &panel.ctrlPanel, (juce::Component*) &panel.ctrlSeqTarget })
         EXPECT_FALSE (c->isEnabled()) << c->getName();
     EXPECT_FALSE (panel.shapeDisp.getCurvePath().isVisible());
     EXPECT_FALSE (panel.posPanel.isPolling());
@@ -230,8 +229,7 @@ TEST (ShaperUnitPanel, layoutInsideTheRack)
     const auto body = panel.getBodyArea();
     ASSERT_FALSE (body.isEmpty());
 
-    const juce::Component* children[] { &panel.shapeDisp, &panel.posPanel, &panel.openButton, &panel.diceButton,
-                                         &panel.biButton, &panel.ctrlPanel };
+    const juce::Component* children[] { &panel.shapeDisp, &panel.posPanel, &panel.openButton, &panel.diceButton, &panel.biButton, &panel.ctrlPanel };
     for (const auto* c : children)
         EXPECT_TRUE (body.contains (c->getBounds()) && ! c->getBounds().isEmpty()) << c->getBounds().toString();
 
