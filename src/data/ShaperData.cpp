@@ -60,14 +60,28 @@ void ShaperData::loadPointStatesFromEditorVt (const juce::ValueTree& editorTree)
     handOverPoints (std::move (points));
 }
 
+void ShaperData::makeValid (ShaperPointList& points)
+{
+    if (points.size() > static_cast<size_t> (maxPoints))
+        points.resize (static_cast<size_t> (maxPoints));
+
+    float previousX = 0.0f;
+    for (auto& [x, y, curve] : points)
+    {
+        std::tie (x, y, curve) = clampedPoint (x, y, curve);
+        x = juce::jmax (x, previousX);
+        previousX = x;
+    }
+    if (! points.empty())
+        std::get<0> (points.front()) = 0.0f;
+}
+
 void ShaperData::handOverPoints (ShaperPointList newPoints)
 {
-    if (newPoints.size() > static_cast<size_t> (maxPoints))
-        newPoints.resize (static_cast<size_t> (maxPoints));
+    if (newPoints.size() < 2)
+        return;
 
-    for (auto& [x, y, curve] : newPoints)
-        std::tie (x, y, curve) = clampedPoint (x, y, curve);
-
+    makeValid (newPoints);
     {
         const juce::SpinLock::ScopedLockType lock (pointLock);
         std::swap (newPoints, pendingPoints);

@@ -44,10 +44,16 @@ struct ShaperData : ShaperSettings
     // six properties give the default list) and hands it over.
     void loadPointStatesFromEditorVt (const juce::ValueTree& editorTree);
 
-    // Writer side (message thread, state load): cuts the list to maxPoints, clamps its
-    // points into range, exchanges it into pendingPoints under pointLock and raises
-    // pointsPending. The replaced list is freed here, on the writer's thread.
+    // Writer side (message thread, state load): makes the list playable (makeValid),
+    // exchanges it into pendingPoints under pointLock and raises pointsPending. A list
+    // of fewer than two points is refused and the pending one kept, so the engine never
+    // plays an empty curve. The replaced list is freed here, on the writer's thread.
     void handOverPoints (ShaperPointList newPoints);
+
+    // What every writer of a list relies on and hand-edited documents may break: at most
+    // maxPoints points, x and y within 0-1, curvature within -1 to 1, the first x 0 and
+    // x never decreasing, since the engine searches its segments in x order.
+    static void makeValid (ShaperPointList& points);
 
     // Engine side (audio thread): when a list is pending and no writer holds the lock,
     // exchanges activePoints and pendingPoints and returns true. Allocation free.

@@ -35,6 +35,11 @@ public:
     void initall();
     void updateCtrlSeqDisp() {}
     void loadMainFilterStateFromVt (juce::ValueTree tree);
+    // The expanded curve editor of a shaper unit is not shown in this edition: its unit
+    // panel's Open toggle only hides the small curve, and the window asks nothing back.
+    void openShaperAdvPanel (ModId, juce::ValueTree) {}
+    void closeShaperAdvPanel() {}
+    void shaperPresetChanged() {}
     // Randomises (mode 0) or resets (mode 1) the 16 steps of a step-sequencer unit, undoably.
     void trigRndRstStepSeq (int mode, ModId unit);
 

@@ -11,7 +11,12 @@ juce::PopupMenu PresetMenuModel::getMyPresetPopupMenu (const juce::String& folde
     if (! juce::File::isAbsolutePath (folder))
         return menu;
 
-    const auto root = scanner.scan (juce::File (folder), presetExtension);
+    const auto root = scanner.scan (juce::File (folder), extension);
+    if (rootFilesListed)
+    {
+        addFilesToMenu2 (menu, root, currentPath);
+        return menu;
+    }
     for (const auto& sub : root.subFolders)
     {
         juce::PopupMenu subMenu;

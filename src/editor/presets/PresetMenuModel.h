@@ -4,16 +4,27 @@
 
 #include <vector>
 
-// The main preset menu and the bar's arrows. The menu shows the preset folder's
-// sub-folders (files directly in the folder are not listed); inside each folder its
-// sub-folders come first, then its own presets, so ids run depth first and entry i of
+// A preset menu and its arrows. The main preset menu shows the preset folder's
+// sub-folders only (files directly in the folder are not listed); the editors' preset
+// bars list those files too, after the sub-folders. Inside each folder its sub-folders
+// come first, then its own presets, so ids run depth first and entry i of
 // getPresetFiles() has the menu id i + 1.
 class PresetMenuModel
 {
 public:
     static constexpr const char* presetExtension = ".qovantfree";
 
+    enum class RootFiles
+    {
+        hidden,
+        listed
+    };
+
     explicit PresetMenuModel (PresetFolderScanner::Limits limits = {}) : scanner (limits) {}
+    PresetMenuModel (juce::String fileExtension, RootFiles rootFiles, PresetFolderScanner::Limits limits = {})
+        : scanner (limits), extension (std::move (fileExtension)), rootFilesListed (rootFiles == RootFiles::listed)
+    {
+    }
 
     // Rebuilds the list of preset files and returns the menu; the current preset is
     // ticked once.
@@ -32,6 +43,8 @@ private:
     void addFilesToMenu2 (juce::PopupMenu& menu, const PresetFolderNode& node, const juce::String& currentPath);
 
     PresetFolderScanner scanner;
+    juce::String extension { presetExtension };
+    bool rootFilesListed = false;
     std::vector<juce::String> presetFiles;
     bool currentFound = false;
 };

@@ -22,6 +22,16 @@ public:
 
     [[nodiscard]] static Bend bendOf (float curvature) noexcept;
 
+    // A stored curvature (-1 to 1) as the segment bends it: a smoothstep of its
+    // magnitude, keeping its sign, so small values bend gently. The engine and the
+    // editor's curves use it alike.
+    [[nodiscard]] static float shapedCurvature (float c) noexcept
+    {
+        const auto magnitude = c < 0.0f ? (c > -1.0f ? -c : 1.0f) : (c < 1.0f ? c : 1.0f);
+        const auto shaped = magnitude * magnitude * (3.0f - 2.0f * magnitude);
+        return c < 0.0f ? -shaped : shaped;
+    }
+
     [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, float curvature) const noexcept
     {
         return process (x, x0, y0, x1, y1, bendOf (curvature));

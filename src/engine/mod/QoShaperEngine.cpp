@@ -6,14 +6,6 @@ namespace
 // is a thousandth of a cycle.
 constexpr float segmentScale = 1000.0f;
 
-// The curvature passes through a smoothstep of its magnitude, keeping its sign.
-float shapedCurvature (float c) noexcept
-{
-    const auto magnitude = juce::jlimit (0.0f, 1.0f, std::abs (c));
-    const auto shaped = magnitude * magnitude * (3.0f - 2.0f * magnitude);
-    return c < 0.0f ? -shaped : shaped;
-}
-
 // Limits to 0..1; a NaN becomes 0.
 float unitRange (float v) noexcept
 {
@@ -93,7 +85,7 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
     ShaperPoint start { 0.0f, 0.0f, 0.0f }, end { 0.0f, 0.0f, 0.0f };
     findStartEndPoints (samples[0], start, end, points, false);
-    auto bend = CurveShaper::bendOf (shapedCurvature (std::get<2> (start)));
+    auto bend = CurveShaper::bendOf (CurveShaper::shapedCurvature (std::get<2> (start)));
     float previous = 0.0f;
 
     for (int i = 0; i < numSamples; ++i)
@@ -104,7 +96,7 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         if (beyondSegment || wrapped)
         {
             findStartEndPoints (p, start, end, points, wrapped);
-            bend = CurveShaper::bendOf (shapedCurvature (std::get<2> (start)));
+            bend = CurveShaper::bendOf (CurveShaper::shapedCurvature (std::get<2> (start)));
         }
 
         const auto [x0, y0, curvature] = start;

@@ -1,11 +1,16 @@
 #include "panels/mod/Mod_UnitPanelFactory.h"
 
 #include "editor/controls/QoDragDescription.h"
-#include "panels/mod/Mod_EmptyUnitPanel.h"
+#include "panels/mod/Mod_EnvfPanel.h"
 #include "panels/mod/Mod_GateSeqPanel.h"
+#include "panels/mod/Mod_LfoPanel.h"
+#include "panels/mod/Mod_MacroPanel.h"
+#include "panels/mod/Mod_MathPanel.h"
+#include "panels/mod/Mod_RndPanel.h"
 #include "panels/mod/Mod_StepSeqPanel.h"
 #include "panels/mod/Mod_TwodLfoPanel.h"
 #include "panels/mod/Mod_XyPanel.h"
+#include "panels/mod/shaper/Mod_ShaperPanel.h"
 
 namespace
 {
@@ -17,19 +22,18 @@ std::unique_ptr<Mod_UnitPanelBase> make (ModId unit, ModDataHandler& data)
     return std::make_unique<Panel> (unit, data);
 }
 
-// One creator per kind, in ModKind order. A kind's panel class replaces
-// Mod_EmptyUnitPanel on its line.
+// One creator per kind, in ModKind order.
 const Creator creators[] {
-    make<Mod_EmptyUnitPanel>, // lfo
-    make<Mod_EmptyUnitPanel>, // rnd
-    make<Mod_EmptyUnitPanel>, // envf
-    make<Mod_XyPanel>,        // xy
-    make<Mod_StepSeqPanel>,   // stepSeq
-    make<Mod_EmptyUnitPanel>, // shaper
-    make<Mod_TwodLfoPanel>,   // twodLfo
-    make<Mod_EmptyUnitPanel>, // macro
-    make<Mod_GateSeqPanel>,   // gateSeq
-    make<Mod_EmptyUnitPanel>, // math
+    make<Mod_LfoPanel>,     // lfo
+    make<Mod_RndPanel>,     // rnd
+    make<Mod_EnvfPanel>,    // envf
+    make<Mod_XyPanel>,      // xy
+    make<Mod_StepSeqPanel>, // stepSeq
+    make<Mod_ShaperPanel>,  // shaper
+    make<Mod_TwodLfoPanel>, // twodLfo
+    make<Mod_MacroPanel>,   // macro
+    make<Mod_GateSeqPanel>, // gateSeq
+    make<Mod_MathPanel>,    // math
 };
 static_assert (std::size (creators) == numModKinds, "one creator per unit kind");
 } // namespace

@@ -1,6 +1,7 @@
 #include "AllocationCounter.h"
 #include "data/ModDataHandler.h"
 
+#include <cmath>
 #include <future>
 #include <gtest/gtest.h>
 #include <thread>
@@ -32,7 +33,8 @@ TEST (ShaperData, loadedStateReplacesPendingLists)
 {
     juce::UndoManager undo;
     ModDataHandler data { undo };
-    data.shaperData[1].handOverPoints ({ { 0.0f, 0.3f, 0.0f } });
+    const ShaperPointList kept { { 0.0f, 0.3f, 0.0f }, { 0.6f, 0.7f, 0.0f } };
+    data.shaperData[1].handOverPoints (kept);
 
     const struct
     {
@@ -41,16 +43,16 @@ TEST (ShaperData, loadedStateReplacesPendingLists)
         int shaper;
         ShaperPointList expected;
     } cases[] {
-        { "seven properties give two points, missing ones their defaults",
+        { "seven properties give two points, missing ones their defaults, the first x 0",
           stateWithShaper ("M_F2_", editorTree ("M_F2_", { { "s_x1", 0.1 }, { "s_y1", 0.2 }, { "s_c1", 0.3 }, { "s_y2", 0.4 }, { "s_c2", -0.5 }, { "s_x3", 0.9 }, { "s_y3", 0.9 } })),
-          2, { { 0.1f, 0.2f, 0.3f }, { 0.5f, 0.4f, -0.5f } } },
+          2, { { 0.0f, 0.2f, 0.3f }, { 0.5f, 0.4f, -0.5f } } },
         { "five properties give the default list",
           stateWithShaper ("M_F0_", editorTree ("M_F0_", { { "s_x1", 0.1 }, { "s_y1", 0.2 }, { "s_c1", 0.3 }, { "s_x2", 0.4 }, { "s_y2", 0.4 } })),
           0, defaultList },
         { "a unit without editor tree gets the default list",
           stateWithShaper ("M_F3_", {}), 3, defaultList },
         { "a state without the unit leaves its list",
-          stateWithShaper ("M_F0_", {}), 1, { { 0.0f, 0.3f, 0.0f } } },
+          stateWithShaper ("M_F0_", {}), 1, kept },
         { "points are clamped into range",
           stateWithShaper ("M_F1_", editorTree ("M_F1_", { { "s_x1", -2.0 }, { "s_y1", 7.0 }, { "s_c1", 3.0 }, { "s_x2", 0.25 }, { "s_y2", -1.0 }, { "s_c2", -9.0 } })),
           1, { { 0.0f, 1.0f, 1.0f }, { 0.25f, 0.0f, -1.0f } } },
@@ -62,6 +64,29 @@ TEST (ShaperData, loadedStateReplacesPendingLists)
         data.loadShapePointStatesFromVt (c.state);
         EXPECT_EQ (data.shaperData[static_cast<size_t> (c.shaper)].pendingPoints, c.expected);
         EXPECT_TRUE (data.shaperData[static_cast<size_t> (c.shaper)].pointsPending);
+    }
+}
+
+TEST (ShaperData, handOverMakesListsPlayableAndRefusesShortOnes)
+{
+    const struct
+    {
+        const char* name;
+        ShaperPointList given, expected;
+    } cases[] {
+        { "x never decreases", { { 0.0f, 0.1f, 0.0f }, { 0.6f, 0.2f, 0.0f }, { 0.3f, 0.3f, 0.0f }, { 0.8f, 0.4f, 0.0f } },
+          { { 0.0f, 0.1f, 0.0f }, { 0.6f, 0.2f, 0.0f }, { 0.6f, 0.3f, 0.0f }, { 0.8f, 0.4f, 0.0f } } },
+        { "the first x is 0", { { 0.4f, 0.5f, 0.2f }, { 0.9f, 1.0f, 0.0f } }, { { 0.0f, 0.5f, 0.2f }, { 0.9f, 1.0f, 0.0f } } },
+        { "non-finite values read 0", { { 0.0f, NAN, INFINITY }, { NAN, 0.5f, 0.0f } }, { { 0.0f, 0.0f, 0.0f }, { 0.0f, 0.5f, 0.0f } } },
+        { "an empty list is refused", {}, ShaperData::defaultPoints() },
+        { "a one-point list is refused", { { 0.0f, 0.9f, 0.0f } }, ShaperData::defaultPoints() },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        ShaperData shaper;
+        shaper.handOverPoints (c.given);
+        EXPECT_EQ (shaper.pendingPoints, c.expected);
     }
 }
 

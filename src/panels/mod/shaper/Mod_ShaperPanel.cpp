@@ -1,0 +1,242 @@
+#include "panels/mod/shaper/Mod_ShaperPanel.h"
+
+#include "editor/Plugin_MainPanel.h"
+#include "lookandfeel/QoLookProps.h"
+#include "panels/mod/Mod_MainPanel.h"
+
+namespace
+{
+// What initialize writes, in this order.
+const std::pair<const char*, double> defaults[] {
+    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "w0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 }, { "j0", 7.0 }, { "j1", 0.0 },
+    { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 }, { "k0", 0.5 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 }, { "k4", 0.0 }, { "f0", 0.0 },
+    { "f1", 0.0 }, { "f2", 0.0 }, { "f3", 0.0 }, { "f4", 0.0 }, { "g0", 1.0 }, { "g1", 0.0 }, { "g2", 0.0 }, { "g3", 0.0 }, { "g4", 0.0 },
+};
+
+bool hasPointValues (const juce::ValueTree& tree)
+{
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+    {
+        const auto name = tree.getPropertyName (i).toString();
+        if (name.length() > 1 && juce::String ("xyc").containsChar (name[0]) && name.substring (1).containsOnly ("0123456789"))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+Mod_ShaperPanel::Mod_ShaperPanel (ModId unit, ModDataHandler& data)
+    : Mod_UnitPanelBase (unit, data), shapeDisp (unit - ModIds::firstShaper, data), posPanel (data, unit - ModIds::firstShaper),
+      unitIndex (unit - ModIds::firstShaper)
+{
+    dispBackdrop.setFill (colorTheme->displayBgColor);
+    dispBackdrop.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (dispBackdrop);
+    addAndMakeVisible (ctrlPanel);
+    addAndMakeVisible (shapeDisp);
+    addAndMakeVisible (posPanel);
+
+    setUpToggle (openButton, "Open", {});
+    QoLookProps::writeColour (openButton, QoPropKey::outlineColor, juce::Colour (0x00000000));
+    setUpToggle (biButton, "Bi", "Bipolar switch");
+    biButton.setColour (juce::TextButton::buttonOnColourId, colorTheme->selectorOnColor);
+    biButton.setColour (juce::TextButton::buttonColourId, colorTheme->selectorColor);
+    biButton.setColour (juce::TextButton::textColourOffId, colorTheme->selectorTextOffColor);
+    biButton.setColour (juce::TextButton::textColourOnId, colorTheme->selectorTextOnColor);
+
+    addAndMakeVisible (diceButton);
+    diceButton.setButtonText ("Dice");
+    diceButton.setLookAndFeel (&diceButtonLook.get());
+    diceButton.getProperties().set (QoPropKey::fontSize, 0.7f);
+    diceButton.getProperties().set (QoPropKey::svg, 1);
+    QoLookProps::writeColour (diceButton, QoPropKey::outlineColor, juce::Colour (0x00000000));
+    diceButton.setColour (juce::TextButton::buttonOnColourId, colorTheme->unitBodyColor);
+    diceButton.setColour (juce::TextButton::buttonColourId, colorTheme->unitBodyColor);
+    diceButton.setColour (juce::TextButton::textColourOffId, colorTheme->shaperColor.darker (0.2f));
+    diceButton.setColour (juce::TextButton::textColourOnId, colorTheme->shaperColor.brighter (0.8f));
+    diceButton.setTooltip ("Left click: randomize, Right click: initialize");
+    diceButton.onClick = [this] { shapeDisp.trigRndRst (diceButton.rightClicked == 1 ? 1 : 0); };
+}
+
+Mod_ShaperPanel::~Mod_ShaperPanel()
+{
+    openButton.getToggleStateValue().removeListener (this);
+    biButton.getToggleStateValue().removeListener (this);
+    for (auto* button : { &openButton, &biButton, (juce::TextButton*) &diceButton })
+        button->setLookAndFeel (nullptr);
+}
+
+void Mod_ShaperPanel::setUpToggle (juce::TextButton& button, const juce::String& text, const juce::String& tooltip)
+{
+    addAndMakeVisible (button);
+    button.setButtonText (text);
+    button.setLookAndFeel (&lfoButtonLook.get());
+    button.setClickingTogglesState (true);
+    button.setTooltip (tooltip);
+    QoLookProps::writeColour (button, QoPropKey::outlineColor, colorTheme->selectorOnColor.darker (0.6f));
+    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00101010));
+    button.setColour (juce::TextButton::buttonColourId, colorTheme->selectorColor);
+    button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff101010));
+    button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
+}
+
+void Mod_ShaperPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
+{
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
+
+    attachToggle (biButton, "c0", false);
+    biButton.getToggleStateValue().addListener (this);
+    ctrlPanel.prepareParams (unitTree, paramAttacher, head);
+    attachToggle (openButton, "w0", false);
+    openButton.getToggleStateValue().addListener (this);
+
+    curveTree = std::make_unique<ShaperCurveTree> (head);
+    editorTree = ShaperCurveTree::findOrAppend (unitTree);
+    shapeDisp.prepareParams (editorTree, paramAttacher, head);
+
+    juce::Timer::callAfterDelay (stateFollowDelayMs,
+                                 [safeThis = juce::Component::SafePointer<Mod_ShaperPanel> (this)]
+                                 {
+                                     if (safeThis == nullptr)
+                                         return;
+                                     safeThis->onoffButtonStateChange();
+                                     safeThis->advButtonClicked();
+                                 });
+    bipolarStateChanged();
+}
+
+void Mod_ShaperPanel::initialize()
+{
+    if (openButton.getToggleState())
+        if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+            mainPanel->closeShaperAdvPanel();
+
+    for (const auto& [suffix, value] : defaults)
+        unitTree.setProperty (paramId (suffix), value, undoManager);
+    // The curve is part of the same undo step.
+    shapeDisp.initialize (undoManager);
+}
+
+juce::XmlElement Mod_ShaperPanel::getXmlStateForSaveingPreset (const juce::String& presetName)
+{
+    auto preset = Mod_UnitPanelBase::getXmlStateForSaveingPreset (presetName);
+    if (curveTree != nullptr && editorTree.isValid())
+        preset.addChildElement (ShaperCurveTree::toShortForm (curveTree->read (editorTree)).createXml().release());
+    return preset;
+}
+
+void Mod_ShaperPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
+{
+    const auto child = preset.getChildWithName (ShaperCurveTree::type);
+    const auto& source = child.isValid() ? child : preset;
+    if (curveTree == nullptr || ! editorTree.isValid() || ! hasPointValues (source))
+        return;
+
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+    curveTree->write (editorTree, ShaperCurveTree::readShortForm (source), undoManager);
+
+    if (openButton.getToggleState())
+    {
+        if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+            mainPanel->shaperPresetChanged();
+    }
+    shapeDisp.loadStateFromTree();
+}
+
+void Mod_ShaperPanel::advButtonClicked()
+{
+    const bool open = openButton.getToggleState();
+    for (auto* c : { (juce::Component*) &shapeDisp, (juce::Component*) &posPanel, (juce::Component*) &diceButton })
+        c->setVisible (! open);
+    if (! open)
+        shapeDisp.loadStateFromTree();
+
+    if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+    {
+        if (open)
+            mainPanel->openShaperAdvPanel (modId, unitTree.createCopy());
+        else
+            mainPanel->closeShaperAdvPanel();
+    }
+}
+
+void Mod_ShaperPanel::closeAdvPanel()
+{
+    if (! openButton.getToggleState())
+        return;
+    if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+        mainPanel->closeShaperAdvPanel();
+}
+
+void Mod_ShaperPanel::valueChanged (juce::Value& value)
+{
+    if (value.refersToSameSourceAs (openButton.getToggleStateValue()))
+    {
+        advButtonClicked();
+        return;
+    }
+    // Bi, clicked or undone: the middle line follows, and the rack lays out again.
+    bipolarStateChanged();
+    if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
+        rack->resized();
+}
+
+void Mod_ShaperPanel::onoffButtonStateChange()
+{
+    const bool on = isUnitOn();
+    // Dice stays usable: a curve can be drawn for a unit that is off.
+    for (auto* c : { (juce::Component*) &shapeDisp, (juce::Component*) &openButton, (juce::Component*) &biButton, (juce::Component*) &ctrlPanel,
+                     (juce::Component*) &posPanel, (juce::Component*) &ctrlSeqTarget })
+        c->setEnabled (on);
+}
+
+void Mod_ShaperPanel::resized()
+{
+    resizedGlobalItems();
+    if (isMinimised())
+        return;
+
+    const auto body = getBodyArea();
+    const int X = body.getX(), Y = body.getY(), W = body.getWidth(), H = body.getHeight();
+
+    const int m = juce::jlimit (1, 12, (int) (0.035f * (float) H));
+    const int x0 = X + m;
+    const int iw = juce::jmax (W - 2 * m, 0);
+    const int bottom = Y + H - 1;
+    const int y0 = juce::jmin (Y + m, bottom);
+    const int rest = bottom - y0;
+
+    const int a = juce::jmin ((int) (0.49f * (float) rest), rest);
+    const int y1 = y0 + a;
+
+    const int b = juce::jmin ((int) (0.16f * (float) iw), iw);
+    const int c = juce::jmin (juce::jlimit (1, 8, (int) (0.13f * (float) b)), b);
+    const int d = (int) (0.28f * (float) a);
+    const int e = (int) (0.08f * (float) a);
+    const int yb = y0 + (a - 3 * d - 2 * e) / 2;
+    const int bx = x0 + iw - b + c;
+
+    openButton.setBounds (bx, yb, b - c, d);
+    diceButton.setBounds (bx, yb + d + e, b - c, d);
+    const int f = (int) (0.15f * (float) d);
+    const int g = (int) (0.12f * (float) (b - c));
+    biButton.setBounds (bx + g, yb + 2 * d + 2 * e + f, juce::jmax (b - c - 2 * g, 0), juce::jmax (d - f, 0));
+
+    const juce::Rectangle<float> backdrop ((float) x0, (float) y0, (float) (iw - b), (float) a);
+    juce::Path backdropPath;
+    backdropPath.addRoundedRectangle (backdrop, 2.0f);
+    dispBackdrop.setPath (backdropPath);
+
+    const auto inner = backdrop.toNearestInt().reduced (1);
+    const int xr = inner.getX(), yr = inner.getY();
+    const int wr = juce::jmax (inner.getWidth(), 0), hr = juce::jmax (inner.getHeight(), 0);
+    const int q = juce::jmin (juce::jmax ((int) (0.015f * (float) hr), 5) + 1, hr);
+    shapeDisp.setBounds (xr, yr, wr, hr - q);
+    const int s = (int) (0.07f * (float) (hr - q));
+    const int z = q > 0 ? 1 : q;
+    posPanel.setBounds (xr + s, yr + hr - q + z, juce::jmax (wr - 2 * s, 0), juce::jmax (q - z, 0));
+
+    const int g2 = juce::jmin ((int) (0.04f * (float) a), rest - a);
+    ctrlPanel.setBounds (x0, y1 + g2, iw, rest - a - g2);
+}

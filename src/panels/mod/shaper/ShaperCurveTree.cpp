@@ -1,0 +1,91 @@
+#include "panels/mod/shaper/ShaperCurveTree.h"
+
+#include "data/QoPropertyValue.h"
+
+namespace
+{
+struct Stems
+{
+    juce::String x, y, c;
+};
+
+ShaperPointList readPoints (const juce::ValueTree& tree, const Stems& stems, int numProperties)
+{
+    if (numProperties < ShaperCurveTree::minProperties)
+        return ShaperData::defaultPoints();
+
+    const int count = juce::jmin (numProperties / 3, ShaperData::maxPoints);
+    const auto value = [&tree] (const juce::String& stem, int k, float fallback)
+    {
+        const juce::Identifier property (stem + juce::String (k));
+        return tree.hasProperty (property) ? QoPropertyValue::read (tree, property) : fallback;
+    };
+
+    ShaperPointList points;
+    points.reserve ((size_t) count);
+    for (int k = 1; k <= count; ++k)
+        points.emplace_back (value (stems.x, k, k == 1 ? 0.0f : 0.5f), value (stems.y, k, k == 1 ? 0.0f : 1.0f), value (stems.c, k, 0.0f));
+    ShaperData::makeValid (points);
+    return points;
+}
+
+void writePoints (juce::ValueTree& tree, const Stems& stems, const ShaperPointList& points, juce::UndoManager* undo)
+{
+    tree.removeAllProperties (undo);
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        const auto k = juce::String ((int) i + 1);
+        const auto& [x, y, c] = points[i];
+        tree.setProperty (stems.x + k, (double) x, undo);
+        tree.setProperty (stems.y + k, (double) y, undo);
+        tree.setProperty (stems.c + k, (double) c, undo);
+    }
+}
+
+bool isShortPointName (const juce::String& name)
+{
+    return name.length() > 1 && juce::String ("xyc").containsChar (name[0]) && name.substring (1).containsOnly ("0123456789");
+}
+} // namespace
+
+const juce::Identifier ShaperCurveTree::type ("editorvt");
+
+ShaperCurveTree::ShaperCurveTree (const juce::String& head) : xStem (head + "s_x"), yStem (head + "s_y"), cStem (head + "s_c") {}
+
+ShaperPointList ShaperCurveTree::read (const juce::ValueTree& editorTree) const
+{
+    return readPoints (editorTree, { xStem, yStem, cStem }, editorTree.getNumProperties());
+}
+
+void ShaperCurveTree::write (juce::ValueTree& editorTree, const ShaperPointList& points, juce::UndoManager* undo) const
+{
+    writePoints (editorTree, { xStem, yStem, cStem }, points, undo);
+}
+
+juce::ValueTree ShaperCurveTree::toShortForm (const ShaperPointList& points)
+{
+    juce::ValueTree shortForm (type);
+    writePoints (shortForm, { "x", "y", "c" }, points, nullptr);
+    return shortForm;
+}
+
+ShaperPointList ShaperCurveTree::readShortForm (const juce::ValueTree& shortForm)
+{
+    int numPointProperties = 0;
+    for (int i = 0; i < shortForm.getNumProperties(); ++i)
+        numPointProperties += isShortPointName (shortForm.getPropertyName (i).toString()) ? 1 : 0;
+    return readPoints (shortForm, { "x", "y", "c" }, numPointProperties);
+}
+
+juce::ValueTree ShaperCurveTree::findOrAppend (juce::ValueTree unitTree)
+{
+    if (! unitTree.isValid())
+        return {};
+    auto editorTree = unitTree.getChildWithName (type);
+    if (! editorTree.isValid())
+    {
+        editorTree = juce::ValueTree (type);
+        unitTree.appendChild (editorTree, nullptr);
+    }
+    return editorTree;
+}
