@@ -5,12 +5,12 @@
 
 namespace
 {
+constexpr int mirrorTimer = 0;
 constexpr int mirrorDelayMs = 100;
-constexpr int radioGroup = 1000;
 } // namespace
 
-QoTimedSelector::QoTimedSelector (const Choice* choices, int numChoices, bool isVertical, float row, float column)
-    : vertical (isVertical), cellRow (row), cellColumn (column)
+QoTimedSelector::QoTimedSelector (const Choice* choices, int numChoices, bool isVertical, float row, float column, int topValue, ButtonFactory makeButton)
+    : vertical (isVertical), cellRow (row), cellColumn (column), valueMax (topValue < 0 ? numChoices - 1 : topValue)
 {
     valueSlider.setName ("ClockType");
     valueSlider.setSliderStyle (juce::Slider::LinearHorizontal);
@@ -18,13 +18,9 @@ QoTimedSelector::QoTimedSelector (const Choice* choices, int numChoices, bool is
 
     for (int i = 0; i < numChoices; ++i)
     {
-        auto* b = buttons.add (std::make_unique<juce::TextButton>());
+        auto* b = buttons.add (makeButton != nullptr ? makeButton (i) : std::make_unique<juce::TextButton>());
         addAndMakeVisible (b);
-        b->setRadioGroupId (radioGroup, juce::sendNotification);
-        b->setClickingTogglesState (true);
-        b->setButtonText (choices[i].text);
-        b->setTooltip (choices[i].tooltip);
-        b->getProperties().set (QoPropKey::index, i);
+        QoSelectorButtons::prepare (*b, i, choices[i]);
         b->onClick = [this, b] { buttonClicked (*b); };
 
         const bool first = i == 0, last = i == numChoices - 1;
@@ -36,21 +32,20 @@ QoTimedSelector::QoTimedSelector (const Choice* choices, int numChoices, bool is
 
 QoTimedSelector::~QoTimedSelector()
 {
-    stopTimer (0);
+    stopTimer (mirrorTimer);
     attachment.reset();
 }
 
-void QoTimedSelector::prepareParams (juce::ValueTree tree, QoParamAttacher& attacher, juce::String id)
+void QoTimedSelector::prepareParams (juce::ValueTree tree, QoParamAttacher& attacher, juce::String id, float defaultValue)
 {
     juce::Identifier property (id);
-    attacher.attachToSlider (tree, property, 0.0f, { 0.0, (double) (buttons.size() - 1), 1.0, 1.0 }, valueSlider);
+    attacher.attachToSlider (tree, property, defaultValue, { 0.0, (double) valueMax, 1.0, 1.0 }, valueSlider);
     listenAndLight();
 }
 
 void QoTimedSelector::setAttachment (juce::AudioProcessorValueTreeState& state, juce::String parameterId)
 {
-    auto next =
-        std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, valueSlider);
+    auto next = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, valueSlider);
     attachment = std::move (next);
     listenAndLight();
 }
@@ -58,15 +53,19 @@ void QoTimedSelector::setAttachment (juce::AudioProcessorValueTreeState& state, 
 void QoTimedSelector::listenAndLight()
 {
     // Stored values may lie outside the buttons; only a clamped index lights one.
-    currentIndex = juce::jlimit (0, buttons.size() - 1, (int) valueSlider.getValue());
+    const int v = QoSelectorButtons::indexFromValue (valueSlider.getValue());
+    currentIndex = juce::jlimit (0, buttons.size() - 1, v);
     buttons[currentIndex]->setToggleState (true, juce::dontSendNotification);
     valueSlider.getValueObject().addListener (this);
 }
 
 void QoTimedSelector::setValue (float v)
 {
-    buttons[juce::jlimit (0, buttons.size() - 1, (int) v)]->setToggleState (true, juce::sendNotification);
+    const int index = QoSelectorButtons::indexFromValue (v);
+    buttons[juce::jlimit (0, buttons.size() - 1, index)]->setToggleState (true, juce::sendNotification);
 }
+
+juce::Rectangle<int> QoTimedSelector::innerBounds() const { return { 1, 1, juce::jmax (getWidth() - 2, 0), juce::jmax (getHeight() - 2, 0) }; }
 
 void QoTimedSelector::buttonClicked (juce::Button& b)
 {
@@ -79,6 +78,7 @@ void QoTimedSelector::buttonClicked (juce::Button& b)
     // An attachment frames this as a host gesture.
     const juce::Slider::ScopedDragNotification gesture (valueSlider);
     valueSlider.setValue (index, juce::sendNotificationSync);
+    indexClicked();
     if (onIndexChanged)
         onIndexChanged();
 }
@@ -86,39 +86,40 @@ void QoTimedSelector::buttonClicked (juce::Button& b)
 void QoTimedSelector::valueChanged (juce::Value&)
 {
     // Restarted on each change, so a burst (a preset load, undo) is mirrored once.
-    startTimer (0, mirrorDelayMs);
+    startTimer (mirrorTimer, mirrorDelayMs);
+    boundValueChanged();
 }
 
-void QoTimedSelector::timerCallback (int)
+void QoTimedSelector::timerCallback (int timerId)
 {
-    stopTimer (0);
-    const int v = (int) valueSlider.getValue();
-    if (v == currentIndex || v < 0)
+    if (timerId != mirrorTimer)
         return;
-    currentIndex = v;
-    buttons[juce::jmin (v, buttons.size() - 1)]->setToggleState (true, juce::dontSendNotification);
-    if (onIndexChanged)
-        onIndexChanged();
+    stopTimer (mirrorTimer);
+    const int v = QoSelectorButtons::indexFromValue (valueSlider.getValue());
+    if (v != currentIndex && v >= 0)
+    {
+        currentIndex = v;
+        buttons[juce::jmin (v, buttons.size() - 1)]->setToggleState (true, juce::dontSendNotification);
+        if (onIndexChanged)
+            onIndexChanged();
+    }
+    mirrored();
 }
 
-void QoTimedSelector::paint (juce::Graphics& g)
-{
-    g.fillAll (fillColour);
-}
+void QoTimedSelector::paint (juce::Graphics& g) { g.fillAll (fillColour); }
 
 void QoTimedSelector::resized()
 {
-    const int x = 1, y = 1;
-    const int w = juce::jmax (getWidth() - 2, 0), h = juce::jmax (getHeight() - 2, 0);
+    const auto inner = innerBounds();
     const int n = buttons.size();
-    const int length = vertical ? h : w;
+    const int length = vertical ? inner.getHeight() : inner.getWidth();
     const int cell = (int) ((float) length * (vertical ? cellColumn : cellRow));
     const int start = (int) ((float) (length - n * cell) * 0.5f);
     for (int i = 0; i < n; ++i)
     {
         if (vertical)
-            buttons[i]->setBounds (x, y + start + i * cell, w, cell);
+            buttons[i]->setBounds (inner.getX(), inner.getY() + start + i * cell, inner.getWidth(), cell);
         else
-            buttons[i]->setBounds (x + start + i * cell, y, cell, h);
+            buttons[i]->setBounds (inner.getX() + start + i * cell, inner.getY(), cell, inner.getHeight());
     }
 }
