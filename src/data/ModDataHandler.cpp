@@ -293,7 +293,11 @@ void ModDataHandler::handleGlobalParams (const juce::String& id, float v)
 void ModDataHandler::updateRackOrder()
 {
     constexpr int prefixLength = 4; // "MOD:"
-    rackOrder.publish (QoRackOrderParser::parse<ModIds::numSources> (rackString, prefixLength));
+    const auto order = QoRackOrderParser::parse<ModIds::numSources> (rackString, prefixLength);
+    // A minimise digit changes the text but not the order: the chain stays as it is.
+    if (order == rackOrder.read())
+        return;
+    rackOrder.publish (order);
     chainChanged.store (true, std::memory_order_release);
     unitListChanged.store (true, std::memory_order_release);
 }

@@ -43,7 +43,8 @@ public:
     void handleMathParams (const juce::String& id, float value);
     void handleGlobalParams (const juce::String& id, float value);
 
-    // Parses rackString into rackOrder and raises chainChanged and unitListChanged.
+    // Parses rackString into rackOrder and, when the order changed, raises chainChanged
+    // and unitListChanged.
     void updateRackOrder();
 
     // Replays every property of a loaded modulation tree and of its children, depth

@@ -1,6 +1,5 @@
 #include "editor/QOVantorAudioProcessorEditor.h"
 
-#include "panels/mod/Mod_AssignMenuBuilder.h"
 #include "plugin/QOVantorAudioProcessor.h"
 
 namespace
@@ -8,8 +7,6 @@ namespace
 // The colours every message window of the editor uses.
 const juce::Colour messageColours[] = { juce::Colour (0xff505050), juce::Colour (0xffdddddd), juce::Colours::black,
                                         juce::Colours::black,      juce::Colours::black,      juce::Colours::black };
-
-const juce::Identifier rackOrderId ("M_Z0_b0");
 
 const juce::String aboutText ("QO-Vantor free 1.1.0 by QO-Plugins\n \n"
                               "VST is a trademark of Steinberg Media Technologies GmbH\n"
@@ -27,7 +24,6 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
       audioFifo (fifo),
       processor (p),
       modData (modDataHandler),
-      modTree (p.modMainTree),
       presets (p, presetUi, launcher)
 {
     addAndMakeVisible (bgComp);
@@ -64,16 +60,11 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
         constrainer->setFixedAspectRatio (aspectRatio);
 
     bgComp.toBack();
-
-    updateAssignMenu();
-    modTree.addListener (this);
 }
 
 QOVantorAudioProcessorEditor::~QOVantorAudioProcessorEditor()
 {
-    modTree.removeListener (this);
     stopTimer (undoFollowTimer);
-    stopTimer (assignMenuTimer);
     closeOwnMenus();
 
     processor.setLastWidthHeight ({ getWidth(), getHeight() });
@@ -185,22 +176,13 @@ void QOVantorAudioProcessorEditor::triggerUndoRedo (int redo)
 void QOVantorAudioProcessorEditor::timerCallback (int timerId)
 {
     stopTimer (timerId);
-    if (timerId == assignMenuTimer)
-        updateAssignMenu();
-    else if (timerId == undoFollowTimer && mainPanel != nullptr)
+    if (timerId == undoFollowTimer && mainPanel != nullptr)
         mainPanel->modRackPanel.undoRedoTriggered();
 }
 
-void QOVantorAudioProcessorEditor::valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property)
+juce::PopupMenu QOVantorAudioProcessorEditor::getModAssignMenu() const
 {
-    // Rebuilt a moment later, so adding or deleting several units builds the menu once.
-    if (property == rackOrderId)
-        startTimer (assignMenuTimer, assignMenuDelayMs);
-}
-
-void QOVantorAudioProcessorEditor::updateAssignMenu()
-{
-    assignMenu = Mod_AssignMenuBuilder::build (modTree.getProperty (rackOrderId).toString());
+    return mainPanel != nullptr ? mainPanel->modRackPanel.getAssignMenu() : juce::PopupMenu();
 }
 
 bool QOVantorAudioProcessorEditor::isModSourceBipolar (int modId) const

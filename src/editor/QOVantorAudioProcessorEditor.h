@@ -21,7 +21,6 @@ class QOVantorAudioProcessorEditor : public QoMainMenuHandler,
                                      public juce::FileDragAndDropTarget,
                                      public juce::DragAndDropContainer,
                                      public QoEditorHost,
-                                     private juce::ValueTree::Listener,
                                      private juce::MultiTimer
 {
 public:
@@ -73,7 +72,8 @@ public:
     juce::Value getActiveUnitsChangedValue() override { return activeUnitsChanged; }
     [[nodiscard]] bool isModSourceBipolar (int modId) const override;
     [[nodiscard]] bool isModUnitActive (int modId) const override;
-    [[nodiscard]] juce::PopupMenu getModAssignMenu() const override { return assignMenu; }
+    // The rack content builds and owns the menu.
+    [[nodiscard]] juce::PopupMenu getModAssignMenu() const override;
     [[nodiscard]] juce::Rectangle<int> getMainPanelBounds() const override;
 
     juce::Value polarityChanged, indicatedSource, activeUnitsChanged, indicatedTrack;
@@ -83,17 +83,11 @@ public:
 
 private:
     static constexpr int undoFollowTimer = 2;
-    static constexpr int assignMenuTimer = 3;
-    static constexpr int assignMenuDelayMs = 100;
 
     void timerCallback (int timerId) override;
-    void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& property) override;
-    void updateAssignMenu();
     void closeOwnMenus();
 
     ModDataHandler& modData;
-    juce::ValueTree modTree;
-    juce::PopupMenu assignMenu;
 
     juce::SharedResourcePointer<QoVantor_ColorTheme> theme;
     juce::SharedResourcePointer<ModSrcHandler> sourceNames;

@@ -21,6 +21,16 @@ constexpr UnitRun modRackUnits[] {
     { ModIds::firstStepSeq, 4 }, { ModIds::firstShaper, 4 }, { ModIds::firstTwodLfo, 4 }, { ModIds::firstMacro, 2 },
     { ModIds::firstGateSeq, 4 }, { ModIds::firstMath, 4 },
 };
+// The editor's container: unit panels and drag handles are containers of their own
+// inside it, so the nearest one says nothing about which editor a component is in.
+juce::DragAndDropContainer* outermostDragContainer (juce::Component& c)
+{
+    juce::DragAndDropContainer* outermost = nullptr;
+    for (auto* p = c.getParentComponent(); p != nullptr; p = p->getParentComponent())
+        if (auto* container = dynamic_cast<juce::DragAndDropContainer*> (p))
+            outermost = container;
+    return outermost;
+}
 } // namespace
 
 namespace QoDragDescription
@@ -71,7 +81,7 @@ bool isFromSameEditor (const juce::DragAndDropTarget::SourceDetails& details, ju
     auto* source = details.sourceComponent.get();
     if (source == nullptr)
         return false;
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (&target);
-    return container != nullptr && container == juce::DragAndDropContainer::findParentDragContainerFor (source);
+    auto* container = outermostDragContainer (target);
+    return container != nullptr && container == outermostDragContainer (*source);
 }
 } // namespace QoDragDescription

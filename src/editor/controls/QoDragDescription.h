@@ -29,7 +29,7 @@ int sourceIndex (const juce::String& description);
 int laneIndex (const juce::String& description);
 
 // Only drags started inside the target's own editor count: both sit under the
-// same drag container, so a second plug-in instance in the same host cannot
+// same outermost drag container, so a second plug-in instance in the same host cannot
 // reach this one.
 bool isFromSameEditor (const juce::DragAndDropTarget::SourceDetails&, juce::Component& target);
 } // namespace QoDragDescription

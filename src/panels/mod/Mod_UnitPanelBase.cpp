@@ -1,0 +1,187 @@
+#include "panels/mod/Mod_UnitPanelBase.h"
+
+#include "editor/controls/QoDragDescription.h"
+#include "editor/presets/UnitPresetDocument.h"
+#include "engine/mod/ModSrcHandler.h"
+#include "panels/mod/Mod_CenterContent.h"
+#include "panels/mod/Mod_MainPanel.h"
+#include "panels/mod/Mod_UnitKindStyle.h"
+#include "plugin/QoParamAttacher.h"
+
+namespace
+{
+juce::String headOf (const ParamHeadHandler& heads, ModId unit)
+{
+    // A macro unit's tree takes the head of its first macro: "M_H0_" and "M_H4_".
+    const auto first = ModIds::kindOf (unit) == ModKind::macro ? 4 * unit - 120 : unit;
+    return heads.getModParamHead (first);
+}
+
+constexpr int powerFollowDelayMs = 100;
+constexpr int minimiseSaveDelayMs = 50;
+} // namespace
+
+Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
+    : modId (unit),
+      kind (ModIds::kindOf (unit)),
+      modData (data)
+{
+    jassert (QoDragDescription::isModRackUnit (unit));
+    const auto& theme = *colorTheme;
+    const auto& style = Mod_UnitKindStyle::of (kind);
+
+    initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor,
+                     theme.unitButtonTextOffColor);
+    powerButton.onClick = [this] { onoffButtonStateChange(); };
+
+    initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor,
+                        theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
+    // A minimise click is its own undo step: the toggle and the rack-order string it changes.
+    minimiseButton.onStateChange = [this]
+    {
+        if (minimiseButton.getState() == juce::Button::buttonDown && undoManager != nullptr)
+            undoManager->beginNewTransaction();
+    };
+    minimiseButton.onClick = [this]
+    {
+        minimizedButtonClicked();
+        if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
+            rack->resized();
+        if (auto* content = findParentComponentOfClass<Mod_CenterContent>())
+            content->scheduleRackSave (minimiseSaveDelayMs);
+    };
+
+    for (const auto* name : { "a0", "b0", "z0", "z1" })
+        excludedNames.push_back (name);
+
+    head = headOf (*paramHeads, unit);
+    unitTree = juce::ValueTree (head);
+    widthFactor = style.widthFactor;
+    presetsEnabled = style.offersPresets;
+    setPresetExtension (style.presetExtension);
+    headerColour = (theme.*style.themeColour).darker (style.darkenBy);
+    initLabel (titleLabel, Mod_UnitKindStyle::titleFor (unit), headerColour, theme.unitTitleTextColor,
+               style.titleFontSize);
+    updateSideWidgetBgColor();
+}
+
+Mod_UnitPanelBase::~Mod_UnitPanelBase()
+{
+    powerButton.getToggleStateValue().referTo (juce::Value());
+    minimiseButton.getToggleStateValue().referTo (juce::Value());
+}
+
+void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
+{
+    attacher = &paramAttacher;
+    undoManager = paramAttacher.paramUndoManager;
+
+    const juce::SharedResourcePointer<ModSrcHandler> names;
+    dragHandle.sourceName = names->sourceNames[modId];
+
+    const auto existing = rackTree.getChildWithName (head);
+    if (existing.isValid())
+        unitTree = existing;
+    else if (rackTree.isValid())
+        rackTree.appendChild (unitTree, appendTreeWithUndo ? undoManager : nullptr);
+
+    auto powerId = paramId ("a0"), minimiseId = paramId ("z0");
+    paramAttacher.attachToButton (unitTree, powerId, true, powerButton, true);
+    paramAttacher.attachToButton (unitTree, minimiseId, false, minimiseButton, true);
+    boundControls.push_back ({ "a0", 1.0, { 0.0, 1.0 } });
+
+    ctrlSeqTarget.prepareParams (unitTree, paramAttacher, paramId ("0"));
+
+    juce::Timer::callAfterDelay (powerFollowDelayMs,
+                                 [weak = juce::WeakReference<Mod_UnitPanelBase> (this)]
+                                 {
+                                     if (weak != nullptr)
+                                         weak->onoffButtonStateChange();
+                                 });
+    syncValueTreeNotifyListeners (unitTree, rackTree);
+}
+
+void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, float defaultValue,
+                                      juce::NormalisableRange<double> range)
+{
+    jassert (attacher != nullptr); // bind in prepareParams, after the base's
+    if (attacher == nullptr)
+        return;
+    auto id = paramId (suffix);
+    attacher->attachToSlider (unitTree, id, defaultValue, range, slider);
+    boundControls.push_back ({ suffix, (double) defaultValue, { range.start, range.end } });
+}
+
+void Mod_UnitPanelBase::attachToggle (juce::TextButton& button, const juce::String& suffix, bool defaultOn)
+{
+    jassert (attacher != nullptr);
+    if (attacher == nullptr)
+        return;
+    auto id = paramId (suffix);
+    attacher->attachToButton (unitTree, id, defaultOn, button, true);
+    boundControls.push_back ({ suffix, defaultOn ? 1.0 : 0.0, { 0.0, 1.0 } });
+}
+
+std::optional<juce::Range<double>> Mod_UnitPanelBase::presetRangeFor (const juce::String& suffix) const
+{
+    for (const auto& control : boundControls)
+        if (control.suffix == suffix)
+            return control.range;
+    return std::nullopt;
+}
+
+void Mod_UnitPanelBase::initialize()
+{
+    for (const auto& control : boundControls)
+        unitTree.setProperty (paramId (control.suffix), control.defaultValue, undoManager);
+}
+
+void Mod_UnitPanelBase::setMinimised (bool minimised)
+{
+    minimiseButton.setToggleState (minimised, juce::dontSendNotification);
+}
+
+bool Mod_UnitPanelBase::canAcceptDragSrc (const SourceDetails& details)
+{
+    return QoDragDescription::isFromSameEditor (details, *this)
+           && QoDragDescription::modRackUnitToMove (details.description.toString(), modId) >= 0;
+}
+
+void Mod_UnitPanelBase::unitPaelIsDropped (const SourceDetails& details)
+{
+    const auto dragged = QoDragDescription::modRackUnitToMove (details.description.toString(), modId);
+    if (dragged < 0)
+        return;
+    if (auto* content = findParentComponentOfClass<Mod_CenterContent>())
+        content->unitOrderChanged (dragged, modId);
+}
+
+juce::XmlElement Mod_UnitPanelBase::getXmlStateForSaveingPreset (const juce::String& presetName)
+{
+    return UnitPresetDocument::write (unitTree, presetName);
+}
+
+void Mod_UnitPanelBase::loadUnitStateFromVt (const juce::ValueTree& preset)
+{
+    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
+                               [this] (const juce::String& suffix) { return presetRangeFor (suffix); });
+}
+
+juce::String Mod_UnitPanelBase::getPresetFolderPath()
+{
+    auto* manager = getPresetManager();
+    return manager != nullptr ? manager->getPresetFolderPath() : juce::String();
+}
+
+void Mod_UnitPanelBase::deleteThisModule()
+{
+    auto* content = findParentComponentOfClass<Mod_CenterContent>();
+    if (content == nullptr)
+        return;
+    juce::MessageManager::callAsync ([safeContent = juce::Component::SafePointer<Mod_CenterContent> (content),
+                                      unit = modId]
+                                     {
+                                         if (safeContent != nullptr)
+                                             safeContent->deleteModule (unit, true);
+                                     });
+}

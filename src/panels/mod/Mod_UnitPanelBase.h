@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/ModId.h"
+#include "editor/rack/QoRackUnitPanelBase.h"
+#include "plugin/ParamHeadHandler.h"
+
+#include <optional>
+
+class ModDataHandler;
+class QoParamAttacher;
+
+// Base of the modulation unit panels. It gives each panel its unit's identity, head
+// ("M_A0_" ...), title, colour, width and unit-preset extension from the kind table, and
+// its unit tree inside "modmain"; it handles power and minimise, reordering drops,
+// unit presets (one shared folder) and deletion through the rack content.
+//
+// A unit panel derives from it and, in its prepareParams override, first calls
+// Mod_UnitPanelBase::prepareParams (which joins the rack tree and binds the header),
+// then binds its own controls with attachSlider / attachToggle, so that initialize()
+// and preset loads know their defaults and ranges. It overrides resized() (calling
+// resizedGlobalItems() first, then laying out inside getBodyArea() unless minimised)
+// and onoffButtonStateChange() (enabling its controls by isUnitOn()).
+class Mod_UnitPanelBase : public QoRackUnitPanelBase, public juce::Value::Listener
+{
+public:
+    Mod_UnitPanelBase (ModId, ModDataHandler&);
+    ~Mod_UnitPanelBase() override;
+
+    // Takes over the unit tree of rackTree (appending a new one when missing), binds
+    // power ("a0", default on), minimise ("z0") and the control-sequencer lane ("0"),
+    // names the drag handle after the unit's source and applies the power 100 ms later.
+    virtual void prepareParams (juce::ValueTree rackTree, QoParamAttacher&);
+    // After the rack reconciled itself with an undo or redo.
+    virtual void undoRedoTrigged() {}
+    // Closes any editor window the panel opened outside the rack.
+    virtual void closeAdvPanel() {}
+
+    // Sets power and every control bound through attachSlider / attachToggle back to its
+    // default, through the undo manager.
+    void initialize() override;
+    bool canAcceptDragSrc (const SourceDetails&) override;
+    void unitPaelIsDropped (const SourceDetails&) override;
+    [[nodiscard]] juce::String getDragSrcIdStr() override { return juce::String (modId); }
+    juce::XmlElement getXmlStateForSaveingPreset (const juce::String& presetName) override;
+    void loadUnitStateFromVt (const juce::ValueTree& preset) override;
+    [[nodiscard]] juce::String getPresetFolderPath() override;
+    // Asks the rack to delete this unit; deferred, because the deletion destroys this panel.
+    void deleteThisModule() override;
+
+    void valueChanged (juce::Value&) override {}
+    void resized() override { resizedGlobalItems(); }
+    void paint (juce::Graphics&) override {}
+
+    [[nodiscard]] ModId getModId() const noexcept { return modId; }
+    [[nodiscard]] ModKind getKind() const noexcept { return kind; }
+    [[nodiscard]] const juce::String& getHead() const noexcept { return head; }
+    [[nodiscard]] juce::ValueTree getUnitTree() const { return unitTree; }
+    [[nodiscard]] juce::UndoManager* getUndoManager() const noexcept { return undoManager; }
+    [[nodiscard]] bool isUnitOn() const { return powerButton.getToggleState(); }
+    // Sets the minimise toggle (and so "z0") without running the click handling.
+    void setMinimised (bool minimised);
+    [[nodiscard]] juce::Identifier paramId (const juce::String& suffix) const { return head + suffix; }
+
+protected:
+    // Bind a control to head + suffix and record its default and range.
+    void attachSlider (juce::Slider&, const juce::String& suffix, float defaultValue, juce::NormalisableRange<double>);
+    void attachToggle (juce::TextButton&, const juce::String& suffix, bool defaultOn);
+    // The range a preset value for suffix is clamped into, when a bound control knows one.
+    [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& suffix) const;
+
+    const ModId modId;
+    const ModKind kind;
+    ModDataHandler& modData;
+    juce::SharedResourcePointer<ParamHeadHandler> paramHeads;
+    juce::String head;
+    juce::ValueTree unitTree;
+    QoParamAttacher* attacher = nullptr;
+    // The macro units join the rack tree without undo.
+    bool appendTreeWithUndo = true;
+
+private:
+    struct BoundControl
+    {
+        juce::String suffix;
+        double defaultValue;
+        juce::Range<double> range;
+    };
+
+    std::vector<BoundControl> boundControls;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (Mod_UnitPanelBase)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_UnitPanelBase)
+};

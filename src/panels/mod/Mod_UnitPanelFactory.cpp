@@ -1,0 +1,41 @@
+#include "panels/mod/Mod_UnitPanelFactory.h"
+
+#include "editor/controls/QoDragDescription.h"
+#include "panels/mod/Mod_EmptyUnitPanel.h"
+
+namespace
+{
+using Creator = std::unique_ptr<Mod_UnitPanelBase> (*) (ModId, ModDataHandler&);
+
+template <typename Panel>
+std::unique_ptr<Mod_UnitPanelBase> make (ModId unit, ModDataHandler& data)
+{
+    return std::make_unique<Panel> (unit, data);
+}
+
+// One creator per kind, in ModKind order. A kind's panel class replaces
+// Mod_EmptyUnitPanel on its line.
+const Creator creators[] {
+    make<Mod_EmptyUnitPanel>, // lfo
+    make<Mod_EmptyUnitPanel>, // rnd
+    make<Mod_EmptyUnitPanel>, // envf
+    make<Mod_EmptyUnitPanel>, // xy
+    make<Mod_EmptyUnitPanel>, // stepSeq
+    make<Mod_EmptyUnitPanel>, // shaper
+    make<Mod_EmptyUnitPanel>, // twodLfo
+    make<Mod_EmptyUnitPanel>, // macro
+    make<Mod_EmptyUnitPanel>, // gateSeq
+    make<Mod_EmptyUnitPanel>, // math
+};
+static_assert (std::size (creators) == numModKinds, "one creator per unit kind");
+} // namespace
+
+namespace Mod_UnitPanelFactory
+{
+std::unique_ptr<Mod_UnitPanelBase> create (ModId unit, ModDataHandler& data)
+{
+    if (! QoDragDescription::isModRackUnit (unit))
+        return nullptr;
+    return creators[(size_t) ModIds::kindOf (unit)](unit, data);
+}
+} // namespace Mod_UnitPanelFactory
