@@ -165,10 +165,13 @@ void Mod_CenterContent::deleteAll()
 
 void Mod_CenterContent::unitOrderChanged (ModId draggedId, ModId targetId)
 {
+    const auto from = indexOf (draggedId);
+    const auto to = indexOf (targetId);
+    // A drop naming a unit without a panel (a stale drag, another instance) moves nothing.
+    if (from < 0 || to < 0)
+        return;
     if (unitPanels.size() > 1)
     {
-        const auto from = juce::jmax (indexOf (draggedId), 0);
-        const auto to = juce::jmax (indexOf (targetId), 0);
         if (from != to)
         {
             auto moved = std::move (unitPanels[(size_t) from]);

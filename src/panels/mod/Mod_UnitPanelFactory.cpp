@@ -2,6 +2,11 @@
 
 #include "editor/controls/QoDragDescription.h"
 #include "panels/mod/Mod_EmptyUnitPanel.h"
+#include "panels/mod/Mod_EnvfPanel.h"
+#include "panels/mod/Mod_LfoPanel.h"
+#include "panels/mod/Mod_MacroPanel.h"
+#include "panels/mod/Mod_MathPanel.h"
+#include "panels/mod/Mod_RndPanel.h"
 
 namespace
 {
@@ -16,16 +21,16 @@ std::unique_ptr<Mod_UnitPanelBase> make (ModId unit, ModDataHandler& data)
 // One creator per kind, in ModKind order. A kind's panel class replaces
 // Mod_EmptyUnitPanel on its line.
 const Creator creators[] {
-    make<Mod_EmptyUnitPanel>, // lfo
-    make<Mod_EmptyUnitPanel>, // rnd
-    make<Mod_EmptyUnitPanel>, // envf
+    make<Mod_LfoPanel>, // lfo
+    make<Mod_RndPanel>, // rnd
+    make<Mod_EnvfPanel>, // envf
     make<Mod_EmptyUnitPanel>, // xy
     make<Mod_EmptyUnitPanel>, // stepSeq
     make<Mod_EmptyUnitPanel>, // shaper
     make<Mod_EmptyUnitPanel>, // twodLfo
-    make<Mod_EmptyUnitPanel>, // macro
+    make<Mod_MacroPanel>, // macro
     make<Mod_EmptyUnitPanel>, // gateSeq
-    make<Mod_EmptyUnitPanel>, // math
+    make<Mod_MathPanel>, // math
 };
 static_assert (std::size (creators) == numModKinds, "one creator per unit kind");
 } // namespace
