@@ -62,9 +62,11 @@ void Mod_EnvfPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
 void Mod_EnvfPanel::onoffButtonStateChange()
 {
     const bool on = isUnitOn();
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &display, &extButton, &numboxes, &dragHandle,
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &extButton, &numboxes, &dragHandle,
                                                                         &ctrlSeqTarget })
         c->setEnabled (on);
+    // A minimised panel's display stays stopped whatever the power.
+    display.setEnabled (on && ! isMinimised());
 }
 
 void Mod_EnvfPanel::paint (juce::Graphics& g)

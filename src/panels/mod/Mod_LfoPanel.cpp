@@ -100,10 +100,12 @@ void Mod_LfoPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
 void Mod_LfoPanel::onoffButtonStateChange()
 {
     const bool on = isUnitOn();
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &display, &showButton, &expansion, &waveformButton,
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &showButton, &expansion, &waveformButton,
                                                                         &rateCtrl, &switches, &dragHandle,
                                                                         &ctrlSeqTarget })
         c->setEnabled (on);
+    // A minimised panel's display stays stopped whatever the power.
+    display.setEnabled (on && ! isMinimised());
 }
 
 float Mod_LfoPanel::getWidthFactor() const

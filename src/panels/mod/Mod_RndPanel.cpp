@@ -61,9 +61,11 @@ void Mod_RndPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
 void Mod_RndPanel::onoffButtonStateChange()
 {
     const bool on = isUnitOn();
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &display, &switches, &numboxes, &rateCtrl,
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &switches, &numboxes, &rateCtrl,
                                                                         &dragHandle, &ctrlSeqTarget })
         c->setEnabled (on);
+    // A minimised panel's display stays stopped whatever the power.
+    display.setEnabled (on && ! isMinimised());
 }
 
 void Mod_RndPanel::paint (juce::Graphics& g)

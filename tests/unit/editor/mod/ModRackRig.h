@@ -14,7 +14,9 @@ struct ModRackRig
         rig.editor->addToDesktop (0);
         rig.editor->setVisible (true);
         rig.processor.prepareToPlay (48000.0, blockSize);
-        pump (50);
+        // The rack rebuilds its row from the stored order once after opening; panels
+        // added before that would be replaced under the test.
+        pump (Mod_CenterContent::firstRecallDelayMs + 100);
     }
 
     ~ModRackRig() { rig.processor.releaseResources(); }
