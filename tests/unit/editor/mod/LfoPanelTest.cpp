@@ -125,3 +125,51 @@ TEST_F (LfoPanel, presetsSetTheSoundNotTheUnitsOwnState)
     for (const auto& [suffix, value] : expected)
         EXPECT_DOUBLE_EQ ((double) unit[juce::String ("M_A2_") + suffix], value) << suffix;
 }
+
+// The whole way a user goes: the unit is added in the rack, its drag handle dropped on
+// the filter level's slot, the slot's amount turned down, and the audio follows.
+TEST (LfoPanelInTheEditor, anAddedLfoDroppedOnTheLevelSlotGatesTheOutput)
+{
+    ModRackRig rack;
+    auto& lfo = rack.add<Mod_LfoPanel> (0);
+    lfo.waveformButton.setWaveform (5); // rectangle
+    lfo.rateCtrl.syncButton.triggerClick();
+    auto& slot = rack.rig.mainPanel().filterPanel.panLevPanel.levelKnob.modKnobs[0];
+    const auto drag = dragFrom (&lfo.dragHandle, lfo.dragHandle.sourceName);
+    ASSERT_TRUE (slot.isInterestedInDragSource (drag));
+    slot.itemDropped (drag);
+    slot.setValue (-1.0f);
+    pump (100);
+
+    EXPECT_EQ (rack.rig.processor.modMainTree["M_Z0_b0"].toString(), "MOD:10");
+    EXPECT_EQ ((int) rack.rig.processor.filterMainTree["A0_d1"], 1);
+
+    // 50 ms windows over two seconds: one cycle a second at the default 120 BPM.
+    rack.render (48000 / ModRackRig::blockSize);
+    std::vector<double> rms;
+    for (int w = 0; w < 40; ++w)
+    {
+        juce::AudioBuffer<float> buffer (rack.rig.processor.getTotalNumInputChannels(), 2400);
+        juce::MidiBuffer midi;
+        double sum = 0.0;
+        for (int start = 0; start < 2400; start += 240)
+        {
+            juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, 240);
+            for (int ch = 0; ch < block.getNumChannels(); ++ch)
+                for (int i = 0; i < 240; ++i)
+                    block.setSample (ch, i, 0.1f * (rack.random.nextFloat() - 0.5f));
+            rack.rig.processor.processBlock (block, midi);
+            for (int i = 0; i < 240; ++i)
+                sum += block.getSample (0, i) * block.getSample (0, i);
+        }
+        rms.push_back (std::sqrt (sum / 2400.0));
+    }
+    const auto [low, high] = std::minmax_element (rms.begin(), rms.end());
+    EXPECT_GT (*high, 0.005);
+    EXPECT_LT (*low, 0.05 * *high) << "the level closes for half of each cycle";
+    int changes = 0;
+    for (size_t i = 1; i < rms.size(); ++i)
+        changes += (rms[i] > 0.5 * *high) != (rms[i - 1] > 0.5 * *high) ? 1 : 0;
+    EXPECT_GE (changes, 3);
+    EXPECT_LE (changes, 5) << "two cycles in two seconds";
+}
