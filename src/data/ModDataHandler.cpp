@@ -295,7 +295,8 @@ void ModDataHandler::updateRackOrder()
     constexpr int prefixLength = 4; // "MOD:"
     const auto order = QoRackOrderParser::parse<ModIds::numSources> (rackString, prefixLength);
     // A minimise digit changes the text but not the order: the chain stays as it is.
-    if (order == rackOrder.read())
+    // A load rebuilds it all the same.
+    if (! replayingLoad && order == rackOrder.read())
         return;
     rackOrder.publish (order);
     chainChanged.store (true, std::memory_order_release);
@@ -354,6 +355,7 @@ void ModDataHandler::refreshUnitBiStates() noexcept
 
 void ModDataHandler::loadStatesFromVt (juce::ValueTree tree)
 {
+    const juce::ScopedValueSetter<bool> loading (replayingLoad, true);
     for (int i = 0; i < tree.getNumProperties(); ++i)
         valueTreePropertyChanged (tree, tree.getPropertyName (i));
 

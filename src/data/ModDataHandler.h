@@ -43,8 +43,8 @@ public:
     void handleMathParams (const juce::String& id, float value);
     void handleGlobalParams (const juce::String& id, float value);
 
-    // Parses rackString into rackOrder and, when the order changed, raises chainChanged
-    // and unitListChanged.
+    // Parses rackString into rackOrder and, when the order changed or a load replays it,
+    // raises chainChanged and unitListChanged.
     void updateRackOrder();
 
     // Replays every property of a loaded modulation tree and of its children, depth
@@ -112,6 +112,9 @@ public:
     QoRelaxedAtomic<float> bpm { 120.0f };
 
 private:
+    // Set while loadStatesFromVt replays a loaded tree (writer threads only).
+    bool replayingLoad = false;
+
     // Raises the flags that a stored row names.
     void raise (uint32_t flags) noexcept;
 

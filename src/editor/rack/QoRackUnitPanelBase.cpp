@@ -179,11 +179,15 @@ void QoRackUnitPanelBase::mouseDrag (const juce::MouseEvent& event)
         PanelDragAndDrop (event);
 }
 
+bool QoRackUnitPanelBase::canStartReorderDrag (const juce::MouseEvent& event) const
+{
+    return (float) event.y < (float) titleLabel.getBottom() && event.getLengthOfMousePress() > minPressMsForDrag
+           && headerLayout.isReorderGrip (event.position);
+}
+
 void QoRackUnitPanelBase::PanelDragAndDrop (const juce::MouseEvent& event)
 {
-    if (event.getLengthOfMousePress() <= minPressMsForDrag)
-        return;
-    if (! headerLayout.isReorderGrip (event.position))
+    if (! canStartReorderDrag (event))
         return;
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
     if (container == nullptr || container->isDragAndDropActive())

@@ -94,7 +94,6 @@ void Mod_CenterContent::addModule (ModId unit, int index, bool)
     relayoutRack();
     if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
         rack->updateViewPosForNewUnit (unit);
-    startTimer (saveTimer, saveDelayMs);
     startTimer (assignMenuTimer, assignMenuDelayMs);
 }
 
@@ -235,6 +234,11 @@ void Mod_CenterContent::saveRackState()
 void Mod_CenterContent::scheduleRackSave (int delayMs)
 {
     startTimer (saveTimer, delayMs);
+}
+
+void Mod_CenterContent::cancelPendingSave()
+{
+    stopTimer (saveTimer);
 }
 
 void Mod_CenterContent::checkRackPwrState()

@@ -69,6 +69,9 @@ public:
     void loadStepSeqStatesFromVt (ModId, juce::ValueTree);
     // Saves the rack order after a short delay, so a burst of changes writes once.
     void scheduleRackSave (int delayMs);
+    // Before an undo or redo: a save still pending would write the row's old order over
+    // the restored one.
+    void cancelPendingSave();
 
     [[nodiscard]] int getNumUnits() const { return (int) unitPanels.size(); }
     [[nodiscard]] Mod_UnitPanelBase* getUnitPanel (int index) const;
@@ -82,7 +85,7 @@ public:
 
 private:
     static constexpr int saveTimer = 0, assignMenuTimer = 1;
-    static constexpr int saveDelayMs = 10, assignMenuDelayMs = 100;
+    static constexpr int assignMenuDelayMs = 100;
 
     void timerCallback (int timerId) override;
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;

@@ -32,6 +32,8 @@ public:
     void deleteAllUnits();
     // The side strip's "Delete All", as one undo step.
     void deleteAllUnitsAsOneStep();
+    // Just before an undo or redo.
+    void undoRedoComing() { rackContent.cancelPendingSave(); }
     // After an undo or redo: the unit panels follow the restored state.
     void undoRedoTriggered() { rackContent.undoRedoTriggered(); }
     void trigMinMaxUnitPanels (int openAll) { rackContent.trigMinMaxUnitPanels (openAll); }

@@ -78,7 +78,8 @@ TEST (RackPanelBase, panelMenuListsTheUnitEntries)
 {
     QoRackPanelBase panel;
     int separators = 0;
-    const auto items = itemsOf (panel.getMyPanelMenu (true), separators);
+    const auto menu = panel.getMyPanelMenu (true);
+    const auto items = itemsOf (menu, separators);
     const std::vector<std::pair<int, juce::String>> expected {
         { 1000, "Save" }, { 1001, "Save as" }, { 1002, "Open Preset Folder" }, { 1003, "Set Preset Folder" },
         { 1004, "Initialize" }, { 1005, "Delete This Module" },
