@@ -59,7 +59,6 @@ Mod_LfoPanel::Mod_LfoPanel (ModId unit, ModDataHandler& data)
     showButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
     showButton.setLookAndFeel (&showButtonLook.get());
     showButton.setTooltip ("Shows extra parameters");
-    showButton.getToggleStateValue().addListener (this);
 }
 
 Mod_LfoPanel::~Mod_LfoPanel()
@@ -75,6 +74,9 @@ void Mod_LfoPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& par
 
     auto showId = paramId ("z1");
     paramAttacher.attachToButton (unitTree, showId, false, showButton, true);
+    // Listened to only once bound: binding reports the stored state at once, while the
+    // rack is still building its row.
+    showButton.getToggleStateValue().addListener (this);
     switches.prepareParams (unitTree, paramAttacher, head);
     rateCtrl.prepareParams (unitTree, paramAttacher, head, false, divisionDefault, rateCeilingHz,
                             (float) freeRateDefault);
