@@ -163,6 +163,8 @@ void Mod_LfoPanel::resized()
     const int h0 = bottom - y0;
     int w0 = juce::jmax (body.getWidth() - 2 * m, 0);
 
+    // Hidden while folded: its last bounds would lie over the narrower panel's controls.
+    expansion.setVisible (isExpanded());
     if (isExpanded())
     {
         const int e = juce::jmin ((int) (0.3952f * (float) w0), w0);

@@ -54,7 +54,13 @@ TEST_F (LfoPanel, showWidensThePanelInTheRack)
     EXPECT_FLOAT_EQ (lfo.getWidthFactor(), 1.135f);
     EXPECT_NEAR ((double) lfo.getWidth() / narrow, 1.135 / 0.7537699937820435, 0.02) << "the rack laid out again";
     EXPECT_TRUE (lfo.expansion.getBounds().getRight() <= lfo.getWidth());
+    EXPECT_TRUE (lfo.expansion.isVisible());
     saveModPanelSnapshot (lfo, "mod-lfo-panel.png");
+
+    lfo.showButton.triggerClick();
+    pump (50);
+    EXPECT_EQ (lfo.getWidth(), narrow);
+    EXPECT_FALSE (lfo.expansion.isVisible()) << "folded away, it covers nothing";
 }
 
 TEST_F (LfoPanel, displayFollowsTheSwitchesAndKnobs)
