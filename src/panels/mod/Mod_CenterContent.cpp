@@ -158,9 +158,12 @@ void Mod_CenterContent::deleteAll()
 
 void Mod_CenterContent::unitOrderChanged (ModId draggedId, ModId targetId)
 {
-    const auto from = indexOf (draggedId), to = indexOf (targetId);
-    // A unit without a panel here (a drag from elsewhere) moves nothing.
-    if (unitPanels.size() > 1 && from >= 0 && to >= 0)
+    const auto from = indexOf (draggedId);
+    const auto to = indexOf (targetId);
+    // A drop naming a unit without a panel (a stale drag, another instance) moves nothing.
+    if (from < 0 || to < 0)
+        return;
+    if (unitPanels.size() > 1)
     {
         if (from != to)
         {

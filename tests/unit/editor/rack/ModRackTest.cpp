@@ -495,7 +495,13 @@ TEST (ModRackUnitPanel, menusAndPresetsByKind)
     for (int i = 0; i < xml.getNumAttributes(); ++i)
         names.add (xml.getAttributeName (i));
     EXPECT_EQ (xml.getTagName(), "Preset");
-    EXPECT_EQ (names.joinIntoString (" "), "a0 z0 _0 k0 presetname");
+    // One attribute per property in the tree's order, named by its last two characters.
+    juce::StringArray expected;
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+        expected.add (tree.getPropertyName (i).toString().getLastCharacters (2));
+    expected.add ("presetname");
+    EXPECT_EQ (names, expected);
+    EXPECT_TRUE (names.joinIntoString (" ").startsWith ("a0 z0 _0 "));
     EXPECT_EQ (xml.getStringAttribute ("presetname"), "Init");
 
     rig.content().addModule (1, -1, true);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "editor/QoGuiBase.h"
+#include "editor/controls/DdItem.h"
+#include "editor/controls/FxModKnob.h"
+#include "editor/controls/MomentaryButton.h"
+#include "editor/controls/QoModulatableKnob.h"
+#include "lookandfeel/QoCLAF_IconButtons.h"
+#include "lookandfeel/QoCLAF_KnobLooks.h"
+#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "panels/mod/KnobBtnSelButton.h"
+
+class QoParamAttacher;
+
+// One macro of a macro unit: power and bipolar switches, a drag handle offering the
+// macro as a modulation source, a value played either on a knob or on an on/off button
+// (each with two modulation slots), and a name the user can rename.
+class MacroUnitPanel : public QoGuiBase, private juce::Value::Listener
+{
+public:
+    MacroUnitPanel();
+    ~MacroUnitPanel() override;
+
+    // head: the macro's property head; name: its source name ("MACRO1" .. "MACRO8");
+    // number: 0 .. 7.
+    void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, juce::String head, juce::String name, int number);
+    // Shows the knob or the button, as the selector says.
+    void knobBtnSelStateChanged();
+
+    void enablementChanged() override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    juce::TextButton powerButton;
+    juce::TextButton bipolarButton;
+    juce::Label nameLabel;
+    DdItem dragHandle;
+    KnobBtnSelButton selector;
+    QoModulatableKnob knob { 2 };
+    MomentaryButton macroButton { 0 };
+    std::array<FxModKnob, 2> buttonSlots;
+
+private:
+    void valueChanged (juce::Value&) override;
+    void applyPowerState();
+    void applyBipolarState();
+
+    juce::SharedResourcePointer<QoCLAF_Label2> labelLook;
+    juce::SharedResourcePointer<QoCLAF_SvgButton> svgLook;
+    juce::SharedResourcePointer<QoCLAF_LfoButton> lfoButtonLook;
+    juce::SharedResourcePointer<QoCLAF_MacroKnob> knobLook;
+    juce::SharedResourcePointer<QoCLAF_MacroButton> macroButtonLook;
+    juce::DrawablePath border;
+    // Carries the button mode: on for momentary.
+    juce::TextButton modeHolder;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MacroUnitPanel)
+};

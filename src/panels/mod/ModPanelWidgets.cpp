@@ -1,0 +1,69 @@
+#include "panels/mod/ModPanelWidgets.h"
+
+#include "editor/controls/QoModulatableKnob.h"
+#include "lookandfeel/QoLookProps.h"
+#include "plugin/QoParamAttacher.h"
+
+namespace ModPanelWidgets
+{
+void setUpOptionToggle (juce::TextButton& button, const juce::String& text, const juce::String& tooltip,
+                        const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
+{
+    button.setButtonText (text);
+    button.setLookAndFeel (&look);
+    button.setClickingTogglesState (true);
+    button.setTooltip (tooltip);
+    QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.6f));
+    button.setColour (juce::TextButton::buttonOnColourId, theme.selectorOnColor);
+    button.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
+    button.setColour (juce::TextButton::textColourOffId, theme.selectorTextOffColor);
+    button.setColour (juce::TextButton::textColourOnId, theme.selectorTextOnColor);
+}
+
+void setUpCaption (juce::Label& label, const juce::String& text, float fontSize, const juce::String& fontFace,
+                   const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
+{
+    label.setLookAndFeel (&look);
+    label.setText (text, juce::dontSendNotification);
+    label.setJustificationType (juce::Justification::centredLeft);
+    label.setEditable (false, false, false);
+    label.setColour (juce::Label::backgroundColourId, theme.unitBodyColor);
+    label.setColour (juce::Label::textColourId, theme.labelTextColor);
+    QoLookProps::writeColour (label, QoPropKey::bgColor, theme.unitBodyColor);
+    label.getProperties().set (QoPropKey::fontSize, fontSize);
+    label.getProperties().set (QoPropKey::fontFace, fontFace);
+}
+
+void setUpNumbox (QoModulatableKnob& knob, const NumboxStyle& style, const juce::String& tooltip,
+                  const QoVantor_ColorTheme& theme)
+{
+    auto& slider = knob.knob;
+    slider.setName ({});
+    knob.setBgColor (theme.unitBodyColor);
+    knob.setTextColor (theme.labelTextColor);
+    slider.setColour (juce::Slider::thumbColourId, style.unitColour.brighter (0.5f).withAlpha (0.1f));
+    for (auto& slot : knob.modKnobs)
+        slot.setOutlineColor (theme.modSlotOutlineColor);
+    knob.modKnobRatio = style.slotSizeFactor;
+    knob.bigSlotLayout = true;
+    knob.modKnobPlacement = style.slotsBeside;
+    knob.makeNumbox();
+    knob.resized();
+    slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
+    slider.setColour (juce::Slider::textBoxBackgroundColourId, theme.knobTextBoxBgColor);
+    slider.getProperties().set (QoPropKey::fontFace, "Medium");
+    slider.getProperties().set (QoPropKey::fontSize, style.fontSize);
+    slider.setVelocityModeParameters (
+        1.0, 1, theme.knobVelocityOffset, true,
+        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+    slider.setTooltip (tooltip);
+}
+
+void bindNumbox (QoModulatableKnob& knob, const NumboxSpec& spec, juce::ValueTree unitTree, QoParamAttacher& attacher,
+                 const juce::String& head)
+{
+    knob.prepareParams (unitTree, attacher, head + spec.letter, spec.defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
+    // After the binding, so the panel's text wins.
+    knob.knob.textFromValueFunction = spec.text;
+}
+} // namespace ModPanelWidgets

@@ -1,0 +1,23 @@
+#include "panels/mod/ModUnitPropertyTable.h"
+
+void ModUnitPropertyTable::writeDefaults (juce::ValueTree& unitTree, const juce::String& head,
+                                          juce::UndoManager* undo) const
+{
+    for (const auto& row : *this)
+        unitTree.setProperty (head + row.suffix, row.defaultValue, undo);
+}
+
+std::optional<juce::Range<double>> ModUnitPropertyTable::rangeFor (const juce::String& suffix) const
+{
+    for (const auto& row : *this)
+        if (suffix == row.suffix)
+            return juce::Range<double> (row.low, row.high);
+    return std::nullopt;
+}
+
+void ModUnitPropertyTable::appendExcluded (std::vector<juce::String>& excluded) const
+{
+    for (const auto& row : *this)
+        if (! row.fromPreset && std::find (excluded.begin(), excluded.end(), row.suffix) == excluded.end())
+            excluded.emplace_back (row.suffix);
+}

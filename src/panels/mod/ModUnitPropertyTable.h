@@ -1,0 +1,41 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <optional>
+#include <vector>
+
+// One property of a modulation unit's tree, named head + suffix: the value a new or
+// initialised unit gets, the range of its control, and whether a unit preset may set it
+// (power, minimise, the lane and modulation assignments stay the unit's own).
+struct ModUnitProperty
+{
+    const char* suffix;
+    double defaultValue;
+    double low, high;
+    bool fromPreset;
+};
+
+// A unit kind's properties in the order its initialisation writes them: the one place
+// that defaults, preset exclusions and preset ranges come from.
+class ModUnitPropertyTable
+{
+public:
+    template <size_t n>
+    constexpr ModUnitPropertyTable (const ModUnitProperty (&table)[n]) : rows (table), numRows (n)
+    {
+    }
+
+    [[nodiscard]] const ModUnitProperty* begin() const noexcept { return rows; }
+    [[nodiscard]] const ModUnitProperty* end() const noexcept { return rows + numRows; }
+
+    // Writes every default, in table order, through the undo manager.
+    void writeDefaults (juce::ValueTree& unitTree, const juce::String& head, juce::UndoManager*) const;
+    [[nodiscard]] std::optional<juce::Range<double>> rangeFor (const juce::String& suffix) const;
+    // Adds the suffixes a preset must not set.
+    void appendExcluded (std::vector<juce::String>& excluded) const;
+
+private:
+    const ModUnitProperty* rows;
+    size_t numRows;
+};

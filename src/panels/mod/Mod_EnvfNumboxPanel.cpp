@@ -1,0 +1,76 @@
+#include "panels/mod/Mod_EnvfNumboxPanel.h"
+
+#include "lookandfeel/QoLookProps.h"
+#include "panels/mod/ModPanelWidgets.h"
+#include "panels/mod/ModValueText.h"
+
+namespace
+{
+constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_EnvfNumboxPanel::numKnobs] {
+    { "In Gain", "d", 0.5f, ModValueText::inputGain, "Adjusts the input level" },
+    { "Rise", "e", 0.0f, ModValueText::percent, "Controls the smoothness of the attack portion" },
+    { "Fall", "f", 0.3f, ModValueText::percent, "Controls the smoothness of the release portion" },
+    { "Delay", "g", 0.0f, ModValueText::delayTime, "Sets the delay time" },
+};
+} // namespace
+
+Mod_EnvfNumboxPanel::Mod_EnvfNumboxPanel()
+{
+    const ModPanelWidgets::NumboxStyle style { colorTheme->envfColor, 1.0f, 0, 0.75f };
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        addAndMakeVisible (labels[i]);
+        ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.78f, "Medium", *colorTheme, labelLook.get());
+        addAndMakeVisible (knobs[i]);
+        ModPanelWidgets::setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+    }
+    knobs[inGain].knob.getProperties().set (QoPropKey::biFlag, 1);
+}
+
+Mod_EnvfNumboxPanel::~Mod_EnvfNumboxPanel()
+{
+    for (auto& label : labels)
+        label.setLookAndFeel (nullptr);
+}
+
+void Mod_EnvfNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
+{
+    for (size_t i = 0; i < knobs.size(); ++i)
+        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], unitTree, attacher, head);
+}
+
+void Mod_EnvfNumboxPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (colorTheme->unitBodyColor);
+}
+
+void Mod_EnvfNumboxPanel::resized()
+{
+    const int right = getWidth() - 1;
+    const int m = juce::jlimit (1, 8, (int) (0.01f * (float) getWidth()));
+    const int left = juce::jmin (m, right);
+    const int wg = right - left;
+    const int hg = juce::jmax (getHeight() - 2, 0);
+    const int ha = juce::jmin ((int) (0.5f * (float) hg), hg);
+    const int leftWidth = juce::jmin ((int) (0.5f * (float) wg), wg);
+    const int pad = (int) (0.03f * (float) ha);
+
+    auto place = [pad] (juce::Label& label, QoModulatableKnob& knob, juce::Rectangle<int> cell)
+    {
+        const int w = juce::jmax (cell.getWidth() - 2 * pad, 0), h = juce::jmax (cell.getHeight() - 2 * pad, 0);
+        const int x = cell.getX() + pad, y = cell.getY() + pad;
+        const int lh = juce::jmin ((int) (0.28f * (float) h), h);
+        const int gap = juce::jmin ((int) (0.15f * (float) lh), h - lh);
+        label.setBounds (x, y, w, lh);
+        knob.setBounds (x, y + lh + gap, w, h - lh - gap);
+    };
+
+    // In Gain top left, Delay top right, Rise bottom left, Fall bottom right.
+    const juce::Rectangle<int> topLeft (left, 1, leftWidth, ha), topRight (left + leftWidth, 1, wg - leftWidth, ha);
+    const juce::Rectangle<int> bottomLeft (left, 1 + ha, leftWidth, hg - ha),
+        bottomRight (left + leftWidth, 1 + ha, wg - leftWidth, hg - ha);
+    place (labels[inGain], knobs[inGain], topLeft);
+    place (labels[delay], knobs[delay], topRight);
+    place (labels[rise], knobs[rise], bottomLeft);
+    place (labels[fall], knobs[fall], bottomRight);
+}

@@ -1,0 +1,207 @@
+#include "panels/mod/Mod_LfoPanel.h"
+
+#include "editor/presets/UnitPresetDocument.h"
+#include "lookandfeel/QoLookProps.h"
+#include "panels/mod/Mod_MainPanel.h"
+#include "plugin/QoParamAttacher.h"
+
+namespace
+{
+constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0;
+constexpr double freeRateDefault = (double) 0.3f;
+
+// In the order a new unit's values are written.
+constexpr ModUnitProperty lfoProperties[] {
+    { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false }, { "z1", 0, 0, toggle, false },
+    { "0", 0, 0, lanes, false },    { "c0", 0, 0, toggle, true },  { "d0", 0, 0, toggle, true },
+    { "e0", 0, 0, toggle, true },   { "f0", 0, 0, toggle, true },  { "h0", 0, 0, toggle, true },
+    { "i0", 0, 0, 2, true },        { "j0", 8, 0, 13, true },      { "j1", 0, 0, sources, false },
+    { "j2", 0, -1, 1, false },      { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },
+    { "k0", freeRateDefault, 0, 1, true }, { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },
+    { "k3", 0, 0, sources, false }, { "k4", 0, -1, 1, false },     { "g0", 0, 0, 7, true },
+    { "l0", 0, 0, 1, true },        { "l1", 0, 0, sources, false }, { "l2", 0, -1, 1, false },
+    { "m0", 0.5, 0, 1, true },      { "m1", 0, 0, sources, false }, { "m2", 0, -1, 1, false },
+    { "n0", 0, 0, 1, true },        { "n1", 0, 0, sources, false }, { "n2", 0, -1, 1, false },
+    { "o0", 1, 0, 1, true },        { "o1", 0, 0, sources, false }, { "o2", 0, -1, 1, false },
+};
+
+constexpr float rateCeilingHz = 20.005f;
+constexpr int divisionDefault = 8;
+} // namespace
+
+const ModUnitPropertyTable Mod_LfoPanel::properties { lfoProperties };
+
+Mod_LfoPanel::Mod_LfoPanel (ModId unit, ModDataHandler& data)
+    : Mod_UnitPanelBase (unit, data),
+      display (*this, data, unit),
+      rateCtrl (juce::SharedResourcePointer<QoVantor_ColorTheme>()->lfoColor)
+{
+    const auto& theme = *colorTheme;
+    addAndMakeVisible (separator);
+    separator.setInterceptsMouseClicks (false, false);
+    addAndMakeVisible (display);
+    addAndMakeVisible (waveformButton);
+    addAndMakeVisible (rateCtrl);
+    addAndMakeVisible (switches);
+    addAndMakeVisible (expansion);
+
+    waveformButton.onIndexChanged = [this] { dispParamsChanged(); };
+    switches.onBipolarChanged = [this] { bipolarStateChanged(); };
+    switches.onShapeChanged = [this] { dispParamsChanged(); };
+    expansion.onWaveChanged = [this] { dispParamsChanged(); };
+
+    addAndMakeVisible (showButton);
+    showButton.setButtonText ("Show");
+    showButton.setClickingTogglesState (true);
+    showButton.setColour (juce::TextButton::buttonOnColourId, theme.selectorOnColor);
+    showButton.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
+    showButton.setColour (juce::TextButton::textColourOnId, theme.selectorTextOffColor);
+    showButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
+    showButton.setLookAndFeel (&showButtonLook.get());
+    showButton.setTooltip ("Shows extra parameters");
+}
+
+Mod_LfoPanel::~Mod_LfoPanel()
+{
+    showButton.getToggleStateValue().removeListener (this);
+    showButton.setLookAndFeel (nullptr);
+}
+
+void Mod_LfoPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
+{
+    ctrlSeqTarget.setVisible (false);
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
+
+    auto showId = paramId ("z1");
+    paramAttacher.attachToButton (unitTree, showId, false, showButton, true);
+    // Listened to only once bound: binding reports the stored state at once, while the
+    // rack is still building its row.
+    showButton.getToggleStateValue().addListener (this);
+    switches.prepareParams (unitTree, paramAttacher, head);
+    rateCtrl.prepareParams (unitTree, paramAttacher, head, false, divisionDefault, rateCeilingHz,
+                            (float) freeRateDefault);
+    waveformButton.prepareParams (unitTree, paramAttacher, head + "g0");
+    expansion.prepareParams (unitTree, paramAttacher, head);
+    properties.appendExcluded (excludedNames);
+
+    display.updateBgPath();
+    dispParamsChanged();
+}
+
+void Mod_LfoPanel::initialize()
+{
+    properties.writeDefaults (unitTree, head, undoManager);
+}
+
+void Mod_LfoPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
+{
+    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
+                               [] (const juce::String& suffix) { return properties.rangeFor (suffix); });
+}
+
+void Mod_LfoPanel::onoffButtonStateChange()
+{
+    const bool on = isUnitOn();
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &showButton, &expansion, &waveformButton,
+                                                                        &rateCtrl, &switches, &dragHandle,
+                                                                        &ctrlSeqTarget })
+        c->setEnabled (on);
+    // A minimised panel's display stays stopped whatever the power.
+    display.setEnabled (on && ! isMinimised());
+}
+
+float Mod_LfoPanel::getWidthFactor() const
+{
+    return isExpanded() ? expandedWidthFactor : collapsedWidthFactor;
+}
+
+void Mod_LfoPanel::valueChanged (juce::Value&)
+{
+    // "Show" changes the panel's width: the rack lays its panels out again.
+    if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
+        rack->resized();
+    else
+        resized();
+}
+
+LfoDrawParams Mod_LfoPanel::getPramStatesForDrawPath() const
+{
+    std::array<bool, LfoCtrlButtonPanel::numSwitches> states {};
+    switches.getButtonStates (states);
+    LfoDrawParams p;
+    p.bipolar = states[LfoCtrlButtonPanel::bipolar];
+    p.invert = states[LfoCtrlButtonPanel::invert];
+    p.exp = states[LfoCtrlButtonPanel::exp];
+    p.sat = states[LfoCtrlButtonPanel::sat];
+    p.phase = (float) expansion.knobs[Mod_LfoExpansionPanel::phase].knob.getValue();
+    p.offset = (float) expansion.knobs[Mod_LfoExpansionPanel::offset].knob.getValue();
+    p.level = (float) expansion.knobs[Mod_LfoExpansionPanel::level].knob.getValue();
+    p.waveform = waveformButton.getCurWaveformIndex();
+    return p;
+}
+
+void Mod_LfoPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (colorTheme->rackBgColor);
+}
+
+void Mod_LfoPanel::resized()
+{
+    resizedGlobalItems();
+    if (isMinimised())
+    {
+        display.setEnabled (false);
+        return;
+    }
+    display.setEnabled (isUnitOn());
+
+    const auto body = getBodyArea();
+    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
+    const int x0 = body.getX() + m;
+    const int bottom = body.getY() + body.getHeight() - 1;
+    const int y0 = juce::jmin (body.getY() + m, bottom);
+    const int h0 = bottom - y0;
+    int w0 = juce::jmax (body.getWidth() - 2 * m, 0);
+
+    // Hidden while folded: its last bounds would lie over the narrower panel's controls.
+    expansion.setVisible (isExpanded());
+    if (isExpanded())
+    {
+        const int e = juce::jmin ((int) (0.3952f * (float) w0), w0);
+        w0 -= e;
+        const int g = juce::jmin (juce::jlimit (1, 8, (int) (0.05f * (float) e)), e);
+        const int centre = getHeight() / 2;
+        const float a = h0 >= 100 ? juce::jmin (0.01f * (float) h0, 8.0f) : 1.0f;
+        juce::Path line;
+        line.addRectangle ((float) (x0 + w0 + g) + 0.5f, (float) centre - (float) (h0 / 2) + a, 0.5f,
+                           juce::jmax ((float) h0 - 2.0f * a, 0.0f));
+        separator.setPath (line);
+        separator.setFill (juce::Colour (0xff121212));
+        const int g2 = juce::jmin (g, e - g);
+        expansion.setBounds (x0 + w0 + g + g2, y0, (e - g) - g2, h0);
+    }
+    else
+    {
+        separator.setPath (juce::Path());
+    }
+
+    const int t = juce::jmin ((int) (0.35f * (float) h0), h0);
+    const int u = juce::jmin ((int) (0.3f * (float) (h0 - t)), h0 - t);
+    const int b = h0 - t - u;
+
+    const int ww = juce::jmin ((int) (0.83f * (float) w0), w0);
+    const int k = juce::jlimit (1, 6, (int) (0.035f * (float) t));
+    display.setBounds (x0, y0, juce::jmax (ww - k, 0), t);
+
+    const int d = juce::jmin (juce::jlimit (1, 4, (int) (0.02f * (float) ww)), w0 - ww);
+    const int r = w0 - ww - d;
+    showButton.setBounds (x0 + ww + d + 1, y0 + 1, juce::jmax (r - 2, 0), juce::jmax (juce::jmin (t, r) - 2, 0));
+
+    const int v = (int) (0.18f * (float) u);
+    switches.setBounds (x0 + 1, y0 + t + v, juce::jmax (w0 - 2, 0), juce::jmax (u - 2 * v, 0));
+
+    const int q = juce::jmin ((int) (0.4f * (float) w0), w0);
+    const int s = juce::jmin (juce::jlimit (1, 8, (int) (0.1f * (float) q)), q);
+    waveformButton.setBounds (x0 + 1, y0 + t + u + 1, juce::jmax (q - s - 2, 0), juce::jmax (b - 2, 0));
+    rateCtrl.setBounds (x0 + q + 1, y0 + t + u + 1, juce::jmax (w0 - q - 2, 0), juce::jmax (b - 2, 0));
+}

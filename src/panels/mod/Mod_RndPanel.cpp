@@ -1,0 +1,118 @@
+#include "panels/mod/Mod_RndPanel.h"
+
+#include "editor/presets/UnitPresetDocument.h"
+
+namespace
+{
+constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0;
+constexpr double freeRateDefault = (double) 0.3f;
+
+// In the order a new unit's values are written.
+constexpr ModUnitProperty rndProperties[] {
+    { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false },  { "0", 0, 0, lanes, false },
+    { "c0", 0, 0, toggle, true },   { "d0", 0, 0, toggle, true },   { "h0", 0, 0, toggle, true },
+    { "i0", 0, 0, 2, true },        { "j0", 8, 0, 13, true },       { "j1", 0, 0, sources, false },
+    { "j2", 0, -1, 1, false },      { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },
+    { "k0", freeRateDefault, 0, 1, true }, { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },
+    { "k3", 0, 0, sources, false }, { "k4", 0, -1, 1, false },      { "l0", 0, 0, 1, true },
+    { "l1", 0, 0, sources, false }, { "l2", 0, -1, 1, false },      { "m0", 1, 0, 1, true },
+    { "m1", 0, 0, sources, false }, { "m2", 0, -1, 1, false },
+};
+
+constexpr float rateCeilingHz = 20.005f;
+constexpr int divisionDefault = 8;
+} // namespace
+
+const ModUnitPropertyTable Mod_RndPanel::properties { rndProperties };
+
+Mod_RndPanel::Mod_RndPanel (ModId unit, ModDataHandler& data)
+    : Mod_UnitPanelBase (unit, data),
+      display (data, unit - ModIds::firstRnd),
+      rateCtrl (juce::SharedResourcePointer<QoVantor_ColorTheme>()->rndColor)
+{
+    addAndMakeVisible (display);
+    addAndMakeVisible (switches);
+    addAndMakeVisible (rateCtrl);
+    addAndMakeVisible (numboxes);
+}
+
+void Mod_RndPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
+{
+    ctrlSeqTarget.setVisible (false);
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
+    switches.prepareParams (unitTree, paramAttacher, head);
+    rateCtrl.prepareParams (unitTree, paramAttacher, head, false, divisionDefault, rateCeilingHz,
+                            (float) freeRateDefault);
+    numboxes.prepareParams (unitTree, paramAttacher, head);
+    properties.appendExcluded (excludedNames);
+}
+
+void Mod_RndPanel::initialize()
+{
+    properties.writeDefaults (unitTree, head, undoManager);
+}
+
+void Mod_RndPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
+{
+    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
+                               [] (const juce::String& suffix) { return properties.rangeFor (suffix); });
+}
+
+void Mod_RndPanel::onoffButtonStateChange()
+{
+    const bool on = isUnitOn();
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &switches, &numboxes, &rateCtrl,
+                                                                        &dragHandle, &ctrlSeqTarget })
+        c->setEnabled (on);
+    // A minimised panel's display stays stopped whatever the power.
+    display.setEnabled (on && ! isMinimised());
+}
+
+void Mod_RndPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (colorTheme->rackBgColor);
+}
+
+void Mod_RndPanel::resized()
+{
+    resizedGlobalItems();
+    if (isMinimised())
+    {
+        display.setEnabled (false);
+        return;
+    }
+    display.setEnabled (isUnitOn());
+
+    const auto body = getBodyArea();
+    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
+    const int bottom = body.getY() + body.getHeight() - 1;
+    const int iw = juce::jmax (body.getWidth() - 2 * m, 0);
+    const int left = body.getX() + m;
+    const int top = juce::jmin (body.getY() + m, bottom);
+    int a = bottom - top;
+
+    const int dispH = juce::jmin ((int) (0.34f * (float) a), a);
+    a -= dispH;
+    const int rowH = juce::jmin ((int) (0.3f * (float) a), a);
+    a -= rowH;
+
+    const int g1 = juce::jlimit (1, 6, (int) (0.035f * (float) dispH));
+    display.setBounds (left, top, juce::jmax (iw - g1, 0), dispH);
+
+    const int iw2 = juce::jmax (iw - 2, 0);
+    const int pad = (int) (0.18f * (float) rowH);
+    const int bh = juce::jmax (rowH - 2 * pad, 0);
+    const int inset = (int) (0.08f * (float) iw2);
+    switches.setBounds (left + 1 + inset, top + dispH + pad, juce::jmax (iw2 - 2 * inset, 0), bh);
+
+    const int g2 = juce::jmin (juce::jlimit (1, 10, (int) (0.15f * (float) bh)), a);
+    a -= g2;
+    const int y3 = top + dispH + rowH + g2;
+
+    const int rateW = juce::jmin ((int) (0.5f * (float) iw), iw);
+    rateCtrl.setBounds (left + 1, y3 + 1, juce::jmax (rateW - 2, 0), juce::jmax (a - 2, 0));
+
+    const int rest = iw - rateW;
+    const int g3 = juce::jmin (juce::jlimit (1, 8, (int) (0.06f * (float) rest)), rest);
+    numboxes.setBounds (left + rateW + g3, y3, rest - g3, a);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "editor/controls/RateCtrlPanel.h"
+#include "panels/mod/ModUnitPropertyTable.h"
+#include "panels/mod/Mod_SahNumboxPanel.h"
+#include "panels/mod/Mod_UnitPanelBase.h"
+#include "panels/mod/SahCtrlButtonPanel.h"
+#include "panels/mod/SahDispPanel.h"
+
+// The panel of one random unit: its output trace, the bipolar and linear switches, the
+// rate (free or synced), smoothing and output level.
+class Mod_RndPanel : public Mod_UnitPanelBase
+{
+public:
+    static const ModUnitPropertyTable properties;
+
+    Mod_RndPanel (ModId, ModDataHandler&);
+
+    void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
+    void initialize() override;
+    void onoffButtonStateChange() override;
+    void loadUnitStateFromVt (const juce::ValueTree& preset) override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+
+    SahDispPanel display;
+    SahCtrlButtonPanel switches;
+    RateCtrlPanel rateCtrl;
+    Mod_SahNumboxPanel numboxes;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_RndPanel)
+};

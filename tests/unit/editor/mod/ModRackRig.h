@@ -1,0 +1,58 @@
+#pragma once
+
+#include "panels/mod/Mod_MainPanel.h"
+#include "support/ScopedHome.h"
+#include "unit/editor/EditorRig.h"
+#include "unit/editor/mod/ModPanelTestSupport.h"
+
+// The real editor on the desktop with its modulation rack, and the processor running
+// blocks, so unit panels are built, shown and fed by the engines as in a host.
+struct ModRackRig
+{
+    ModRackRig()
+    {
+        rig.editor->addToDesktop (0);
+        rig.editor->setVisible (true);
+        rig.processor.prepareToPlay (48000.0, blockSize);
+        // The rack rebuilds its row from the stored order once after opening; panels
+        // added before that would be replaced under the test.
+        pump (Mod_CenterContent::firstRecallDelayMs + 100);
+    }
+
+    ~ModRackRig() { rig.processor.releaseResources(); }
+
+    Mod_CenterContent& content() { return rig.mainPanel().modRackPanel.rackContent; }
+
+    // Adds a unit at the end of the rack, as the add menu does.
+    template <typename Panel>
+    Panel& add (ModId unit)
+    {
+        content().addModule (unit, content().getNumUnits());
+        pump (30);
+        auto* panel = dynamic_cast<Panel*> (content().findPanel (unit));
+        jassert (panel != nullptr);
+        return *panel;
+    }
+
+    // Runs the audio for a while: noise in, the engines publishing their displays.
+    void render (int blocks, float level = 0.5f)
+    {
+        juce::AudioBuffer<float> buffer (rig.processor.getTotalNumInputChannels(), blockSize);
+        juce::MidiBuffer midi;
+        for (int b = 0; b < blocks; ++b)
+        {
+            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                for (int i = 0; i < blockSize; ++i)
+                    buffer.setSample (ch, i, level * (random.nextFloat() - 0.5f));
+            rig.processor.processBlock (buffer, midi);
+        }
+    }
+
+    juce::ValueTree unitTree (const juce::String& head) { return rig.processor.modMainTree.getChildWithName (head); }
+    juce::UndoManager& undo() { return rig.processor.undoManager; }
+
+    static constexpr int blockSize = 256;
+    ScopedHome home;
+    EditorRig rig;
+    juce::Random random { 5 };
+};

@@ -1,0 +1,137 @@
+#include "panels/mod/Mod_EnvfPanel.h"
+#include "panels/mod/Mod_RndPanel.h"
+#include "unit/editor/mod/ModRackRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::String shown (QoModulatableKnob& knob)
+{
+    return knob.knob.getTextFromValue (knob.knob.getValue());
+}
+
+void expectDefaults (juce::ValueTree unit, const ModUnitPropertyTable& properties)
+{
+    ASSERT_TRUE (unit.isValid());
+    for (const auto& row : properties)
+        EXPECT_DOUBLE_EQ ((double) unit[unit.getType().toString() + row.suffix], row.defaultValue) << row.suffix;
+}
+
+struct RndPanel : ::testing::Test
+{
+    ModRackRig rack;
+    Mod_RndPanel& rnd = rack.add<Mod_RndPanel> (10);
+    juce::ValueTree unit = rack.unitTree ("M_B2_");
+};
+
+struct EnvfPanel : ::testing::Test
+{
+    ModRackRig rack;
+    Mod_EnvfPanel& envf = rack.add<Mod_EnvfPanel> (14);
+    juce::ValueTree unit = rack.unitTree ("M_C2_");
+};
+} // namespace
+
+TEST_F (RndPanel, aNewUnitStartsFromItsDefaults)
+{
+    expectDefaults (unit, Mod_RndPanel::properties);
+    EXPECT_EQ (rnd.titleLabel.getText(), "RND3");
+    EXPECT_EQ (rnd.dragHandle.sourceName, "RND3");
+    EXPECT_FALSE (rnd.ctrlSeqTarget.isVisible());
+    EXPECT_FLOAT_EQ (rnd.getWidthFactor(), 0.8190955f);
+    EXPECT_EQ (shown (rnd.numboxes.knobs[Mod_SahNumboxPanel::smooth]), "0%");
+    EXPECT_EQ (shown (rnd.numboxes.knobs[Mod_SahNumboxPanel::output]), "100");
+
+    rnd.switches.bipolarButton.triggerClick();
+    rnd.switches.linearButton.triggerClick();
+    pump (20);
+    EXPECT_EQ ((int) unit["M_B2_c0"], 1);
+    EXPECT_EQ ((int) unit["M_B2_d0"], 1);
+    saveModPanelSnapshot (rnd, "mod-rnd-panel.png");
+}
+
+TEST_F (RndPanel, traceFollowsTheRunningEngineAndItsBipolarSwitch)
+{
+    EXPECT_FALSE (rnd.display.isLive()) << "nothing drawn before the engine ran";
+    rack.render (40);
+    pump (150);
+    EXPECT_TRUE (rnd.display.isLive());
+    EXPECT_FALSE (rnd.display.getTracePath().isEmpty());
+
+    rnd.switches.bipolarButton.triggerClick();
+    pump (20);
+    rack.render (10);
+    pump (150);
+    EXPECT_TRUE (rnd.display.showsCentreLine());
+}
+
+TEST_F (RndPanel, minimisingOnlyStopsTheDisplay)
+{
+    const auto rateBounds = rnd.rateCtrl.getBounds();
+    rnd.minimiseButton.triggerClick();
+    pump (100);
+    EXPECT_TRUE (rnd.isMinimised());
+    EXPECT_FALSE (rnd.display.isEnabled());
+    EXPECT_FALSE (rnd.display.isPolling());
+    EXPECT_EQ (rnd.rateCtrl.getBounds(), rateBounds);
+
+    rnd.minimiseButton.triggerClick();
+    pump (100);
+    EXPECT_TRUE (rnd.display.isPolling());
+}
+
+TEST_F (RndPanel, presetsKeepTheModulationAssignments)
+{
+    unit.setProperty ("M_B2_l1", 3, nullptr);
+    juce::ValueTree preset ("Preset");
+    for (const auto& [name, value] : { std::pair<const char*, const char*> { "c0", "1" }, { "d0", "1" }, { "h0", "1" },
+                                       { "i0", "1" }, { "j0", "4" }, { "k0", "0.5" }, { "l0", "0.2" }, { "m0", "0.6" },
+                                       { "l1", "9" }, { "k3", "2" }, { "j1", "5" } })
+        preset.setProperty (name, value, nullptr);
+    rnd.loadUnitStateFromVt (preset);
+
+    for (const auto& [suffix, value] : { std::pair<const char*, double> { "c0", 1 }, { "d0", 1 }, { "h0", 1 },
+                                         { "i0", 1 }, { "j0", 4 }, { "k0", 0.5 }, { "l0", 0.2 }, { "m0", 0.6 },
+                                         { "l1", 3 }, { "k3", 0 }, { "j1", 0 } })
+        EXPECT_DOUBLE_EQ ((double) unit[juce::String ("M_B2_") + suffix], value) << suffix;
+}
+
+TEST_F (EnvfPanel, aNewUnitStartsFromItsDefaults)
+{
+    expectDefaults (unit, Mod_EnvfPanel::properties);
+    EXPECT_EQ (envf.titleLabel.getText(), "ENV3");
+    EXPECT_EQ (envf.dragHandle.sourceName, "ENV3");
+    EXPECT_FLOAT_EQ (envf.getWidthFactor(), 0.75f);
+    EXPECT_EQ (shown (envf.numboxes.knobs[Mod_EnvfNumboxPanel::inGain]), "0 dB");
+    EXPECT_EQ (shown (envf.numboxes.knobs[Mod_EnvfNumboxPanel::fall]), "30%");
+    EXPECT_EQ (shown (envf.numboxes.knobs[Mod_EnvfNumboxPanel::delay]), "0 ms");
+    EXPECT_FALSE (envf.extButton.getToggleState());
+
+    envf.extButton.triggerClick();
+    pump (20);
+    EXPECT_EQ ((int) unit["M_C2_c0"], 1);
+    saveModPanelSnapshot (envf, "mod-envf-panel.png");
+}
+
+TEST_F (EnvfPanel, traceRisesWithTheInput)
+{
+    rack.render (20, 0.0f);
+    pump (200);
+    const auto plot = envf.display.getPlotRect();
+    EXPECT_NEAR (envf.display.getTracePath().getBounds().getBottom(), plot.getBottom(), 0.01f) << "silence sits at 0";
+
+    rack.render (40, 1.6f);
+    pump (200);
+    EXPECT_LT (envf.display.getTracePath().getBounds().getY(), plot.getBottom() - 0.1f * plot.getHeight());
+}
+
+TEST_F (EnvfPanel, powerOffDisablesTheControls)
+{
+    envf.powerButton.triggerClick();
+    pump (20);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &envf.display, &envf.extButton, &envf.numboxes,
+                                                                        &envf.dragHandle })
+        EXPECT_FALSE (c->isEnabled());
+    EXPECT_FALSE (envf.display.isPolling());
+}
