@@ -3,6 +3,7 @@
 #include <JuceHeader.h>
 
 #include "data/ModId.h"
+#include "engine/UnitChain.h"
 
 class GateCtrlSeqData;
 class ModDataHandler;
@@ -36,7 +37,7 @@ public:
     void updateUnitBiStates() noexcept;
 
     /** The running units in order, for tests and displays. */
-    [[nodiscard]] int getNumUnits() const noexcept { return numUnits; }
+    [[nodiscard]] int getNumUnits() const noexcept { return units.size(); }
     [[nodiscard]] const QoModEngineBase* getUnit (int position) const noexcept;
     /** The engine of a unit identifier (running or not), nullptr for an identifier without one. */
     [[nodiscard]] const QoModEngineBase* getEngine (ModId id) const noexcept;
@@ -46,7 +47,6 @@ public:
 private:
     /** Holds every channel's first numSamples samples at its last sample of the previous block. */
     void prepareModSigBlks (int previousLength, int numSamples) noexcept;
-    [[nodiscard]] bool isRunning (const QoModEngineBase* engine) const noexcept;
 
     ModDataHandler& modData;
     GateCtrlSeqData& seqData;
@@ -54,8 +54,7 @@ private:
     juce::dsp::AudioBlock<float> modSigBlock;
 
     std::array<std::unique_ptr<QoModEngineBase>, ModIds::numSources> engines; // by unit ModId
-    std::array<QoModEngineBase*, maxUnits> units {};
-    int numUnits = 0;
+    UnitChain<QoModEngineBase, maxUnits> units;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_ModEngineHandler)
 };
