@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** The controls a drive-plus-filter unit runs on, shared by the SVF engine and each
     unit of the Dual engine: the normalised-cutoff-to-Hz table, the cutoff glide and the

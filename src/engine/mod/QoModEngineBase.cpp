@@ -73,11 +73,6 @@ int QoModEngineBase::numSamplesOf (const juce::dsp::ProcessContextReplacing<floa
     return (int) juce::jmin (context.getOutputBlock().getNumSamples(), modSigBlock.getNumSamples());
 }
 
-juce::dsp::AudioBlock<float> QoModEngineBase::channelBlock (int channel, int numSamples) const noexcept
-{
-    return channelsBlock (channel, 1, numSamples);
-}
-
 juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int count, int numSamples) const noexcept
 {
     if (first < 0 || first + count > (int) modSigBlock.getNumChannels())

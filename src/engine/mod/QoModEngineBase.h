@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <limits>
 
@@ -86,8 +86,6 @@ protected:
 
     /** Samples this block writes: the context's length, never beyond the signal block. */
     [[nodiscard]] int numSamplesOf (const juce::dsp::ProcessContextReplacing<float>& context) const noexcept;
-    /** One channel of the signal block, numSamples long. */
-    [[nodiscard]] juce::dsp::AudioBlock<float> channelBlock (int channel, int numSamples) const noexcept;
     /** Channels first .. first + count - 1 of the signal block, numSamples long. */
     [[nodiscard]] juce::dsp::AudioBlock<float> channelsBlock (int first, int count, int numSamples) const noexcept;
 
