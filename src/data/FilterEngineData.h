@@ -12,11 +12,11 @@ namespace FilterControls
 struct Control;
 }
 
-// The data handler of the main filter ("filtermain" tree and the host parameters
-// whose IDs begin with "A"): every setting of the main-filter unit and its six
-// engines, the master gains, the host tempo, and the display hand-offs between the
-// engines and the editor. Property IDs read A{group}_{letter}{digit}; which ID fills
-// which member, and the members' defaults, are the rows of FilterControls.h.
+/** The data handler of the main filter ("filtermain" tree and the host parameters
+    whose IDs begin with "A"): every setting of the main-filter unit and its six
+    engines, the master gains, the host tempo, and the display hand-offs between the
+    engines and the editor. Property IDs read A{group}_{letter}{digit}; which ID fills
+    which member, and the members' defaults, are the rows of FilterControls.h. */
 class FilterEngineData : public QoDataModelBase
 {
 public:

@@ -19,10 +19,10 @@
 // The effect rack in order, each unit at most once.
 using FxRackOrder = QoFixedList<FxId, FxIds::numUnits>;
 
-// Data handler of the effect-rack tree ("fxmain"): rack power, rack order, the
-// main-filter unit's sequencer lane and one record per effect kind. Properties arrive
-// on the tree's thread; the rack chain reads power, order and chainChanged on the
-// audio thread.
+/** Data handler of the effect-rack tree ("fxmain"): rack power, rack order, the
+    main-filter unit's sequencer lane and one record per effect kind. Properties arrive
+    on the tree's thread; the rack chain reads power, order and chainChanged on the
+    audio thread. */
 class FxDataHandler : public QoDataModelBase
 {
 public:

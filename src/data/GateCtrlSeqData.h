@@ -7,10 +7,10 @@
 
 #include <array>
 
-// The data handler of the "trigseq" tree and the engine's host clock: host position,
-// tempo and play state; the control sequencer's settings, its twelve stored patterns
-// (step ranges and a probability per lane) and its per-block lane records; and the
-// view of the sidechain block for the envelope followers.
+/** The data handler of the "trigseq" tree and the engine's host clock: host position,
+    tempo and play state; the control sequencer's settings, its twelve stored patterns
+    (step ranges and a probability per lane) and its per-block lane records; and the
+    view of the sidechain block for the envelope followers. */
 class GateCtrlSeqData : public QoDataModelBase,
                         private juce::MultiTimer
 {

@@ -12,10 +12,10 @@
 // The modulation rack in rack order, one ModId per unit (its first identifier).
 using ModRackOrder = QoFixedList<ModId, ModIds::numSources>;
 
-// The data handler of the modulation units ("modmain" tree, whose children are the
-// unit trees): the unit records, the rack-wide switches, the rack order, the polarity
-// table and the flags through which the audio thread and the processor's timers learn
-// of changes. Property IDs read M_{kind letter}{unit digit}_{control letter}{digit}.
+/** The data handler of the modulation units ("modmain" tree, whose children are the
+    unit trees): the unit records, the rack-wide switches, the rack order, the polarity
+    table and the flags through which the audio thread and the processor's timers learn
+    of changes. Property IDs read M_{kind letter}{unit digit}_{control letter}{digit}. */
 class ModDataHandler : public QoDataModelBase
 {
 public:

@@ -32,10 +32,10 @@ enum class ModPolarity
     bipolar
 };
 
-// One kind of modulation unit: the letter of its property heads ("M_A0_"), its first
-// channel, how many units the rack offers, the channels each unit feeds, its polarity
-// and the name its sources are listed by. A kind's channels follow each other, units
-// in order and the outputs of a unit together.
+/** One kind of modulation unit: the letter of its property heads ("M_A0_"), its first
+    channel, how many units the rack offers, the channels each unit feeds, its polarity
+    and the name its sources are listed by. A kind's channels follow each other, units
+    in order and the outputs of a unit together. */
 struct ModUnitKind
 {
     char letter;

@@ -3,9 +3,9 @@
 #include <JuceHeader.h>
 #include <atomic>
 
-// Base of the data handlers: each listens to its state tree, parses the ID of every
-// property that changes and stores the value into a record that the audio thread
-// reads at its next block.
+/** Base of the data handlers: each listens to its state tree, parses the ID of every
+    property that changes and stores the value into a record that the audio thread
+    reads at its next block. */
 class QoDataModelBase : public juce::ValueTree::Listener
 {
 public:

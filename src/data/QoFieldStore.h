@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-// An integer field that names a control-sequencer lane (1 to 16, anything else none).
+/** An integer field that names a control-sequencer lane (1 to 16, anything else none). */
 struct QoLane : QoRelaxedAtomic<int32_t>
 {
     using QoRelaxedAtomic<int32_t>::QoRelaxedAtomic;
     using QoRelaxedAtomic<int32_t>::operator=;
 };
 
-// An integer field that names a modulation source: channel plus one, 1-56, 0 none.
+/** An integer field that names a modulation source: channel plus one, 1-56, 0 none. */
 struct QoModSource : QoRelaxedAtomic<int32_t>
 {
     using QoRelaxedAtomic<int32_t>::QoRelaxedAtomic;

@@ -11,7 +11,7 @@
 using ShaperPoint = std::tuple<float, float, float>;
 using ShaperPointList = std::vector<ShaperPoint>;
 
-// The settings of a shaper unit, copyable so that a unit reset can restore them.
+/** The settings of a shaper unit, copyable so that a unit reset can restore them. */
 struct ShaperSettings
 {
     QoLane ctrlSeqTrack { 0 };
@@ -25,10 +25,10 @@ struct ShaperSettings
     MyParam<float> output { 1.0f };
 };
 
-// A shaper unit's record: its settings and its point list, held twice so that a new
-// list can be handed to the engine while it plays the old one. Writers build a list,
-// then exchange it into pendingPoints under pointLock; the engine takes it over at the
-// start of a block under a try-lock, so it never waits and never allocates.
+/** A shaper unit's record: its settings and its point list, held twice so that a new
+    list can be handed to the engine while it plays the old one. Writers build a list,
+    then exchange it into pendingPoints under pointLock; the engine takes it over at the
+    start of a block under a try-lock, so it never waits and never allocates. */
 struct ShaperData : ShaperSettings
 {
     // More points than any editor writes; a hand-edited list is cut here, so an engine

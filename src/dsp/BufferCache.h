@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/BufferCacheItem.h"
-#include <JuceHeader.h>
+#include <juce_events/juce_events.h>
 
 /** Process-wide pool of audio buffers that scratch buffers borrow, so that short-lived
     working buffers allocate nothing once a buffer of fitting size is in the pool. Starts with

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_audio_basics/juce_audio_basics.h>
 
 /** One pooled buffer of the BufferCache; its channel count and length are its capacity. */
 struct BufferCacheItem

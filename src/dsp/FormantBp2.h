@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 #include <array>
 
 /** One formant band for one or two channels: a trapezoidal state-variable band-pass whose

@@ -2,7 +2,7 @@
 
 #include "dsp/qoWavetableHandler.h"
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** A whole-sample delay for blocks of up to two channels: y[n] = x[n - d], silent before
     the first input. Each block enters and leaves its ring as at most two memcpy runs per

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** How the wet proportion m (0..1) becomes a dry and a wet gain. */
 enum class QoDryWetMixingRule : int

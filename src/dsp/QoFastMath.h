@@ -2,9 +2,9 @@
 
 #include <emmintrin.h>
 
-/** Fast replacements for libm curves on the audio path, scalar and four lanes at a time
-    (SSE2). Each states the largest absolute error against the exact function, as
-    checked by its test over the whole float range.
+/** Fast replacements for libm curves on the audio path and the lane helpers the SIMD
+    blocks share, four lanes at a time (SSE2). Each approximation states its largest
+    error against the exact function, as checked by its test.
 
     tanh: |error| < 4e-7 and |tanh x| <= 1 everywhere (libm's float tanh is within about
     6e-8). It is
@@ -21,13 +21,135 @@ namespace detail
     constexpr float q1 = 4.700969458e-01f, q2 = 2.722964063e-02f, q3 = 3.931084066e-04f, q4 = 1.281759751e-06f;
 } // namespace detail
 
+/** mask ? a : b in every lane; mask lanes are all ones or all zeros, as comparisons give. */
+inline __m128 select (__m128 mask, __m128 a, __m128 b) noexcept
+{
+    return _mm_or_ps (_mm_and_ps (mask, a), _mm_andnot_ps (mask, b));
+}
+
+/** Every lane limited to lo..hi; min first, so a NaN lane becomes hi. */
+inline __m128 clamp (__m128 x, __m128 lo, __m128 hi) noexcept
+{
+    return _mm_max_ps (_mm_min_ps (x, hi), lo);
+}
+
+/** 1 / d: the hardware estimate (relative error up to 1.5 * 2^-12) refined by one
+    Newton-Raphson step, relative error below 2.5e-7 for normal |d| up to 1e37 (beyond,
+    the estimate is 0 and so is the result). About half the cost of a division. */
+inline __m128 reciprocal (__m128 d) noexcept
+{
+    const auto r = _mm_rcp_ps (d);
+    return _mm_mul_ps (r, _mm_sub_ps (_mm_set1_ps (2.0f), _mm_mul_ps (d, r)));
+}
+
+/** The last lane in all four. */
+inline __m128 broadcastLastLane (__m128 v) noexcept
+{
+    return _mm_shuffle_ps (v, v, _MM_SHUFFLE (3, 3, 3, 3));
+}
+
+/** Subtracts 1 from every lane strictly above 1 (a lane of exactly 1 stays 1): one wrap
+    of a phase that moved on by less than 1. */
+inline __m128 wrapAboveOne (__m128 v) noexcept
+{
+    const auto one = _mm_set1_ps (1.0f);
+    return _mm_sub_ps (v, _mm_and_ps (_mm_cmpgt_ps (v, one), one));
+}
+
+/** The drive stages' clipper: v (v^2 + 27) / (9 v^2 + 27), a rational tanh that reaches
+    +-1 with zero slope at |v| = 3, and +-1 beyond. The division is a reciprocal, so the
+    result is within 3e-7 of the exact rational; NaN lanes give 1. */
+inline __m128 softClip (__m128 v) noexcept
+{
+    const auto limit = _mm_set1_ps (3.0f);
+    const auto negLimit = _mm_set1_ps (-3.0f);
+    // the rational part on the limited value, so huge inputs cannot overflow v^2
+    const auto vc = clamp (v, negLimit, limit);
+    const auto v2 = _mm_mul_ps (vc, vc);
+    const auto twentySeven = _mm_set1_ps (27.0f);
+    const auto numerator = _mm_mul_ps (vc, _mm_add_ps (v2, twentySeven));
+    const auto denominator = _mm_add_ps (_mm_mul_ps (_mm_set1_ps (9.0f), v2), twentySeven);
+    auto y = _mm_mul_ps (numerator, reciprocal (denominator));
+
+    y = select (_mm_cmpgt_ps (v, limit), _mm_set1_ps (1.0f), y);
+    return select (_mm_cmplt_ps (v, negLimit), _mm_set1_ps (-1.0f), y);
+}
+
+/** sin of four lanes (Cephes' single-precision sine): reduction by multiples of pi/4 in
+    three parts, then the sine or cosine polynomial of the octant. Absolute error below
+    1.5e-7 for |x| up to 1000; the reduction loses accuracy well beyond that. */
+inline __m128 sin (__m128 x) noexcept
+{
+    const __m128 signMask = _mm_castsi128_ps (_mm_set1_epi32 (static_cast<int> (0x80000000u)));
+    __m128 signBit = _mm_and_ps (x, signMask);
+    x = _mm_andnot_ps (signMask, x);
+
+    __m128 y = _mm_mul_ps (x, _mm_set1_ps (1.27323954473516f)); // 4 / pi
+    __m128i j = _mm_cvttps_epi32 (y);
+    j = _mm_add_epi32 (j, _mm_set1_epi32 (1));
+    j = _mm_and_si128 (j, _mm_set1_epi32 (~1));
+    y = _mm_cvtepi32_ps (j);
+
+    const __m128 swapSign = _mm_castsi128_ps (_mm_slli_epi32 (_mm_and_si128 (j, _mm_set1_epi32 (4)), 29));
+    const __m128 usePolySin = _mm_castsi128_ps (_mm_cmpeq_epi32 (_mm_and_si128 (j, _mm_set1_epi32 (2)), _mm_setzero_si128()));
+    signBit = _mm_xor_ps (signBit, swapSign);
+
+    x = _mm_sub_ps (x, _mm_mul_ps (y, _mm_set1_ps (0.78515625f)));
+    x = _mm_sub_ps (x, _mm_mul_ps (y, _mm_set1_ps (2.4187564849853515625e-4f)));
+    x = _mm_sub_ps (x, _mm_mul_ps (y, _mm_set1_ps (3.77489497744594108e-8f)));
+
+    const __m128 z = _mm_mul_ps (x, x);
+
+    __m128 cosPoly = _mm_set1_ps (2.443315711809948e-5f);
+    cosPoly = _mm_add_ps (_mm_mul_ps (cosPoly, z), _mm_set1_ps (-1.388731625493765e-3f));
+    cosPoly = _mm_add_ps (_mm_mul_ps (cosPoly, z), _mm_set1_ps (4.166664568298827e-2f));
+    cosPoly = _mm_mul_ps (_mm_mul_ps (cosPoly, z), z);
+    cosPoly = _mm_sub_ps (cosPoly, _mm_mul_ps (z, _mm_set1_ps (0.5f)));
+    cosPoly = _mm_add_ps (cosPoly, _mm_set1_ps (1.0f));
+
+    __m128 sinPoly = _mm_set1_ps (-1.9515295891e-4f);
+    sinPoly = _mm_add_ps (_mm_mul_ps (sinPoly, z), _mm_set1_ps (8.3321608736e-3f));
+    sinPoly = _mm_add_ps (_mm_mul_ps (sinPoly, z), _mm_set1_ps (-1.6666654611e-1f));
+    sinPoly = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (sinPoly, z), x), x);
+
+    return _mm_xor_ps (select (usePolySin, sinPoly, cosPoly), signBit);
+}
+
+/** e^x of four lanes (Cephes' single-precision exponential): 2^n times a polynomial of
+    the remainder. Relative error below 1.5e-7 for |x| up to 87; inputs are limited to
+    +-88.376 first, so the result stays finite and never negative for any input. */
+inline __m128 exp (__m128 x) noexcept
+{
+    x = clamp (x, _mm_set1_ps (-88.3762626647949f), _mm_set1_ps (88.3762626647949f));
+
+    __m128 fx = _mm_add_ps (_mm_mul_ps (x, _mm_set1_ps (1.44269504088896341f)), _mm_set1_ps (0.5f));
+    __m128 truncated = _mm_cvtepi32_ps (_mm_cvttps_epi32 (fx));
+    const __m128 roundedUp = _mm_and_ps (_mm_cmpgt_ps (truncated, fx), _mm_set1_ps (1.0f));
+    fx = _mm_sub_ps (truncated, roundedUp); // floor
+
+    x = _mm_sub_ps (x, _mm_mul_ps (fx, _mm_set1_ps (0.693359375f)));
+    x = _mm_sub_ps (x, _mm_mul_ps (fx, _mm_set1_ps (-2.12194440e-4f)));
+    const __m128 z = _mm_mul_ps (x, x);
+
+    __m128 y = _mm_set1_ps (1.9875691500e-4f);
+    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (1.3981999507e-3f));
+    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (8.3334519073e-3f));
+    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (4.1665795894e-2f));
+    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (1.6666665459e-1f));
+    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (5.0000001201e-1f));
+    y = _mm_add_ps (_mm_add_ps (_mm_mul_ps (y, z), x), _mm_set1_ps (1.0f));
+
+    __m128i exponent = _mm_add_epi32 (_mm_cvttps_epi32 (fx), _mm_set1_epi32 (0x7f));
+    exponent = _mm_slli_epi32 (exponent, 23);
+    return _mm_mul_ps (y, _mm_castsi128_ps (exponent));
+}
+
 /** tanh of four lanes. */
 inline __m128 tanh (__m128 x) noexcept
 {
     using namespace detail;
-    const auto limit = _mm_set1_ps (tanhLimit);
-    // min before max: a NaN lane becomes the limit instead of reaching the output
-    const auto xc = _mm_max_ps (_mm_min_ps (x, limit), _mm_set1_ps (-tanhLimit));
+    // a NaN lane becomes the limit instead of reaching the output
+    const auto xc = clamp (x, _mm_set1_ps (-tanhLimit), _mm_set1_ps (tanhLimit));
     const auto t = _mm_mul_ps (xc, xc);
     const auto t2 = _mm_mul_ps (t, t);
 
@@ -43,8 +165,7 @@ inline __m128 tanh (__m128 x) noexcept
 
     // the rounding of the division can land one step beyond 1 near the limit
     const auto y = _mm_div_ps (_mm_mul_ps (xc, p), q);
-    const auto one = _mm_set1_ps (1.0f);
-    return _mm_max_ps (_mm_min_ps (y, one), _mm_set1_ps (-1.0f));
+    return clamp (y, _mm_set1_ps (-1.0f), _mm_set1_ps (1.0f));
 }
 
 /** tanh of one value, the same arithmetic as the four-lane form. */

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Runs a JUCE gain stage the cheap way when its gain is at rest: nothing at exactly 1,
     one vector multiply otherwise (JUCE's own path steps the ramp per sample even then).

@@ -1,6 +1,6 @@
 #include "dsp/QoOverDrive.h"
 
-#include <emmintrin.h>
+#include "dsp/QoFastMath.h"
 
 QoOverDrive::QoOverDrive()
 {
@@ -103,33 +103,10 @@ void QoOverDrive::processChannel (float* samples, int numSamples) const noexcept
 {
     const auto pre = _mm_set1_ps (preGain);
     const auto post = _mm_set1_ps (postGain);
-    const auto limit = _mm_set1_ps (3.0f);
-    const auto negLimit = _mm_set1_ps (-3.0f);
-    const auto one = _mm_set1_ps (1.0f);
-    const auto negOne = _mm_set1_ps (-1.0f);
-    const auto two = _mm_set1_ps (2.0f);
-    const auto nine = _mm_set1_ps (9.0f);
-    const auto twentySeven = _mm_set1_ps (27.0f);
 
     int i = 0;
     for (; i + 4 <= numSamples; i += 4)
-    {
-        const auto v = _mm_mul_ps (_mm_loadu_ps (samples + i), pre);
-        // the rational part on the limited value, so huge inputs cannot overflow v^2
-        const auto vc = _mm_max_ps (_mm_min_ps (v, limit), negLimit);
-        const auto v2 = _mm_mul_ps (vc, vc);
-        const auto numerator = _mm_mul_ps (vc, _mm_add_ps (v2, twentySeven));
-        const auto denominator = _mm_add_ps (_mm_mul_ps (nine, v2), twentySeven);
-        auto r = _mm_rcp_ps (denominator);
-        r = _mm_mul_ps (r, _mm_sub_ps (two, _mm_mul_ps (denominator, r))); // one Newton-Raphson step
-        auto y = _mm_mul_ps (numerator, r);
-
-        const auto above = _mm_cmpgt_ps (v, limit);
-        const auto below = _mm_cmplt_ps (v, negLimit);
-        y = _mm_or_ps (_mm_andnot_ps (above, y), _mm_and_ps (above, one));
-        y = _mm_or_ps (_mm_andnot_ps (below, y), _mm_and_ps (below, negOne));
-        _mm_storeu_ps (samples + i, _mm_mul_ps (y, post));
-    }
+        _mm_storeu_ps (samples + i, _mm_mul_ps (QoFastMath::softClip (_mm_mul_ps (_mm_loadu_ps (samples + i), pre)), post));
 
     for (; i < numSamples; ++i)
         samples[i] = softClip (samples[i] * preGain) * postGain;

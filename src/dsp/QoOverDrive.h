@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Drive stage: y = softClip(x * preGain) * postGain, with softClip a rational tanh
     approximation v (v^2 + 27) / (9 v^2 + 27) limited to +-1 beyond |v| = 3.

@@ -1,33 +1,54 @@
 #pragma once
 
-#include <xmmintrin.h>
+#include "dsp/QoFastMath.h"
 
-/** Four-lane helpers shared by the SIMD phasors: a phase ramp is written four samples
-    per step as (last value) + {1, 2, 3, 4} * increment, with lanes above 1 wrapped
-    once. Increments stay far below 1/4, so one wrap per lane is enough. */
+/** Four-lane phase-ramp kernels of the SIMD phasors: a ramp is written four samples per
+    step as (last value) + {1, 2, 3, 4} * increment. Increments stay far below 1/4, so
+    one wrap per lane is enough. laneRegister and stepVector are 16-byte aligned; the
+    last group written stays in laneRegister for the next call. */
 namespace qo::ramp
 {
-inline __m128 broadcastLastLane (__m128 v) noexcept
-{
-    return _mm_shuffle_ps (v, v, _MM_SHUFFLE (3, 3, 3, 3));
-}
-
-/** Subtracts 1 from every lane strictly above 1 (a lane of exactly 1 stays 1). */
-inline __m128 wrapAboveOne (__m128 v) noexcept
-{
-    const auto one = _mm_set1_ps (1.0f);
-    return _mm_sub_ps (v, _mm_and_ps (_mm_cmpgt_ps (v, one), one));
-}
-
-/** Writes numGroups groups of four wrapped ramp values, each continuing from the last
-    lane of laneRegister, and keeps the last group in laneRegister (both 16-byte aligned). */
+/** numGroups groups of the ramp wrapped into 0..1, each continuing from the last lane
+    of laneRegister. */
 inline void writeWrappedGroups (float* out, int numGroups, float* laneRegister, const float* stepVector) noexcept
 {
     const auto steps = _mm_load_ps (stepVector);
     auto lanes = _mm_load_ps (laneRegister);
     for (int g = 0; g < numGroups; ++g)
     {
-        lanes = wrapAboveOne (_mm_add_ps (broadcastLastLane (lanes), steps));
+        lanes = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (lanes), steps));
+        _mm_storeu_ps (out + 4 * g, lanes);
+    }
+    _mm_store_ps (laneRegister, lanes);
+}
+
+/** numGroups groups of the ramp held at ceiling once it gets there (a one-shot cycle). */
+inline void writeCappedGroups (float* out, int numGroups, float* laneRegister, const float* stepVector, float ceiling) noexcept
+{
+    const auto steps = _mm_load_ps (stepVector);
+    const auto top = _mm_set1_ps (ceiling);
+    auto lanes = _mm_load_ps (laneRegister);
+    for (int g = 0; g < numGroups; ++g)
+    {
+        lanes = _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (lanes), steps), top);
+        _mm_storeu_ps (out + 4 * g, lanes);
+    }
+    _mm_store_ps (laneRegister, lanes);
+}
+
+/** numGroups groups of the wrapped ramp from startPhase, each shifted by offset and
+    wrapped again; the unshifted ramp runs on beside it. */
+inline void writeOffsetGroups (float* out, int numGroups, float* laneRegister, const float* stepVector,
+                               float startPhase, float offset) noexcept
+{
+    const auto steps = _mm_load_ps (stepVector);
+    const auto shift = _mm_set1_ps (offset);
+    auto ramp = _mm_set1_ps (startPhase);
+    auto lanes = _mm_load_ps (laneRegister);
+    for (int g = 0; g < numGroups; ++g)
+    {
+        ramp = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (ramp), steps));
+        lanes = QoFastMath::wrapAboveOne (_mm_add_ps (ramp, shift));
         _mm_storeu_ps (out + 4 * g, lanes);
     }
     _mm_store_ps (laneRegister, lanes);

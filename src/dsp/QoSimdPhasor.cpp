@@ -80,7 +80,6 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
     const auto numGroups = numSamples / 4;
     auto* tail = out + 4 * numGroups;
     const auto numTail = numSamples - 4 * numGroups;
-    const auto steps = _mm_load_ps (stepVector.data());
     // Sample k of the block (from 1) lies k increments past the block's start phase; the
     // start phase itself moves on in double, so no rounding builds up from block to block.
     const auto startPhase = phase;
@@ -89,14 +88,7 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
 
     if (oneShot)
     {
-        const auto ceiling = _mm_set1_ps (oneShotCeiling);
-        auto lanes = _mm_load_ps (laneRegister.data());
-        for (int g = 0; g < numGroups; ++g)
-        {
-            lanes = _mm_min_ps (_mm_add_ps (qo::ramp::broadcastLastLane (lanes), steps), ceiling);
-            _mm_storeu_ps (out + 4 * g, lanes);
-        }
-        _mm_store_ps (laneRegister.data(), lanes);
+        qo::ramp::writeCappedGroups (out, numGroups, laneRegister.data(), stepVector.data(), oneShotCeiling);
 
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) std::min (phaseAt (4 * numGroups + i + 1), (double) oneShotCeiling);
@@ -114,16 +106,7 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
     }
     else
     {
-        const auto offset = _mm_set1_ps (phaseOffset);
-        auto ramp = _mm_set1_ps ((float) startPhase);
-        auto lanes = _mm_load_ps (laneRegister.data());
-        for (int g = 0; g < numGroups; ++g)
-        {
-            ramp = qo::ramp::wrapAboveOne (_mm_add_ps (qo::ramp::broadcastLastLane (ramp), steps));
-            lanes = qo::ramp::wrapAboveOne (_mm_add_ps (ramp, offset));
-            _mm_storeu_ps (out + 4 * g, lanes);
-        }
-        _mm_store_ps (laneRegister.data(), lanes);
+        qo::ramp::writeOffsetGroups (out, numGroups, laneRegister.data(), stepVector.data(), (float) startPhase, phaseOffset);
 
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1) + (double) phaseOffset);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** One-pole low-pass that softens a modulation signal in place:
     y[n] = (1 - c) x[n] + c y[n-1], c = exp(-2 pi / (t fs)) for a time t in seconds

@@ -2,7 +2,7 @@
 
 #include "dsp/FormantBp2.h"
 #include "dsp/FormantTables.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 #include <array>
 
 /** Vowel filter: three formant band-passes in parallel, tuned to the first three formants

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/BufferCacheItem.h"
-#include <JuceHeader.h>
+#include <juce_audio_basics/juce_audio_basics.h>
 
 /** A temporary audio buffer whose samples live in an item borrowed from the process-wide
     BufferCache for as long as it exists; it owns only its channel-pointer list. */

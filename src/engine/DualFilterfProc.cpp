@@ -1,14 +1,11 @@
 #include "engine/DualFilterfProc.h"
 
 #include "data/FilterEngineData.h"
-#include "engine/CutoffGlide.h"
 #include "engine/FilterDisplayCoefs.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
 {
-constexpr double lnOf20 = 2.995732273553991;
-
 float shapedResonance (float x)
 {
     return juce::jlimit (0.0f, 1.0f, 3.0f * std::pow (x, 1.3f) - 2.0f * std::pow (x, 1.99f));
@@ -20,28 +17,18 @@ DualFilterfProc::DualFilterfProc (int index) : unitIndex (index)
     ladder.setDrive (1.0f);
 }
 
-void DualFilterfProc::prepare (const juce::dsp::ProcessSpec& hostSpec, float oversampledRate)
+void DualFilterfProc::prepare (const juce::dsp::ProcessSpec& hostSpec)
 {
-    unitSpec = hostSpec;
-    processRate = oversampledRate;
     svf.prepare (hostSpec);
     ladder.prepare (hostSpec);
-
-    const auto top = juce::jmin (juce::jmax (hostSpec.sampleRate / 2.0, 8000.0), 22000.0);
-    const auto lnTop = std::log (top);
-    cutoffTable.initialise ([lnTop] (float x) { return static_cast<float> (std::exp ((lnTop - lnOf20) * x + lnOf20)); },
-                            0.0f, 1.0f, 256);
+    controls.prepare (hostSpec.sampleRate);
     qCurveTable.initialise (shapedResonance, 0.0f, 0.99995f, 128);
     restart();
 }
 
 void DualFilterfProc::reset()
 {
-    const auto fs = unitSpec.sampleRate;
-    morphRamp.reset (static_cast<int> (std::floor (0.0005 * fs)));
-    driveRamp.reset (static_cast<int> (std::floor (0.0005 * fs)));
-    resoRamp.reset (static_cast<int> (std::floor (0.0001 * fs)));
-    stereoRamp.reset (static_cast<int> (std::floor (0.0015625 * fs)));
+    controls.reset();
     ladder.reset();
     svf.reset();
 }
@@ -51,15 +38,9 @@ void DualFilterfProc::restart()
     overDrive.reset();
     overDrive.setDrive (0.0f);
     grid.restart();
-    cutoffTarget = 1.0f;
-    cutoffSmoothed = 0.0f;
-    lastCutoff = 0.0f;
-    morphRamp.setCurrentAndTargetValue (0.0f);
-    resoRamp.setCurrentAndTargetValue (0.0f);
-    driveRamp.setCurrentAndTargetValue (0.0f);
-    stereoRamp.setCurrentAndTargetValue (0.5f);
+    controls.restart();
     reset();
-    present = published = {};
+    display.restart();
 }
 
 void DualFilterfProc::updateParams (const ModulatedParamReader& reader, const FilterEngineData& data)
@@ -78,41 +59,39 @@ void DualFilterfProc::updateParams (const ModulatedParamReader& reader, const Fi
     }
 
     const auto shift = 2.0f * reader.read (data.dualShared3, 0.000001f, 0.999999f) - 1.0f;
-    cutoffTarget = juce::jlimit (0.0f, 1.0f, reader.read (params.param1) + shift);
-    resoRamp.setTargetValue (reader.read (params.param2, 0.0f, 1.0f));
-    morphRamp.setTargetValue (reader.read (params.param3, 0.0f, 1.0f));
-    driveRamp.setTargetValue (reader.read (params.param4, 0.0f, 1.0f));
-    stereoRamp.setTargetValue (reader.read (data.dualShared1, 0.0f, 1.0f));
+    controls.setCutoffTarget (juce::jlimit (0.0f, 1.0f, reader.read (params.param1) + shift));
+    controls.resonance.setTargetValue (reader.read (params.param2, 0.0f, 1.0f));
+    controls.morph.setTargetValue (reader.read (params.param3, 0.0f, 1.0f));
+    controls.drive.setTargetValue (reader.read (params.param4, 0.0f, 1.0f));
+    controls.offset.setTargetValue (reader.read (data.dualShared1, 0.0f, 1.0f));
+    controls.setGlide (reader.read (data.dualShared2));
 
-    glideCoef = CutoffGlide::coefficient (reader.read (data.dualShared2), processRate);
-
-    present.reso = resoRamp.getTargetValue();
-    present.morph = filterType == svfKind ? morphRamp.getCurrentValue() : 0.0f;
-    present.mode = ladderMode;
+    display.present.kind = filterType;
+    display.present.resonance = controls.resonance.getTargetValue();
+    display.present.morph = filterType == svfKind ? controls.morph.getCurrentValue() : 0.0f;
+    display.present.mode = ladderMode;
 }
 
 void DualFilterfProc::updateCoefficients()
 {
-    cutoffSmoothed += (cutoffTarget - cutoffSmoothed) * glideCoef;
-    lastCutoff = juce::jlimit (0.00001f, 1.0f, cutoffSmoothed);
-    const auto hz = cutoffTable (lastCutoff);
+    const auto hz = controls.cutoffToHz (controls.nextCutoff());
 
     if (filterType == svfKind)
     {
-        const auto octaves = 2.0f * stereoRamp.getNextValue() - 1.0f;
+        const auto octaves = 2.0f * controls.offset.getNextValue() - 1.0f;
         // Damping straight from the curve: at its top (q = 1) the filter is undamped,
         // with no detour through an infinite Q.
-        const auto damping = std::sqrt (2.0f * (1.0f - qCurveTable (resoRamp.getNextValue())));
+        const auto damping = std::sqrt (2.0f * (1.0f - qCurveTable (controls.resonance.getNextValue())));
         svf.setCutoffDampingOffset (hz, damping, octaves);
-        svf.setMorphFactor (morphRamp.getNextValue());
+        svf.setMorphFactor (controls.morph.getNextValue());
     }
     else if (filterType == ladderKind)
     {
-        ladder.setCutoffFrequencyHz (hz, 2.0f * stereoRamp.getNextValue() - 1.0f);
-        ladder.setResonance (scurve->calcModDep5 (resoRamp.getNextValue()));
+        ladder.setCutoffFrequencyHz (hz, 2.0f * controls.offset.getNextValue() - 1.0f);
+        ladder.setResonance (scurve->calcModDep5 (controls.resonance.getNextValue()));
     }
 
-    overDrive.setDrive (driveRamp.getNextValue());
+    overDrive.setDrive (controls.drive.getNextValue());
 }
 
 void DualFilterfProc::processRun (juce::dsp::AudioBlock<float> run)
@@ -139,40 +118,28 @@ void DualFilterfProc::processRun (juce::dsp::AudioBlock<float> run)
 void DualFilterfProc::processLoop (juce::dsp::AudioBlock<float> block)
 {
     grid.forEachRun (block, [this] { updateCoefficients(); }, [this] (auto run) { processRun (run); });
-    present.cutoff = lastCutoff;
+    display.present.cutoff = controls.lastCutoff();
 }
 
 bool DualFilterfProc::handOverDisplayValues (bool force)
 {
-    const bool changed = present != published;
-    published = present;
-    if (! (changed || force))
-        return false;
-
-    shownKind.store (filterType, std::memory_order_relaxed);
-    shownMode.store (published.mode, std::memory_order_relaxed);
-    shownMorph.store (published.morph, std::memory_order_relaxed);
-    shownReso.store (published.reso, std::memory_order_relaxed);
-    shownCutoff.store (published.cutoff, std::memory_order_relaxed);
-    return true;
+    return display.handOver (force);
 }
 
 std::vector<float> DualFilterfProc::createDrawCoefs() const
 {
-    const auto coefs = FilterDisplayCoefs::design (shownCutoff.load (std::memory_order_relaxed),
-                                                   shapedResonance (juce::jmin (0.99995f, shownReso.load (std::memory_order_relaxed))));
+    const auto shown = display.shown();
+    const auto coefs = FilterDisplayCoefs::design (shown.cutoff, shapedResonance (juce::jmin (0.99995f, shown.resonance)));
     std::vector<float> out;
-    const auto kind = shownKind.load (std::memory_order_relaxed);
-    if (kind == ladderKind)
+    if (shown.kind == ladderKind)
     {
         const FilterDisplayCoefs::Biquad* byMode[] { &coefs.lowPass, &coefs.bandPass, &coefs.highPass };
-        const auto mode = shownMode.load (std::memory_order_relaxed);
-        if (juce::isPositiveAndBelow (mode, 3))
-            FilterDisplayCoefs::append (out, *byMode[mode]);
+        if (juce::isPositiveAndBelow (shown.mode, 3))
+            FilterDisplayCoefs::append (out, *byMode[shown.mode]);
     }
-    else if (kind == svfKind)
+    else if (shown.kind == svfKind)
     {
-        FilterDisplayCoefs::append (out, coefs.morphed (shownMorph.load (std::memory_order_relaxed)));
+        FilterDisplayCoefs::append (out, coefs.morphed (shown.morph));
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
+#include "engine/FilterDisplayHandOff.h"
+#include "engine/FilterUnitControls.h"
 #include "engine/SubBlockGrid.h"
 #include "dsp/QoLadderFilter.h"
 #include "dsp/QoMorphSvf.h"
@@ -23,7 +25,8 @@ public:
 
     explicit DualFilterfProc (int unitIndex);
 
-    void prepare (const juce::dsp::ProcessSpec& hostSpec, float processRate);
+    /** Prepared with the host's spec; runs at FilterUnitControls::processingRateFor its rate. */
+    void prepare (const juce::dsp::ProcessSpec& hostSpec);
     /** Ramps jump to their targets, filters cleared; the smoothed cutoff is kept. */
     void reset();
     /** The state of a unit just built and prepared. */
@@ -50,37 +53,17 @@ private:
 
     juce::SharedResourcePointer<Scurve> scurve;
     const int unitIndex;
-    juce::dsp::ProcessSpec unitSpec { 44100.0, 0, 2 };
 
     QoMorphSvf svf;
     QoLadderFilter<float> ladder;
     QoOverDrive overDrive;
     SubBlockGrid grid { 64 };
 
-    float processRate = 44100.0f;
     int filterType = svfKind;
     int ladderMode = 0;
-    float cutoffTarget = 1.0f;
-    float cutoffSmoothed = 0.0f;
-    float lastCutoff = 0.0f;
-    float glideCoef = 1.0f;
 
-    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    Ramp morphRamp { 0.0f }, resoRamp { 0.0f }, driveRamp { 0.0f }, stereoRamp { 0.5f };
-
-    juce::dsp::LookupTableTransform<float> cutoffTable;
+    // The offset ramp is the stereo spread here.
+    FilterUnitControls controls;
     juce::dsp::LookupTableTransform<float> qCurveTable;
-
-    struct DisplayValues
-    {
-        int mode = 0;
-        float morph = 0.0f, reso = 0.0f, cutoff = 0.0f;
-        bool operator!= (const DisplayValues& o) const noexcept
-        {
-            return mode != o.mode || morph != o.morph || reso != o.reso || cutoff != o.cutoff;
-        }
-    };
-    DisplayValues present, published;
-    std::atomic<int> shownKind { svfKind }, shownMode { 0 };
-    std::atomic<float> shownMorph { 0.0f }, shownReso { 0.0f }, shownCutoff { 0.0f };
+    FilterDisplayHandOff display;
 };

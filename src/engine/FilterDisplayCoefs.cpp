@@ -1,6 +1,6 @@
 #include "engine/FilterDisplayCoefs.h"
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 namespace
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_events/juce_events.h>
+
 #include "engine/Filter_EngineBase.h"
 
 /** Message thread: every 5 ms, asks the main-filter engines to turn the display values

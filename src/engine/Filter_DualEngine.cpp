@@ -12,16 +12,11 @@ Filter_DualEngine::Filter_DualEngine (FilterEngineData& filter, ModDataHandler& 
 void Filter_DualEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     Filter_EngineBase::prepare (newSpec);
-    const auto processRate = static_cast<float> (newSpec.sampleRate < 192000.0 ? 2.0 * newSpec.sampleRate
-                                                                                : newSpec.sampleRate);
-
-    oversampler = std::make_unique<juce::dsp::Oversampling<float>> (
-        newSpec.numChannels, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
-    oversampler->initProcessing (newSpec.maximumBlockSize);
-    latencySamples = static_cast<int> (std::lround (oversampler->getLatencyInSamples()));
+    oversampler = makeOversampler (newSpec);
+    latencySamples = latencyOf (*oversampler);
 
     for (auto& unit : units)
-        unit.prepare (newSpec, processRate);
+        unit.prepare (newSpec);
 
     parallelBuffer.setSize (2, static_cast<int> (2 * newSpec.maximumBlockSize));
     parallelBuffer.clear();

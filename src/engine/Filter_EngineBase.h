@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include "dsp/Scurve.h"
 
@@ -43,6 +43,12 @@ public:
     void setModSigBlk (const juce::dsp::AudioBlock<float>& block) noexcept { modSigBlock = block; }
 
 protected:
+    /** The 2x half-band IIR oversampler of the drive engines. Its latency is integer, so
+        the reported delay is the one the output really has and the unit's dry path can
+        be aligned to it exactly. Allocates. */
+    [[nodiscard]] static std::unique_ptr<juce::dsp::Oversampling<float>> makeOversampler (const juce::dsp::ProcessSpec& spec);
+    [[nodiscard]] static int latencyOf (const juce::dsp::Oversampling<float>& oversampler) noexcept;
+
     juce::SharedResourcePointer<Scurve> scurve;
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };
 

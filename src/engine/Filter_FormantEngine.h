@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_graphics/juce_graphics.h>
+
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/QoVowelFilter2.h"
 #include "dsp/SharedTable.h"

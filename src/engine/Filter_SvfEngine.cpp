@@ -1,14 +1,11 @@
 #include "engine/Filter_SvfEngine.h"
 
 #include "data/FilterEngineData.h"
-#include "engine/CutoffGlide.h"
 #include "engine/FilterDisplayCoefs.h"
 #include "engine/ModulatedParamReader.h"
 
 namespace
 {
-constexpr double lnOf20 = 2.9957323;
-
 float shapedResonance (float x)
 {
     return juce::jlimit (0.0f, 0.99998f, 3.0f * std::pow (x, 1.27f) - 2.0f * std::pow (x, 1.98f));
@@ -20,31 +17,18 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     Filter_EngineBase::prepare (newSpec);
     filter.prepare (newSpec);
 
-    const auto fs = newSpec.sampleRate;
-    const auto topHz = juce::jmin (juce::jmax (fs / 2.0, 8000.0), 22000.0);
-    const auto lnTop = std::log (topHz);
-    cutoffTable.initialise ([lnTop] (float x) { return static_cast<float> (std::exp ((lnTop - lnOf20) * x + lnOf20)); },
-                            0.0f, 1.0f, 256);
+    controls.prepare (newSpec.sampleRate);
     resonanceTable.initialise (shapedResonance, 0.0f, 1.0f, 128);
-    processingRate = static_cast<float> (fs < 192000.0 ? 2.0 * fs : fs);
 
-    // Integer latency: the reported delay is the delay the output really has, and the
-    // dry path of the unit's mixer can be aligned to it exactly.
-    oversampler = std::make_unique<juce::dsp::Oversampling<float>> (
-        newSpec.numChannels, 1, juce::dsp::Oversampling<float>::filterHalfBandPolyphaseIIR, false, true);
-    oversampler->initProcessing (newSpec.maximumBlockSize);
-    latencySamples = static_cast<int> (std::lround (oversampler->getLatencyInSamples()));
+    oversampler = makeOversampler (newSpec);
+    latencySamples = latencyOf (*oversampler);
 
     restart();
 }
 
 void Filter_SvfEngine::reset()
 {
-    const auto fs = spec.sampleRate;
-    morphRamp.reset (static_cast<int> (std::floor (0.0005 * fs)));
-    resonanceRamp.reset (static_cast<int> (std::floor (0.0001 * fs)));
-    driveRamp.reset (static_cast<int> (std::floor (0.0005 * fs)));
-    offsetRamp.reset (static_cast<int> (std::floor (0.0015625 * fs)));
+    controls.reset();
 }
 
 void Filter_SvfEngine::restart()
@@ -55,17 +39,8 @@ void Filter_SvfEngine::restart()
     if (oversampler != nullptr)
         oversampler->reset();
     grid.restart();
-
-    cutoffTarget = 1.0f;
-    smoothedCutoff = 0.0f;
-    lastCutoff = 0.0f;
-    morphRamp.setCurrentAndTargetValue (0.0f);
-    resonanceRamp.setCurrentAndTargetValue (0.0f);
-    driveRamp.setCurrentAndTargetValue (0.0f);
-    offsetRamp.setCurrentAndTargetValue (0.5f);
-    reset();
-
-    present = published = {};
+    controls.restart();
+    display.restart();
     displayUpdatePending = true;
 }
 
@@ -74,34 +49,33 @@ void Filter_SvfEngine::updateParams (int numSamples)
     const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);
     auto& data = filterData;
 
-    cutoffTarget = reader.read (data.svfCutoff, 0.0f, 1.0f);
+    controls.setCutoffTarget (reader.read (data.svfCutoff, 0.0f, 1.0f));
     const auto resonance = reader.read (data.svfReso, 0.0f, 1.0f);
-    resonanceRamp.setTargetValue (resonanceTable (resonance));
-    morphRamp.setTargetValue (reader.read (data.svfMorph, 0.0f, 1.0f));
-    driveRamp.setTargetValue (reader.read (data.svfDrive, 0.0f, 1.0f));
-    offsetRamp.setTargetValue (reader.read (data.svfOffset, 0.0f, 1.0f));
-    smoothingCoef = CutoffGlide::coefficient (reader.read (data.svfSmooth), processingRate);
+    controls.resonance.setTargetValue (resonanceTable (resonance));
+    controls.morph.setTargetValue (reader.read (data.svfMorph, 0.0f, 1.0f));
+    controls.drive.setTargetValue (reader.read (data.svfDrive, 0.0f, 1.0f));
+    controls.offset.setTargetValue (reader.read (data.svfOffset, 0.0f, 1.0f));
+    controls.setGlide (reader.read (data.svfSmooth));
 
     drivePosition = data.svfDrivePos;
     offsetOctaves = juce::jlimit (0, 2, static_cast<int> (data.svfOffsetRange)) + 1;
 
-    present.morph = morphRamp.getCurrentValue();
-    present.resonance = resonance;
+    display.present.morph = controls.morph.getCurrentValue();
+    display.present.resonance = resonance;
 }
 
 void Filter_SvfEngine::updateCoefficients()
 {
-    smoothedCutoff += (cutoffTarget - smoothedCutoff) * smoothingCoef;
-    lastCutoff = juce::jlimit (0.00001f, 1.0f, smoothedCutoff);
+    const auto cutoff = controls.nextCutoff();
 
-    const auto offset = offsetRamp.getNextValue();
-    const auto damping = 1.0f - resonanceRamp.getNextValue(); // at least 0.00002
+    const auto offset = controls.offset.getNextValue();
+    const auto damping = 1.0f - controls.resonance.getNextValue(); // at least 0.00002
     const auto q = 1.0f / std::sqrt (2.0f * damping);
     const auto octaves = offset * 2.0f * static_cast<float> (offsetOctaves) - static_cast<float> (offsetOctaves);
-    filter.setCutoffResoOffset (cutoffTable (lastCutoff), q, octaves);
+    filter.setCutoffResoOffset (controls.cutoffToHz (cutoff), q, octaves);
 
-    filter.setMorphFactor (morphRamp.getNextValue());
-    drive.setDrive (driveRamp.getNextValue());
+    filter.setMorphFactor (controls.morph.getNextValue());
+    drive.setDrive (controls.drive.getNextValue());
 }
 
 void Filter_SvfEngine::processRun (juce::dsp::AudioBlock<float> run)
@@ -129,21 +103,12 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     grid.forEachRun (upsampled, [this] { updateCoefficients(); }, [this] (auto run) { processRun (run); });
     oversampler->processSamplesDown (channels);
 
-    present.cutoff = lastCutoff;
-    handOverDisplayValues();
-}
-
-void Filter_SvfEngine::handOverDisplayValues()
-{
-    if (! (present != published) && ! displayUpdatePending)
-        return;
-
-    displayUpdatePending = false;
-    published = present;
-    shownMorph.store (published.morph, std::memory_order_relaxed);
-    shownResonance.store (published.resonance, std::memory_order_relaxed);
-    shownCutoff.store (published.cutoff, std::memory_order_relaxed);
-    displayFresh.store (true, std::memory_order_release);
+    display.present.cutoff = controls.lastCutoff();
+    if (display.handOver (displayUpdatePending))
+    {
+        displayUpdatePending = false;
+        displayFresh.store (true, std::memory_order_release);
+    }
 }
 
 void Filter_SvfEngine::publishDisplay()
@@ -151,12 +116,11 @@ void Filter_SvfEngine::publishDisplay()
     if (! displayFresh.exchange (false, std::memory_order_acquire))
         return;
 
-    const auto morph = shownMorph.load (std::memory_order_relaxed);
-    const auto resonance = shapedResonance (shownResonance.load (std::memory_order_relaxed));
-    const auto coefs = FilterDisplayCoefs::design (shownCutoff.load (std::memory_order_relaxed), resonance);
+    const auto shown = display.shown();
+    const auto coefs = FilterDisplayCoefs::design (shown.cutoff, shapedResonance (shown.resonance));
 
     std::vector<float> values;
-    FilterDisplayCoefs::append (values, coefs.morphed (morph));
+    FilterDisplayCoefs::append (values, coefs.morphed (shown.morph));
     filterData.svfDispCoefs = std::move (values);
     filterData.svfDispChanged = true;
 }

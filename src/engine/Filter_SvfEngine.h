@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FilterDisplayHandOff.h"
+#include "engine/FilterUnitControls.h"
 #include "engine/Filter_EngineBase.h"
 #include "engine/SubBlockGrid.h"
 #include "dsp/QoMorphSvf.h"
@@ -24,7 +26,7 @@ public:
     void publishDisplay() override;
 
     /** Normalised cutoff 0..1 to Hz: 20 Hz up to min(max(fs / 2, 8000), 22000). */
-    [[nodiscard]] float cutoffToHz (float normalised) const noexcept { return cutoffTable (normalised); }
+    [[nodiscard]] float cutoffToHz (float normalised) const noexcept { return controls.cutoffToHz (normalised); }
     /** The resonance curve 3x^1.27 - 2x^1.98, limited to 0..0.99998. */
     [[nodiscard]] float shapeResonance (float r) const noexcept { return resonanceTable (r); }
 
@@ -32,38 +34,19 @@ private:
     void updateParams (int numSamples);
     void updateCoefficients();
     void processRun (juce::dsp::AudioBlock<float> run);
-    void handOverDisplayValues();
 
     QoMorphSvf filter;
     QoOverDrive drive;
     SubBlockGrid grid { subBlockLength };
 
-    float cutoffTarget = 1.0f;
-    float smoothedCutoff = 0.0f;
-    float lastCutoff = 0.0f;
-    float smoothingCoef = 1.0f;
-    float processingRate = 44100.0f;
+    FilterUnitControls controls;
     int drivePosition = 0;
     int offsetOctaves = 1;
 
-    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-    Ramp morphRamp { 0.0f }, resonanceRamp { 0.0f }, driveRamp { 0.0f }, offsetRamp { 0.5f };
-
-    juce::dsp::LookupTableTransform<float> cutoffTable;
     juce::dsp::LookupTableTransform<float> resonanceTable;
     std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
     int latencySamples = 0;
 
-    struct DisplayValues
-    {
-        float morph = 0.0f, resonance = 0.0f, cutoff = 0.0f;
-        bool operator!= (const DisplayValues& o) const noexcept
-        {
-            return morph != o.morph || resonance != o.resonance || cutoff != o.cutoff;
-        }
-    };
-    DisplayValues present, published;
-    // Audio thread -> message thread: the latest published values and a fresh flag.
-    std::atomic<float> shownMorph { 0.0f }, shownResonance { 0.0f }, shownCutoff { 0.0f };
+    FilterDisplayHandOff display;
     std::atomic<bool> displayFresh { false };
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** The main engine's host-clock state: the process spec of the last prepare and what the
     clock step remembers from block to block. */

@@ -15,7 +15,8 @@ QoVantor_FxEngineHandler::~QoVantor_FxEngineHandler() = default;
 
 FxId QoVantor_FxEngineHandler::getUnitId (int position) const noexcept
 {
-    return juce::isPositiveAndBelow (position, numUnits) ? units[(size_t) position]->getFxId() : FxIds::none;
+    const auto* unit = units.at (position);
+    return unit != nullptr ? unit->getFxId() : FxIds::none;
 }
 
 void QoVantor_FxEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& block)
@@ -50,40 +51,25 @@ void QoVantor_FxEngineHandler::reset()
 {
     modData.blockLength = 0;
     modSigBlock.clear();
-    for (int i = 0; i < numUnits; ++i)
-        units[(size_t) i]->reset();
+    for (auto* unit : units)
+        unit->reset();
     rackMixer.reset();
 }
 
 void QoVantor_FxEngineHandler::updateFxChain (const FxRackOrder& order)
 {
-    std::array<QoFxEngineBase*, numFxIds> rebuilt {};
-    int numRebuilt = 0;
-    for (const auto id : order)
-    {
-        if (! juce::isPositiveAndBelow (id, numFxIds) || unitPool[(size_t) id] == nullptr)
-            continue;
-
-        auto* unit = unitPool[(size_t) id].get();
-        if (std::find (rebuilt.begin(), rebuilt.begin() + numRebuilt, unit) != rebuilt.begin() + numRebuilt)
-            continue;
-
-        // A unit that enters the rack starts from a clean state, as a new one would.
-        if (std::find (units.begin(), units.begin() + numUnits, unit) == units.begin() + numUnits)
-            unit->reset();
-        rebuilt[(size_t) numRebuilt++] = unit;
-    }
-
-    units = rebuilt;
-    numUnits = numRebuilt;
+    // A unit that enters the rack starts from a clean state, as a new one would.
+    units.rebuild (
+        order, [this] (FxId id) { return juce::isPositiveAndBelow (id, numFxIds) ? unitPool[(size_t) id].get() : nullptr; },
+        [] (QoFxEngineBase& entering) { entering.reset(); });
     updateLatency();
 }
 
 void QoVantor_FxEngineHandler::updateLatency() noexcept
 {
     int sum = 0;
-    for (int i = 0; i < numUnits; ++i)
-        sum += units[(size_t) i]->getNumLatency();
+    for (const auto* unit : units)
+        sum += unit->getNumLatency();
     latency.store (juce::jmin (sum, Filter_EngineHandler::maxLatencySamples), std::memory_order_relaxed);
 }
 
@@ -97,10 +83,10 @@ void QoVantor_FxEngineHandler::process (const juce::dsp::ProcessContextReplacing
     rackMixer.setWetMixProportion (fxData.rackOn ? 1.0f : 0.0f);
     rackMixer.pushDrySamples (context.getInputBlock());
 
-    for (int i = 0; i < numUnits; ++i)
-        units[(size_t) i]->process (context);
-    for (int i = 0; i < numUnits; ++i)
-        units[(size_t) i]->updateDispSig();
+    for (auto* unit : units)
+        unit->process (context);
+    for (auto* unit : units)
+        unit->updateDispSig();
 
     // The main filter's latency follows its filter type, which may change in any block.
     updateLatency();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include "data/FxDataHandler.h"
 #include "dsp/QoBlockDryWetMixer.h"
 #include "engine/QoFxEngineBase.h"
+#include "engine/UnitChain.h"
 
 class FilterEngineData;
 struct AudioFifo;
@@ -41,7 +42,7 @@ public:
     /** Sum of the listed units' latencies in samples; any thread. */
     [[nodiscard]] int getLatency() const noexcept { return latency.load (std::memory_order_relaxed); }
     /** Number of units in the chain and the FxId at a position, for inspection. */
-    [[nodiscard]] int getNumUnits() const noexcept { return numUnits; }
+    [[nodiscard]] int getNumUnits() const noexcept { return units.size(); }
     [[nodiscard]] FxId getUnitId (int position) const noexcept;
 
 private:
@@ -54,8 +55,7 @@ private:
     juce::dsp::ProcessSpec spec { 44100.0, 0, 2 };
 
     std::array<std::unique_ptr<QoFxEngineBase>, numFxIds> unitPool;
-    std::array<QoFxEngineBase*, numFxIds> units {};
-    int numUnits = 0;
+    UnitChain<QoFxEngineBase, numFxIds> units;
 
     std::atomic<int> latency { 0 };
     QoBlockDryWetMixer rackMixer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Cuts a stream of blocks into runs that end on a fixed grid of `length` samples
     counted across blocks. Engines that update coefficients once per sub-block use it

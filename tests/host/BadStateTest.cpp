@@ -3,7 +3,7 @@
 // documents, loaded while audio runs, must neither crash the host, throw, nor leave a
 // non-finite parameter or sample; the next valid state must restore exactly.
 #include "host/PluginHost.h"
-#include "unit/robust/StateDamage.h"
+#include "support/StateDamage.h"
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -67,7 +67,7 @@ int waitForLatency (PluginHost& host, Predicate done)
 }
 } // namespace
 
-TEST (HostEngine, LatencyTheHostIsToldIsTheDelayOfTheOutput)
+TEST (HostEngine, latencyTheHostIsToldIsTheDelayOfTheOutput)
 {
     PluginHost host;
     setPlain (host, mix, 1.0f); // all wet
@@ -79,7 +79,7 @@ TEST (HostEngine, LatencyTheHostIsToldIsTheDelayOfTheOutput)
     EXPECT_EQ (measuredDelay (out, 8192), reported);
 }
 
-TEST (HostEngine, ChangedFilterTypeReachesTheHostAsNewLatency)
+TEST (HostEngine, changedFilterTypeReachesTheHostAsNewLatency)
 {
     PluginHost host;
     setPlain (host, mix, 1.0f);
@@ -105,7 +105,7 @@ TEST (HostEngine, ChangedFilterTypeReachesTheHostAsNewLatency)
     }
 }
 
-TEST (HostEngine, OfflineRenderDoesNotDependOnBlockSize)
+TEST (HostEngine, offlineRenderDoesNotDependOnBlockSize)
 {
     juce::AudioBuffer<float> reference;
     for (const int blockSize : { 512, 1, 7, 64, 129 })
@@ -130,7 +130,7 @@ TEST (HostEngine, OfflineRenderDoesNotDependOnBlockSize)
     }
 }
 
-TEST (HostEngine, TransportStartResetsTheMasterGainRamp)
+TEST (HostEngine, transportStartResetsTheMasterGainRamp)
 {
     PluginHost host;
     setPlain (host, power, 0.0f); // filter off: the input, delayed
@@ -153,7 +153,7 @@ TEST (HostEngine, TransportStartResetsTheMasterGainRamp)
     EXPECT_NEAR (dc.getSample (0, 0), 0.398f, 0.002f) << "the first playing block starts at the target";
 }
 
-TEST (HostEngine, OutputIsClippedToTwentyAfterTheMasterGain)
+TEST (HostEngine, outputIsClippedToTwentyAfterTheMasterGain)
 {
     PluginHost host;
     setPlain (host, power, 0.0f);

@@ -32,7 +32,7 @@ float residualFromInput (const juce::AudioBuffer<float>& out, int from, int offs
 }
 } // namespace
 
-TEST (HostFilterTypes, EveryTypeTheHostChoosesFiltersTheRunningAudio)
+TEST (HostFilterTypes, everyTypeTheHostChoosesFiltersTheRunningAudio)
 {
     // The open SVF and Dual pass the tones almost unchanged; the other four reshape them.
     struct Case { int type; bool reshapes; };

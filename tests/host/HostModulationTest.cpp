@@ -89,7 +89,7 @@ std::vector<double> tenthsOfASecond (PluginHost& host)
 }
 } // namespace
 
-TEST (HostModulation, LfoFromALoadedRackGatesTheFilterLevel)
+TEST (HostModulation, lfoFromALoadedRackGatesTheFilterLevel)
 {
     PluginHost host;
     host.loadChunk (frameChunk (*gatedLevelDocument (host, true)));
@@ -107,7 +107,7 @@ TEST (HostModulation, LfoFromALoadedRackGatesTheFilterLevel)
     EXPECT_GE (closed, 4);
 }
 
-TEST (HostModulation, ModulationOffLeavesTheFilterLevelAlone)
+TEST (HostModulation, modulationOffLeavesTheFilterLevelAlone)
 {
     PluginHost host;
     host.loadChunk (frameChunk (*gatedLevelDocument (host, false)));
@@ -119,7 +119,7 @@ TEST (HostModulation, ModulationOffLeavesTheFilterLevelAlone)
     EXPECT_GT (*low, 0.8 * *high);
 }
 
-TEST (HostModulation, EnvelopeFollowerOnTheSidechainDucksTheFilter)
+TEST (HostModulation, envelopeFollowerOnTheSidechainDucksTheFilter)
 {
     PluginHost host;
     ASSERT_EQ (host.plugin().getTotalNumInputChannels(), 3) << "stereo main and a mono sidechain";

@@ -107,21 +107,21 @@ void expectGatePattern (const std::vector<double>& levels, int firstCell)
     }
 }
 
-TEST_F (HostSequencer, GateSequencerOpensAndClosesOnTheHostsSixteenths)
+TEST_F (HostSequencer, gateSequencerOpensAndClosesOnTheHostsSixteenths)
 {
     gateSequencerPlaying (gateCells);
     play();
     expectGatePattern (levelPerWindow (sixteenth, 20), 0); // the pattern, then its start again
 }
 
-TEST_F (HostSequencer, GateSequencerFollowsTheHostPositionWhenPlayStartsMidBar)
+TEST_F (HostSequencer, gateSequencerFollowsTheHostPositionWhenPlayStartsMidBar)
 {
     gateSequencerPlaying (gateCells);
     play (1.25); // the sixth sixteenth of the bar
     expectGatePattern (levelPerWindow (sixteenth, 16), 5);
 }
 
-TEST_F (HostSequencer, StepSequencerStepsThroughItsValuesWithinItsRange)
+TEST_F (HostSequencer, stepSequencerStepsThroughItsValuesWithinItsRange)
 {
     auto& seq = rackWith (24, "M_E0_");
     seq.setAttribute ("M_E0_h0", 1);
@@ -141,7 +141,7 @@ TEST_F (HostSequencer, StepSequencerStepsThroughItsValuesWithinItsRange)
         EXPECT_NEAR (levels[step], levels[step - 4], 0.05 * levels[0]) << "the range repeats, step " << step;
 }
 
-TEST_F (HostSequencer, ShaperPlaysItsPointList)
+TEST_F (HostSequencer, shaperPlaysItsPointList)
 {
     // low for the first half of each cycle, high for the second
     struct Point { double x, y; };
@@ -170,7 +170,7 @@ TEST_F (HostSequencer, ShaperPlaysItsPointList)
     }
 }
 
-TEST_F (HostSequencer, TwoDimensionalLfoMovesTheLevelAtItsSyncedRate)
+TEST_F (HostSequencer, twoDimensionalLfoMovesTheLevelAtItsSyncedRate)
 {
     auto& lfo = rackWith (32, "M_G0_"); // its X output
     lfo.setAttribute ("M_G0_h0", 1);

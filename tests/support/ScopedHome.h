@@ -24,6 +24,9 @@ public:
         folder.deleteRecursively();
     }
 
+    /** The folder HOME points at while this lives. */
+    [[nodiscard]] const juce::File& getFolder() const noexcept { return folder; }
+
 private:
     const juce::File folder;
     juce::String previous;

@@ -6,7 +6,7 @@
 
 // Records of the distortion kinds (heads "F_E0_" to "F_E4_").
 
-// Sample-rate and bit reduction.
+/** Sample-rate and bit reduction. */
 struct LofiData : FxUnitCommon
 {
     FxInteger quantizeMode { 0 }; // character of the bit reduction, 0 to 2
@@ -37,7 +37,7 @@ struct ClipData : FxUnitCommon
     static const FxFieldTable<ClipData>& fields();
 };
 
-// Overdrive, distortion and saturation.
+/** Overdrive, distortion and saturation. */
 struct OdDistData : FxUnitCommon
 {
     FxInteger driveType { 0 }; // 0 overdrive, 1 distortion, 2 saturation

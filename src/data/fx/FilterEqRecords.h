@@ -52,7 +52,7 @@ struct ThreeBandEqData : FxUnitCommon
     static const FxFieldTable<ThreeBandEqData>& fields();
 };
 
-// Vowel filter.
+/** Vowel filter. */
 struct FormantData : FxUnitCommon
 {
     FxSwitch morph { false };

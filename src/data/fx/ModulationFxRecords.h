@@ -22,7 +22,7 @@ struct ChorusData : FxUnitCommon
     static const FxFieldTable<ChorusData>& fields();
 };
 
-// Three voices: left, centre, right.
+/** Three voices: left, centre, right. */
 struct TriChorusData : FxUnitCommon
 {
     FxNumber hpFreq { 0.234f };
@@ -94,7 +94,7 @@ struct PhaserData : FxUnitCommon
     static const FxFieldTable<PhaserData>& fields();
 };
 
-// Two comb filters.
+/** Two comb filters. */
 struct DuCombData : FxUnitCommon
 {
     FxSwitch delay1Long { false };
@@ -110,7 +110,7 @@ struct DuCombData : FxUnitCommon
     static const FxFieldTable<DuCombData>& fields();
 };
 
-// Tremolo and auto-pan.
+/** Tremolo and auto-pan. */
 struct TrePanData : FxUnitCommon
 {
     FxSwitch sync { true };

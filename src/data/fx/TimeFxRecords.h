@@ -16,7 +16,7 @@ struct TapeStopData : FxUnitCommon
     static const FxFieldTable<TapeStopData>& fields();
 };
 
-// Records the input and plays it back reversed.
+/** Records the input and plays it back reversed. */
 struct ReverseData : FxUnitCommon
 {
     FxSwitch sync { false };

@@ -4,7 +4,7 @@
 
 // Records of the stereo utilities and the scope (heads "F_I0_" to "F_I3_").
 
-// Gain, pan and width.
+/** Gain, pan and width. */
 struct UtilityData : FxUnitCommon
 {
     FxParam gain { 0.5f };
@@ -29,7 +29,7 @@ struct BassMonoData : FxUnitCommon
     static const FxFieldTable<BassMonoData>& fields();
 };
 
-// The scope follows no sequencer lane, so it has no track.
+/** The scope follows no sequencer lane, so it has no track. */
 struct ScopeData
 {
     FxSwitch power { true };

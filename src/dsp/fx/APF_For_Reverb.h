@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Schroeder all-pass with a fixed delay of L = int(rate x delay time) samples, one
     channel: v = x - g d, y = g v + d, d the value written L samples earlier. An impulse

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Phase ramp that runs up or down: each sample writes the phase before its step, the
     step being +-|f| / rate (or the glided magnitude while it ramps), the phase wrapped

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/fx/APF_For_Reverb.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Input stage of the plate reverb: stereo sum (x 0.707), a ramped pre-delay (0..0.5 s), a
     12 kHz one-pole low-pass and four all-passes in series (139 and 107 samples at 0.75,

@@ -5,7 +5,7 @@
 #include "dsp/fx/ModulatedAPF_For_Reverb.h"
 #include "dsp/fx/QoModMtapDelay.h"
 #include "dsp/fx/QoNoFbMtapDelay.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 

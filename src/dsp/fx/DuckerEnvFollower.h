@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** One-pole envelope follower with attack and release in ms: env = x + (env - x) c, c the
     attack coefficient on a rise and the release one otherwise, each e^(-4605.17 / (fs ms)),

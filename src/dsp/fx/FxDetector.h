@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** The dynamics units' detector input: for exactly two channels the larger of the two
     signed samples (not of their magnitudes), for any other count channel 0. */

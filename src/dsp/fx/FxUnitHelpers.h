@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Small pieces the effect units share: wave tables, smoother ramps, the depth scaling of
     an LFO block and the LFO-to-delay mapping of the chorus family. */

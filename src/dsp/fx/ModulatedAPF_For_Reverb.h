@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** All-pass whose delay a 0.1 Hz internal LFO sweeps between L - 16 and L samples
     (v = x + g d, y = d - g v, the opposite sign convention to APF_For_Reverb), with a

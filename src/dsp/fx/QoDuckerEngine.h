@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Ducking gain of the delays: the source block (its channels summed at 0.707 when stereo)
     is rectified, followed by an RMS ballistics envelope, scaled by the sensitivity

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Transient shaper: attack and sustain controls (0.5 neutral) emphasise (above) or soften
     (below) onsets and tails. A fast and a slow follower give the attack difference, two

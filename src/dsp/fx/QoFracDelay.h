@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Linear-interpolated delay per channel on a power-of-two ring, for the units that read a
     moving delay every sample (an index mask where juce::dsp::DelayLine takes two integer

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/fx/BiPhasor.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 #include <memory>

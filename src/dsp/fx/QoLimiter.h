@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/fx/EnvDetectorForLimiter.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Look-ahead peak limiter: the signal is delayed by the attack time while detected peaks
     are held for as long, followed by separate attack and release envelopes (99 % in their

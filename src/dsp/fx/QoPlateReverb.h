@@ -3,7 +3,7 @@
 #include "dsp/QoDryWetMixer.h"
 #include "dsp/fx/DattoroDiffuser.h"
 #include "dsp/fx/DattoroTank.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** The plate reverb as one unit: the diffuser, then the tank, mixed with the dry signal
     (square-root rule). A mono block is reverberated in stereo and folded back to one

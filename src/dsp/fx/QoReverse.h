@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Plays its input backwards: each block is written forward into a one-second ring while
     the read head runs backward through it at the same speed. The output is faded by

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Smallest drive: y = tanh (g x) with the input gain g = 10^(0.6 d), 12 dB per unit of
     drive d, without oversampling. A drive at or below -8.333 (-100 dB) mutes. The drive

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Trapezoid gain curve: rises from 0 at x = 0 to 1 at riseEnd, holds 1 up to fallStart and
     falls linearly to 0 at 2 fallStart (below 0 beyond). A fallStart of 0 holds 1 for ever. */

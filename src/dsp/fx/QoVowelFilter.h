@@ -3,7 +3,7 @@
 #include "dsp/FormantTables.h"
 #include "dsp/QoDryWetMixer.h"
 #include "dsp/fx/FormantBp.h"
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <array>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-// One bent segment of the shaper's curve, from (x0, y0) to (x1, y1).
-// Curvature 0 is a straight line; c > 0 leaves y0 slowly and arrives steeply,
-// c < 0 is the mirror image. The bend is exponential,
-//   y0 + (y1 - y0) (e^(t k) - 1) / (e^k - 1),  k = m / (1 - m),  m = 0.91 (1.2 |c|)^0.41,
-// so |c| = 1 gives k near 50.6. Segments are at least 1 unit long: callers pick
-// the coordinate scale that makes that the shortest segment they want.
-// Stateless; the engine and the editor's displays share it so sound and
-// picture agree.
+/** One bent segment of the shaper's curve, from (x0, y0) to (x1, y1).
+    Curvature 0 is a straight line; c > 0 leaves y0 slowly and arrives steeply,
+    c < 0 is the mirror image. The bend is exponential,
+      y0 + (y1 - y0) (e^(t k) - 1) / (e^k - 1),  k = m / (1 - m),  m = 0.91 (1.2 |c|)^0.41,
+    so |c| = 1 gives k near 50.6. Segments are at least 1 unit long: callers pick
+    the coordinate scale that makes that the shortest segment they want.
+    Stateless; the engine and the editor's displays share it so sound and
+    picture agree. */
 class CurveShaper
 {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Attack/release envelope detector: rectifies its (gained) input and follows it with
     one feedback coefficient while rising and another while falling,

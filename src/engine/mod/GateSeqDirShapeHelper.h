@@ -1,12 +1,12 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_graphics/juce_graphics.h>
 
 #include <array>
 
-// The ten play orders of the gate sequencer's 4 x 4 grid (cell = 4 x row +
-// column, row 0 at the top) and the arrow icons the direction chooser shows.
-// Shared process-wide; read-only after construction, so any thread may use it.
+/** The ten play orders of the gate sequencer's 4 x 4 grid (cell = 4 x row +
+    column, row 0 at the top) and the arrow icons the direction chooser shows.
+    Shared process-wide; read-only after construction, so any thread may use it. */
 class GateSeqDirShapeHelper
 {
 public:

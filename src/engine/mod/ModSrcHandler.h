@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_core/juce_core.h>
 
 /** Names of the 56 modulation sources and the 16 control-sequencer lanes: the short
     label a modulation slot shows, and the name that serves as the drag-and-drop

@@ -1,78 +1,11 @@
 #include "engine/mod/ModWaveformGenerator.h"
 
-#include <emmintrin.h>
+#include "dsp/QoFastMath.h"
+
 #include <cmath>
 
 namespace
 {
-// Cephes single-precision sine for four lanes: reduce by multiples of pi/4 in three
-// parts, then the sine or cosine polynomial of the octant.
-__m128 sinPs (__m128 x) noexcept
-{
-    const __m128 signMask = _mm_castsi128_ps (_mm_set1_epi32 (static_cast<int> (0x80000000u)));
-    __m128 signBit = _mm_and_ps (x, signMask);
-    x = _mm_andnot_ps (signMask, x);
-
-    __m128 y = _mm_mul_ps (x, _mm_set1_ps (1.27323954473516f)); // 4 / pi
-    __m128i j = _mm_cvttps_epi32 (y);
-    j = _mm_add_epi32 (j, _mm_set1_epi32 (1));
-    j = _mm_and_si128 (j, _mm_set1_epi32 (~1));
-    y = _mm_cvtepi32_ps (j);
-
-    const __m128 swapSign = _mm_castsi128_ps (_mm_slli_epi32 (_mm_and_si128 (j, _mm_set1_epi32 (4)), 29));
-    const __m128 usePolySin = _mm_castsi128_ps (_mm_cmpeq_epi32 (_mm_and_si128 (j, _mm_set1_epi32 (2)), _mm_setzero_si128()));
-    signBit = _mm_xor_ps (signBit, swapSign);
-
-    x = _mm_sub_ps (x, _mm_mul_ps (y, _mm_set1_ps (0.78515625f)));
-    x = _mm_sub_ps (x, _mm_mul_ps (y, _mm_set1_ps (2.4187564849853515625e-4f)));
-    x = _mm_sub_ps (x, _mm_mul_ps (y, _mm_set1_ps (3.77489497744594108e-8f)));
-
-    const __m128 z = _mm_mul_ps (x, x);
-
-    __m128 cosPoly = _mm_set1_ps (2.443315711809948e-5f);
-    cosPoly = _mm_add_ps (_mm_mul_ps (cosPoly, z), _mm_set1_ps (-1.388731625493765e-3f));
-    cosPoly = _mm_add_ps (_mm_mul_ps (cosPoly, z), _mm_set1_ps (4.166664568298827e-2f));
-    cosPoly = _mm_mul_ps (_mm_mul_ps (cosPoly, z), z);
-    cosPoly = _mm_sub_ps (cosPoly, _mm_mul_ps (z, _mm_set1_ps (0.5f)));
-    cosPoly = _mm_add_ps (cosPoly, _mm_set1_ps (1.0f));
-
-    __m128 sinPoly = _mm_set1_ps (-1.9515295891e-4f);
-    sinPoly = _mm_add_ps (_mm_mul_ps (sinPoly, z), _mm_set1_ps (8.3321608736e-3f));
-    sinPoly = _mm_add_ps (_mm_mul_ps (sinPoly, z), _mm_set1_ps (-1.6666654611e-1f));
-    sinPoly = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (sinPoly, z), x), x);
-
-    const __m128 result = _mm_or_ps (_mm_and_ps (usePolySin, sinPoly), _mm_andnot_ps (usePolySin, cosPoly));
-    return _mm_xor_ps (result, signBit);
-}
-
-// Cephes single-precision exponential for four lanes: 2^n times a polynomial of the remainder.
-__m128 expPs (__m128 x) noexcept
-{
-    x = _mm_min_ps (x, _mm_set1_ps (88.3762626647949f));
-    x = _mm_max_ps (x, _mm_set1_ps (-88.3762626647949f));
-
-    __m128 fx = _mm_add_ps (_mm_mul_ps (x, _mm_set1_ps (1.44269504088896341f)), _mm_set1_ps (0.5f));
-    __m128 truncated = _mm_cvtepi32_ps (_mm_cvttps_epi32 (fx));
-    const __m128 roundedUp = _mm_and_ps (_mm_cmpgt_ps (truncated, fx), _mm_set1_ps (1.0f));
-    fx = _mm_sub_ps (truncated, roundedUp); // floor
-
-    x = _mm_sub_ps (x, _mm_mul_ps (fx, _mm_set1_ps (0.693359375f)));
-    x = _mm_sub_ps (x, _mm_mul_ps (fx, _mm_set1_ps (-2.12194440e-4f)));
-    const __m128 z = _mm_mul_ps (x, x);
-
-    __m128 y = _mm_set1_ps (1.9875691500e-4f);
-    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (1.3981999507e-3f));
-    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (8.3334519073e-3f));
-    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (4.1665795894e-2f));
-    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (1.6666665459e-1f));
-    y = _mm_add_ps (_mm_mul_ps (y, x), _mm_set1_ps (5.0000001201e-1f));
-    y = _mm_add_ps (_mm_add_ps (_mm_mul_ps (y, z), x), _mm_set1_ps (1.0f));
-
-    __m128i exponent = _mm_add_epi32 (_mm_cvttps_epi32 (fx), _mm_set1_epi32 (0x7f));
-    exponent = _mm_slli_epi32 (exponent, 23);
-    return _mm_mul_ps (y, _mm_castsi128_ps (exponent));
-}
-
 __m128 stepsOf (__m128 p, const float* thresholds, const float* levels, int numThresholds) noexcept
 {
     // level k applies while p lies above threshold k - 1 and at or below threshold k
@@ -80,7 +13,7 @@ __m128 stepsOf (__m128 p, const float* thresholds, const float* levels, int numT
     for (int k = 0; k < numThresholds; ++k)
     {
         const __m128 above = _mm_cmpgt_ps (p, _mm_set1_ps (thresholds[k]));
-        y = _mm_or_ps (_mm_and_ps (above, _mm_set1_ps (levels[k + 1])), _mm_andnot_ps (above, y));
+        y = QoFastMath::select (above, _mm_set1_ps (levels[k + 1]), y);
     }
     return y;
 }
@@ -150,7 +83,7 @@ void ModWaveformGenerator::generateSin (juce::dsp::AudioBlock<float>& block, boo
         [] (__m128 p)
         {
             const __m128 angle = _mm_mul_ps (_mm_add_ps (p, _mm_set1_ps (0.75f)), _mm_set1_ps (twoPi));
-            return _mm_mul_ps (_mm_add_ps (sinPs (angle), _mm_set1_ps (1.0f)), _mm_set1_ps (0.5f));
+            return _mm_mul_ps (_mm_add_ps (QoFastMath::sin (angle), _mm_set1_ps (1.0f)), _mm_set1_ps (0.5f));
         },
         [] (float p) { return (sinf (twoPi * (p + 0.75f)) + 1.0f) * 0.5f; });
 }
@@ -163,7 +96,7 @@ void ModWaveformGenerator::generateTri (juce::dsp::AudioBlock<float>& block, boo
             const __m128 rising = _mm_mul_ps (p, _mm_set1_ps (2.0f));
             const __m128 falling = _mm_sub_ps (_mm_set1_ps (2.0f), rising);
             const __m128 firstHalf = _mm_cmple_ps (p, _mm_set1_ps (0.5f));
-            return _mm_or_ps (_mm_and_ps (firstHalf, rising), _mm_andnot_ps (firstHalf, falling));
+            return QoFastMath::select (firstHalf, rising, falling);
         },
         [] (float p) { return p <= 0.5f ? 2.0f * p : 2.0f - 2.0f * p; });
 }
@@ -178,12 +111,8 @@ void ModWaveformGenerator::generateUpCurve (juce::dsp::AudioBlock<float>& block,
     shapeInPlace (block, invert,
         [] (__m128 p)
         {
-            const __m128 e = expPs (_mm_sub_ps (_mm_set1_ps (4.3f), _mm_mul_ps (p, _mm_set1_ps (10.0f))));
-            const __m128 denominator = _mm_add_ps (p, e);
-            __m128 reciprocal = _mm_rcp_ps (denominator);
-            // one Newton step brings the estimate to nearly full precision
-            reciprocal = _mm_mul_ps (reciprocal, _mm_sub_ps (_mm_set1_ps (2.0f), _mm_mul_ps (denominator, reciprocal)));
-            return _mm_mul_ps (p, reciprocal);
+            const __m128 e = QoFastMath::exp (_mm_sub_ps (_mm_set1_ps (4.3f), _mm_mul_ps (p, _mm_set1_ps (10.0f))));
+            return _mm_mul_ps (p, QoFastMath::reciprocal (_mm_add_ps (p, e)));
         },
         [] (float p)
         {
@@ -204,8 +133,7 @@ void ModWaveformGenerator::generateUpDown (juce::dsp::AudioBlock<float>& block, 
             const __m128 lateRise = _mm_sub_ps (rise, _mm_set1_ps (lateOffset));
             const __m128 early = _mm_cmplt_ps (p, _mm_set1_ps (0.35f));
             const __m128 late = _mm_cmpge_ps (p, _mm_set1_ps (0.65f));
-            __m128 y = _mm_or_ps (_mm_and_ps (early, rise), _mm_andnot_ps (early, fall));
-            return _mm_or_ps (_mm_and_ps (late, lateRise), _mm_andnot_ps (late, y));
+            return QoFastMath::select (late, lateRise, QoFastMath::select (early, rise, fall));
         },
         [] (float p)
         {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Turns a phase ramp in [0, 1) into one of the eight LFO waveforms, in place on
     channel 0 of a block. Stateless; four samples per SSE step, the last one to three

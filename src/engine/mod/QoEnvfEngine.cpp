@@ -1,13 +1,7 @@
 #include "engine/mod/QoEnvfEngine.h"
 
-QoEnvfEngine::QoEnvfEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+void QoEnvfEngine::prepareBuffers()
 {
-}
-
-void QoEnvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
     workBuffer.setSize (1, (int) spec.maximumBlockSize);
     clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
     follower.prepare (spec);
@@ -15,7 +9,6 @@ void QoEnvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     rmsCoef = 1.0f - std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate));
     delayLine.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
     delayLine.setMaximumDelayInSamples ((int) spec.sampleRate + 1);
-    restart();
 }
 
 void QoEnvfEngine::restart()
@@ -102,20 +95,20 @@ void QoEnvfEngine::applyMeanSquare (int m) noexcept
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
 }
 
-void QoEnvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+int QoEnvfEngine::maxBlockSamples() const noexcept
 {
-    const int m = juce::jmin (numSamplesOf (context), workBuffer.getNumSamples());
-    auto channel = channelBlock (modId, m);
-    if (m <= 0 || channel.getNumChannels() == 0)
-        return;
+    return workBuffer.getNumSamples();
+}
 
+bool QoEnvfEngine::isPowered() const noexcept
+{
+    return modData.envfData[(size_t) index].power;
+}
+
+void QoEnvfEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                                juce::dsp::AudioBlock<float>& channel, int m) noexcept
+{
     const auto& record = modData.envfData[(size_t) index];
-    if (! record.power)
-    {
-        channel.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     readDetectorInput (context, record.sidechain, m);
     delayDetectorInput (m);

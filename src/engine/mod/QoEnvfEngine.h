@@ -10,15 +10,19 @@
 class QoEnvfEngine : public QoModEngineBase
 {
 public:
-    QoEnvfEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
 
 private:
+    void prepareBuffers() override;
+    [[nodiscard]] int maxBlockSamples() const noexcept override;
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     void readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int numSamples) noexcept;
     void delayDetectorInput (int numSamples) noexcept;
     void handleParamMod (const EnvfData& record) noexcept;

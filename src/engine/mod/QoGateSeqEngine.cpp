@@ -1,15 +1,8 @@
 #include "engine/mod/QoGateSeqEngine.h"
 
-QoGateSeqEngine::QoGateSeqEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+void QoGateSeqEngine::prepareBuffers()
 {
-}
-
-void QoGateSeqEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
     clock.prepare (spec);
-    restart();
 }
 
 void QoGateSeqEngine::restart()
@@ -34,22 +27,21 @@ float QoGateSeqEngine::levelOf (const GateSeqData& record, int cell) const noexc
     return juce::jlimit (0.0f, 1.0f, (float) record.cellLevels[(size_t) cell]);
 }
 
-void QoGateSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+void QoGateSeqEngine::whileOff (int) noexcept
 {
-    const int n = numSamplesOf (context);
-    auto channel = channelBlock (modId, n);
-    if (n <= 0 || channel.getNumChannels() == 0)
-        return;
+    curCell = -1;
+    heldLevel = 0.0f;
+}
 
+bool QoGateSeqEngine::isPowered() const noexcept
+{
+    return modData.gateSeqData[(size_t) index].power;
+}
+
+void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                                   juce::dsp::AudioBlock<float>& channel, int n) noexcept
+{
     const auto& record = modData.gateSeqData[(size_t) index];
-    if (! record.power)
-    {
-        channel.clear();
-        curCell = -1;
-        heldLevel = 0.0f;
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     updateSequencerRate (clock.phasor, record);
     if (clock.phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)

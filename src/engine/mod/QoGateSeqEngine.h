@@ -12,16 +12,20 @@
 class QoGateSeqEngine : public QoModEngineBase
 {
 public:
-    QoGateSeqEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
 private:
+    void prepareBuffers() override;
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void whileOff (int numSamples) noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     [[nodiscard]] float levelOf (const GateSeqData& record, int cell) const noexcept;
 
     juce::SharedResourcePointer<GateSeqDirShapeHelper> dirHelper;

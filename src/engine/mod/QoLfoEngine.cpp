@@ -6,19 +6,6 @@ namespace
 constexpr double freeRunLeadBeats = 0.05;
 } // namespace
 
-QoLfoEngine::QoLfoEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse),
-      // tanh (1.5 x) / tanh (1.5): soft saturation with f(1) = 1
-      saturationTable ([] (float x) { return std::tanh (1.5f * x) * 1.1047914f; }, -1.0f, 1.0f, 128)
-{
-}
-
-void QoLfoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoLfoEngine::restart()
 {
     prepareSliders();
@@ -49,20 +36,15 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
     return controls;
 }
 
-void QoLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+bool QoLfoEngine::isPowered() const noexcept
 {
-    const int n = numSamplesOf (context);
-    auto channel = channelBlock (modId, n);
-    if (n <= 0 || channel.getNumChannels() == 0)
-        return;
+    return modData.lfoData[(size_t) index].power;
+}
 
+void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                               juce::dsp::AudioBlock<float>& channel, int n) noexcept
+{
     const auto& record = modData.lfoData[(size_t) index];
-    if (! record.power)
-    {
-        channel.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     updatePhasorRate (phasor, record, seqData.bpm, SharedTable::lfoFreeRate);
     const auto controls = handleParamMod (record);

@@ -11,16 +11,18 @@
 class QoLfoEngine : public QoModEngineBase
 {
 public:
-    QoLfoEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
 private:
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     struct ModulatedControls
     {
         float phaseShift, offset, smooth, output;
@@ -31,5 +33,7 @@ private:
     ModWaveformGenerator waveGen;
     QoSmoother smoother;
     QoSimdPhasor phasor;
-    juce::dsp::LookupTableTransform<float> saturationTable;
+    // tanh (1.5 x) / tanh (1.5): soft saturation with f(1) = 1
+    juce::dsp::LookupTableTransform<float> saturationTable { [] (float x) { return std::tanh (1.5f * x) * 1.1047914f; },
+                                                             -1.0f, 1.0f, 128 };
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** A value that moves linearly to a new target over a fixed number of samples, read one
     step per sample (the rule of juce::SmoothedValue's linear mode): each ramp sample

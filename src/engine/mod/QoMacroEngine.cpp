@@ -1,16 +1,5 @@
 #include "engine/mod/QoMacroEngine.h"
 
-QoMacroEngine::QoMacroEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
-{
-}
-
-void QoMacroEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoMacroEngine::restart()
 {
     prepareSliders();
@@ -51,13 +40,9 @@ bool QoMacroEngine::processMacro (const MacroData& record, QoLinearRamp& smoothe
     return true;
 }
 
-void QoMacroEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+void QoMacroEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                                 juce::dsp::AudioBlock<float>& unitChannels, int m) noexcept
 {
-    const int m = numSamplesOf (context);
-    auto unitChannels = channelsBlock (firstChannel(), macrosPerUnit, m);
-    if (m <= 0 || unitChannels.getNumChannels() == 0)
-        return;
-
     const size_t firstRecord = (size_t) (macrosPerUnit * index);
     const auto& unitRecord = modData.macroData[firstRecord];
     const int macroCount = unitRecord.macroCount;

@@ -10,16 +10,15 @@ class QoMacroEngine : public QoModEngineBase
 public:
     static constexpr int macrosPerUnit = 4;
 
-    QoMacroEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
-
-    [[nodiscard]] int firstChannel() const noexcept { return ModIds::firstMacro + macrosPerUnit * index; }
 
 private:
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     enum Mode { continuous = 0, switched = 1 };
 
     /** Writes macro j into its channel; false when the macro's mode writes nothing. */

@@ -1,16 +1,5 @@
 #include "engine/mod/QoMathEngine.h"
 
-QoMathEngine::QoMathEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
-{
-}
-
-void QoMathEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoMathEngine::restart()
 {
     smoother.prepare (spec);
@@ -51,20 +40,16 @@ void QoMathEngine::combine (float* result, const float* operand, int operation, 
     }
 }
 
-void QoMathEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+bool QoMathEngine::isPowered() const noexcept
 {
-    const int m = numSamplesOf (context);
-    auto channel = channelBlock (modId, m);
-    if (m <= 0 || channel.getNumChannels() == 0)
-        return;
+    return modData.mathData[(size_t) index].power;
+}
 
+void QoMathEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                                juce::dsp::AudioBlock<float>& channel, int m) noexcept
+{
     const auto& record = modData.mathData[(size_t) index];
     float* result = channel.getChannelPointer (0);
-    if (! record.power)
-    {
-        juce::FloatVectorOperations::clear (result, m);
-        return;
-    }
 
     const int lane = record.ctrlSeqTrack;
     if (const float* first = operandChannel (record.source1))

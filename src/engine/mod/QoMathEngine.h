@@ -12,14 +12,16 @@ class QoMathEngine : public QoModEngineBase
 public:
     enum Operation { add = 0, subtract = 1, multiply = 2 };
 
-    QoMathEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
 
 private:
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     /** The channel of an operand source (channel + 1), or nullptr for none or out of range. */
     [[nodiscard]] const float* operandChannel (int source) const noexcept;
     void combine (float* result, const float* operand, int operation, float amount, int numSamples) noexcept;

@@ -10,8 +10,31 @@ constexpr float rateModSpanPerBpm = 0.13333334f;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : modId (id), index (unitIndex), modData (modDataToUse), seqData (seqDataToUse)
+    : modId (id), index (unitIndex), kind (modUnitKind (ModIds::kindOf (id))), modData (modDataToUse), seqData (seqDataToUse)
 {
+}
+
+void QoModEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
+{
+    spec = newSpec;
+    prepareBuffers();
+    restart();
+}
+
+void QoModEngineBase::process (const juce::dsp::ProcessContextReplacing<float>& context)
+{
+    const int numSamples = juce::jmin (numSamplesOf (context), maxBlockSamples());
+    auto outputs = channelsBlock (firstChannel(), numOutputs(), numSamples);
+    if (numSamples <= 0 || outputs.getNumChannels() == 0)
+        return;
+
+    if (! isPowered())
+    {
+        outputs.clear();
+        whileOff (numSamples);
+        return;
+    }
+    processUnit (context, outputs, numSamples);
 }
 
 void QoModEngineBase::prepareSliders() noexcept
@@ -48,11 +71,6 @@ int QoModEngineBase::rampLengthAt (double sampleRate) noexcept
 int QoModEngineBase::numSamplesOf (const juce::dsp::ProcessContextReplacing<float>& context) const noexcept
 {
     return (int) juce::jmin (context.getOutputBlock().getNumSamples(), modSigBlock.getNumSamples());
-}
-
-juce::dsp::AudioBlock<float> QoModEngineBase::channelBlock (int channel, int numSamples) const noexcept
-{
-    return channelsBlock (channel, 1, numSamples);
 }
 
 juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int count, int numSamples) const noexcept

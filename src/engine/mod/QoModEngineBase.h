@@ -1,6 +1,8 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <limits>
 
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
@@ -19,12 +21,19 @@ class ModulatedParamReader;
 
     Engines are built and prepared up front (allocation happens there); the chain calls
     restart() when a unit enters the rack, which returns the engine to its freshly
-    prepared state without allocating. */
+    prepared state without allocating.
+
+    The base runs the part every engine shares: prepare keeps the spec, lets the engine
+    size its buffers and restarts it; process finds the samples and the unit's output
+    channels, clears them while the unit is off, and otherwise hands them to processUnit. */
 class QoModEngineBase : public juce::dsp::ProcessorBase
 {
 public:
     QoModEngineBase (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
     ~QoModEngineBase() override = default;
+
+    void prepare (const juce::dsp::ProcessSpec& newSpec) final;
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) final;
 
     /** The state right after prepare, without allocating; audio thread. */
     virtual void restart() = 0;
@@ -42,6 +51,9 @@ public:
     void setModSigBlock (const juce::dsp::AudioBlock<float>& block) noexcept { modSigBlock = block; }
     [[nodiscard]] ModId getModId() const noexcept { return modId; }
     [[nodiscard]] int getIndex() const noexcept { return index; }
+    /** The unit's first channel of the signal block and how many it feeds, from its kind. */
+    [[nodiscard]] int firstChannel() const noexcept { return kind.firstId + kind.outputsPerUnit * index; }
+    [[nodiscard]] int numOutputs() const noexcept { return kind.outputsPerUnit; }
 
     /** A control plus its modulation, kept inside the open range (0, 1) that the curve
         tables and smoothing laws expect. */
@@ -51,6 +63,19 @@ public:
     }
 
 protected:
+    /** Sizes what follows the stored spec (buffers, delay lines, clocks); prepare calls it
+        before restart. May allocate. */
+    virtual void prepareBuffers() {}
+    /** The unit's power switch; a unit that is off writes zeros. */
+    [[nodiscard]] virtual bool isPowered() const noexcept { return true; }
+    /** Runs instead of processUnit for a block while the unit is off. */
+    virtual void whileOff (int /*numSamples*/) noexcept {}
+    /** The longest block the engine's own buffers take; longer blocks write their start. */
+    [[nodiscard]] virtual int maxBlockSamples() const noexcept { return std::numeric_limits<int>::max(); }
+    /** Writes numSamples (at least 1) samples of the unit's output channels. */
+    virtual void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                              juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept = 0;
+
     /** Silences the output level and the lane gain and sets their ramp lengths from the stored spec. */
     void prepareSliders() noexcept;
     /** Ends both gain ramps at their targets. */
@@ -61,8 +86,6 @@ protected:
 
     /** Samples this block writes: the context's length, never beyond the signal block. */
     [[nodiscard]] int numSamplesOf (const juce::dsp::ProcessContextReplacing<float>& context) const noexcept;
-    /** One channel of the signal block, numSamples long. */
-    [[nodiscard]] juce::dsp::AudioBlock<float> channelBlock (int channel, int numSamples) const noexcept;
     /** Channels first .. first + count - 1 of the signal block, numSamples long. */
     [[nodiscard]] juce::dsp::AudioBlock<float> channelsBlock (int first, int count, int numSamples) const noexcept;
 
@@ -133,6 +156,7 @@ protected:
 
     const ModId modId;
     const int index;
+    const ModUnitKind& kind;
     juce::dsp::ProcessSpec spec { 0.0, 0, 0 };
     juce::dsp::AudioBlock<float> modSigBlock;
     ModDataHandler& modData;

@@ -1,16 +1,5 @@
 #include "engine/mod/QoRndEngine.h"
 
-QoRndEngine::QoRndEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
-{
-}
-
-void QoRndEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoRndEngine::restart()
 {
     prepareSliders();
@@ -60,22 +49,27 @@ void QoRndEngine::drawNewValue() noexcept
     drawHoldoff = minSamplesBetweenDraws;
 }
 
-void QoRndEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+void QoRndEngine::countDownHoldoff (int numSamples) noexcept
 {
-    const int n = numSamplesOf (context);
-    auto channel = channelBlock (modId, n);
-    if (n <= 0 || channel.getNumChannels() == 0)
-        return;
+    drawHoldoff = juce::jmax (0, drawHoldoff - numSamples);
+}
 
-    drawHoldoff = juce::jmax (0, drawHoldoff - n);
+void QoRndEngine::whileOff (int numSamples) noexcept
+{
+    countDownHoldoff (numSamples);
+}
+
+bool QoRndEngine::isPowered() const noexcept
+{
+    return modData.rndData[(size_t) index].power;
+}
+
+void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                               juce::dsp::AudioBlock<float>& channel, int n) noexcept
+{
+    countDownHoldoff (n);
 
     const auto& record = modData.rndData[(size_t) index];
-    if (! record.power)
-    {
-        channel.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     const bool linear = record.linear;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);

@@ -10,21 +10,26 @@
 class QoRndEngine : public QoModEngineBase
 {
 public:
-    QoRndEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
     static constexpr int minSamplesBetweenDraws = 512;
 
 private:
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void whileOff (int numSamples) noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     void handleParamMod (const RndData& record) noexcept;
     void writeCurrentValue (float* data, int numSamples, bool linear) noexcept;
     void drawNewValue() noexcept;
+    /** The draw hold-off counts samples whether the unit is on or off. */
+    void countDownHoldoff (int numSamples) noexcept;
 
     QoLinearRamp glide;
     float lastPhase = 0.0f;

@@ -4,16 +4,16 @@
 #include "dsp/QoSwinger.h"
 #include "dsp/SharedTable.h"
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include <cstdint>
 
-// The 16-step cycle shared by the step sequencer, the gate sequencer and the
-// control sequencer: a phasor runs once per 16 steps, its phase is swung so
-// that the first step of every pair lasts longer (or shorter) than the second,
-// and each block reports whether a new step began and at which sample. Each
-// wrap of the cycle adds 16 to the step count, so a sequence of any length
-// keeps its place across cycles.
+/** The 16-step cycle shared by the step sequencer, the gate sequencer and the
+    control sequencer: a phasor runs once per 16 steps, its phase is swung so
+    that the first step of every pair lasts longer (or shorter) than the second,
+    and each block reports whether a new step began and at which sample. Each
+    wrap of the cycle adds 16 to the step count, so a sequence of any length
+    keeps its place across cycles. */
 class QoSeqStepClock
 {
 public:

@@ -13,17 +13,6 @@ float unitRange (float v) noexcept
 }
 } // namespace
 
-QoShaperEngine::QoShaperEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
-{
-}
-
-void QoShaperEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoShaperEngine::restart()
 {
     prepareSliders();
@@ -107,20 +96,15 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
     }
 }
 
-void QoShaperEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+bool QoShaperEngine::isPowered() const noexcept
 {
-    const int n = numSamplesOf (context);
-    auto channel = channelBlock (modId, n);
-    if (n <= 0 || channel.getNumChannels() == 0)
-        return;
+    return modData.shaperData[(size_t) index].power;
+}
 
+void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                                  juce::dsp::AudioBlock<float>& channel, int n) noexcept
+{
     auto& record = modData.shaperData[(size_t) index];
-    if (! record.power)
-    {
-        channel.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     const bool bipolar = record.bipolar;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::slowFreeRate);

@@ -13,12 +13,10 @@
 class QoShaperEngine : public QoModEngineBase
 {
 public:
-    QoShaperEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
@@ -26,6 +24,10 @@ public:
     void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
 
 private:
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     /** The segment [start, end) holding a phase; fromStart picks the first segment. */
     static void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
                                     const ShaperPointList& points, bool fromStart) noexcept;

@@ -1,15 +1,8 @@
 #include "engine/mod/QoStepSeqEngine.h"
 
-QoStepSeqEngine::QoStepSeqEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
+void QoStepSeqEngine::prepareBuffers()
 {
-}
-
-void QoStepSeqEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
     clock.prepare (spec);
-    restart();
 }
 
 void QoStepSeqEngine::restart()
@@ -93,20 +86,20 @@ int QoStepSeqEngine::beginStep (const StepSeqData& record, int firstNewSample, i
     return renderFrom;
 }
 
-void QoStepSeqEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+int QoStepSeqEngine::maxBlockSamples() const noexcept
 {
-    const int n = juce::jmin (numSamplesOf (context), clock.getCapacity());
-    auto channel = channelBlock (modId, n);
-    if (n <= 0 || channel.getNumChannels() == 0)
-        return;
+    return clock.getCapacity();
+}
 
+bool QoStepSeqEngine::isPowered() const noexcept
+{
+    return modData.stepSeqData[(size_t) index].power;
+}
+
+void QoStepSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                                   juce::dsp::AudioBlock<float>& channel, int n) noexcept
+{
     auto& record = modData.stepSeqData[(size_t) index];
-    if (! record.power)
-    {
-        channel.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     updateSequencerRate (clock.phasor, record);
     handleParamMod (record);

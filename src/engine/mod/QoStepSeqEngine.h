@@ -13,15 +13,19 @@
 class QoStepSeqEngine : public QoModEngineBase
 {
 public:
-    QoStepSeqEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void syncToHost (double ppq) override;
 
 private:
+    void prepareBuffers() override;
+    [[nodiscard]] int maxBlockSamples() const noexcept override;
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     static constexpr int numSteps = StepSeqData::numSteps;
 
     void handleParamMod (const StepSeqData& record) noexcept;

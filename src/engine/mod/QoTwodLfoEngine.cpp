@@ -1,16 +1,5 @@
 #include "engine/mod/QoTwodLfoEngine.h"
 
-QoTwodLfoEngine::QoTwodLfoEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
-{
-}
-
-void QoTwodLfoEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoTwodLfoEngine::restart()
 {
     prepareSliders();
@@ -36,20 +25,15 @@ float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
     return limitedControl (record.size.value + firstSlotModulationOf (record.size));
 }
 
-void QoTwodLfoEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+bool QoTwodLfoEngine::isPowered() const noexcept
 {
-    const int n = numSamplesOf (context);
-    auto outputs = channelsBlock (ModIds::firstTwodLfo + 2 * index, 2, n);
-    if (n <= 0 || outputs.getNumChannels() == 0)
-        return;
+    return modData.twodLfoData[(size_t) index].power;
+}
 
+void QoTwodLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                                   juce::dsp::AudioBlock<float>& outputs, int n) noexcept
+{
     const auto& record = modData.twodLfoData[(size_t) index];
-    if (! record.power)
-    {
-        outputs.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     const int figure = record.figure;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);

@@ -11,16 +11,18 @@
 class QoTwodLfoEngine : public QoModEngineBase
 {
 public:
-    QoTwodLfoEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
 private:
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     // Sets the Shape glide's target and returns the modulated Size.
     float handleParamMod (const TwodLfoData& record) noexcept;
 

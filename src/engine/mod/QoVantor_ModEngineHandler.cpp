@@ -98,11 +98,11 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
     if (previousLength > 0)
         prepareModSigBlks (previousLength, n);
 
-    for (int i = 0; i < numUnits; ++i)
-        units[(size_t) i]->process (context);
+    for (auto* unit : units)
+        unit->process (context);
     forgetHeldUnitChannels();
-    for (int i = 0; i < numUnits; ++i)
-        units[(size_t) i]->updateDispSig();
+    for (auto* unit : units)
+        unit->updateDispSig();
 }
 
 void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSamples) noexcept
@@ -128,19 +128,13 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
 
 void QoVantor_ModEngineHandler::forgetHeldUnitChannels() noexcept
 {
-    for (int i = 0; i < numUnits; ++i)
+    for (const auto* unit : units)
     {
-        const auto* unit = units[(size_t) i];
         const auto& kind = modUnitKind (ModIds::kindOf (unit->getModId()));
         const int first = kind.firstId + unit->getIndex() * kind.outputsPerUnit;
         for (int channel = first; channel < first + kind.outputsPerUnit && channel < ModIds::numSources; ++channel)
             heldSamples[(size_t) channel] = 0;
     }
-}
-
-bool QoVantor_ModEngineHandler::isRunning (const QoModEngineBase* engine) const noexcept
-{
-    return std::find (units.begin(), units.begin() + numUnits, engine) != units.begin() + numUnits;
 }
 
 void QoVantor_ModEngineHandler::updateModChain() noexcept
@@ -149,23 +143,10 @@ void QoVantor_ModEngineHandler::updateModChain() noexcept
     if (! modData.takeChangedRackOrder (order))
         return; // unchanged, or a writer holds the order: the next block takes it
 
-    std::array<QoModEngineBase*, maxUnits> newUnits {};
-    int newCount = 0;
-    for (const ModId id : order)
-    {
-        // identifiers without an engine (second outputs, hand-edited states) create nothing
-        if (! ModIds::isValid (id) || newCount == maxUnits)
-            continue;
-        auto* engine = engines[(size_t) id].get();
-        if (engine == nullptr || std::find (newUnits.begin(), newUnits.begin() + newCount, engine) != newUnits.begin() + newCount)
-            continue;
-        if (! isRunning (engine))
-            engine->restart();
-        newUnits[(size_t) newCount++] = engine;
-    }
-
-    units = newUnits;
-    numUnits = newCount;
+    // identifiers without an engine (second outputs, hand-edited states) create nothing
+    units.rebuild (
+        order, [this] (ModId id) { return ModIds::isValid (id) ? engines[(size_t) id].get() : nullptr; },
+        [] (QoModEngineBase& entering) { entering.restart(); });
 }
 
 void QoVantor_ModEngineHandler::updateUnitBiStates() noexcept
@@ -176,7 +157,7 @@ void QoVantor_ModEngineHandler::updateUnitBiStates() noexcept
 
 const QoModEngineBase* QoVantor_ModEngineHandler::getUnit (int position) const noexcept
 {
-    return position >= 0 && position < numUnits ? units[(size_t) position] : nullptr;
+    return units.at (position);
 }
 
 const QoModEngineBase* QoVantor_ModEngineHandler::getEngine (ModId id) const noexcept

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 #include "data/ModId.h"
+#include "engine/UnitChain.h"
 
 class GateCtrlSeqData;
 class ModDataHandler;
@@ -38,7 +39,7 @@ public:
     void updateUnitBiStates() noexcept;
 
     /** The running units in order, for tests and displays. */
-    [[nodiscard]] int getNumUnits() const noexcept { return numUnits; }
+    [[nodiscard]] int getNumUnits() const noexcept { return units.size(); }
     [[nodiscard]] const QoModEngineBase* getUnit (int position) const noexcept;
     /** The engine of a unit identifier (running or not), nullptr for an identifier without one. */
     [[nodiscard]] const QoModEngineBase* getEngine (ModId id) const noexcept;
@@ -48,7 +49,6 @@ public:
 private:
     /** Holds every channel's first numSamples samples at its last sample of the previous block. */
     void prepareModSigBlks (int previousLength, int numSamples) noexcept;
-    [[nodiscard]] bool isRunning (const QoModEngineBase* engine) const noexcept;
     /** Marks the channels of the running units as written. */
     void forgetHeldUnitChannels() noexcept;
 
@@ -58,8 +58,7 @@ private:
     juce::dsp::AudioBlock<float> modSigBlock;
 
     std::array<std::unique_ptr<QoModEngineBase>, ModIds::numSources> engines; // by unit ModId
-    std::array<QoModEngineBase*, maxUnits> units {};
-    int numUnits = 0;
+    UnitChain<QoModEngineBase, maxUnits> units;
     // Leading samples of each channel known to hold one value since it was last held or
     // cleared: a channel no running unit writes is held once, not on every block.
     std::array<int, ModIds::numSources> heldSamples {};

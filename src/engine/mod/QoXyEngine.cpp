@@ -8,19 +8,6 @@ float padTarget (float position) noexcept
 }
 } // namespace
 
-QoXyEngine::QoXyEngine (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : QoModEngineBase (id, unitIndex, modDataToUse, seqDataToUse)
-{
-    smootherX.setCurrentAndTarget (0.5f);
-    smootherY.setCurrentAndTarget (0.5f);
-}
-
-void QoXyEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
-{
-    spec = newSpec;
-    restart();
-}
-
 void QoXyEngine::restart()
 {
     for (auto* smoother : { &smootherX, &smootherY })
@@ -45,20 +32,15 @@ void QoXyEngine::handleParamMod (const XyData& record) noexcept
     smootherY.setTarget (padTarget (record.y.value + modulationOf (record.y)));
 }
 
-void QoXyEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
+bool QoXyEngine::isPowered() const noexcept
 {
-    const int m = numSamplesOf (context);
-    auto channels = channelsBlock (firstChannel(), 2, m);
-    if (m <= 0 || channels.getNumChannels() == 0)
-        return;
+    return modData.xyData[(size_t) index].power;
+}
 
+void QoXyEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
+                              juce::dsp::AudioBlock<float>& channels, int m) noexcept
+{
     const auto& record = modData.xyData[(size_t) index];
-    if (! record.power)
-    {
-        channels.clear();
-        return;
-    }
-
     const int lane = record.ctrlSeqTrack;
     handleParamMod (record);
     smootherX.fill (channels.getChannelPointer (0), m);

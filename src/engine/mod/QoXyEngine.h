@@ -7,18 +7,17 @@
 class QoXyEngine : public QoModEngineBase
 {
 public:
-    QoXyEngine (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
+    using QoModEngineBase::QoModEngineBase;
 
-    void prepare (const juce::dsp::ProcessSpec& spec) override;
     void restart() override;
     void reset() override;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void updateDispSig() override;
 
-    /** The first of the unit's two channels. */
-    [[nodiscard]] int firstChannel() const noexcept { return ModIds::firstXy + 2 * index; }
-
 private:
+    [[nodiscard]] bool isPowered() const noexcept override;
+    void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
+                      juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
+
     void handleParamMod (const XyData& record) noexcept;
 
     QoLinearRamp smootherX, smootherY; // in -1..+1 before the final halving

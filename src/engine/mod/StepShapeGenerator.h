@@ -3,7 +3,7 @@
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/SharedTable.h"
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
 
 /** Draws the shape of one run of the step sequencer: a one-shot ramp from the
     run's start phase to 0.9999 across the run's steps, read through one of six

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include <juce_dsp/juce_dsp.h>
+#include <juce_graphics/juce_graphics.h>
 
-// The six closed figures of the two-dimensional LFO. The engine turns a phase
-// ramp into X/Y signals with them, and the editor draws the same curves as
-// paths, so the picture shows exactly the path the signal follows.
-//
-// A figure is a point (X, Y) in [-1, 1]^2 of the angle theta = 2 pi x and a
-// control c = shape * K(figure); c shifts the phases of the figure's terms.
+/** The six closed figures of the two-dimensional LFO. The engine turns a phase
+    ramp into X/Y signals with them, and the editor draws the same curves as
+    paths, so the picture shows exactly the path the signal follows.
+
+    A figure is a point (X, Y) in [-1, 1]^2 of the angle theta = 2 pi x and a
+    control c = shape * K(figure); c shifts the phases of the figure's terms. */
 class TwodLfoShapeHelper
 {
 public:

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "unit/support/AllocationCounter.h"
 #include "data/ModDataHandler.h"
 
 #include <functional>

@@ -1,4 +1,5 @@
 #include "dsp/QoLadderFilter.h"
+#include "unit/support/StereoSignal.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -8,35 +9,8 @@ using Mode = juce::dsp::LadderFilterMode;
 
 juce::dsp::ProcessSpec specAt (double rate) { return { rate, 512, 2 }; }
 
-struct Stereo
-{
-    explicit Stereo (size_t n, float value = 0.0f) : left (n, value), right (n, value) {}
-
-    juce::dsp::AudioBlock<float> block()
-    {
-        channels[0] = left.data();
-        channels[1] = right.data();
-        return { channels, 2, left.size() };
-    }
-
-    std::vector<float> left, right;
-    float* channels[2] {};
-};
-
-Stereo noise (size_t n, float gain, int seed)
-{
-    Stereo s (n);
-    juce::Random random (seed);
-    for (size_t i = 0; i < n; ++i)
-    {
-        s.left[i] = gain * (random.nextFloat() * 2.0f - 1.0f);
-        s.right[i] = gain * (random.nextFloat() * 2.0f - 1.0f);
-    }
-    return s;
-}
-
 template <typename Filter>
-void run (Filter& filter, Stereo& s)
+void run (Filter& filter, StereoSignal& s)
 {
     auto block = s.block();
     filter.process (juce::dsp::ProcessContextReplacing<float> (block));
@@ -60,7 +34,7 @@ TEST (QoLadderFilter, withoutOffsetMatchesJucesLadderInEveryMode)
         ours.prepare (specAt (48000.0));
         juces.prepare (specAt (48000.0));
 
-        auto a = noise (2048, 0.8f, m);
+        auto a = StereoSignal::noise (2048, 0.8f, m);
         auto b = a;
         run (ours, a);
         run (juces, b);
@@ -68,7 +42,7 @@ TEST (QoLadderFilter, withoutOffsetMatchesJucesLadderInEveryMode)
         // The resonance ramps alike in both.
         ours.setResonance (0.9f);
         juces.setResonance (0.9f);
-        auto c = noise (4096, 0.8f, m + 10);
+        auto c = StereoSignal::noise (4096, 0.8f, m + 10);
         auto d = c;
         run (ours, c);
         run (juces, d);
@@ -130,7 +104,7 @@ TEST (QoLadderFilter, saturatesBeyondTheTableAndSameModeKeepsStatesWhileANewMode
         QoLadderFilter<float> filter;
         filter.prepare (specAt (48000.0));
         filter.setCutoffFrequencyHz (5000.0f, 0.0f);
-        Stereo s (1, x);
+        StereoSignal s (1, x);
         run (filter, s);
         return s.left[0];
     };
@@ -140,17 +114,17 @@ TEST (QoLadderFilter, saturatesBeyondTheTableAndSameModeKeepsStatesWhileANewMode
     QoLadderFilter<float> filter;
     filter.prepare (specAt (48000.0));
     filter.setCutoffFrequencyHz (500.0f, 0.0f);
-    Stereo impulse (64);
+    StereoSignal impulse (64);
     impulse.left[0] = 1.0f;
     run (filter, impulse);
 
     filter.setMode (Mode::LPF12);   // the current mode
-    Stereo tail (64);
+    StereoSignal tail (64);
     run (filter, tail);
     EXPECT_NE (tail.left[10], 0.0f);
 
     filter.setMode (Mode::HPF24);
-    Stereo silent (64);
+    StereoSignal silent (64);
     run (filter, silent);
     EXPECT_EQ (silent.left, std::vector<float> (64, 0.0f));
 }
@@ -162,7 +136,7 @@ TEST (QoLadderFilter, disabledOrBypassedPassesTheBlockUnchanged)
         QoLadderFilter<float> filter;
         filter.prepare (specAt (48000.0));
         filter.setEnabled (bypass);
-        auto s = noise (256, 1.0f, 3);
+        auto s = StereoSignal::noise (256, 1.0f, 3);
         const auto original = s.left;
         auto block = s.block();
         juce::dsp::ProcessContextReplacing<float> context (block);
@@ -183,7 +157,7 @@ TEST (QoLadderFilter, staysFiniteAtEveryRateAtFullResonanceAndDrive)
             filter.setCutoffFrequencyHz (hz, 1.5f);
             filter.setResonance (1.0f);
             filter.setDrive (10.0f);
-            auto s = noise (8192, 20.0f, (int) hz);
+            auto s = StereoSignal::noise (8192, 20.0f, (int) hz);
             run (filter, s);
             for (size_t i = 0; i < s.left.size(); ++i)
                 ASSERT_TRUE (std::isfinite (s.left[i]) && std::isfinite (s.right[i]) && std::abs (s.left[i]) < 100.0f) << rate << " " << hz;

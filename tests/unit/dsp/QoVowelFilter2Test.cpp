@@ -1,32 +1,10 @@
 #include "dsp/QoVowelFilter2.h"
+#include "unit/support/StereoSignal.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace
 {
-struct Stereo
-{
-    Stereo (size_t n, int seed) : left (n), right (n)
-    {
-        juce::Random random (seed);
-        for (size_t i = 0; i < n; ++i)
-        {
-            left[i] = random.nextFloat() * 2.0f - 1.0f;
-            right[i] = random.nextFloat() * 2.0f - 1.0f;
-        }
-    }
-
-    juce::dsp::AudioBlock<float> block()
-    {
-        channels[0] = left.data();
-        channels[1] = right.data();
-        return { channels, 2, left.size() };
-    }
-
-    std::vector<float> left, right;
-    float* channels[2] {};
-};
-
 std::array<float, 3> centreTargets (const QoVowelFilter2& filter)
 {
     return { filter.getBand (0).getCutoffTarget(), filter.getBand (1).getCutoffTarget(), filter.getBand (2).getCutoffTarget() };
@@ -105,14 +83,13 @@ TEST (QoVowelFilter2, outputIsPointFourTimesTheSumOfItsBands)
 
     for (int blockIndex = 0; blockIndex < 20; ++blockIndex)
     {
-        Stereo signal (256, blockIndex), expected (256, blockIndex);
-        Stereo sum (256, 0);
-        std::fill (sum.left.begin(), sum.left.end(), 0.0f);
-        std::fill (sum.right.begin(), sum.right.end(), 0.0f);
+        auto signal = StereoSignal::noise (256, 1.0f, blockIndex);
+        auto expected = StereoSignal::noise (256, 1.0f, blockIndex);
+        StereoSignal sum (256);
 
         for (auto& band : reference)
         {
-            Stereo out (256, 0);
+            auto out = StereoSignal::noise (256, 1.0f, 0);
             auto outBlock = out.block();
             band.processBlock (expected.block(), outBlock);
             sum.block().add (outBlock);
@@ -140,7 +117,7 @@ TEST (QoVowelFilter2, staysFiniteAtEveryRateAndSplitsOversizedBlocks)
         for (int blockIndex = 0; blockIndex < 50; ++blockIndex)
         {
             filter.setVowel (0, 2, true, { 1, 2, 0 }, (float) blockIndex / 50.0f);
-            Stereo s (300, blockIndex);   // longer than prepared
+            auto s = StereoSignal::noise (300, 1.0f, blockIndex); // longer than prepared
             auto block = s.block();
             filter.process (juce::dsp::ProcessContextReplacing<float> (block));
             for (size_t i = 0; i < s.left.size(); ++i)

@@ -9,7 +9,7 @@ struct Panel : QoGuiBase
 };
 } // namespace
 
-TEST (ColorTheme, DerivedShadesHoldTheirValues)
+TEST (ColorTheme, derivedShadesHoldTheirValues)
 {
     juce::SharedResourcePointer<QoVantor_ColorTheme> theme;
 
@@ -37,7 +37,7 @@ TEST (ColorTheme, DerivedShadesHoldTheirValues)
     EXPECT_DOUBLE_EQ (theme->knobVelocityOffset, 0.033);
 }
 
-TEST (ColorTheme, PanelsShareOneRecordAndANewOneIsBuiltAfterTheLastGoes)
+TEST (ColorTheme, panelsShareOneRecordAndANewOneIsBuiltAfterTheLastGoes)
 {
     auto first = std::make_unique<Panel>();
     auto second = std::make_unique<Panel>();

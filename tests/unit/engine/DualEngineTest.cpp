@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 #include "engine/Filter_DualEngine.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct DualRig : EngineTestRig
 };
 } // namespace
 
-TEST (DualEngine, DefaultsAreTwoOpenLowPassUnitsInSeries)
+TEST (DualEngine, defaultsAreTwoOpenLowPassUnitsInSeries)
 {
     DualRig rig;
     for (const double hz : { 100.0, 1000.0, 8000.0 })
@@ -31,7 +31,7 @@ TEST (DualEngine, DefaultsAreTwoOpenLowPassUnitsInSeries)
             EXPECT_NEAR (rig.gainAt (hz, ch), driveZeroGain * driveZeroGain, 0.02f) << hz << " Hz, channel " << ch;
 }
 
-TEST (DualEngine, RoutingAndUnitSwitchesSetHowManyDriveStagesTheSignalMeets)
+TEST (DualEngine, routingAndUnitSwitchesSetHowManyDriveStagesTheSignalMeets)
 {
     struct Case { int routing; bool firstOn, secondOn; float gain; };
     const Case cases[] {
@@ -50,7 +50,7 @@ TEST (DualEngine, RoutingAndUnitSwitchesSetHowManyDriveStagesTheSignalMeets)
     }
 }
 
-TEST (DualEngine, CutoffShiftAndStereoOffsetMoveTheCorners)
+TEST (DualEngine, cutoffShiftAndStereoOffsetMoveTheCorners)
 {
     // One SVF unit: corner at twice the table's 20 * 1100^x Hz.
     const auto corner = [] (double x) { return 2.0 * 20.0 * std::pow (1100.0, x); };
@@ -72,7 +72,7 @@ TEST (DualEngine, CutoffShiftAndStereoOffsetMoveTheCorners)
     }
 }
 
-TEST (DualEngine, UndampedSvfAndLadderAtFullResonanceStayFinite)
+TEST (DualEngine, undampedSvfAndLadderAtFullResonanceStayFinite)
 {
     for (const int kind : { 0, 1 })
     {
@@ -91,7 +91,7 @@ TEST (DualEngine, UndampedSvfAndLadderAtFullResonanceStayFinite)
     }
 }
 
-TEST (DualEngine, DisplayListsTheCoefficientsOfTheUnitsThatAreOn)
+TEST (DualEngine, displayListsTheCoefficientsOfTheUnitsThatAreOn)
 {
     struct Case { bool firstOn, secondOn; size_t size; float tail; };
     const Case cases[] { { true, true, 12u, -1.0f }, { true, false, 7u, 0.0f }, { false, true, 7u, 1.0f }, { false, false, 0u, -1.0f } };

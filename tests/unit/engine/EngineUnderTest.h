@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 
 /** One main-filter engine on its own, reading the data handlers of a test rig, prepared
     for stereo at the rig's rate and maximum block size. */

@@ -42,7 +42,7 @@ juce::AudioBuffer<float> freshOutput (int type, int start, int length)
 }
 } // namespace
 
-TEST (FilterTypeSwitch, EachEngineEntersAsIfFreshlyLoadedAndReturnsWithoutStaleSound)
+TEST (FilterTypeSwitch, eachEngineEntersAsIfFreshlyLoadedAndReturnsWithoutStaleSound)
 {
     // The first visit of a type sounds exactly like that engine freshly prepared: its
     // own fade-ins (crossover gates, formant weights, resonator level) and glides, no state from before.
@@ -95,7 +95,7 @@ TEST (FilterTypeSwitch, EachEngineEntersAsIfFreshlyLoadedAndReturnsWithoutStaleS
     }
 }
 
-TEST (FilterTypeSwitch, EnginesStayFiniteAndBelowNyquistFromLowToHighRates)
+TEST (FilterTypeSwitch, enginesStayFiniteAndBelowNyquistFromLowToHighRates)
 {
     // Every control at the end that drives an engine hardest, fed loud noise.
     const std::pair<const char*, float> extremes[] {

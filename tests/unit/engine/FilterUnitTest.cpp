@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 #include "engine/Filter_EngineHandler.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ juce::AudioBuffer<float> toneBuffer (int numSamples)
 }
 } // namespace
 
-TEST (MainFilterUnit, ReportedLatencyIsTheOutputsRealDelayForEveryFilterType)
+TEST (MainFilterUnit, reportedLatencyIsTheOutputsRealDelayForEveryFilterType)
 {
     struct Case { int filterType; bool oversampled; };
     const Case cases[] { { 0, true }, { 1, false }, { 2, true }, { 3, false }, { 4, false }, { 5, false }, { 9, true }, { -1, true } };
@@ -51,7 +51,7 @@ TEST (MainFilterUnit, ReportedLatencyIsTheOutputsRealDelayForEveryFilterType)
     }
 }
 
-TEST (MainFilterUnit, LatencyFollowsFilterTypeChanges)
+TEST (MainFilterUnit, latencyFollowsFilterTypeChanges)
 {
     EngineTestRig rig;
     const auto svfLatency = rig.engine.getLatencySamples();
@@ -67,7 +67,7 @@ TEST (MainFilterUnit, LatencyFollowsFilterTypeChanges)
     }
 }
 
-TEST (MainFilterUnit, PartialMixAddsDryAndWetInPhase)
+TEST (MainFilterUnit, partialMixAddsDryAndWetInPhase)
 {
     // Open filter, equal mix: dry and wet add with the 3 dB rule, no comb-filter notches.
     for (const int filterType : { 0, 2 })
@@ -87,7 +87,7 @@ TEST (MainFilterUnit, PartialMixAddsDryAndWetInPhase)
     }
 }
 
-TEST (MainFilterUnit, PowerOffGivesTheInputDelayedByTheLatency)
+TEST (MainFilterUnit, powerOffGivesTheInputDelayedByTheLatency)
 {
     EngineTestRig rig;
     rig.set ("A0_f0", 1.0f);
@@ -101,7 +101,7 @@ TEST (MainFilterUnit, PowerOffGivesTheInputDelayedByTheLatency)
         ASSERT_NEAR (out.getSample (1, i), input.getSample (1, i - latency), 1.0e-5f) << i;
 }
 
-TEST (MainFilterUnit, PowerOffStartsTheCopyWithAnEightMillisecondFadeIn)
+TEST (MainFilterUnit, powerOffStartsTheCopyWithAnEightMillisecondFadeIn)
 {
     EngineTestRig rig;
     rig.set ("A0_a0", 0.0f);
@@ -113,7 +113,7 @@ TEST (MainFilterUnit, PowerOffStartsTheCopyWithAnEightMillisecondFadeIn)
     EXPECT_NEAR (out.getSample (0, 1000), 0.5f, 1.0e-4f);
 }
 
-TEST (MainFilterUnit, MixOfZeroStillLetsOneMillionthOfTheWetSignalThrough)
+TEST (MainFilterUnit, mixOfZeroStillLetsOneMillionthOfTheWetSignalThrough)
 {
     EngineTestRig rig;
     rig.set ("A0_f0", 0.0f);
@@ -127,7 +127,7 @@ TEST (MainFilterUnit, MixOfZeroStillLetsOneMillionthOfTheWetSignalThrough)
         EXPECT_NEAR (out.getSample (0, i), dryGain * input.getSample (0, i - latency), 1.0e-5f);
 }
 
-TEST (MainFilterUnit, PanAndLevelActOnTheFilteredSignal)
+TEST (MainFilterUnit, panAndLevelActOnTheFilteredSignal)
 {
     struct Case { float pan, level, left, right; };
     const Case cases[] {
@@ -154,7 +154,7 @@ TEST (MainFilterUnit, PanAndLevelActOnTheFilteredSignal)
     }
 }
 
-TEST (MainFilterUnit, LaneSwitchingFollowsTheLaneRecordOnlyWhileTheSequencerIsOn)
+TEST (MainFilterUnit, laneSwitchingFollowsTheLaneRecordOnlyWhileTheSequencerIsOn)
 {
     struct Case { bool sequencerOn; int track; bool filtered; };
     const Case cases[] { { false, 3, true }, { true, 0, true }, { true, 3, false }, { true, 17, true } };
@@ -176,7 +176,7 @@ TEST (MainFilterUnit, LaneSwitchingFollowsTheLaneRecordOnlyWhileTheSequencerIsOn
     }
 }
 
-TEST (MainFilterUnit, LaneRecordSwitchesAtItsSampleOffsetLimitedToTheBlock)
+TEST (MainFilterUnit, laneRecordSwitchesAtItsSampleOffsetLimitedToTheBlock)
 {
     // The unit alone, so a lane record can be handed to it. Both ramps start at 0: before
     // the offset nothing passes, from it the filter path's input rises by 1/384 per sample

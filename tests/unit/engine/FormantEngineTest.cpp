@@ -63,7 +63,7 @@ float threeBandGain (const std::array<float, 3>& centres, const std::array<float
 }
 } // namespace
 
-TEST (FormantEngine, PadPointBlendsTheFourVowelFilters)
+TEST (FormantEngine, padPointBlendsTheFourVowelFilters)
 {
     struct Case { float x, y; std::array<float, 4> weights; };
     const Case cases[] {
@@ -83,7 +83,7 @@ TEST (FormantEngine, PadPointBlendsTheFourVowelFilters)
     }
 }
 
-TEST (FormantEngine, CornerFilterSoundsItsVowel)
+TEST (FormantEngine, cornerFilterSoundsItsVowel)
 {
     // The point at (0, 1) gives filter 0 a weight of 0.996; the output is then
     // 0.996 x 1.8 x 0.4 x the sum of the vowel's three bands. Source 1 is held at the
@@ -124,7 +124,7 @@ TEST (FormantEngine, CornerFilterSoundsItsVowel)
     }
 }
 
-TEST (FormantEngine, MorphHalfwayBetweenTwoVowelsBlendsTheirFormants)
+TEST (FormantEngine, morphHalfwayBetweenTwoVowelsBlendsTheirFormants)
 {
     FormantRig rig;
     rig.placePoint (0.0f, 1.0f);
@@ -146,7 +146,7 @@ TEST (FormantEngine, MorphHalfwayBetweenTwoVowelsBlendsTheirFormants)
     EXPECT_NEAR (rig.gainAt (centres[0], 0, 0.001f, 48000), expected, 0.03f * expected);
 }
 
-TEST (FormantEngine, OutputGainSpansTwelveDecibelsEitherWay)
+TEST (FormantEngine, outputGainSpansTwelveDecibelsEitherWay)
 {
     struct Case { float control, gain; };
     for (const auto& c : { Case { 0.0f, 0.25119f }, Case { 1.0f, 3.98107f }, Case { 0.75f, 1.99526f } })
@@ -157,7 +157,7 @@ TEST (FormantEngine, OutputGainSpansTwelveDecibelsEitherWay)
     }
 }
 
-TEST (FormantEngine, RotationCirclesThePointAtTheSyncedRate)
+TEST (FormantEngine, rotationCirclesThePointAtTheSyncedRate)
 {
     // 120 BPM, blocks of 10 ms: turns per block = rate / 100.
     struct Case { float division; int clock; float rateDepth; bool reverse; float turnsPerBlock; };
@@ -195,7 +195,7 @@ TEST (FormantEngine, RotationCirclesThePointAtTheSyncedRate)
     }
 }
 
-TEST (FormantEngine, SyncedRotationFollowsTheHostPosition)
+TEST (FormantEngine, syncedRotationFollowsTheHostPosition)
 {
     // 2 Hz at 120 BPM is one turn per beat: the point's turn at each block start is the
     // fractional part of the host position, running on through a count-in before 0.

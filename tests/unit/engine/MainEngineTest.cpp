@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ struct GainRig : EngineTestRig
 };
 } // namespace
 
-TEST (MainEngine, MasterGainsSpanMinus12ToPlus12Decibels)
+TEST (MainEngine, masterGainsSpanMinus12ToPlus12Decibels)
 {
     struct Case { float masterIn, masterOut, gain; };
     const Case cases[] {
@@ -59,7 +59,7 @@ TEST (MainEngine, MasterGainsSpanMinus12ToPlus12Decibels)
     }
 }
 
-TEST (MainEngine, MasterGainRampsLinearlyOver1919SamplesAt48k)
+TEST (MainEngine, masterGainRampsLinearlyOver1919SamplesAt48k)
 {
     // Master Out acts after the filter, so its ramp is not delayed by the filter's latency.
     GainRig rig;
@@ -75,7 +75,7 @@ TEST (MainEngine, MasterGainRampsLinearlyOver1919SamplesAt48k)
     EXPECT_NEAR (out.getSample (0, 4000) / dc, target, 0.001f);
 }
 
-TEST (MainEngine, FirstPlayingBlockAfterStopResetsGainsToTheirTargets)
+TEST (MainEngine, firstPlayingBlockAfterStopResetsGainsToTheirTargets)
 {
     GainRig rig;
     rig.set ("A0_i0", 1.0f);
@@ -88,7 +88,7 @@ TEST (MainEngine, FirstPlayingBlockAfterStopResetsGainsToTheirTargets)
     EXPECT_GT (out.getSample (0, 0) / dc, 3.9f) << "a later playing block ramps instead of resetting";
 }
 
-TEST (MainEngine, WithoutPlayHeadNothingResetsAndNoTempoIsHandedOn)
+TEST (MainEngine, withoutPlayHeadNothingResetsAndNoTempoIsHandedOn)
 {
     GainRig rig;
     rig.set ("A0_i0", 1.0f);
@@ -100,7 +100,7 @@ TEST (MainEngine, WithoutPlayHeadNothingResetsAndNoTempoIsHandedOn)
     EXPECT_FLOAT_EQ (rig.seqData.bpm, 120.0f);
 }
 
-TEST (MainEngine, PlayingHostHandsTempoAndPositionToTheDataHandlers)
+TEST (MainEngine, playingHostHandsTempoAndPositionToTheDataHandlers)
 {
     EngineTestRig rig;
     rig.render (512, 512, [] (int, int) { return 0.0f; }, playingAt (3.5, 133.3));
@@ -115,7 +115,7 @@ TEST (MainEngine, PlayingHostHandsTempoAndPositionToTheDataHandlers)
     EXPECT_FLOAT_EQ (rig.seqData.bpm, 133.3f) << "stopped, the last tempo stays";
 }
 
-TEST (MainEngine, PiecesOfALongBlockAreClockedAtTheirOwnPositions)
+TEST (MainEngine, piecesOfALongBlockAreClockedAtTheirOwnPositions)
 {
     // 1100 samples with 512 prepared: pieces start at 0, 512 and 1024 samples, which at
     // 120 BPM and 48 kHz are 512 / 24000 quarter notes apart. The host's own position
@@ -138,7 +138,7 @@ TEST (MainEngine, PiecesOfALongBlockAreClockedAtTheirOwnPositions)
     EXPECT_DOUBLE_EQ (*position->getPpqPosition(), 3.7);
 }
 
-TEST (MainEngine, TempoThatIsNotAPositiveNumberKeepsTheLastOne)
+TEST (MainEngine, tempoThatIsNotAPositiveNumberKeepsTheLastOne)
 {
     for (const double bad : { 0.0, -90.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
     {
@@ -152,7 +152,7 @@ TEST (MainEngine, TempoThatIsNotAPositiveNumberKeepsTheLastOne)
     }
 }
 
-TEST (MainEngine, ControlSequencerWritesIdleLaneRecordsEveryBlock)
+TEST (MainEngine, controlSequencerWritesIdleLaneRecordsEveryBlock)
 {
     EngineTestRig rig;
     rig.seqData.laneEvents[3] = { 12, true };
@@ -185,7 +185,7 @@ void setNonDefaultFilter (EngineTestRig& rig, int filterType)
 }
 } // namespace
 
-TEST (MainEngine, OutputDoesNotDependOnTheHostsBlockPartition)
+TEST (MainEngine, outputDoesNotDependOnTheHostsBlockPartition)
 {
     juce::Random random (7);
     std::vector<float> noise (2 * 24000);
@@ -213,7 +213,7 @@ TEST (MainEngine, OutputDoesNotDependOnTheHostsBlockPartition)
     }
 }
 
-TEST (MainEngine, EmptyBlockChangesNothing)
+TEST (MainEngine, emptyBlockChangesNothing)
 {
     const auto input = [] (int, int i) { return TestSignals::sine (440.0, 48000.0, i, 0.3f); };
     EngineTestRig reference, rig;

@@ -29,7 +29,7 @@ MyParam<float> param (float value, int src1, float depth1, int src2 = 0, float d
 }
 } // namespace
 
-TEST (ModulatedParamReader, ReadsOneCheckedSampleOfEachSourceChannel)
+TEST (ModulatedParamReader, readsOneCheckedSampleOfEachSourceChannel)
 {
     ModBlock mod;
     juce::SharedResourcePointer<Scurve> curves;
@@ -55,7 +55,7 @@ TEST (ModulatedParamReader, ReadsOneCheckedSampleOfEachSourceChannel)
         << "no block yet: no modulation";
 }
 
-TEST (ModulatedParamReader, ShapesDepthsAndLimitsTheSumAndTheRange)
+TEST (ModulatedParamReader, shapesDepthsAndLimitsTheSumAndTheRange)
 {
     juce::SharedResourcePointer<Scurve> curves;
     juce::AudioBuffer<float> ones (56, 64);
@@ -71,7 +71,7 @@ TEST (ModulatedParamReader, ShapesDepthsAndLimitsTheSumAndTheRange)
     EXPECT_FLOAT_EQ (reader.read (param (0.5f, 1, -1.0f), 0.2f, 1.0f), 0.2f);
 }
 
-TEST (ModulatedParamReader, SumsTheSlotsThatCountWithTheCurveOfTheRead)
+TEST (ModulatedParamReader, sumsTheSlotsThatCountWithTheCurveOfTheRead)
 {
     ModBlock mod;
     juce::SharedResourcePointer<Scurve> curves;

@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ float noiseAt (int channel, int sample)
 }
 } // namespace
 
-TEST (RackChain, ListsOnlyUnitsThatExistEachOnce)
+TEST (RackChain, listsOnlyUnitsThatExistEachOnce)
 {
     struct Case { const char* order; int numUnits; };
     const Case cases[] { { "FX:10", 1 }, { "FX:10 20", 1 }, { "FX:20 10 11", 1 }, { "FX:5 999 -10", 0 }, { "FX:", 0 }, { "", 0 } };
@@ -26,7 +26,7 @@ TEST (RackChain, ListsOnlyUnitsThatExistEachOnce)
     }
 }
 
-TEST (RackChain, EmptyRackPassesTheInputUnchanged)
+TEST (RackChain, emptyRackPassesTheInputUnchanged)
 {
     EngineTestRig rig;
     rig.setRackOrder ("FX:");
@@ -39,7 +39,7 @@ TEST (RackChain, EmptyRackPassesTheInputUnchanged)
     }
 }
 
-TEST (RackChain, PowerOffGivesTheInputAlignedWithTheUnitsLatency)
+TEST (RackChain, powerOffGivesTheInputAlignedWithTheUnitsLatency)
 {
     EngineTestRig rig;
     rig.set ("A0_f0", 1.0f);

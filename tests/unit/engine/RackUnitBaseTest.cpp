@@ -33,7 +33,7 @@ struct BaseRig
 };
 } // namespace
 
-TEST (RackUnitBase, GainRampsRunEightMillisecondsAndResetJumpsOnlyThem)
+TEST (RackUnitBase, gainRampsRunEightMillisecondsAndResetJumpsOnlyThem)
 {
     struct Case { double rate; int steps; };
     for (const auto c : { Case { 44100.0, 352 }, Case { 48000.0, 384 }, Case { 96000.0, 768 } })
@@ -61,7 +61,7 @@ TEST (RackUnitBase, GainRampsRunEightMillisecondsAndResetJumpsOnlyThem)
     EXPECT_TRUE (rig.unit.auxRamp.isSmoothing()) << "512-sample aux ramp";
 }
 
-TEST (RackUnitBase, DelayLineHasLengthPlusOneZeroedSamplesPerChannel)
+TEST (RackUnitBase, delayLineHasLengthPlusOneZeroedSamplesPerChannel)
 {
     juce::dsp::AudioBlock<float> block;
     juce::HeapBlock<char> storage;
@@ -81,7 +81,7 @@ TEST (RackUnitBase, DelayLineHasLengthPlusOneZeroedSamplesPerChannel)
     }
 }
 
-TEST (RackUnitBase, TapOutInterpolatesByAllPassAndWrapsBehindTheBufferStart)
+TEST (RackUnitBase, tapOutInterpolatesByAllPassAndWrapsBehindTheBufferStart)
 {
     std::array<float, 8> ring { 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 17.0f };
     auto* start = ring.data();

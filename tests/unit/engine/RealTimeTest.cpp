@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 #include "unit/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ juce::AudioPlayHead::PositionInfo playingAt (double ppq, bool looping)
 }
 } // namespace
 
-TEST (EngineRealTime, CounterSeesNewAndMallocOnItsOwnThreadOnly)
+TEST (EngineRealTime, counterSeesNewAndMallocOnItsOwnThreadOnly)
 {
     ScopedAllocationCounter counter;
     auto vector = std::make_unique<std::vector<int>> (10);
@@ -28,7 +28,7 @@ TEST (EngineRealTime, CounterSeesNewAndMallocOnItsOwnThreadOnly)
     EXPECT_LE (counter.count(), 4u) << "the other thread's vector is not counted";
 }
 
-TEST (EngineRealTime, BlocksNeverAllocateOrFreeWhateverChangesBetweenThem)
+TEST (EngineRealTime, blocksNeverAllocateOrFreeWhateverChangesBetweenThem)
 {
     EngineTestRig rig (48000.0, 512);
     juce::Random random (3);

@@ -35,7 +35,7 @@ struct ThreeBandRig : EngineUnderTest<Filter_ResoEngine>
 };
 } // namespace
 
-TEST (ResoEngine, BandsSitWhereTheirPositionFallsInTheRange)
+TEST (ResoEngine, bandsSitWhereTheirPositionFallsInTheRange)
 {
     struct Case { int band; float rangeLow, rangeHigh, position; double hz; };
     const Case cases[] {
@@ -61,7 +61,7 @@ TEST (ResoEngine, BandsSitWhereTheirPositionFallsInTheRange)
     }
 }
 
-TEST (ResoEngine, ResonanceSetsTheQOfAllThreeBands)
+TEST (ResoEngine, resonanceSetsTheQOfAllThreeBands)
 {
     // Three bands on one centre, each at 0.707: the peak is 3 x 0.707 x Q.
     struct Case { float resonance, q; };
@@ -74,7 +74,7 @@ TEST (ResoEngine, ResonanceSetsTheQOfAllThreeBands)
     }
 }
 
-TEST (ResoEngine, SpreadPlacesBandOneLeftAndBandThreeRight)
+TEST (ResoEngine, spreadPlacesBandOneLeftAndBandThreeRight)
 {
     struct Case { float spread, band1Left, band1Right, band3Left, band3Right; };
     const Case cases[] {
@@ -97,7 +97,7 @@ TEST (ResoEngine, SpreadPlacesBandOneLeftAndBandThreeRight)
     }
 }
 
-TEST (ResoEngine, LfoRateFollowsTheTempoDivisionOrTheFreeRate)
+TEST (ResoEngine, lfoRateFollowsTheTempoDivisionOrTheFreeRate)
 {
     struct Case { bool synced; int clock; float division, freeRate; float hz; };
     const Case cases[] {
@@ -120,7 +120,7 @@ TEST (ResoEngine, LfoRateFollowsTheTempoDivisionOrTheFreeRate)
     }
 }
 
-TEST (ResoEngine, LfoModeRoutesTheLfosToTheBands)
+TEST (ResoEngine, lfoModeRoutesTheLfosToTheBands)
 {
     // Deviations of the three bands from their bases, block by block: LFO 1, its
     // inversion and LFO 2 (1.3 times as fast) distributed by the mode.
@@ -172,7 +172,7 @@ TEST (ResoEngine, LfoModeRoutesTheLfosToTheBands)
     }
 }
 
-TEST (ResoEngine, EnvelopeAndBandOneModulationMoveAllBands)
+TEST (ResoEngine, envelopeAndBandOneModulationMoveAllBands)
 {
     // Source 1 held at 0.25: full depth on the band-1 slot offsets every band by 0.25.
     struct Case { float envAmount; float band1Depth; float band1Value; std::array<float, 3> shown; };
@@ -211,7 +211,7 @@ TEST (ResoEngine, EnvelopeAndBandOneModulationMoveAllBands)
     }
 }
 
-TEST (ResoEngine, BandsGlideFromTheBottomAfterResetAtTheSmoothingRate)
+TEST (ResoEngine, bandsGlideFromTheBottomAfterResetAtTheSmoothingRate)
 {
     struct Case { float smooth, coefficient; };
     for (const auto& c : { Case { 0.3f, 0.1386f }, Case { 0.0f, 0.196f }, Case { 1.0f, 0.0168f } })
@@ -232,7 +232,7 @@ TEST (ResoEngine, BandsGlideFromTheBottomAfterResetAtTheSmoothingRate)
     }
 }
 
-TEST (ResoEngine, TransportStartSendsTheBandsBackToTheBottom)
+TEST (ResoEngine, transportStartSendsTheBandsBackToTheBottom)
 {
     EngineTestRig rig (48000.0, 512);
     rig.set ("A0_e0", 1.0f);
@@ -259,7 +259,7 @@ TEST (ResoEngine, TransportStartSendsTheBandsBackToTheBottom)
     EXPECT_NEAR (later / settled, 1.0f, 0.02f) << "and glide back";
 }
 
-TEST (ResoEngine, DriveActsBeforeTheBandsOrOnTheirSum)
+TEST (ResoEngine, driveActsBeforeTheBandsOrOnTheirSum)
 {
     struct Case { int position; bool peakWithinOne; };
     for (const auto& c : { Case { 0, false }, Case { 1, true } })

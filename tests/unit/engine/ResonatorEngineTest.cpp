@@ -46,7 +46,7 @@ float factorBetween (const float* reference, const float* output, int start, int
 }
 } // namespace
 
-TEST (ResonatorEngine, VoicesPlayTheBaseNoteAndItsIntervals)
+TEST (ResonatorEngine, voicesPlayTheBaseNoteAndItsIntervals)
 {
     // Voice 1 plays 12 + its value (at most 72); the others 24 semitones below their value,
     // within two octaves, above voice 1. Source 1 is held at 0.5.
@@ -80,7 +80,7 @@ TEST (ResonatorEngine, VoicesPlayTheBaseNoteAndItsIntervals)
     }
 }
 
-TEST (ResonatorEngine, EachVoiceIsItsStringPannedAndLevelledThenTheSumIsScaled)
+TEST (ResonatorEngine, eachVoiceIsItsStringPannedAndLevelledThenTheSumIsScaled)
 {
     // Output = 0.12 x out level x (pan law x voice level x string), against a lone string
     // driven the same way. The pan law is JUCE's square-root rule with its 3 dB boost:
@@ -138,7 +138,7 @@ TEST (ResonatorEngine, EachVoiceIsItsStringPannedAndLevelledThenTheSumIsScaled)
     }
 }
 
-TEST (ResonatorEngine, DecayControlSetsTheTimeOfASixtyDecibelFall)
+TEST (ResonatorEngine, decayControlSetsTheTimeOfASixtyDecibelFall)
 {
     // The loop's high-pass takes its own share per round trip at any decay setting, so the
     // decay time shows in the difference between two settings: over 0.5 s a tone decaying
@@ -163,7 +163,7 @@ TEST (ResonatorEngine, DecayControlSetsTheTimeOfASixtyDecibelFall)
     EXPECT_LT (ringAfterImpulse (0.0f, 28800), 1.0e-7f) << "a decay of 10 microseconds leaves nothing";
 }
 
-TEST (ResonatorEngine, InputFilterShapesWhatReachesTheStringsOnlyWhenOn)
+TEST (ResonatorEngine, inputFilterShapesWhatReachesTheStringsOnlyWhenOn)
 {
     // A voice on note 48 fed its own pitch; a 1.9 kHz high- or band-pass keeps most of it away.
     struct Case { bool on; int type; float cutoff; float minRatio, maxRatio; };
@@ -191,7 +191,7 @@ TEST (ResonatorEngine, InputFilterShapesWhatReachesTheStringsOnlyWhenOn)
     }
 }
 
-TEST (ResonatorEngine, CutoffControlSpansFiftyHertzToNearlyTenKilohertz)
+TEST (ResonatorEngine, cutoffControlSpansFiftyHertzToNearlyTenKilohertz)
 {
     struct Case { float control; float hz; };
     for (const auto& c : { Case { 0.0f, 50.0f }, Case { 0.25f, 634.0f }, Case { 0.5f, 1868.0f }, Case { 0.75f, 4479.0f }, Case { 1.0f, 9989.65f } })
@@ -203,14 +203,14 @@ TEST (ResonatorEngine, CutoffControlSpansFiftyHertzToNearlyTenKilohertz)
     EXPECT_NEAR (rig.engine.getInputFilterCutoff(), 1868.0f, 2.0f) << "the glide reaches the control's cutoff";
 }
 
-TEST (ResonatorEngine, WithEveryVoiceOffTheWetSignalIsSilent)
+TEST (ResonatorEngine, withEveryVoiceOffTheWetSignalIsSilent)
 {
     ResonatorRig rig;
     const auto out = rig.render (4096, blockSize, [] (int, int i) { return TestSignals::sine (440.0, fs, i, 0.5f); });
     EXPECT_EQ (out.getMagnitude (0, 4096), 0.0f);
 }
 
-TEST (ResonatorEngine, RestartSoundsLikeAFreshEngineWithItsFadeInAndGlide)
+TEST (ResonatorEngine, restartSoundsLikeAFreshEngineWithItsFadeInAndGlide)
 {
     // The unit restarts an engine when the filter type comes back to it: the level fades
     // in from silence, the input filter glides in and the strings' feedback ramps in

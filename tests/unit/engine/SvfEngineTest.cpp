@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 #include "engine/Filter_SvfEngine.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ struct SvfRig : EngineTestRig
 constexpr float driveZeroGain = 1.0278f; // the drive stage at drive 0, small signals
 } // namespace
 
-TEST (SvfEngine, CornerSitsAtTwiceTheTableFrequencyAndMorphPicksTheResponse)
+TEST (SvfEngine, cornerSitsAtTwiceTheTableFrequencyAndMorphPicksTheResponse)
 {
     // The filter runs at 2x but is tuned for the host rate, so its corner is 2 F(x).
     struct Case { float cutoff, morph; double hzOverCorner; float gain; };
@@ -55,7 +55,7 @@ TEST (SvfEngine, CornerSitsAtTwiceTheTableFrequencyAndMorphPicksTheResponse)
     }
 }
 
-TEST (SvfEngine, ResonanceRaisesTheGainAtTheCornerToQ)
+TEST (SvfEngine, resonanceRaisesTheGainAtTheCornerToQ)
 {
     struct Case { float reso; float q; };
     const Case cases[] { { 0.0f, 0.7071f }, { 0.5f, 1.379f }, { 0.8f, 4.37f } };
@@ -69,7 +69,7 @@ TEST (SvfEngine, ResonanceRaisesTheGainAtTheCornerToQ)
     }
 }
 
-TEST (SvfEngine, FullResonanceRingsButStaysFinite)
+TEST (SvfEngine, fullResonanceRingsButStaysFinite)
 {
     SvfRig rig;
     rig.set ("A1_a0", 0.5f);
@@ -86,7 +86,7 @@ TEST (SvfEngine, FullResonanceRingsButStaysFinite)
     EXPECT_GT (std::abs (out.getSample (0, 24000)) + std::abs (out.getSample (0, 24001)), 0.0f) << "still ringing";
 }
 
-TEST (SvfEngine, OffsetMovesTheSecondChannelByUpToTheRangeInOctaves)
+TEST (SvfEngine, offsetMovesTheSecondChannelByUpToTheRangeInOctaves)
 {
     struct Case { float offset; int range; double rightCornerRatio; };
     const Case cases[] { { 0.5f, 0, 1.0 }, { 1.0f, 0, 2.0 }, { 0.0f, 0, 0.5 }, { 1.0f, 1, 4.0 }, { 0.75f, 2, 2.8284 } };
@@ -103,7 +103,7 @@ TEST (SvfEngine, OffsetMovesTheSecondChannelByUpToTheRangeInOctaves)
     }
 }
 
-TEST (SvfEngine, DriveSaturatesBeforeOrAfterTheFilter)
+TEST (SvfEngine, driveSaturatesBeforeOrAfterTheFilter)
 {
     struct Case { float drive; int position; float peak; };
     const Case cases[] { { 0.0f, 0, 0.51f }, { 0.5f, 0, 0.72f }, { 1.0f, 0, 1.0f }, { 1.0f, 1, 1.0f } };
@@ -120,7 +120,7 @@ TEST (SvfEngine, DriveSaturatesBeforeOrAfterTheFilter)
     }
 }
 
-TEST (SvfEngine, DisplayReceivesTheLatestValuesOnceOnTheMessageThread)
+TEST (SvfEngine, displayReceivesTheLatestValuesOnceOnTheMessageThread)
 {
     EngineTestRig rig;
     Filter_SvfEngine engine (rig.filterData, rig.modData, rig.fxData, rig.seqData);

@@ -4,7 +4,7 @@
 
 // Every tempo-synced unit reads its rate from here, so a wrong division, sync type or
 // limit would move all of them together.
-TEST (TempoRate, SyncedRateFollowsDivisionTypeTempoAndLimits)
+TEST (TempoRate, syncedRateFollowsDivisionTypeTempoAndLimits)
 {
     struct Case
     {

@@ -37,7 +37,7 @@ double lrHigh (double x) { return 1.0 - lrLow (x); }
 constexpr double lowHz = 334.7, highHz = 2240.6; // positions 0.333333 and 0.666666
 } // namespace
 
-TEST (XoverEngine, BandsSumFlatAcrossBothCrossovers)
+TEST (XoverEngine, bandsSumFlatAcrossBothCrossovers)
 {
     XoverRig rig;
     for (const double hz : { 60.0, lowHz, 1000.0, highHz, 9000.0 })
@@ -45,7 +45,7 @@ TEST (XoverEngine, BandsSumFlatAcrossBothCrossovers)
             EXPECT_NEAR (rig.gainAt (hz, channel) / driveZeroGain, 1.0f, 0.01f) << hz << " Hz, channel " << channel;
 }
 
-TEST (XoverEngine, EachBandIsTheLinkwitzRileySplitAtTheCrossovers)
+TEST (XoverEngine, eachBandIsTheLinkwitzRileySplitAtTheCrossovers)
 {
     XoverRig rig;
     rig.render (512 * 30, 512, [] (int, int) { return 0.0f; });
@@ -67,7 +67,7 @@ TEST (XoverEngine, EachBandIsTheLinkwitzRileySplitAtTheCrossovers)
     }
 }
 
-TEST (XoverEngine, CrossoverPositionsGlideOverHalfAMillisecondOfBlocks)
+TEST (XoverEngine, crossoverPositionsGlideOverHalfAMillisecondOfBlocks)
 {
     XoverRig rig;
     rig.render (512 * 30, 512, [] (int, int) { return 0.0f; });
@@ -79,7 +79,7 @@ TEST (XoverEngine, CrossoverPositionsGlideOverHalfAMillisecondOfBlocks)
     EXPECT_NEAR (rig.engine.getLowCrossover(), 50.0f * std::sqrt (300.0f), 0.05f);
 }
 
-TEST (XoverEngine, SoloAndMuteGateTheBands)
+TEST (XoverEngine, soloAndMuteGateTheBands)
 {
     struct Case { std::array<bool, 3> mute, solo, open; };
     const Case cases[] {
@@ -114,7 +114,7 @@ TEST (XoverEngine, SoloAndMuteGateTheBands)
     }
 }
 
-TEST (XoverEngine, LevelPanAndMixOfABand)
+TEST (XoverEngine, levelPanAndMixOfABand)
 {
     // The low band alone, at 60 Hz where the split passes it whole.
     struct Case { float level, pan, mix; float left, right; };
@@ -141,7 +141,7 @@ TEST (XoverEngine, LevelPanAndMixOfABand)
     }
 }
 
-TEST (XoverEngine, HaasDelaysOneChannelByUpToFortyMilliseconds)
+TEST (XoverEngine, haasDelaysOneChannelByUpToFortyMilliseconds)
 {
     // At 22.05 kHz, 40 ms is 882 samples; the delay settles after about twelve seconds.
     constexpr double rate = 22050.0;

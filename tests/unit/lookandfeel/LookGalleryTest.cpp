@@ -8,7 +8,7 @@
 #define QO_GALLERY_DIR "gallery"
 #endif
 
-TEST (LookGallery, EveryLookDrawsAtOneAndTwoTimesScale)
+TEST (LookGallery, everyLookDrawsAtOneAndTwoTimesScale)
 {
     LookGallery gallery;
     ASSERT_EQ (gallery.getNumRows(), LookGallery::numRows);

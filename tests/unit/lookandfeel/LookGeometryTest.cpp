@@ -24,7 +24,7 @@ void expectRect (juce::Rectangle<float> actual, juce::Rectangle<float> expected,
 }
 } // namespace
 
-TEST (KnobGeometry, DialCentresAndRadiiOfTheKnobLooks)
+TEST (KnobGeometry, dialCentresAndRadiiOfTheKnobLooks)
 {
     struct Case
     {
@@ -51,7 +51,7 @@ TEST (KnobGeometry, DialCentresAndRadiiOfTheKnobLooks)
     EXPECT_FLOAT_EQ (QoCLAF_KnobBase::valueAngle (0.75f, 1.25f * pi, 2.75f * pi), 2.375f * pi);
 }
 
-TEST (KnobGeometry, BipolarModulationSegmentHangsBelowTheCentreForNegativeAmounts)
+TEST (KnobGeometry, bipolarModulationSegmentHangsBelowTheCentreForNegativeAmounts)
 {
     const juce::Point<float> centre (20, 20);
     const auto down = QoCLAF_ModKnob::amountSegment (centre, 40, 0.25f, 1.05f * pi, 2.95f * pi, true, true).getBounds();
@@ -63,7 +63,7 @@ TEST (KnobGeometry, BipolarModulationSegmentHangsBelowTheCentreForNegativeAmount
     EXPECT_TRUE (QoCLAF_ModKnob::amountSegment (centre, 40, 0.5f, 1.05f * pi, 2.95f * pi, false, false).isEmpty());
 }
 
-TEST (NumboxBar, InsetFollowsTheHeightAndBipolarBarsGrowFromTheCentre)
+TEST (NumboxBar, insetFollowsTheHeightAndBipolarBarsGrowFromTheCentre)
 {
     struct Case
     {
@@ -94,7 +94,7 @@ TEST (NumboxBar, InsetFollowsTheHeightAndBipolarBarsGrowFromTheCentre)
                      QoCLAF_Numbox::barFor (1.0f, false, 100, 20).body.getWidth());
 }
 
-TEST (ModAssignMenu, ItemsTakeTheColourOfTheirSourceKind)
+TEST (ModAssignMenu, itemsTakeTheColourOfTheirSourceKind)
 {
     QoCLAF_ModAssignMenu look;
     look.setColour (juce::PopupMenu::textColourId, juce::Colour (0xffabcdef));
@@ -112,7 +112,7 @@ TEST (ModAssignMenu, ItemsTakeTheColourOfTheirSourceKind)
         EXPECT_EQ (look.itemColour (c.text).getARGB(), c.colour) << c.text;
 }
 
-TEST (ComboLooks, GateSeqSizeTextShrinksForLongerTexts)
+TEST (ComboLooks, gateSeqSizeTextShrinksForLongerTexts)
 {
     juce::ComboBox box;
     box.setSize (60, 40);
@@ -127,7 +127,7 @@ TEST (ComboLooks, GateSeqSizeTextShrinksForLongerTexts)
     EXPECT_LE (QoCLAF_GateSeqSizeMenu::textPointHeight (box), 80);
 }
 
-TEST (ButtonGeometry, StrokeWidthsMarginsAndPlatesFollowTheButtonSize)
+TEST (ButtonGeometry, strokeWidthsMarginsAndPlatesFollowTheButtonSize)
 {
     EXPECT_NEAR (QoCLAF_FilterModeButton::thicknessFor (21), 1.6f, 1.0e-5f);
     EXPECT_FLOAT_EQ (QoCLAF_FilterModeButton::thicknessFor (80), 4.0f);
@@ -149,7 +149,7 @@ TEST (ButtonGeometry, StrokeWidthsMarginsAndPlatesFollowTheButtonSize)
     EXPECT_FLOAT_EQ (QoCLAF_PrePostButton::knobFor ({ 1, 1, 58, 5 }, false).getY(), 2.0f); // margin 1 on a low switch
 }
 
-TEST (ButtonGeometry, IconKeysPickTheirIcons)
+TEST (ButtonGeometry, iconKeysPickTheirIcons)
 {
     EXPECT_EQ (QoCLAF_SvgButton::iconFor ("minimize", false), QoIcon::panelHide);
     EXPECT_EQ (QoCLAF_SvgButton::iconFor ("minimize", true), QoIcon::panelShow);
@@ -161,7 +161,7 @@ TEST (ButtonGeometry, IconKeysPickTheirIcons)
     EXPECT_EQ (QoCLAF_LfoButton::iconFor ("Bi", false), QoIcon::numIcons);
 }
 
-TEST (SliderGeometry, StepWidthsAndKnobPositions)
+TEST (SliderGeometry, stepWidthsAndKnobPositions)
 {
     // A step joined to three more (four columns of 20) loses half a column at gate 0.
     EXPECT_FLOAT_EQ (QoCLAF_MSlider::drawnWidth (80, 0.0f, 3), 70.0f);
@@ -174,7 +174,7 @@ TEST (SliderGeometry, StepWidthsAndKnobPositions)
     EXPECT_FLOAT_EQ (QoCLAF_HoriSlider::knobCentre (200, 200), 186.0f);
 }
 
-TEST (TabBar, BestWidthsStayBetweenTwoAndAHalfAndTenDepths)
+TEST (TabBar, bestWidthsStayBetweenTwoAndAHalfAndTenDepths)
 {
     EXPECT_EQ (QoCLAF_TabbedComp::bestWidthFor (100.0f, 0, 100), 220);
     EXPECT_EQ (QoCLAF_TabbedComp::bestWidthFor (5000.0f, 0, 100), 1000);

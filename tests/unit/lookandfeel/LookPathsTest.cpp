@@ -36,7 +36,7 @@ int countSubPaths (const juce::Path& p)
 }
 } // namespace
 
-TEST (LfoWavePath, WaveIconsSpanTheirDesignBox)
+TEST (LfoWavePath, waveIconsSpanTheirDesignBox)
 {
     juce::SharedResourcePointer<LfoWavePath> waves;
     struct Case
@@ -72,7 +72,7 @@ TEST (LfoWavePath, WaveIconsSpanTheirDesignBox)
     EXPECT_TRUE (waves->getSLfoWavePath (13).isEmpty());
 }
 
-TEST (LfoWavePath, SliderWaveIconsIncludeTheFlippedShapes)
+TEST (LfoWavePath, sliderWaveIconsIncludeTheFlippedShapes)
 {
     LfoWavePath waves;
     expectBounds (waves.getSLfoWavePath (1), { -11, 0, 122, 93 }, "sine trough");
@@ -81,7 +81,7 @@ TEST (LfoWavePath, SliderWaveIconsIncludeTheFlippedShapes)
     expectBounds (waves.getSLfoWavePath (12), { 35, 49.5f, 30, 1 }, "bias line");
 }
 
-TEST (LfoWavePath, ValueFilledSliderShapesReachTheLevelOfTheirValue)
+TEST (LfoWavePath, valueFilledSliderShapesReachTheLevelOfTheirValue)
 {
     LfoWavePath waves;
     juce::Rectangle<float> box (0, 0, 40, 20);
@@ -98,7 +98,7 @@ TEST (LfoWavePath, ValueFilledSliderShapesReachTheLevelOfTheirValue)
     EXPECT_TRUE (waves.getPathForWaveSlider (13, 0.5f, box).isEmpty());
 }
 
-TEST (KnobPathHelper, FramesAndCentreMarkHaveTheirBounds)
+TEST (KnobPathHelper, framesAndCentreMarkHaveTheirBounds)
 {
     juce::SharedResourcePointer<KnobPathHelper> helper;
     expectBounds (helper->framePath, { -0.5f, -0.5f, 101, 101 }, "frame");
@@ -112,7 +112,7 @@ TEST (KnobPathHelper, FramesAndCentreMarkHaveTheirBounds)
     EXPECT_FALSE (helper->framePath.contains (0.2f, 50));
 }
 
-TEST (IconPaths, EveryIconFillsItsBoxAndKnownOutlinesKeepTheirSubPaths)
+TEST (IconPaths, everyIconFillsItsBoxAndKnownOutlinesKeepTheirSubPaths)
 {
     juce::SharedResourcePointer<QoIconPaths> icons;
     for (int i = 0; i < static_cast<int> (QoIcon::numIcons); ++i)
@@ -138,7 +138,7 @@ TEST (IconPaths, EveryIconFillsItsBoxAndKnownOutlinesKeepTheirSubPaths)
         EXPECT_EQ (countSubPaths (icons->get (c.icon)), c.subPaths) << static_cast<int> (c.icon);
 }
 
-TEST (IconPaths, PanelChevronsSwapTheirAxesAndTheModTargetPlusIsAHole)
+TEST (IconPaths, panelChevronsSwapTheirAxesAndTheModTargetPlusIsAHole)
 {
     juce::SharedResourcePointer<QoIconPaths> icons;
     const auto hide = icons->get (QoIcon::panelHide).getBounds();
@@ -152,7 +152,7 @@ TEST (IconPaths, PanelChevronsSwapTheirAxesAndTheModTargetPlusIsAHole)
     EXPECT_FALSE (icons->get (QoIcon::info).contains (482, 240)); // the dot of the i is cut out of the disc
 }
 
-TEST (StepShapes, SevenNamedShapesAndStoredIndicesStayInRange)
+TEST (StepShapes, sevenNamedShapesAndStoredIndicesStayInRange)
 {
     QoStepShapePaths shapes;
     expectBounds (shapes.paths[0], { 0, 48.5f, 100, 3 }, "flat");

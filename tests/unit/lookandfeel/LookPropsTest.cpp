@@ -7,7 +7,7 @@ const juce::Identifier key ("bgcolor");
 const juce::Colour fallback (0xff123456);
 } // namespace
 
-TEST (LookProps, ColourTextReadsWithOrWithoutPrefixAndMalformedTextFallsBack)
+TEST (LookProps, colourTextReadsWithOrWithoutPrefixAndMalformedTextFallsBack)
 {
     struct Case
     {
@@ -31,14 +31,14 @@ TEST (LookProps, ColourTextReadsWithOrWithoutPrefixAndMalformedTextFallsBack)
     EXPECT_EQ (QoLookProps::readColour (missing, key, fallback), fallback);
 }
 
-TEST (LookProps, WrittenColourReadsBackUnchanged)
+TEST (LookProps, writtenColourReadsBackUnchanged)
 {
     juce::Component comp;
     QoLookProps::writeColour (comp, key, juce::Colour (0x80a0b0c0));
     EXPECT_EQ (QoLookProps::readColour (comp, key, fallback).getARGB(), 0x80a0b0c0u);
 }
 
-TEST (LookProps, NumbersAreClampedAndUnusableValuesGiveTheDefault)
+TEST (LookProps, numbersAreClampedAndUnusableValuesGiveTheDefault)
 {
     const juce::Identifier size ("fontsize");
     struct Case
@@ -62,7 +62,7 @@ TEST (LookProps, NumbersAreClampedAndUnusableValuesGiveTheDefault)
     EXPECT_FLOAT_EQ (QoLookProps::readNumber (missing, size, 0.6f, 0.0f, 2.0f), 0.6f);
 }
 
-TEST (LookProps, IntegersTruncateAndClamp)
+TEST (LookProps, integersTruncateAndClamp)
 {
     const juce::Identifier shape ("shape");
     struct Case
@@ -79,7 +79,7 @@ TEST (LookProps, IntegersTruncateAndClamp)
     }
 }
 
-TEST (LookProps, SlotKeysNameTheFirstTwoModulationSlots)
+TEST (LookProps, slotKeysNameTheFirstTwoModulationSlots)
 {
     EXPECT_EQ (QoPropKey::modDepth (1).toString(), "Mod1");
     EXPECT_EQ (QoPropKey::modDepth (2).toString(), "Mod2");

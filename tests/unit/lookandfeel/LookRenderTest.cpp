@@ -44,7 +44,7 @@ struct Knob
 };
 } // namespace
 
-TEST (LookRender, StepShapeOutsideTheSevenOutlinesDrawsTheNearestOne)
+TEST (LookRender, stepShapeOutsideTheSevenOutlinesDrawsTheNearestOne)
 {
     juce::SharedResourcePointer<QoCLAF_MSlider> look;
     const auto draw = [&] (juce::var shape) {
@@ -65,7 +65,7 @@ TEST (LookRender, StepShapeOutsideTheSevenOutlinesDrawsTheNearestOne)
     EXPECT_FALSE (sameImage (draw (1), draw (0)));
 }
 
-TEST (LookRender, OnlyTheFirstTwoModulationSlotsDrawRingsAndAZeroDepthDrawsNone)
+TEST (LookRender, onlyTheFirstTwoModulationSlotsDrawRingsAndAZeroDepthDrawsNone)
 {
     juce::SharedResourcePointer<QoCLAF_NormKnob> look;
     Knob plain (*look);
@@ -95,7 +95,7 @@ TEST (LookRender, OnlyTheFirstTwoModulationSlotsDrawRingsAndAZeroDepthDrawsNone)
     EXPECT_TRUE (sameImage (snapshot (damaged.slider), snapshot (defaulted.slider)));
 }
 
-TEST (LookRender, DisabledWidgetsShowOnlyWhatTheirLookKeeps)
+TEST (LookRender, disabledWidgetsShowOnlyWhatTheirLookKeeps)
 {
     // A caption never paints a background, even with "bgcolor" set, and dims its text when disabled.
     {
@@ -159,7 +159,7 @@ TEST (LookRender, DisabledWidgetsShowOnlyWhatTheirLookKeeps)
     }
 }
 
-TEST (LookRender, MalformedBackgroundColourFallsBackToTheLooksDefault)
+TEST (LookRender, malformedBackgroundColourFallsBackToTheLooksDefault)
 {
     juce::SharedResourcePointer<QoCLAF_Label2> look;
     juce::Label label ({}, "");
@@ -171,7 +171,7 @@ TEST (LookRender, MalformedBackgroundColourFallsBackToTheLooksDefault)
     EXPECT_EQ (image.getPixelAt (20, 10), juce::Colours::black);
 }
 
-TEST (LookRender, MenuSeparatorsAndAssignHighlightsSitWhereTheyShould)
+TEST (LookRender, menuSeparatorsAndAssignHighlightsSitWhereTheyShould)
 {
     const auto drawItem = [] (juce::LookAndFeel& look, juce::Rectangle<int> area, bool separator, bool highlighted,
                               const juce::String& text) {

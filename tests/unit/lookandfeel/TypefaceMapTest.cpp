@@ -2,7 +2,7 @@
 #include "lookandfeel/QoTypefaces.h"
 #include <gtest/gtest.h>
 
-TEST (TypefaceMap, NamesPickTheirEmbeddedFaceAndEverythingElseGetsMedium)
+TEST (TypefaceMap, namesPickTheirEmbeddedFaceAndEverythingElseGetsMedium)
 {
     QoCLAF_Base look;
     struct Case
@@ -29,7 +29,7 @@ TEST (TypefaceMap, NamesPickTheirEmbeddedFaceAndEverythingElseGetsMedium)
     EXPECT_EQ (look.getTypefaceForFont (juce::Font())->getStyle(), "Medium");
 }
 
-TEST (TypefaceMap, FacesAreParsedOnceAndSemiBoldHasItsOwnHandle)
+TEST (TypefaceMap, facesAreParsedOnceAndSemiBoldHasItsOwnHandle)
 {
     EXPECT_EQ (getTypefaceForName ("Medium").get(), getMedFont().get());
     EXPECT_EQ (getTypefaceForName ("Bold").get(), getBoldFont().get());
@@ -38,7 +38,7 @@ TEST (TypefaceMap, FacesAreParsedOnceAndSemiBoldHasItsOwnHandle)
     EXPECT_EQ (getTypefaceForName ("SemiBold").get(), getTypefaceForName ("SemiBold").get());
 }
 
-TEST (TypefaceMap, BubbleCornerFollowsTheSmallerSideUpToFifteen)
+TEST (TypefaceMap, bubbleCornerFollowsTheSmallerSideUpToFifteen)
 {
     EXPECT_FLOAT_EQ (QoCLAF_Base::bubbleCornerSize ({ 0, 0, 40, 200 }), 6.0f);
     EXPECT_FLOAT_EQ (QoCLAF_Base::bubbleCornerSize ({ 0, 0, 300, 300 }), 15.0f);

@@ -7,7 +7,7 @@ namespace
 juce::dsp::ProcessSpec specAt (double rate, int blockSize = 64) { return { rate, (juce::uint32) blockSize, 1 }; }
 } // namespace
 
-TEST (EnvFollower, GainInDecibels)
+TEST (EnvFollower, gainInDecibels)
 {
     struct Case { float decibels; float expectedGain; };
     const Case cases[] { { -100.0f, 0.0f }, { -120.0f, 0.0f }, { 0.0f, 1.0f }, { 24.0f, 15.848932f }, { -24.0f, 0.0630957f } };
@@ -21,7 +21,7 @@ TEST (EnvFollower, GainInDecibels)
     EXPECT_GT (follower.getInputGain(), 0.0f);
 }
 
-TEST (EnvFollower, TimeConstantReachesSixtyThreePercent)
+TEST (EnvFollower, timeConstantReachesSixtyThreePercent)
 {
     EnvFollower follower;
     follower.prepare (specAt (48000.0, 480));
@@ -37,7 +37,7 @@ TEST (EnvFollower, TimeConstantReachesSixtyThreePercent)
     EXPECT_NEAR (out.back(), 0.633f, 0.005f);
 }
 
-TEST (EnvFollower, StereoSumIsScaledBy0707AndRectified)
+TEST (EnvFollower, stereoSumIsScaledBy0707AndRectified)
 {
     EnvFollower follower;
     follower.prepare (specAt (48000.0, 8));

@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include "unit/support/AllocationCounter.h"
 
@@ -6,7 +6,7 @@
 
 // A rack that a state load adds to, reorders and empties: the audio thread takes every
 // change and runs every unit without allocating or freeing.
-TEST (ModRackRealTime, RackChangesAndProcessingAllocateNothing)
+TEST (ModRackRealTime, rackChangesAndProcessingAllocateNothing)
 {
     ModRackFixture rack;
     rack.set ("M_A0_k1", 41); // modulated rates, levels and operands throughout

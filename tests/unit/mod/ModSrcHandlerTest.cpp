@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST (ModSrcHandler, LabelsAndNamesFollowModIdOrder)
+TEST (ModSrcHandler, labelsAndNamesFollowModIdOrder)
 {
     const ModSrcHandler table;
     ASSERT_EQ (table.sourceNames.size(), 56);

@@ -16,7 +16,7 @@ float shapeAt (int waveform, float phase, bool invert = false)
 }
 } // namespace
 
-TEST (ModWaveformGenerator, WaveformValuesAtKeyPhases)
+TEST (ModWaveformGenerator, waveformValuesAtKeyPhases)
 {
     struct Case { int waveform; float phase; float expected; };
     const Case cases[] {
@@ -34,7 +34,7 @@ TEST (ModWaveformGenerator, WaveformValuesAtKeyPhases)
         EXPECT_NEAR (shapeAt (c.waveform, c.phase), c.expected, 1.0e-4f) << "waveform " << c.waveform << " at " << c.phase;
 }
 
-TEST (ModWaveformGenerator, UpDownHasNoJumps)
+TEST (ModWaveformGenerator, upDownHasNoJumps)
 {
     constexpr int n = 1001;
     std::vector<float> ramp (n);
@@ -47,7 +47,7 @@ TEST (ModWaveformGenerator, UpDownHasNoJumps)
         EXPECT_LT (std::abs (ramp[(size_t) i] - ramp[(size_t) i - 1]), 0.0025f) << "jump at " << i;
 }
 
-TEST (ModWaveformGenerator, InvertCoversEverySampleOfAnOddBlock)
+TEST (ModWaveformGenerator, invertCoversEverySampleOfAnOddBlock)
 {
     constexpr int n = 67;
     for (int waveform = 0; waveform < 8; ++waveform)

@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct EnvfRack : ModRackFixture
 };
 } // namespace
 
-TEST (QoEnvfEngine, FollowsTheMainInputOrTheSidechain)
+TEST (QoEnvfEngine, followsTheMainInputOrTheSidechain)
 {
     struct Case { bool useSidechain; float mainLevel; float sidechainLevel; float expected; };
     const Case cases[] {
@@ -40,7 +40,7 @@ TEST (QoEnvfEngine, FollowsTheMainInputOrTheSidechain)
     }
 }
 
-TEST (QoEnvfEngine, RisesAndFallsWithItsTimesAndDecaysToZero)
+TEST (QoEnvfEngine, risesAndFallsWithItsTimesAndDecaysToZero)
 {
     EnvfRack rack;
     rack.set ("M_C0_e0", 0.0f); // rise 0.1 ms
@@ -57,7 +57,7 @@ TEST (QoEnvfEngine, RisesAndFallsWithItsTimesAndDecaysToZero)
     EXPECT_EQ (rack.sample (12, 511), 0.0f) << "no denormal tail";
 }
 
-TEST (QoEnvfEngine, InputGainScalesAndTheDisplayIsLimited)
+TEST (QoEnvfEngine, inputGainScalesAndTheDisplayIsLimited)
 {
     struct Case { float gainControl; float expectedFactor; };
     const Case cases[] { { 0.5f, 1.0f }, { 1.0f, 15.85f }, { 0.0f, 0.0631f } };
@@ -71,7 +71,7 @@ TEST (QoEnvfEngine, InputGainScalesAndTheDisplayIsLimited)
     }
 }
 
-TEST (QoEnvfEngine, DelayMovesTheOnsetByItsTime)
+TEST (QoEnvfEngine, delayMovesTheOnsetByItsTime)
 {
     EnvfRack rack;
     rack.set ("M_C0_g0", 0.5f); // 24000 samples, applied from the next block
@@ -87,7 +87,7 @@ TEST (QoEnvfEngine, DelayMovesTheOnsetByItsTime)
     EXPECT_NEAR (onset, 24000, 600);
 }
 
-TEST (QoEnvfEngine, OffSwitchWritesZerosAndResumesFromTheOldEnvelope)
+TEST (QoEnvfEngine, offSwitchWritesZerosAndResumesFromTheOldEnvelope)
 {
     EnvfRack rack;
     const float on = rack.runWith (0.5f, 0.0f, 40);

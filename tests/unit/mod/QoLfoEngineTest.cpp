@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include "dsp/SharedTable.h"
 
@@ -44,7 +44,7 @@ struct RampLfo : ModRackFixture
 };
 } // namespace
 
-TEST (QoLfoEngine, FreeRateFollowsTheRateCurve)
+TEST (QoLfoEngine, freeRateFollowsTheRateCurve)
 {
     const juce::SharedResourcePointer<SharedTable> table;
     for (float control : { 0.0f, 0.3f, 0.6f })
@@ -56,7 +56,7 @@ TEST (QoLfoEngine, FreeRateFollowsTheRateCurve)
     }
 }
 
-TEST (QoLfoEngine, SyncedRateFollowsDivisionTypeAndTempo)
+TEST (QoLfoEngine, syncedRateFollowsDivisionTypeAndTempo)
 {
     struct Case { float division; int syncType; float bpm; double expectedHz; };
     const Case cases[] {
@@ -76,7 +76,7 @@ TEST (QoLfoEngine, SyncedRateFollowsDivisionTypeAndTempo)
     }
 }
 
-TEST (QoLfoEngine, SyncedPhaseLocksToTheHostPositionAndFollowsLoopJumps)
+TEST (QoLfoEngine, syncedPhaseLocksToTheHostPositionAndFollowsLoopJumps)
 {
     // 120 BPM: division 9 plays one cycle per beat, triplet 1.5, dotted 2/3; division 13
     // would play 16 but is held at the 20 Hz limit, 10 per beat
@@ -105,7 +105,7 @@ TEST (QoLfoEngine, SyncedPhaseLocksToTheHostPositionAndFollowsLoopJumps)
     }
 }
 
-TEST (QoLfoEngine, UnsyncedLfoStartsAtTheHostPositionOnce)
+TEST (QoLfoEngine, unsyncedLfoStartsAtTheHostPositionOnce)
 {
     RampLfo lfo;
     lfo.set ("M_A0_k0", 0.5f);
@@ -125,7 +125,7 @@ TEST (QoLfoEngine, UnsyncedLfoStartsAtTheHostPositionOnce)
     EXPECT_NEAR (lfo.sample (0, 0) - before, hz / sampleRate, 1.0e-6);
 }
 
-TEST (QoLfoEngine, DepthCurveShapesTheAmountOfAModulatedLevel)
+TEST (QoLfoEngine, depthCurveShapesTheAmountOfAModulatedLevel)
 {
     // LFO level 0.5 modulated by macro 1 at 0.9999999; offset 1 holds the LFO at its level
     struct Case { float amount; float expectedLevel; };
@@ -145,7 +145,7 @@ TEST (QoLfoEngine, DepthCurveShapesTheAmountOfAModulatedLevel)
     }
 }
 
-TEST (QoLfoEngine, OutputStaysInItsRangeAndOffSwitchWritesZeros)
+TEST (QoLfoEngine, outputStaysInItsRangeAndOffSwitchWritesZeros)
 {
     struct Case { bool bipolar; float offset; float low; float high; };
     const Case cases[] { { false, 0.5f, 0.0f, 1.0f }, { true, 0.5f, -0.5f, 0.5f }, { false, 1.0f, 0.0f, 1.0f }, { true, 0.0f, -0.5f, 0.5f } };
@@ -175,7 +175,7 @@ TEST (QoLfoEngine, OutputStaysInItsRangeAndOffSwitchWritesZeros)
     }
 }
 
-TEST (QoLfoEngine, BipolarSineSpansItsFullRange)
+TEST (QoLfoEngine, bipolarSineSpansItsFullRange)
 {
     RampLfo lfo;
     lfo.set ("M_A0_g0", 0);
@@ -187,7 +187,7 @@ TEST (QoLfoEngine, BipolarSineSpansItsFullRange)
     EXPECT_NEAR (*high, 0.5f, 1.0e-3f);
 }
 
-TEST (QoLfoEngine, DisplayShowsTheFirstSampleAndThePhase)
+TEST (QoLfoEngine, displayShowsTheFirstSampleAndThePhase)
 {
     RampLfo lfo;
     lfo.set ("M_A0_k0", 0.7f);

@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ void holdChannel (ModRackFixture& rack, int channel, float value)
 }
 } // namespace
 
-TEST (QoMathEngine, CombinesItsOperands)
+TEST (QoMathEngine, combinesItsOperands)
 {
     struct Case
     {
@@ -57,7 +57,7 @@ TEST (QoMathEngine, CombinesItsOperands)
     }
 }
 
-TEST (QoMathEngine, OperandAfterTheMathUnitArrivesOneBlockLate)
+TEST (QoMathEngine, operandAfterTheMathUnitArrivesOneBlockLate)
 {
     for (const char* order : { "MOD:10 530", "MOD:530 10" })
     {
@@ -84,7 +84,7 @@ TEST (QoMathEngine, OperandAfterTheMathUnitArrivesOneBlockLate)
     }
 }
 
-TEST (QoMathEngine, SmoothingSoftensASteppedOperand)
+TEST (QoMathEngine, smoothingSoftensASteppedOperand)
 {
     ModRackFixture rack;
     holdChannel (rack, 29, 0.0f);

@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include "dsp/SharedTable.h"
 
@@ -30,7 +30,7 @@ float controlForOneHertz()
 }
 } // namespace
 
-TEST (QoRndEngine, SampleAndHoldDrawsOnceACycle)
+TEST (QoRndEngine, sampleAndHoldDrawsOnceACycle)
 {
     ModRackFixture rack;
     rack.set ("M_B0_k0", controlForOneHertz());
@@ -48,7 +48,7 @@ TEST (QoRndEngine, SampleAndHoldDrawsOnceACycle)
         ASSERT_TRUE (v >= 0.0f && v < 1.0f);
 }
 
-TEST (QoRndEngine, LinearModeGlidesThroughTheDrawnValues)
+TEST (QoRndEngine, linearModeGlidesThroughTheDrawnValues)
 {
     ModRackFixture rack;
     rack.set ("M_B0_k0", controlForOneHertz());
@@ -62,7 +62,7 @@ TEST (QoRndEngine, LinearModeGlidesThroughTheDrawnValues)
     EXPECT_GT (jumpsOf (samples, 0.0f).size(), 100000u) << "and it moves";
 }
 
-TEST (QoRndEngine, SyncedDrawFallsOnTheBeat)
+TEST (QoRndEngine, syncedDrawFallsOnTheBeat)
 {
     // division 9 at 120 BPM: one draw per beat, 24000 samples; the host starts half a beat in
     ModRackFixture rack;
@@ -85,7 +85,7 @@ TEST (QoRndEngine, SyncedDrawFallsOnTheBeat)
         EXPECT_NEAR (jumps[k] + 512, 12000 + 24000 * (int) k - 1, 1) << "beat " << k + 1;
 }
 
-TEST (QoRndEngine, OffSwitchWritesZerosAndBipolarStaysInside)
+TEST (QoRndEngine, offSwitchWritesZerosAndBipolarStaysInside)
 {
     ModRackFixture rack;
     rack.set ("M_B0_k0", 1.0f);

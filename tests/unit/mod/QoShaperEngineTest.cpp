@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include "engine/mod/QoEnvfEngine.h"
 #include "engine/mod/QoGateSeqEngine.h"
@@ -30,7 +30,7 @@ void fillChannel (ModRackFixture& rack, int channel, float value)
 }
 } // namespace
 
-TEST (QoVantor_ModEngineHandler, EveryIdentifierMapsToItsEngineKind)
+TEST (QoVantor_ModEngineHandler, everyIdentifierMapsToItsEngineKind)
 {
     ModRackFixture rack;
     struct Case { ModId id; bool (*isKind) (const QoModEngineBase*); int index; };
@@ -58,7 +58,7 @@ TEST (QoVantor_ModEngineHandler, EveryIdentifierMapsToItsEngineKind)
         EXPECT_EQ (rack.handler.getEngine (secondOutput), nullptr) << secondOutput;
 }
 
-TEST (QoVantor_ModEngineHandler, RackOrderSelectsUnitsAndReorderKeepsTheirState)
+TEST (QoVantor_ModEngineHandler, rackOrderSelectsUnitsAndReorderKeepsTheirState)
 {
     ModRackFixture rack;
     rack.set ("M_A0_k0", 0.5f);      // LFO 1 free at about 1 Hz
@@ -83,7 +83,7 @@ TEST (QoVantor_ModEngineHandler, RackOrderSelectsUnitsAndReorderKeepsTheirState)
     EXPECT_LT (rack.sample (0, 0) - phaseBefore, 0.01f);
 }
 
-TEST (QoVantor_ModEngineHandler, IdentifiersWithoutEngineAndRepeatsCreateNothing)
+TEST (QoVantor_ModEngineHandler, identifiersWithoutEngineAndRepeatsCreateNothing)
 {
     ModRackFixture rack;
     rack.setRack ("MOD:210 370 430 580 0 10 10");
@@ -91,7 +91,7 @@ TEST (QoVantor_ModEngineHandler, IdentifiersWithoutEngineAndRepeatsCreateNothing
     EXPECT_EQ (runningIds (rack.handler), (std::vector<ModId> { 0 }));
 }
 
-TEST (QoVantor_ModEngineHandler, RemovedUnitLeavesItsChannelHeldAndReturnsFresh)
+TEST (QoVantor_ModEngineHandler, removedUnitLeavesItsChannelHeldAndReturnsFresh)
 {
     ModRackFixture rack;
     rack.set ("M_A0_g0", 2);
@@ -116,7 +116,7 @@ TEST (QoVantor_ModEngineHandler, RemovedUnitLeavesItsChannelHeldAndReturnsFresh)
     EXPECT_LT (rack.sample (0, 0), 0.01f);
 }
 
-TEST (QoVantor_ModEngineHandler, ModulationOffHoldsEveryChannelAtZeroAndUnitsResume)
+TEST (QoVantor_ModEngineHandler, modulationOffHoldsEveryChannelAtZeroAndUnitsResume)
 {
     ModRackFixture rack;
     rack.set ("M_A0_g0", 2);
@@ -142,7 +142,7 @@ TEST (QoVantor_ModEngineHandler, ModulationOffHoldsEveryChannelAtZeroAndUnitsRes
     EXPECT_NEAR (rack.sample (0, 0), beforeOff, 0.001f) << "the LFO did not advance while off";
 }
 
-TEST (QoVantor_ModEngineHandler, HoldStepStartsEveryChannelAtItsLastSample)
+TEST (QoVantor_ModEngineHandler, holdStepStartsEveryChannelAtItsLastSample)
 {
     // An LFO writes its ramp, then leaves the rack: its channel holds the ramp's last sample.
     ModRackFixture rack (48000.0, 64);
@@ -169,7 +169,7 @@ TEST (QoVantor_ModEngineHandler, HoldStepStartsEveryChannelAtItsLastSample)
     }
 }
 
-TEST (QoVantor_ModEngineHandler, EveryBlockLengthIsSafe)
+TEST (QoVantor_ModEngineHandler, everyBlockLengthIsSafe)
 {
     ModRackFixture rack (48000.0, 64);
     rack.set ("M_A0_a1", 53); // every unit modulated by a math channel
@@ -186,7 +186,7 @@ TEST (QoVantor_ModEngineHandler, EveryBlockLengthIsSafe)
     }
 }
 
-TEST (QoVantor_ModEngineHandler, PolarityTableFollowsTheBipolarSwitches)
+TEST (QoVantor_ModEngineHandler, polarityTableFollowsTheBipolarSwitches)
 {
     ModRackFixture rack;
     rack.set ("M_A2_c0", 1);
@@ -198,7 +198,7 @@ TEST (QoVantor_ModEngineHandler, PolarityTableFollowsTheBipolarSwitches)
     EXPECT_FALSE (rack.modData.biStatesChanged);
 }
 
-TEST (QoVantor_ModEngineHandler, EachUnitWritesExactlyItsChannels)
+TEST (QoVantor_ModEngineHandler, eachUnitWritesExactlyItsChannels)
 {
     struct Case { const char* rack; int firstChannel; int numChannels; };
     const Case cases[] {

@@ -1,8 +1,8 @@
-#include "ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include <gtest/gtest.h>
 
-TEST (QoXyEngine, PadPositionsSettleOnTheirChannels)
+TEST (QoXyEngine, padPositionsSettleOnTheirChannels)
 {
     struct Case { const char* unitToken; const char* head; int xChannel; float x; float y; float expectedX; float expectedY; };
     const Case cases[] {
@@ -23,7 +23,7 @@ TEST (QoXyEngine, PadPositionsSettleOnTheirChannels)
     }
 }
 
-TEST (QoXyEngine, JumpGlidesLinearlyAcrossBlocksAndModulationIsLimited)
+TEST (QoXyEngine, jumpGlidesLinearlyAcrossBlocksAndModulationIsLimited)
 {
     ModRackFixture rack;
     rack.set ("M_D0_c0", 0.0f);
@@ -47,7 +47,7 @@ TEST (QoXyEngine, JumpGlidesLinearlyAcrossBlocksAndModulationIsLimited)
         ASSERT_LE (v, 0.5f);
 }
 
-TEST (QoMacroEngine, FreshUnitDrivesOnlyItsFirstMacro)
+TEST (QoMacroEngine, freshUnitDrivesOnlyItsFirstMacro)
 {
     ModRackFixture rack;
     for (int channel = 41; channel <= 43; ++channel)
@@ -65,7 +65,7 @@ TEST (QoMacroEngine, FreshUnitDrivesOnlyItsFirstMacro)
         EXPECT_NE (rack.sample (channel, 511), 0.3f) << "written channel " << channel;
 }
 
-TEST (QoMacroEngine, ValuesSwitchesAndPolarity)
+TEST (QoMacroEngine, valuesSwitchesAndPolarity)
 {
     // unit 2 (ModId 41) with four macros: macro j writes channel 44 + j
     struct Case { int mode; float knob; float button; bool bipolar; float expected; };
@@ -91,7 +91,7 @@ TEST (QoMacroEngine, ValuesSwitchesAndPolarity)
     }
 }
 
-TEST (QoModEngineBase, ControlSequencerLaneGatesBothChannelsFromItsSwitchingSample)
+TEST (QoModEngineBase, controlSequencerLaneGatesBothChannelsFromItsSwitchingSample)
 {
     ModRackFixture rack;
     rack.set ("M_D0_c0", 1.0f);

@@ -1,31 +1,15 @@
 #include "plugin/PluginSettingState.h"
-#include <gtest/gtest.h>
+#include "support/ScopedHome.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace
 {
-// Points HOME at a fresh folder for the test's lifetime, so no test reads or writes
-// the real settings.
-class TemporaryHome
+// A fresh HOME for the test, plus where the plug-in keeps its settings inside it.
+class TemporaryHome : public ScopedHome
 {
 public:
-    TemporaryHome()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-home", ""))
-    {
-        folder.createDirectory();
-        if (const char* old = std::getenv ("HOME"))
-            previous = old;
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
-
-    juce::File settingFolder() const { return folder.getChildFile (".config/QO-Plugins"); }
+    juce::File settingFolder() const { return getFolder().getChildFile (".config/QO-Plugins"); }
     juce::File settingsFile() const { return settingFolder().getChildFile ("QO-Vantor free/QO-Vantor free.ini"); }
 
     void writeSettings (std::initializer_list<std::pair<const char*, juce::String>> values) const
@@ -39,11 +23,6 @@ public:
             file.setValue (key, value);
         file.saveIfNeeded();
     }
-
-    const juce::File folder;
-
-private:
-    juce::String previous;
 };
 
 // Replaces the native dialog with a scripted answer.
@@ -149,9 +128,9 @@ TEST_F (Settings, windowSizeIsTakenOnlyWhenTheWidthDiffers)
 
 TEST_F (Settings, storedFoldersMustBeExistingAbsoluteFolders)
 {
-    const auto existing = home.folder.getChildFile ("MyPresets");
+    const auto existing = home.getFolder().getChildFile ("MyPresets");
     existing.createDirectory();
-    const auto missing = home.folder.getChildFile ("unmounted/Presets").getFullPathName();
+    const auto missing = home.getFolder().getChildFile ("unmounted/Presets").getFullPathName();
     const auto defaultFolder = home.settingFolder().getChildFile ("QO-Vantor free").getFullPathName();
     const auto defaultModFolder = home.settingFolder().getChildFile ("QO-Module").getFullPathName();
 
@@ -182,7 +161,7 @@ TEST_F (Settings, storedFoldersMustBeExistingAbsoluteFolders)
 
 TEST_F (Settings, aMissingFolderComesBackWithItsDriveUnlessTheUserPickedAnother)
 {
-    const auto missing = home.folder.getChildFile ("unmounted/Presets");
+    const auto missing = home.getFolder().getChildFile ("unmounted/Presets");
     home.writeSettings ({ { "presetLocation", missing.getFullPathName() } });
     {
         ScriptedChooser state;
@@ -199,7 +178,7 @@ TEST_F (Settings, aMissingFolderComesBackWithItsDriveUnlessTheUserPickedAnother)
     }
 
     missing.deleteRecursively();
-    const auto chosen = home.folder.getChildFile ("Chosen");
+    const auto chosen = home.getFolder().getChildFile ("Chosen");
     chosen.createDirectory();
     ScriptedChooser state;
     startUp (state);
@@ -234,7 +213,7 @@ TEST_F (Settings, settersSaveOnlyRealChanges)
 
 TEST_F (Settings, folderChooserKeepsTheFolderWhenCancelled)
 {
-    const auto chosen = home.folder.getChildFile ("Chosen");
+    const auto chosen = home.getFolder().getChildFile ("Chosen");
     chosen.createDirectory();
 
     ScriptedChooser state;

@@ -2,7 +2,7 @@
 // editor pastes it): damaged text must neither throw nor leave a non-finite parameter,
 // and the blocks after it must stay finite. A valid text afterwards restores exactly.
 #include "ProcessorRig.h"
-#include "StateDamage.h"
+#include "support/StateDamage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // tests/data/renders before that work began. Set QO_WRITE_RENDERS=1 to store new renders
 // after an intended change of sound.
 #include "ProcessorRig.h"
-#include "unit/mod/ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "unit/engine/EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "unit/mod/ModRackFixture.h"
+#include "unit/support/ModRackFixture.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "FxRecordSnapshot.h"
-#include "unit/data/AllocationCounter.h"
+#include "unit/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST (Chorus, SetterMappingsAndClamps)
+TEST (Chorus, setterMappingsAndClamps)
 {
     QoChorus chorus;
     struct Case { std::function<void()> set; std::function<float()> get; float expected; const char* what; };
@@ -28,7 +28,7 @@ TEST (Chorus, SetterMappingsAndClamps)
     }
 }
 
-TEST (Chorus, LineHoldsTheLongestDelayAtEveryRate)
+TEST (Chorus, lineHoldsTheLongestDelayAtEveryRate)
 {
     for (const auto rate : { 44100.0, 48000.0, 96000.0, 192000.0 })
     {
@@ -49,7 +49,7 @@ TEST (Chorus, LineHoldsTheLongestDelayAtEveryRate)
     }
 }
 
-TEST (Flanger, RestingDelayIsThirtyOneSamplesPlusTheCentre)
+TEST (Flanger, restingDelayIsThirtyOneSamplesPlusTheCentre)
 {
     QoFlanger flanger;
     flanger.setCentreDelay (1.0f);
@@ -72,7 +72,7 @@ TEST (Flanger, RestingDelayIsThirtyOneSamplesPlusTheCentre)
     }
 }
 
-TEST (TriChorus, VoicesSitAtTheCentreDelayPlusTheirOffsetsAndTheCentreReachesBothSides)
+TEST (TriChorus, voicesSitAtTheCentreDelayPlusTheirOffsetsAndTheCentreReachesBothSides)
 {
     QoTriChorus chorus;
     chorus.setDepth (0.0f, 0.0f, 0.0f);
@@ -92,7 +92,7 @@ TEST (TriChorus, VoicesSitAtTheCentreDelayPlusTheirOffsetsAndTheCentreReachesBot
     EXPECT_LT (std::abs (buffer.getSample (1, centre + 37)), 1.0e-3f);
 }
 
-TEST (Vibrato, IsFullyWetAndRestsAtTheOneMillisecondFloor)
+TEST (Vibrato, isFullyWetAndRestsAtTheOneMillisecondFloor)
 {
     QoVibrato vibrato;
     vibrato.setRate (0.0f);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-TEST (DualComb, DelayRangesToneAndGainMappings)
+TEST (DualComb, delayRangesToneAndGainMappings)
 {
     struct DelayCase { float setting; bool longRange; float seconds; };
     for (const auto c : { DelayCase { 0.0f, false, 0.001f }, DelayCase { 0.0f, true, 0.001f },
@@ -26,7 +26,7 @@ TEST (DualComb, DelayRangesToneAndGainMappings)
     EXPECT_NEAR (comb.getGainLinear(), 3.981f, 1.0e-3f);
 }
 
-TEST (DualComb, ForcedDelayPlacesTheFirstEchoWithoutAGlide)
+TEST (DualComb, forcedDelayPlacesTheFirstEchoWithoutAGlide)
 {
     // The input enters comb A one sample after it arrives (as the next sample's feed), so
     // the first echo leaves 1 + 48 samples later; a glide from 0 would bring it far earlier.
@@ -42,7 +42,7 @@ TEST (DualComb, ForcedDelayPlacesTheFirstEchoWithoutAGlide)
     EXPECT_GT (std::abs (b.getSample (0, 49)), 0.05f);
 }
 
-TEST (FrequencyShifter, ShiftFrequencyLaw)
+TEST (FrequencyShifter, shiftFrequencyLaw)
 {
     struct Case { float coarse, fine, hz; };
     const Case cases[] { { 0.5f, 0.5f, 0.0f }, { 0.5001f, 0.5f, 1.0f }, { 0.5f, 1.0f, 100.0f }, { 0.5f, 0.0f, -100.0f },
@@ -51,7 +51,7 @@ TEST (FrequencyShifter, ShiftFrequencyLaw)
         EXPECT_NEAR (QoFreqShifter::shiftHz (c.coarse, c.fine), c.hz, 0.5f) << c.coarse << ", " << c.fine;
 }
 
-TEST (FrequencyShifter, HilbertPathsAreNinetyDegreesApartAtOneKilohertz)
+TEST (FrequencyShifter, hilbertPathsAreNinetyDegreesApartAtOneKilohertz)
 {
     constexpr double rate = 44100.0;
     constexpr int n = 8192;
@@ -80,7 +80,7 @@ TEST (FrequencyShifter, HilbertPathsAreNinetyDegreesApartAtOneKilohertz)
     EXPECT_NEAR (lag, 90.0, 1.0);
 }
 
-TEST (FrequencyShifter, UpperSidebandMovesASineUp)
+TEST (FrequencyShifter, upperSidebandMovesASineUp)
 {
     constexpr double rate = 48000.0;
     QoFreqShifter shifter;

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-TEST (ModDelay, ImpulseReturnsTheDelayTimePlusTheBaseDelayLater)
+TEST (ModDelay, impulseReturnsTheDelayTimePlusTheBaseDelayLater)
 {
     // 320 ms + 6.5 ms at 48 kHz, the LFO resting at 0.
     QoModDelay delay;
@@ -22,7 +22,7 @@ TEST (ModDelay, ImpulseReturnsTheDelayTimePlusTheBaseDelayLater)
     EXPECT_EQ (fxtest::peakIndex (buffer, 1), 15672);
 }
 
-TEST (ModDelay, DelayIsHeldAtTheMaximumAndPingPongSendsTheLeftEchoRight)
+TEST (ModDelay, delayIsHeldAtTheMaximumAndPingPongSendsTheLeftEchoRight)
 {
     QoModDelay delay;
     delay.setMaxDelayTimeSamp (1000);
@@ -36,7 +36,7 @@ TEST (ModDelay, DelayIsHeldAtTheMaximumAndPingPongSendsTheLeftEchoRight)
     EXPECT_EQ (fxtest::peakIndex (buffer, 1), 1000 + (int) std::round (16.5 * 48.0)) << "right echoes the left";
 }
 
-TEST (ModDelay, DuckingFollowsTheDryInput)
+TEST (ModDelay, duckingFollowsTheDryInput)
 {
     QoModDelay delay;
     delay.setMaxDelayTimeSamp (48000);
@@ -62,7 +62,7 @@ TEST (ModDelay, DuckingFollowsTheDryInput)
     EXPECT_GT (burst.getMagnitude (0, 1200, 1000), 0.05f);
 }
 
-TEST (Ducker, SensitivityAttackReleaseAndOppositePhase)
+TEST (Ducker, sensitivityAttackReleaseAndOppositePhase)
 {
     QoDucker_Engine ducker;
     ducker.setSens (1.0f);
@@ -87,7 +87,7 @@ TEST (Ducker, SensitivityAttackReleaseAndOppositePhase)
     EXPECT_EQ (ducker.getGain (255), 0.0f) << "a loud source ducks fully, never below 0";
 }
 
-TEST (Reverse, PlaysTheRingBackwardsAndFadesAtTheCrossings)
+TEST (Reverse, playsTheRingBackwardsAndFadesAtTheCrossings)
 {
     QoReverse reverse;
     reverse.prepare ({ 8000.0, 64, 1 });
@@ -105,7 +105,7 @@ TEST (Reverse, PlaysTheRingBackwardsAndFadesAtTheCrossings)
     EXPECT_LT (ramp.getSample (0, 4000), 0.25f * 4000.0f) << "faded where the heads cross";
 }
 
-TEST (PlainDelay, HoldsOneAndAHalfSecondsAndReadsWholeAndFractionalDelays)
+TEST (PlainDelay, holdsOneAndAHalfSecondsAndReadsWholeAndFractionalDelays)
 {
     QoDelay delay;
     delay.prepare ({ 48000.0, 64, 2 });
@@ -132,7 +132,7 @@ TEST (PlainDelay, HoldsOneAndAHalfSecondsAndReadsWholeAndFractionalDelays)
     EXPECT_NEAR (fractional.popSample (0), 0.7f * 2.0f + 1.0f, 1.0e-6f);
 }
 
-TEST (DuckerEnvFollower, CoefficientsTimesAndDirection)
+TEST (DuckerEnvFollower, coefficientsTimesAndDirection)
 {
     DuckerEnvFollower follower;
     follower.setSampleRate (48000.0f);
@@ -148,7 +148,7 @@ TEST (DuckerEnvFollower, CoefficientsTimesAndDirection)
     EXPECT_NEAR (fall, rise * follower.releaseCoef, 1.0e-6f) << "falling input uses the release";
 }
 
-TEST (SampleDelay, ConvertedDelayReadsAfterThePush)
+TEST (SampleDelay, convertedDelayReadsAfterThePush)
 {
     struct Case { float time; float expected; const char* what; };
     // Input n + 1 at call n; the last call pushes 10.

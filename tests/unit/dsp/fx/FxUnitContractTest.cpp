@@ -46,7 +46,7 @@ float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuf
 }
 } // namespace
 
-TEST (FxUnitContract, MixZeroReturnsTheInput)
+TEST (FxUnitContract, mixZeroReturnsTheInput)
 {
     for (const auto& entry : fxcatalogue::units())
     {
@@ -62,7 +62,7 @@ TEST (FxUnitContract, MixZeroReturnsTheInput)
     }
 }
 
-TEST (FxUnitContract, BypassedBlockChangesNeitherAudioNorState)
+TEST (FxUnitContract, bypassedBlockChangesNeitherAudioNorState)
 {
     for (const auto& entry : fxcatalogue::units())
     {
@@ -92,7 +92,7 @@ TEST (FxUnitContract, BypassedBlockChangesNeitherAudioNorState)
     }
 }
 
-TEST (FxUnitContract, SilenceInGivesSilenceOutAfterReset)
+TEST (FxUnitContract, silenceInGivesSilenceOutAfterReset)
 {
     for (const auto& entry : fxcatalogue::units())
     {
@@ -109,7 +109,7 @@ TEST (FxUnitContract, SilenceInGivesSilenceOutAfterReset)
     }
 }
 
-TEST (FxUnitContract, LoudNoiseStaysFiniteAtEveryRateWithSettersAtBothEnds)
+TEST (FxUnitContract, loudNoiseStaysFiniteAtEveryRateWithSettersAtBothEnds)
 {
     struct Layout { int prepared; int processed; };
     for (const auto& entry : fxcatalogue::units())
@@ -135,7 +135,7 @@ TEST (FxUnitContract, LoudNoiseStaysFiniteAtEveryRateWithSettersAtBothEnds)
 }
 
 #if ! defined (__SANITIZE_ADDRESS__)
-TEST (FxUnitContract, ProcessAndSettersAllocateNothing)
+TEST (FxUnitContract, processAndSettersAllocateNothing)
 {
     for (const auto& entry : fxcatalogue::units())
         for (const auto channels : { 1, 2 })

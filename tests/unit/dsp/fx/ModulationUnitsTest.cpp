@@ -18,7 +18,7 @@ juce::AudioBuffer<float> constant (int channels, int n, float value = 1.0f)
 }
 } // namespace
 
-TEST (EnsembleChorus, RateControlScalesAllFourLfosAndStartsFromTheBaseRates)
+TEST (EnsembleChorus, rateControlScalesAllFourLfosAndStartsFromTheBaseRates)
 {
     QoEnsChorus chorus;
     for (size_t k = 0; k < 4; ++k)
@@ -33,7 +33,7 @@ TEST (EnsembleChorus, RateControlScalesAllFourLfosAndStartsFromTheBaseRates)
     }
 }
 
-TEST (EnsembleChorus, AtRestBothPathsSitAtTheCentrePlusFiveMilliseconds)
+TEST (EnsembleChorus, atRestBothPathsSitAtTheCentrePlusFiveMilliseconds)
 {
     QoEnsChorus chorus;
     chorus.setCentreDelay (4.0f);
@@ -46,7 +46,7 @@ TEST (EnsembleChorus, AtRestBothPathsSitAtTheCentrePlusFiveMilliseconds)
     EXPECT_NEAR (fxtest::peakIndex (b, 0), 9 * 48, 2);
 }
 
-TEST (TremoloPan, StereoOffsetHalfACycleMovesTheSidesInOpposition)
+TEST (TremoloPan, stereoOffsetHalfACycleMovesTheSidesInOpposition)
 {
     QoTrePan trePan;
     trePan.setRate (10.0f, false);
@@ -61,7 +61,7 @@ TEST (TremoloPan, StereoOffsetHalfACycleMovesTheSidesInOpposition)
         EXPECT_NEAR (b.getSample (0, i) + b.getSample (1, i), 1.0f, 2.0e-3f) << i;
 }
 
-TEST (TremoloPan, ShapeTurnsTheSineIntoANearSquare)
+TEST (TremoloPan, shapeTurnsTheSineIntoANearSquare)
 {
     QoTrePan trePan;
     trePan.setRate (10.0f, false);
@@ -77,7 +77,7 @@ TEST (TremoloPan, ShapeTurnsTheSineIntoANearSquare)
     EXPECT_GT (extremes, 4800 * 3 / 4);
 }
 
-TEST (SimpleTremolo, DepthMovesOneRampStepPerCallAndEveryChannelSharesTheLfo)
+TEST (SimpleTremolo, depthMovesOneRampStepPerCallAndEveryChannelSharesTheLfo)
 {
     QoSmpTremolo tremolo;
     tremolo.setRate (-5.0f, false); // runs at 5 Hz
@@ -99,7 +99,7 @@ TEST (SimpleTremolo, DepthMovesOneRampStepPerCallAndEveryChannelSharesTheLfo)
     EXPECT_NEAR (held.getSample (0, 0), std::sqrt (wetProportion) + std::sqrt (1.0f - wetProportion), 1.0e-3f);
 }
 
-TEST (BandPassFlanger, SetterMappings)
+TEST (BandPassFlanger, setterMappings)
 {
     QoBbpFlanger flanger;
     struct Case { std::function<void()> set; std::function<float()> get; float expected; const char* what; };
@@ -116,7 +116,7 @@ TEST (BandPassFlanger, SetterMappings)
     }
 }
 
-TEST (RingModulator, CurvesAndCarrierWaves)
+TEST (RingModulator, curvesAndCarrierWaves)
 {
     EXPECT_FLOAT_EQ (QoRingMod::softLimit (3.0f), 1.0f);
     EXPECT_EQ (QoRingMod::diode (0.6f), 0.0f) << "closed below 0.667";
@@ -128,7 +128,7 @@ TEST (RingModulator, CurvesAndCarrierWaves)
         EXPECT_NEAR (QoRingMod::carrier (c.wave, c.phase), c.value, 1.0e-5f) << c.wave << " at " << c.phase;
 }
 
-TEST (RingModulator, SilenceStaysSilentAndASineIsModulated)
+TEST (RingModulator, silenceStaysSilentAndASineIsModulated)
 {
     QoRingMod ring;
     ring.prepare ({ 48000.0, 256, 1 });

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST (Phaser, RestingCutoffsOfBothDesigns)
+TEST (Phaser, restingCutoffsOfBothDesigns)
 {
     struct Case { const char* name; std::function<float (double rate, float centre)> cutoff; double rate; float centre; float expected; };
     const auto swept = [] (double rate, float centre)
@@ -38,7 +38,7 @@ TEST (Phaser, RestingCutoffsOfBothDesigns)
         EXPECT_NEAR (c.cutoff (c.rate, c.centre), c.expected, c.expected * 1.0e-3f) << c.name;
 }
 
-TEST (Phaser, StageCountClampsAndZeroStagesPassTheFeedbackLoopOnly)
+TEST (Phaser, stageCountClampsAndZeroStagesPassTheFeedbackLoopOnly)
 {
     QoPhaser phaser;
     phaser.setStage (40);
@@ -54,7 +54,7 @@ TEST (Phaser, StageCountClampsAndZeroStagesPassTheFeedbackLoopOnly)
     EXPECT_NEAR (b.getSample (0, 1), -std::tanh (0.4f), 1.0e-6f);
 }
 
-TEST (Phaser, ControlPointsCarryOverBlockBoundaries)
+TEST (Phaser, controlPointsCarryOverBlockBoundaries)
 {
     // Blocks of 3 and 5 samples sweep exactly as one block of 8.
     QoPhaser split, whole;
@@ -75,7 +75,7 @@ TEST (Phaser, ControlPointsCarryOverBlockBoundaries)
         EXPECT_EQ (a.getSample (0, i), b.getSample (0, i)) << i;
 }
 
-TEST (StereoWidth, WidthSettingsOnALeftOnlySignal)
+TEST (StereoWidth, widthSettingsOnALeftOnlySignal)
 {
     struct Case { float setting; float left; float right; };
     for (const auto c : { Case { 0.5f, 1.0f, 0.0f }, Case { 0.0f, 0.5f, 0.5f }, Case { 1.0f, 1.0f, -1.0f / 3.0f } })
@@ -90,7 +90,7 @@ TEST (StereoWidth, WidthSettingsOnALeftOnlySignal)
     }
 }
 
-TEST (StereoWidth, GlidesOneStepPerSixtyFourSamplesOverFortyFourSteps)
+TEST (StereoWidth, glidesOneStepPerSixtyFourSamplesOverFortyFourSteps)
 {
     QoStereoWidth width;
     width.prepare ({ 96000.0, 4096, 2 });

@@ -15,7 +15,7 @@ juce::AudioBuffer<float> rampOf (QoStereoPhasor& phasor, int channels, int n)
 }
 } // namespace
 
-TEST (StereoPhasor, RampLengthsFollowTheRateInSinglePrecision)
+TEST (StereoPhasor, rampLengthsFollowTheRateInSinglePrecision)
 {
     struct Case { double rate; int freqSteps; int offsetSteps; float preparedRate; };
     for (const auto c : { Case { 48000.0, 14, 479, 48000.0f }, Case { 44100.0, 13, 440, 44100.0f }, Case { 500.0, 0, 9, 1000.0f } })
@@ -28,7 +28,7 @@ TEST (StereoPhasor, RampLengthsFollowTheRateInSinglePrecision)
     }
 }
 
-TEST (StereoPhasor, FrequencyGlidesThenRunsTheVectorPathWithoutWrappingAnExactOne)
+TEST (StereoPhasor, frequencyGlidesThenRunsTheVectorPathWithoutWrappingAnExactOne)
 {
     QoStereoPhasor phasor;
     phasor.prepare ({ 48000.0, 64, 1 });
@@ -47,7 +47,7 @@ TEST (StereoPhasor, FrequencyGlidesThenRunsTheVectorPathWithoutWrappingAnExactOn
     EXPECT_EQ (phasor.getPhase(), 0.0f);
 }
 
-TEST (StereoPhasor, OffsetsClampAndNegativeStereoOffsetsWrapIntoTheUnitRange)
+TEST (StereoPhasor, offsetsClampAndNegativeStereoOffsetsWrapIntoTheUnitRange)
 {
     QoStereoPhasor phasor;
     phasor.setPhaseOffset (1.5f);
@@ -72,7 +72,7 @@ TEST (StereoPhasor, OffsetsClampAndNegativeStereoOffsetsWrapIntoTheUnitRange)
     }
 }
 
-TEST (SmoothPhasor, WritesChannelZeroOnly)
+TEST (SmoothPhasor, writesChannelZeroOnly)
 {
     QoSmoothPhasor phasor;
     phasor.setFrequency (4800.0f);

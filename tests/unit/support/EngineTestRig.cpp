@@ -1,4 +1,4 @@
-#include "EngineTestRig.h"
+#include "unit/support/EngineTestRig.h"
 
 EngineTestRig::EngineTestRig (double rate, int maxBlock)
     : sampleRate (rate), maxBlockSize (maxBlock)

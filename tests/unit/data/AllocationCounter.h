@@ -1,3 +1,0 @@
-#pragma once
-
-#include "unit/support/AllocationCounter.h"
