@@ -56,8 +56,8 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
     const auto flStudio = juce::PluginHostType().isFruityLoops();
     setResizable (! flStudio, true);
     setResizeLimits (minWidth, minHeight, maxWidth, maxHeight);
-    if (auto* constrainer = getConstrainer())
-        constrainer->setFixedAspectRatio (aspectRatio);
+    if (auto* sizeLimits = getConstrainer())
+        sizeLimits->setFixedAspectRatio (aspectRatio);
 
     bgComp.toBack();
 }

@@ -112,9 +112,9 @@ int Mslider::joinedLength (const std::array<bool, numJoins>& flags, int k)
     return n;
 }
 
-void Mslider::setStepConnectStates (std::array<bool, numJoins> flags)
+void Mslider::setStepConnectStates (std::array<bool, numJoins> joins)
 {
-    joinFlags = flags;
+    joinFlags = joins;
     for (int k = 0; k < numSteps; ++k)
         sliders[(size_t) k].getProperties().set (QoPropKey::numConnect, (double) joinedLength (joinFlags, k));
     resized();

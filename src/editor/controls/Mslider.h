@@ -32,7 +32,7 @@ public:
     void setStepShape (int step, int shape);
     void setStepShapeList (std::array<int, numSteps>& shapes);
     // Flag k joins step k + 1 to step k.
-    void setStepConnectStates (std::array<bool, numJoins> flags);
+    void setStepConnectStates (std::array<bool, numJoins> joins);
     // The played range does not change what the row shows: every step stays editable.
     void setStepRange (juce::Range<int>) {}
     void initialize();

@@ -113,10 +113,10 @@ void StepSeq_AdvancedPanel::prepareParams (juce::ValueTree tree, QoParamAttacher
         undoManager->beginNewTransaction();
 }
 
-void StepSeq_AdvancedPanel::stepConnectStateChanged (std::array<bool, Mslider::numJoins> flags)
+void StepSeq_AdvancedPanel::stepConnectStateChanged (std::array<bool, Mslider::numJoins> joins)
 {
-    mslider.setStepConnectStates (flags);
-    shapePanel.setStepConnectStates (flags);
+    mslider.setStepConnectStates (joins);
+    shapePanel.setStepConnectStates (joins);
 }
 
 void StepSeq_AdvancedPanel::stepShapeIsChanged (int step)

@@ -28,7 +28,7 @@ public:
     ~StepSeq_AdvancedPanel() override;
 
     void prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher);
-    void stepConnectStateChanged (std::array<bool, Mslider::numJoins> flags);
+    void stepConnectStateChanged (std::array<bool, Mslider::numJoins> joins);
     void stepShapeIsChanged (int step);
     // 0 randomises, 1 resets the steps; other commands do nothing.
     void handleCtrlPanelCommand (int command);

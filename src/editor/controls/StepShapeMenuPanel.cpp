@@ -27,10 +27,10 @@ void StepShapeMenuPanel::getStepShapeVals (std::array<int, numSteps>& shapes) co
         shapes[(size_t) k] = getStepShapeVal (k);
 }
 
-void StepShapeMenuPanel::setStepConnectStates (std::array<bool, numSteps - 1> flags)
+void StepShapeMenuPanel::setStepConnectStates (std::array<bool, numSteps - 1> joins)
 {
     for (int k = 0; k + 1 < numSteps; ++k)
-        selectors[(size_t) (k + 1)].setVisible (! flags[(size_t) k]);
+        selectors[(size_t) (k + 1)].setVisible (! joins[(size_t) k]);
 }
 
 void StepShapeMenuPanel::paint (juce::Graphics& g)

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] int getStepShapeVal (int step) const;
     void getStepShapeVals (std::array<int, numSteps>& shapes) const;
     // A step joined to the one before it has no shape of its own: its selector hides.
-    void setStepConnectStates (std::array<bool, numSteps - 1> flags);
+    void setStepConnectStates (std::array<bool, numSteps - 1> joins);
 
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -124,16 +124,16 @@ Mod_GateSeqPanel::~Mod_GateSeqPanel()
     shuffleLabel.setLookAndFeel (nullptr);
 }
 
-void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
+void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {
-    Mod_UnitPanelBase::prepareParams (rackTree, attacher);
-    rateCtrlPanel.prepareParams (unitTree, attacher, head, true, 11, 4.005f, 0.5f);
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
+    rateCtrlPanel.prepareParams (unitTree, paramAttacher, head, true, 11, 4.005f, 0.5f);
     attachSlider (stepSizeSlider, "c0", 16.0f, { 2.0, 16.0, 1.0 });
     attachSlider (seqDirSlider, "d0", 0.0f, { 0.0, 9.0, 1.0 });
     attachToggle (revButton, "e0", false);
-    gridPanel.prepareParams (unitTree, attacher, head);
+    gridPanel.prepareParams (unitTree, paramAttacher, head);
 
-    shuffleKnob.prepareParams (unitTree, attacher, head + "n", 0.0f, { -1.0, 1.0, 0.0, 1.0 }, {});
+    shuffleKnob.prepareParams (unitTree, paramAttacher, head + "n", 0.0f, { -1.0, 1.0, 0.0, 1.0 }, {});
     shuffleKnob.knob.getProperties().set (QoPropKey::biFlag, 1.0);
     shuffleKnob.knob.textFromValueFunction = [] (double v) { return hundredthsText (v, true); };
     shuffleKnob.knob.updateText();

@@ -107,9 +107,9 @@ void Mod_StepSeqPanel::setUpToggle (juce::TextButton& b, const juce::String& tex
     b.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
 }
 
-void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
+void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {
-    Mod_UnitPanelBase::prepareParams (rackTree, attacher);
+    Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
     attachToggle (biButton, "c0", false);
     biButton.getToggleStateValue().addListener (this);
 
@@ -124,10 +124,10 @@ void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     bindRange ("d0", 0, rangeSlider.getMinValueObject());
     bindRange ("e0", 15, rangeSlider.getMaxValueObject());
 
-    numboxPanel.prepareParams (unitTree, attacher, head);
-    expansionPanel.prepareParams (unitTree, attacher, head);
-    rateCtrlPanel.prepareParams (unitTree, attacher, head, true, 11, 4.005f, 0.5f);
-    mslider.prepareParams (unitTree, attacher, head);
+    numboxPanel.prepareParams (unitTree, paramAttacher, head);
+    expansionPanel.prepareParams (unitTree, paramAttacher, head);
+    rateCtrlPanel.prepareParams (unitTree, paramAttacher, head, true, 11, 4.005f, 0.5f);
+    mslider.prepareParams (unitTree, paramAttacher, head);
     attachToggle (openButton, "w0", false);
     openButton.getToggleStateValue().addListener (this);
     for (auto* suffix : slotSuffixes)
