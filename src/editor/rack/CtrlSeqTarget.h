@@ -2,6 +2,8 @@
 
 #include "engine/mod/ModSrcHandler.h"
 
+#include <JuceHeader.h>
+
 class QoParamAttacher;
 
 // The box that shows and sets which control-sequencer lane switches a unit: it takes a
