@@ -28,7 +28,12 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data) : modId 
     const auto& style = Mod_UnitKindStyle::of (kind);
 
     initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
-    powerButton.onClick = [this] { onoffButtonStateChange(); };
+    powerButton.onClick = [this]
+    {
+        shownPower = isUnitOn();
+        onoffButtonStateChange();
+    };
+    powerButton.onStateChange = [this] { followPower(); };
 
     initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
     // A minimise click is its own undo step: the toggle and the rack-order string it changes.
@@ -85,10 +90,21 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     juce::Timer::callAfterDelay (powerFollowDelayMs,
                                  [weak = juce::WeakReference<Mod_UnitPanelBase> (this)]
                                  {
-                                     if (weak != nullptr)
-                                         weak->onoffButtonStateChange();
+                                     if (weak == nullptr)
+                                         return;
+                                     weak->followsPower = true;
+                                     weak->shownPower = weak->isUnitOn();
+                                     weak->onoffButtonStateChange();
                                  });
     syncValueTreeNotifyListeners (unitTree, rackTree);
+}
+
+void Mod_UnitPanelBase::followPower()
+{
+    if (! followsPower || isUnitOn() == shownPower)
+        return;
+    shownPower = isUnitOn();
+    onoffButtonStateChange();
 }
 
 void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, float defaultValue, juce::NormalisableRange<double> range)

@@ -72,7 +72,9 @@ TEST (EditorWindow, resizeLimitsKeepTheAspectRatio)
         rig.editor->setBoundsConstrained (c.asked);
         const auto width = rig.editor->getWidth(), height = rig.editor->getHeight();
         if (c.width > 0)
+        {
             EXPECT_NEAR (width, c.width, 1) << c.asked.toString();
+        }
         EXPECT_NEAR ((double) width / height, 955.0 / 576.0, 0.01) << c.asked.toString();
     }
 }

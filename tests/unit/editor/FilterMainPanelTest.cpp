@@ -92,7 +92,9 @@ TEST (FilterMainPanel, hostTypeChangeIsMirroredWithoutWriteBack)
         pump (60);
         // A loaded machine can pump for longer than asked: judge only what ran inside the delay.
         if (juce::Time::getMillisecondCounterHiRes() - changedAt < 90.0)
+        {
             EXPECT_NE (panel.typeButton.getCurrentIndex(), type) << "mirrored before the delay";
+        }
         ASSERT_TRUE (pumpUntil ([&] { return panel.typeButton.getCurrentIndex() == type; }));
         EXPECT_EQ (panel.tabs.getCurrentTabIndex(), type);
         EXPECT_TRUE (panel.typeButton.getButton (type).getToggleState());

@@ -21,7 +21,9 @@ TEST (RackChain, listsOnlyUnitsThatExistEachOnce)
         rig.render (64, 64, noiseAt);
         EXPECT_EQ (rig.engine.rackChain.getNumUnits(), c.numUnits) << c.order;
         if (c.numUnits == 1)
+        {
             EXPECT_EQ (rig.engine.rackChain.getUnitId (0), FxIds::mainFilter);
+        }
         EXPECT_EQ (rig.engine.getLatencySamples() > 0, c.numUnits == 1) << c.order;
     }
 }

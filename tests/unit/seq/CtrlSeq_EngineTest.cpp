@@ -300,7 +300,9 @@ TEST (CtrlSeq_Engine, recordsStayValidForEveryBlockLength)
                 ASSERT_GE (e.sampleOffset, -1);
                 ASSERT_LT (e.sampleOffset, juce::jmax (written, 0));
                 if (e.sampleOffset >= 0)
+                {
                     ASSERT_TRUE (e.state); // only switching on carries a sample
+                }
             }
             const int position = rig.engine.getPosition();
             ASSERT_TRUE (position >= -1 && position < 16);

@@ -111,6 +111,25 @@ TEST_F (LfoPanel, powerOffDisablesAllButTheHeader)
     EXPECT_FALSE (lfo.display.isPolling());
 }
 
+TEST_F (LfoPanel, powerRestoredByUndoEnablesTheControlsAgain)
+{
+    pump (150);
+    rack.undo().beginNewTransaction();
+    lfo.powerButton.triggerClick();
+    pump (20);
+    ASSERT_FALSE (lfo.rateCtrl.isEnabled());
+
+    rack.undo().undo();
+    pump (20);
+    EXPECT_EQ ((int) unit["M_A2_a0"], 1);
+    EXPECT_TRUE (lfo.rateCtrl.isEnabled());
+    EXPECT_TRUE (lfo.display.isPolling());
+
+    unit.setProperty ("M_A2_a0", 0, nullptr); // as a state load writes it
+    pump (20);
+    EXPECT_FALSE (lfo.rateCtrl.isEnabled());
+}
+
 TEST_F (LfoPanel, presetsSetTheSoundNotTheUnitsOwnState)
 {
     unit.setProperty ("M_A2_k1", 4, nullptr);

@@ -80,7 +80,9 @@ TEST_F (StepSeqInRack, showWidensThePanelAndTheStepAreaKeepsWholeColumns)
         panel.setSize (width, panel.getHeight());
         const int u = panel.rangeSlider.getWidth();
         if (u >= 20)
+        {
             EXPECT_EQ ((u - 4) % 16, 0) << "panel width " << width << ", step area " << u;
+        }
         EXPECT_EQ (panel.mslider.getWidth(), juce::jmax (u - 2, 0));
     }
 
