@@ -22,3 +22,9 @@ inline void saveSnapshot (juce::Component& window, juce::Component& part, const 
     const auto area = window.getLocalArea (&part, part.getLocalBounds());
     savePng (window.createComponentSnapshot (area, true, 1.0f), snapshotFile (name));
 }
+
+// A component by itself, at twice its size so small panels stay readable.
+inline void saveSnapshot (juce::Component& c, const juce::String& name, float scale = 2.0f)
+{
+    savePng (c.createComponentSnapshot (c.getLocalBounds(), true, scale), snapshotFile (name));
+}

@@ -55,7 +55,7 @@ TEST_F (LfoPanel, showWidensThePanelInTheRack)
     EXPECT_NEAR ((double) lfo.getWidth() / narrow, 1.135 / 0.7537699937820435, 0.02) << "the rack laid out again";
     EXPECT_TRUE (lfo.expansion.getBounds().getRight() <= lfo.getWidth());
     EXPECT_TRUE (lfo.expansion.isVisible());
-    saveModPanelSnapshot (lfo, "mod-lfo-panel.png");
+    saveSnapshot (lfo, "mod-lfo-panel.png");
 
     lfo.showButton.triggerClick();
     pump (50);

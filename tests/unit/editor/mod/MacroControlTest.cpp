@@ -138,5 +138,5 @@ TEST_F (MacroControl, renamingWritesTheNameAndKeepsTheSourceName)
     EXPECT_EQ (unit["M_H6_g0"].toString(), "Wobble");
     EXPECT_TRUE (undo.canUndo());
     EXPECT_EQ (macro.dragHandle.sourceName, "MACRO7");
-    saveModPanelSnapshot (macro, "mod-macro-control.png");
+    saveSnapshot (macro, "mod-macro-control.png");
 }

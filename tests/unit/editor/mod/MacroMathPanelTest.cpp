@@ -62,7 +62,7 @@ TEST_F (MacroPanel, addAndDeleteChangeTheCountTheWidthAndUndoBringsItBack)
     EXPECT_FALSE (macro.addButton.isVisible());
     click (true);
     EXPECT_EQ (macro.getCount(), 3) << "four is the most";
-    saveModPanelSnapshot (macro, "mod-macro-panel.png");
+    saveSnapshot (macro, "mod-macro-panel.png");
 
     rack.undo().undo();
     pump (60);
@@ -126,7 +126,7 @@ TEST_F (MathPanel, aNewUnitShowsItsDefaults)
         EXPECT_TRUE (op.getButton (0).getToggleState());
     EXPECT_EQ (math.smoothBox.getTextFromValue (math.smoothBox.getValue()), "0%");
     EXPECT_EQ (math.levelBox.getTextFromValue (math.levelBox.getValue()), "100");
-    saveModPanelSnapshot (math, "mod-math-panel.png");
+    saveSnapshot (math, "mod-math-panel.png");
 }
 
 TEST_F (MathPanel, takesSourcesFromTheRacksDragHandlesAndPanelsForReordering)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/IgnoreXErrors.h"
+#include "unit/editor/Snapshots.h"
 #include "unit/editor/controls/EditorHostFixture.h"
 
 // A stand-in editor window on the (virtual) desktop, so the panels inside it are
@@ -15,13 +16,3 @@ struct ShowingHost : FakeEditorHost
     }
     ~ShowingHost() override { removeFromDesktop(); }
 };
-
-// The build folder keeps the snapshots, wherever the test binary is run from.
-inline void saveModPanelSnapshot (juce::Component& c, const juce::String& name)
-{
-    const auto file = juce::File (QO_SNAPSHOT_DIR).getChildFile (name);
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    juce::PNGImageFormat().writeImageToStream (c.createComponentSnapshot (c.getLocalBounds(), true, 2.0f), stream);
-}

@@ -3,7 +3,10 @@
 #include "panels/mod/Mod_MainPanel.h"
 #include "support/ScopedHome.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/Snapshots.h"
 #include "unit/editor/mod/ModPanelTestSupport.h"
+
+#include <stdexcept>
 
 // The real editor on the desktop with its modulation rack, and the processor running
 // blocks, so unit panels are built, shown and fed by the engines as in a host.
@@ -30,7 +33,8 @@ struct ModRackRig
         content().addModule (unit, content().getNumUnits());
         pump (30);
         auto* panel = dynamic_cast<Panel*> (content().findPanel (unit));
-        jassert (panel != nullptr);
+        if (panel == nullptr)
+            throw std::runtime_error ("no panel for unit " + std::to_string (unit));
         return *panel;
     }
 
@@ -56,3 +60,12 @@ struct ModRackRig
     EditorRig rig;
     juce::Random random { 5 };
 };
+
+// A unit preset as a file holds it: each property under the last two characters of its ID.
+inline juce::ValueTree unitPresetOf (std::initializer_list<std::pair<const char*, juce::var>> values)
+{
+    juce::ValueTree preset ("Preset");
+    for (const auto& [name, value] : values)
+        preset.setProperty (name, value, nullptr);
+    return preset;
+}

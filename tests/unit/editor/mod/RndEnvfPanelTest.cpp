@@ -48,7 +48,7 @@ TEST_F (RndPanel, aNewUnitStartsFromItsDefaults)
     pump (20);
     EXPECT_EQ ((int) unit["M_B2_c0"], 1);
     EXPECT_EQ ((int) unit["M_B2_d0"], 1);
-    saveModPanelSnapshot (rnd, "mod-rnd-panel.png");
+    saveSnapshot (rnd, "mod-rnd-panel.png");
 }
 
 TEST_F (RndPanel, traceFollowsTheRunningEngineAndItsBipolarSwitch)
@@ -111,7 +111,7 @@ TEST_F (EnvfPanel, aNewUnitStartsFromItsDefaults)
     envf.extButton.triggerClick();
     pump (20);
     EXPECT_EQ ((int) unit["M_C2_c0"], 1);
-    saveModPanelSnapshot (envf, "mod-envf-panel.png");
+    saveSnapshot (envf, "mod-envf-panel.png");
 }
 
 TEST_F (EnvfPanel, traceRisesWithTheInput)

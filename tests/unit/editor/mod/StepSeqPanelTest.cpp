@@ -1,4 +1,4 @@
-#include "ModRackFixture.h"
+#include "unit/editor/mod/ModRackRig.h"
 #include "panels/mod/Mod_CenterContent.h"
 #include "panels/mod/Mod_StepSeqPanel.h"
 

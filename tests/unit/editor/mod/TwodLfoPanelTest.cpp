@@ -1,4 +1,4 @@
-#include "ModUnitPanelRig.h"
+#include "unit/editor/mod/ModUnitPanelRig.h"
 #include "panels/mod/Mod_TwodLfoPanel.h"
 #include "panels/mod/TwodShapeSelPanel2.h"
 

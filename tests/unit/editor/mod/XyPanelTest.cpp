@@ -1,4 +1,4 @@
-#include "ModUnitPanelRig.h"
+#include "unit/editor/mod/ModUnitPanelRig.h"
 #include "panels/mod/Mod_XyPanel.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST_F (XyPanel, pressesMapThePadOntoXAndYWithYUp)
     };
     for (const auto& c : cases)
     {
-        pad().mouseDrag (rack.mouseAt (pad(), c.at, true));
+        pad().mouseDrag (mouseAt (pad(), c.at, {}, {}, true));
         pump (30);
         EXPECT_NEAR ((double) rack.value ("c0"), c.x, 1.0e-6) << c.at.toString();
         EXPECT_NEAR ((double) rack.value ("d0"), c.y, 1.0e-6) << c.at.toString();
@@ -100,9 +100,9 @@ TEST_F (XyPanel, theSetMarkerStaysInsideThePadAndIsARingUntilHovered)
     EXPECT_FALSE (pad().getSetMarkerPath().contains (centre)) << "idle: a ring";
 
     // The hover test uses the unclamped marker position, half of which lies beyond the pad.
-    pad().mouseMove (rack.mouseAt (pad(), { w - 1.0f, h - 1.0f }));
+    pad().mouseMove (mouseAt (pad(), { w - 1.0f, h - 1.0f }));
     EXPECT_TRUE (pad().getSetMarkerPath().contains (centre)) << "hovered: a filled disc";
-    pad().mouseExit (rack.mouseAt (pad(), { 0.0f, 0.0f }));
+    pad().mouseExit (mouseAt (pad(), { 0.0f, 0.0f }));
     EXPECT_FALSE (pad().getSetMarkerPath().contains (centre));
 }
 
