@@ -72,6 +72,8 @@ public:
     [[nodiscard]] juce::Rectangle<float> getDrawingArea() const { return { areaX, areaY, areaW, areaH }; }
     [[nodiscard]] const juce::DrawablePath& getCurvePath() const { return curvePath; }
     [[nodiscard]] const juce::ValueTree& getEditorTree() const { return editorTree; }
+    // True while a reload from the tree or a write to the tree and engine is still due.
+    [[nodiscard]] bool hasPendingUpdate() const { return isTimerRunning (reloadTimer) || isTimerRunning (writeTimer); }
 
     static constexpr int writeDelayMs = 100, firstWriteDelayMs = 40;
     static constexpr int maxSegmentSamples = 1024;

@@ -362,13 +362,13 @@ TEST (ModRack, wheelOverUnitsDoesNotScroll)
     EXPECT_GT (viewport.getViewPositionX(), 0) << "wheel turns that reach the rack panel scroll it";
 }
 
-TEST (ModRack, snapshotWithEmptyUnitPanels)
+TEST (ModRack, snapshotWithUnitPanels)
 {
     RackRig rig;
     rig.load ("MOD:10 90 131 170 250 330 410 490 530");
     pump (150);
     const auto image = rig.editor->createComponentSnapshot (rig.editor->getLocalBounds(), true, 1.0f);
-    savePng (image, snapshotFile ("mod-rack-empty-units.png"));
+    savePng (image, snapshotFile ("mod-rack-units.png"));
     const auto bounds = rig.content().getUnitPanel (0)->getBounds();
     EXPECT_GT (bounds.getWidth(), bounds.getHeight() / 2) << "an LFO panel is about 0.75 of the row height wide";
 }

@@ -29,7 +29,12 @@ struct CurveEditorRig
     ShaperPointList stored() const { return ShaperCurveTree ("M_F0_").read (editorTree); }
 
     // Waits past the edit panel's write delay.
-    void settle() { pump (ShapeEditPanel::writeDelayMs + 60); }
+    // Timers run late on a loaded machine: wait for the write itself, not a fixed time.
+    void settle()
+    {
+        pump (ShapeEditPanel::writeDelayMs + 60);
+        pumpUntil ([this] { return ! panel().hasPendingUpdate(); });
+    }
 
     EditorRig rig;
     juce::ValueTree unitTree { "M_F0_" };
