@@ -1,6 +1,6 @@
 #include "engine/mod/TwodLfoShapeHelper.h"
 
-#include "dsp/QoFastTrig.h"
+#include "dsp/QoFastMath.h"
 
 namespace
 {

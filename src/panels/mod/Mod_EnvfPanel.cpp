@@ -69,11 +69,6 @@ void Mod_EnvfPanel::onoffButtonStateChange()
     display.setEnabled (on && ! isMinimised());
 }
 
-void Mod_EnvfPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_EnvfPanel::resized()
 {
     resizedGlobalItems();

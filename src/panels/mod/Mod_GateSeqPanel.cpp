@@ -190,11 +190,6 @@ void Mod_GateSeqPanel::openDirSelPanel()
     box.setColour (0x1000af1, colorTheme->gateSeqColor.darker (0.5f));
 }
 
-void Mod_GateSeqPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_GateSeqPanel::resized()
 {
     resizedGlobalItems();

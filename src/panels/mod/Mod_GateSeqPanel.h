@@ -24,7 +24,6 @@ public:
     Mod_GateSeqPanel (ModId, ModDataHandler&);
     ~Mod_GateSeqPanel() override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
     void initialize() override;
     void onoffButtonStateChange() override;

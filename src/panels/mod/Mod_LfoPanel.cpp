@@ -140,11 +140,6 @@ LfoDrawParams Mod_LfoPanel::getPramStatesForDrawPath() const
     return p;
 }
 
-void Mod_LfoPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_LfoPanel::resized()
 {
     resizedGlobalItems();

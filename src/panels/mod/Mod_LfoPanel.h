@@ -35,7 +35,6 @@ public:
     void bipolarStateChanged() { display.updateBgPath(); }
     [[nodiscard]] LfoDrawParams getPramStatesForDrawPath() const override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
 
     LfoWaveDispPanel display;

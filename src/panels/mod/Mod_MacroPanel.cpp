@@ -129,11 +129,6 @@ void Mod_MacroPanel::relayoutRack()
         resized();
 }
 
-void Mod_MacroPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_MacroPanel::resized()
 {
     resizedGlobalItems();

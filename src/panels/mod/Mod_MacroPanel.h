@@ -27,7 +27,6 @@ public:
     // Macros shown minus one, 0 .. 3.
     [[nodiscard]] int getCount() const { return juce::jlimit (0, numMacros - 1, (int) countHolder.getValue()); }
 
-    void paint (juce::Graphics&) override;
     void resized() override;
 
     std::array<MacroUnitPanel, numMacros> macros;

@@ -102,11 +102,6 @@ void Mod_MathPanel::onoffButtonStateChange()
         c->setEnabled (on);
 }
 
-void Mod_MathPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_MathPanel::resized()
 {
     resizedGlobalItems();

@@ -23,7 +23,6 @@ public:
     void initialize() override;
     void onoffButtonStateChange() override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
 
     std::array<ModMathSourcePanel, ModMathSourcePanel::numSlots> slots;

@@ -68,11 +68,6 @@ void Mod_RndPanel::onoffButtonStateChange()
     display.setEnabled (on && ! isMinimised());
 }
 
-void Mod_RndPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_RndPanel::resized()
 {
     resizedGlobalItems();

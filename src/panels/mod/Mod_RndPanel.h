@@ -21,7 +21,6 @@ public:
     void onoffButtonStateChange() override;
     void loadUnitStateFromVt (const juce::ValueTree& preset) override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
 
     SahDispPanel display;

@@ -260,11 +260,6 @@ void Mod_StepSeqPanel::timerCallback (int timerId)
         advButtonClicked();
 }
 
-void Mod_StepSeqPanel::paint (juce::Graphics& g)
-{
-    g.fillAll (colorTheme->rackBgColor);
-}
-
 void Mod_StepSeqPanel::resized()
 {
     resizedGlobalItems();

@@ -33,7 +33,6 @@ public:
     Mod_StepSeqPanel (ModId, ModDataHandler&);
     ~Mod_StepSeqPanel() override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
     void localPresetIsChanged() override;
     void initialize() override;

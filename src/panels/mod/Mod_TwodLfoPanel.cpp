@@ -95,8 +95,6 @@ void Mod_TwodLfoPanel::openShapeSelPanel()
                             .withTargetScreenArea ({ screen.x, juce::jmax (screen.y - 1, 0), 1, 1 }));
 }
 
-void Mod_TwodLfoPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
-
 void Mod_TwodLfoPanel::resized()
 {
     resizedGlobalItems();

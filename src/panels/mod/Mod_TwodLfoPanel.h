@@ -24,7 +24,6 @@ public:
     // Opens the six figures in a popup over the rack.
     void openShapeSelPanel();
 
-    void paint (juce::Graphics&) override;
     void resized() override;
 
     static constexpr ModId firstUnit = 32;

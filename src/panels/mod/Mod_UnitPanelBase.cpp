@@ -99,6 +99,12 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     syncValueTreeNotifyListeners (unitTree, rackTree);
 }
 
+// What shows around the rounded frame is the rack behind it.
+void Mod_UnitPanelBase::paint (juce::Graphics& g)
+{
+    g.fillAll (colorTheme->rackBgColor);
+}
+
 void Mod_UnitPanelBase::followPower()
 {
     if (! followsPower || isUnitOn() == shownPower)

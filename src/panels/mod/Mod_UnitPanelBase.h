@@ -49,7 +49,7 @@ public:
 
     void valueChanged (juce::Value&) override {}
     void resized() override { resizedGlobalItems(); }
-    void paint (juce::Graphics&) override {}
+    void paint (juce::Graphics&) override;
 
     [[nodiscard]] ModId getModId() const noexcept { return modId; }
     [[nodiscard]] ModKind getKind() const noexcept { return kind; }

@@ -52,8 +52,6 @@ void Mod_XyPanel::onoffButtonStateChange()
     ctrlSeqTarget.setEnabled (on);
 }
 
-void Mod_XyPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->rackBgColor); }
-
 void Mod_XyPanel::resized()
 {
     resizedGlobalItems();

@@ -15,7 +15,6 @@ public:
     void initialize() override;
     void onoffButtonStateChange() override;
 
-    void paint (juce::Graphics&) override;
     void resized() override;
 
     static constexpr ModId firstUnit = 16;

@@ -1,4 +1,4 @@
-#include "dsp/QoFastTrig.h"
+#include "dsp/QoFastMath.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ Lanes sinCosOf (float a, float b, float c, float d)
 }
 } // namespace
 
-TEST (QoFastTrig, sinCosStaysWithinItsBoundOverTheRangeItServes)
+TEST (QoFastMathSinCos, sinCosStaysWithinItsBoundOverTheRangeItServes)
 {
     // steps of about 1e-4 from -256 to 256, each lane at its own offset so every octant
     // boundary and both signs meet every lane
@@ -50,7 +50,7 @@ TEST (QoFastTrig, sinCosStaysWithinItsBoundOverTheRangeItServes)
     EXPECT_LT (worst, sinCosBound) << "at " << worstAt;
 }
 
-TEST (QoFastTrig, sinCosOfExactPointsAndUnusableInputs)
+TEST (QoFastMathSinCos, sinCosOfExactPointsAndUnusableInputs)
 {
     const auto pi = 3.14159265358979f;
     const auto inf = std::numeric_limits<float>::infinity();
