@@ -5,9 +5,9 @@
 
 class QOVantorAudioProcessorEditor;
 
-// What the main presets need from the editor: its message windows, the native file and
-// folder choosers with the editor as parent, and the overwrite question as a small menu.
-// Every answer arrives later; it is dropped when the editor has gone meanwhile.
+/** What the main presets need from the editor: its message windows, the native file and
+    folder choosers with the editor as parent, and the overwrite question as a small menu.
+    Every answer arrives later; it is dropped when the editor has gone meanwhile. */
 class EditorPresetUi : public PresetUi
 {
 public:

@@ -8,8 +8,8 @@
 
 class QoParamAttacher;
 
-// The master strip: caption, the host parameters Master In and Master Out on two knobs,
-// and the lock that keeps them through preset and state loads.
+/** The master strip: caption, the host parameters Master In and Master Out on two knobs,
+    and the lock that keeps them through preset and state loads. */
 class MasterPanel : public QoGuiBase
 {
 public:

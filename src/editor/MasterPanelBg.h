@@ -2,7 +2,7 @@
 
 #include "editor/QoVantor_ColorTheme.h"
 
-// The master strip's own background: a body with a framed header band.
+/** The master strip's own background: a body with a framed header band. */
 class MasterPanelBg : public juce::Component
 {
 public:

@@ -13,8 +13,8 @@
 class FxDataHandler;
 class GateCtrlSeqData;
 
-// The editor's one content panel at the base size 955 x 576: the menu bar, the main
-// filter, the modulation rack, the master strip and the tooltip strip on their boxes.
+/** The editor's one content panel at the base size 955 x 576: the menu bar, the main
+    filter, the modulation rack, the master strip and the tooltip strip on their boxes. */
 class Plugin_MainPanel : public QoGuiBase
 {
 public:

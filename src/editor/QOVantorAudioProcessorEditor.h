@@ -13,9 +13,9 @@
 class QOVantorAudioProcessor;
 struct AudioFifo;
 
-// The editor window: one main panel laid out at 955 x 576 and scaled to the window by a
-// transform, the menus, the message window, undo and redo, and the values that panels
-// deep inside reach by finding the editor among their parents.
+/** The editor window: one main panel laid out at 955 x 576 and scaled to the window by a
+    transform, the menus, the message window, undo and redo, and the values that panels
+    deep inside reach by finding the editor among their parents. */
 class QOVantorAudioProcessorEditor : public QoMainMenuHandler,
                                      public juce::AudioProcessorEditor,
                                      public juce::FileDragAndDropTarget,

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// An opaque one-colour background, buffered to an image so a window resize that only
-// changes its transform never repaints it from scratch.
+/** An opaque one-colour background, buffered to an image so a window resize that only
+    changes its transform never repaints it from scratch. */
 class QoBgComp : public juce::Component
 {
 public:

@@ -2,9 +2,9 @@
 
 #include "QoVantor_ColorTheme.h"
 
-// Base of every editor panel and most custom controls: a component holding the shared
-// colour theme, plus the hooks through which call-out windows and unit presets report
-// back to the panel that opened them.
+/** Base of every editor panel and most custom controls: a component holding the shared
+    colour theme, plus the hooks through which call-out windows and unit presets report
+    back to the panel that opened them. */
 class QoGuiBase : public juce::Component
 {
 public:

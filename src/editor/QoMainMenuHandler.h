@@ -2,9 +2,9 @@
 
 #include "lookandfeel/QoCLAF_Base.h"
 
-// Builds and opens the menus of the menu bar and hands every chosen item to
-// menuItemSelected, which the editor overrides. Item ids of the plug-in menu lie above
-// 100000000; preset ids run from 1.
+/** Builds and opens the menus of the menu bar and hands every chosen item to
+    menuItemSelected, which the editor overrides. Item ids of the plug-in menu lie above
+    100000000; preset ids run from 1. */
 class QoMainMenuHandler
 {
 public:

@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// The editor's notice: a title and an optional message in a framed band across the
-// middle of a black cover over the whole editor. Any click closes it, through the
-// editor, which owns and deletes it.
+/** The editor's notice: a title and an optional message in a framed band across the
+    middle of a black cover over the whole editor. Any click closes it, through the
+    editor, which owns and deletes it. */
 class QoMessageWindow : public juce::Component
 {
 public:

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// The editor's one colour theme: read-only after construction and shared by every
-// panel through juce::SharedResourcePointer<QoVantor_ColorTheme>.
+/** The editor's one colour theme: read-only after construction and shared by every
+    panel through juce::SharedResourcePointer<QoVantor_ColorTheme>. */
 struct QoVantor_ColorTheme
 {
     QoVantor_ColorTheme();

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// One line that shows the tooltip of the component under the mouse pointer, or nothing.
-// It polls the pointer only while it is showing and the main input source can hover.
+/** One line that shows the tooltip of the component under the mouse pointer, or nothing.
+    It polls the pointer only while it is showing and the main input source can hover. */
 class TooltipComponent : public juce::Label,
                          private juce::Timer
 {

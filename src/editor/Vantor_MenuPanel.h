@@ -6,9 +6,9 @@
 class QoParamAttacher;
 class QOVantorAudioProcessorEditor;
 
-// The strip along the top of the editor: product name, version, the plug-in menu, the
-// current preset's name (opening the preset menu), the preset arrows, "Save", "Save as"
-// and the maker's name. Every button acts through the editor; the bar holds no preset logic.
+/** The strip along the top of the editor: product name, version, the plug-in menu, the
+    current preset's name (opening the preset menu), the preset arrows, "Save", "Save as"
+    and the maker's name. Every button acts through the editor; the bar holds no preset logic. */
 class Vantor_MenuPanel : public QoGuiBase,
                          private juce::Value::Listener
 {

@@ -4,8 +4,8 @@
 #include "editor/TooltipComponent.h"
 #include "lookandfeel/QoCLAF_LabelLooks.h"
 
-// The strip along the editor's bottom edge: an information icon and the tooltip of the
-// component under the pointer, in place of tooltip popups.
+/** The strip along the editor's bottom edge: an information icon and the tooltip of the
+    component under the pointer, in place of tooltip popups. */
 class Vantor_TooltipPanel : public QoGuiBase
 {
 public:

@@ -2,9 +2,9 @@
 
 #include "QoCLAF_Base.h"
 
-// Outlines the rotary knob looks draw around and on their knobs, built once in a
-// 100 x 100 box: the hover frame (already a filled one-unit outline), the larger
-// bracket frame of modulation dials, a slider frame and the bipolar centre mark.
+/** Outlines the rotary knob looks draw around and on their knobs, built once in a
+    100 x 100 box: the hover frame (already a filled one-unit outline), the larger
+    bracket frame of modulation dials, a slider frame and the bipolar centre mark. */
 class KnobPathHelper : public QoCLAF_Base
 {
 public:

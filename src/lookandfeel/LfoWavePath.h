@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// The waveform pictures of the wave selectors, built once per process in a 100 x 100
-// design box (y down) and only copied out afterwards. The base line of every wave is
-// at 0.93 h and its top at 0.2 h.
+/** The waveform pictures of the wave selectors, built once per process in a 100 x 100
+    design box (y down) and only copied out afterwards. The base line of every wave is
+    at 0.93 h and its top at 0.2 h. */
 class LfoWavePath
 {
 public:

@@ -3,7 +3,7 @@
 #include "QoCLAF_Base.h"
 #include "QoLookDrawing.h"
 
-// The four standard text-button colours a panel sets on each button.
+/** The four standard text-button colours a panel sets on each button. */
 struct QoButtonColours
 {
     explicit QoButtonColours (const juce::Button& b)
@@ -17,8 +17,8 @@ struct QoButtonColours
     juce::Colour offFill, onFill, offText, onText;
 };
 
-// Button looks that draw everything in drawButtonBackground: the button's own text is
-// never shown, whatever the panel sets.
+/** Button looks that draw everything in drawButtonBackground: the button's own text is
+    never shown, whatever the panel sets. */
 class QoCLAF_BackgroundOnlyButton : public QoCLAF_Base
 {
 public:

@@ -4,10 +4,10 @@
 #include "QoIconPaths.h"
 #include "QoLookProps.h"
 
-// Base of the look-and-feel family. It maps every font to the embedded typefaces,
-// draws the few JUCE elements no derived look changes, and fits one line of text into
-// a rectangle for the derived looks. Each look exists once per process and is held
-// through juce::SharedResourcePointer by the panels that set it on their widgets.
+/** Base of the look-and-feel family. It maps every font to the embedded typefaces,
+    draws the few JUCE elements no derived look changes, and fits one line of text into
+    a rectangle for the derived looks. Each look exists once per process and is held
+    through juce::SharedResourcePointer by the panels that set it on their widgets. */
 class QoCLAF_Base : public juce::LookAndFeel_V4
 {
 public:

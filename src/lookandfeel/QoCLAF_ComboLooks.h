@@ -3,8 +3,8 @@
 #include "QoCLAF_Base.h"
 #include "QoStepShapePaths.h"
 
-// The gate sequencer's step-size menu: the current text and a small arrow in the
-// lower-right corner.
+/** The gate sequencer's step-size menu: the current text and a small arrow in the
+    lower-right corner. */
 class QoCLAF_GateSeqSizeMenu : public QoCLAF_Base
 {
 public:
@@ -18,8 +18,8 @@ public:
     static int textPointHeight (const juce::ComboBox&);
 };
 
-// The step-shape menus: a picture of the selected shape next to a drop-down triangle;
-// the item text itself is never shown.
+/** The step-shape menus: a picture of the selected shape next to a drop-down triangle;
+    the item text itself is never shown. */
 class QoCLAF_StepShapeMenu : public QoCLAF_Base
 {
 public:

@@ -4,7 +4,7 @@
 #include "QoButtonLook.h"
 #include "QoStepShapePaths.h"
 
-// One cell of the gate sequencer's grid: a filled disc.
+/** One cell of the gate sequencer's grid: a filled disc. */
 class QoCLAF_GridButton : public QoCLAF_BackgroundOnlyButton
 {
 public:
@@ -12,7 +12,7 @@ public:
     static float discMargin (float height);
 };
 
-// The step-shape selector: the shape whose number is the button text.
+/** The step-shape selector: the shape whose number is the button text. */
 class QoCLAF_ShapeButton : public QoCLAF_Base
 {
 public:
@@ -23,7 +23,7 @@ private:
     QoStepShapePaths shapes;
 };
 
-// Filter-response icons chosen by the text "LP", "BP", "HP", "NOTCH", "LO", "BELL", "HI".
+/** Filter-response icons chosen by the text "LP", "BP", "HP", "NOTCH", "LO", "BELL", "HI". */
 class QoCLAF_FilterModeButton : public QoCLAF_Base
 {
 public:
@@ -39,7 +39,7 @@ private:
     std::array<juce::Path, 7> responses;
 };
 
-// The rising ramp, mirrored for the text "Down".
+/** The rising ramp, mirrored for the text "Down". */
 class QoCLAF_BbpWaveformButton : public QoCLAF_Base
 {
 public:
@@ -51,7 +51,7 @@ private:
     float thickness = 1.0f;
 };
 
-// Rotation direction: the rotation arrow, mirrored for the text "1".
+/** Rotation direction: the rotation arrow, mirrored for the text "1". */
 class QoCLAF_RotDirButton : public QoCLAF_Base
 {
 public:
@@ -59,14 +59,14 @@ public:
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override;
 };
 
-// Running direction: a zig-zag arrow.
+/** Running direction: a zig-zag arrow. */
 class QoCLAF_GateSeqDirButton : public QoCLAF_BackgroundOnlyButton
 {
 public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
 };
 
-// Serial and parallel routing of two filters; off shows serial active, on parallel.
+/** Serial and parallel routing of two filters; off shows serial active, on parallel. */
 class QoCLAF_FiltRouteButton : public QoCLAF_BackgroundOnlyButton
 {
 public:

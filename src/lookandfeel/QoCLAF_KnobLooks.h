@@ -2,14 +2,14 @@
 
 #include "KnobPathHelper.h"
 
-// Where a knob's dial sits in its slider's local bounds.
+/** Where a knob's dial sits in its slider's local bounds. */
 struct QoKnobGeometry
 {
     float cx = 0, cy = 0, radius = 0;
 };
 
-// Shared steps of the parameter-knob looks: modulation rings, name text, hover frame,
-// centre mark and labels. The working paths are members so a paint reuses their storage.
+/** Shared steps of the parameter-knob looks: modulation rings, name text, hover frame,
+    centre mark and labels. The working paths are members so a paint reuses their storage. */
 class QoCLAF_KnobBase : public QoCLAF_Base
 {
 public:
@@ -39,7 +39,7 @@ protected:
     juce::Path arcPath, strokePath;
 };
 
-// The standard parameter knob: dark track rings, a gradient dial and a light pointer.
+/** The standard parameter knob: dark track rings, a gradient dial and a light pointer. */
 class QoCLAF_NormKnob : public QoCLAF_KnobBase
 {
 public:
@@ -55,7 +55,7 @@ protected:
                           bool flat);
 };
 
-// Flat variant: translucent disc, a dot in the centre and a plain pointer.
+/** Flat variant: translucent disc, a dot in the centre and a plain pointer. */
 class QoCLAF_FlatKnob : public QoCLAF_NormKnob
 {
 public:
@@ -63,7 +63,7 @@ public:
                            float rotaryEndAngle, juce::Slider&) override;
 };
 
-// Macro knob: thin outline track and a dark dial with a grey gradient.
+/** Macro knob: thin outline track and a dark dial with a grey gradient. */
 class QoCLAF_MacroKnob : public QoCLAF_KnobBase
 {
 public:
@@ -81,7 +81,7 @@ protected:
     void drawMacroStyle (juce::Graphics&, float sliderPos, float startAngle, float endAngle, juce::Slider&, const Style&);
 };
 
-// The master In/Out knobs: the macro knob with a darker dial and no background fill.
+/** The master In/Out knobs: the macro knob with a darker dial and no background fill. */
 class QoCLAF_MasterKnob : public QoCLAF_MacroKnob
 {
 public:
@@ -89,7 +89,7 @@ public:
                            float rotaryEndAngle, juce::Slider&) override;
 };
 
-// The three-band-pass knobs: thin track, a dot on the rim and the value in the middle.
+/** The three-band-pass knobs: thin track, a dot on the rim and the value in the middle. */
 class QoCLAF_BpKnob : public QoCLAF_KnobBase
 {
 public:
@@ -100,8 +100,8 @@ public:
     static juce::Rectangle<int> valueArea (float W, float H);
 };
 
-// The amount dial of one modulation slot: a ring segment for the amount and the
-// source's label, or the modulation-target icon when no source is set.
+/** The amount dial of one modulation slot: a ring segment for the amount and the
+    source's label, or the modulation-target icon when no source is set. */
 class QoCLAF_ModKnob : public QoCLAF_KnobBase
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "QoCLAF_Base.h"
 
-// The unit panels' and rack side panel's menus: the base items with a larger shortcut text.
+/** The unit panels' and rack side panel's menus: the base items with a larger shortcut text. */
 class QoCLAF_PopupMenu : public QoCLAF_Base
 {
 public:
@@ -13,7 +13,7 @@ public:
                             const juce::Colour* textColourToUse) override;
 };
 
-// The modulation-assign menu: each item in the colour of the source kind it names.
+/** The modulation-assign menu: each item in the colour of the source kind it names. */
 class QoCLAF_ModAssignMenu : public QoCLAF_Base
 {
 public:
@@ -28,7 +28,7 @@ public:
     juce::Colour itemColour (const juce::String& itemText) const;
 };
 
-// The frame of the rack insertion slot's popup, whose content is a component of its own.
+/** The frame of the rack insertion slot's popup, whose content is a component of its own. */
 class QoCLAF_PopupMenu2 : public QoCLAF_Base
 {
 public:

@@ -2,8 +2,8 @@
 
 #include "QoCLAF_Base.h"
 
-// Number box: the value as text over a thin bar that shows where the value lies in the
-// range, growing from the left or, when "biflag" > 0, from the centre.
+/** Number box: the value as text over a thin bar that shows where the value lies in the
+    range, growing from the left or, when "biflag" > 0, from the centre. */
 class QoCLAF_Numbox : public QoCLAF_Base
 {
 public:
@@ -24,7 +24,7 @@ protected:
     void drawNumbox (juce::Graphics&, juce::Slider&, bool fixedOutline);
 };
 
-// The variant with a fixed outline on the slider's background colour.
+/** The variant with a fixed outline on the slider's background colour. */
 class QoCLAF_Numbox2 : public QoCLAF_Numbox
 {
 public:
@@ -32,7 +32,7 @@ public:
                            float rotaryEndAngle, juce::Slider&) override;
 };
 
-// A plain horizontal bar whose length is the slider's value (range 0 to 1).
+/** A plain horizontal bar whose length is the slider's value (range 0 to 1). */
 class QoCLAF_BarSlider : public QoCLAF_Base
 {
 public:

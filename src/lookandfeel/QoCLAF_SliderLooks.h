@@ -2,8 +2,8 @@
 
 #include "QoCLAF_Base.h"
 
-// One step bar of the step sequencer, shaped by the step's "shape" and cut by its
-// "gate" and "output" factors; bipolar steps grow from the centre line.
+/** One step bar of the step sequencer, shaped by the step's "shape" and cut by its
+    "gate" and "output" factors; bipolar steps grow from the centre line. */
 class QoCLAF_MSlider : public QoCLAF_Base
 {
 public:
@@ -28,7 +28,7 @@ private:
     juce::Path flipped;
 };
 
-// The step-range slider: a rounded span between two grips.
+/** The step-range slider: a rounded span between two grips. */
 class QoCLAF_RangeSlider : public QoCLAF_Base
 {
 public:
@@ -36,7 +36,7 @@ public:
                            float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
 };
 
-// The band-pass frequency range: a thin track between two pointers.
+/** The band-pass frequency range: a thin track between two pointers. */
 class QoCLAF_RangeSlider2 : public QoCLAF_Base
 {
 public:
@@ -44,7 +44,7 @@ public:
                            float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
 };
 
-// Horizontal one-value slider with a circular knob kept 7 % away from either end.
+/** Horizontal one-value slider with a circular knob kept 7 % away from either end. */
 class QoCLAF_HoriSlider : public QoCLAF_Base
 {
 public:
@@ -57,7 +57,7 @@ protected:
     void drawTrack (juce::Graphics&, int x, int width, int height, juce::Slider&);
 };
 
-// As the horizontal slider, with a bar knob.
+/** As the horizontal slider, with a bar knob. */
 class QoCLAF_HoriSlider2 : public QoCLAF_HoriSlider
 {
 public:
@@ -65,7 +65,7 @@ public:
                            float maxSliderPos, juce::Slider::SliderStyle, juce::Slider&) override;
 };
 
-// Two pin markers for a crossover's two values.
+/** Two pin markers for a crossover's two values. */
 class QoCLAF_XoverSlider : public QoCLAF_Base
 {
 public:

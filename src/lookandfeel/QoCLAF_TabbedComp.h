@@ -2,7 +2,7 @@
 
 #include "QoCLAF_Base.h"
 
-// Tab bars: measures and draws tab buttons and the strip behind the front tab.
+/** Tab bars: measures and draws tab buttons and the strip behind the front tab. */
 class QoCLAF_TabbedComp : public QoCLAF_Base
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "QoButtonLook.h"
 
-// The common option button: centred text on the rounded option background.
+/** The common option button: centred text on the rounded option background. */
 class QoCLAF_DirButton : public QoCLAF_Base
 {
 public:
@@ -10,14 +10,14 @@ public:
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override;
 };
 
-// The filter-type selector: as the option button, without its outline.
+/** The filter-type selector: as the option button, without its outline. */
 class QoCLAF_FiltTypeButton : public QoCLAF_DirButton
 {
 public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
 };
 
-// The add menu's type and instance buttons: text on a small rounded plate.
+/** The add menu's type and instance buttons: text on a small rounded plate. */
 class QoCLAF_ModSelButton : public QoCLAF_Base
 {
 public:
@@ -28,7 +28,7 @@ public:
     static juce::Rectangle<float> plateFor (juce::Rectangle<int> bounds);
 };
 
-// A macro unit's on/off button: "ON" or "OFF" above the button's text.
+/** A macro unit's on/off button: "ON" or "OFF" above the button's text. */
 class QoCLAF_MacroButton : public QoCLAF_Base
 {
 public:
@@ -36,7 +36,7 @@ public:
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override;
 };
 
-// A slide switch labelled "Pre" / "Post".
+/** A slide switch labelled "Pre" / "Post". */
 class QoCLAF_PrePostButton : public QoCLAF_BackgroundOnlyButton
 {
 public:
@@ -46,14 +46,14 @@ public:
     static juce::Rectangle<float> knobFor (juce::Rectangle<float> r, bool post);
 };
 
-// A two-segment switch "+" / "-".
+/** A two-segment switch "+" / "-". */
 class QoCLAF_PosOrNegButton : public QoCLAF_BackgroundOnlyButton
 {
 public:
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool, bool) override;
 };
 
-// A two-part switch "A" / "B", stacked top and bottom.
+/** A two-part switch "A" / "B", stacked top and bottom. */
 class QoCLAF_AbButton : public QoCLAF_BackgroundOnlyButton
 {
 public:

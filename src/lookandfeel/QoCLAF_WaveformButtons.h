@@ -3,8 +3,8 @@
 #include "LfoWavePath.h"
 #include "QoButtonLook.h"
 
-// Waveform selector buttons: the button text is a key whose position in waveNames
-// selects the wave icon stroked on the button.
+/** Waveform selector buttons: the button text is a key whose position in waveNames
+    selects the wave icon stroked on the button. */
 class QoCLAF_WaveformButton : public QoCLAF_Base
 {
 public:
@@ -30,7 +30,7 @@ private:
     bool outlineFromProperty;
 };
 
-// The four-way selector variant: an outline from "outlinecolor" and the ramps swapped.
+/** The four-way selector variant: an outline from "outlinecolor" and the ramps swapped. */
 class QoCLAF_WaveformButton2 : public QoCLAF_WaveformButton
 {
 public:

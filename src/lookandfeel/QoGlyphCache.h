@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Keeps the last few fitted one-line layouts of a look, so that repainting a widget
-// whose text, font and area have not changed (hover, value bubbles, blinking slots)
-// reuses its glyphs instead of laying the text out again.
+/** Keeps the last few fitted one-line layouts of a look, so that repainting a widget
+    whose text, font and area have not changed (hover, value bubbles, blinking slots)
+    reuses its glyphs instead of laying the text out again. */
 class QoGlyphCache
 {
 public:

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// The seven step-shape pictures ("flat", "down", "downc", "downc2", "up", "upc",
-// "upc2") in a 100 x 100 box; all but the flat bar are stroked outlines 3 units thick.
+/** The seven step-shape pictures ("flat", "down", "downc", "downc2", "up", "upc",
+    "upc2") in a 100 x 100 box; all but the flat bar are stroked outlines 3 units thick. */
 struct QoStepShapePaths
 {
     static constexpr int numShapes = 7;

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// A one-channel audio FIFO: the index bookkeeping and the samples it guards, both of
-// the same size (the maximum block size plus one once prepared).
+/** A one-channel audio FIFO: the index bookkeeping and the samples it guards, both of
+    the same size (the maximum block size plus one once prepared). */
 struct AudioFifo
 {
     explicit AudioFifo (int size = 128) : fifo (size), buffer (1, size) {}

@@ -6,9 +6,9 @@
 
 #include <array>
 
-// The shared table of property-ID heads: the text that begins every property ID of a
-// modulation unit (by ModId 0..55) or of a rack unit (by FxId 0..41). One instance per
-// process, held through juce::SharedResourcePointer.
+/** The shared table of property-ID heads: the text that begins every property ID of a
+    modulation unit (by ModId 0..55) or of a rack unit (by FxId 0..41). One instance per
+    process, held through juce::SharedResourcePointer. */
 class ParamHeadHandler
 {
 public:

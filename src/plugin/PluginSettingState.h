@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Settings that outlive a host project (preset folders, editor size and scale, window
-// options), kept in one properties file under ~/.config/QO-Plugins, plus the run's
-// main-preset state and the state loader's first-load flag.
+/** Settings that outlive a host project (preset folders, editor size and scale, window
+    options), kept in one properties file under ~/.config/QO-Plugins, plus the run's
+    main-preset state and the state loader's first-load flag. */
 class PluginSettingState
 {
 public:

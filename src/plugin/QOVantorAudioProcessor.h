@@ -12,9 +12,9 @@
 
 #include <vector>
 
-// The audio component the VST3 wrapper creates: declares the buses, owns the parameter
-// model, the settings, the data handlers, the shared blocks and the main engine, and
-// enters every audio block.
+/** The audio component the VST3 wrapper creates: declares the buses, owns the parameter
+    model, the settings, the data handlers, the shared blocks and the main engine, and
+    enters every audio block. */
 class QOVantorAudioProcessor : public juce::AudioProcessor,
                                public QoParamBase,
                                public PluginSettingState

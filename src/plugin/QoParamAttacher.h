@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Binds an editor control to one state-tree property: creates the property with its
-// default when missing (no undo), then lets the control's value object refer to it so
-// user edits become undoable property changes and tree changes show in the control.
+/** Binds an editor control to one state-tree property: creates the property with its
+    default when missing (no undo), then lets the control's value object refer to it so
+    user edits become undoable property changes and tree changes show in the control. */
 class QoParamAttacher
 {
 public:

@@ -4,9 +4,9 @@
 
 class QOVantorAudioProcessor;
 
-// The parameter model: the 25 host parameters in a value-tree state, the one undo
-// manager every editor edit goes through, the five state trees and the undo/redo
-// availability that the editor follows.
+/** The parameter model: the 25 host parameters in a value-tree state, the one undo
+    manager every editor edit goes through, the five state trees and the undo/redo
+    availability that the editor follows. */
 class QoParamBase : public juce::MultiTimer,
                     public juce::AudioProcessorValueTreeState::Listener,
                     public juce::ValueTree::Listener

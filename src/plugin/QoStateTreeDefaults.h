@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Builds the five state trees with their default properties. Property order is the
-// attribute order of the saved document, and value types (int, double, text) matter
-// because the document writes them differently.
+/** Builds the five state trees with their default properties. Property order is the
+    attribute order of the saved document, and value types (int, double, text) matter
+    because the document writes them differently. */
 struct QoStateTreeDefaults
 {
     static juce::ValueTree makeMainTree();

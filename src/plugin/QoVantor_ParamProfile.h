@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-// The one table of the 25 host-automatable parameters: ID, name, unit suffix, range,
-// default and display text per index. Built once; read only while the parameter tree
-// is created and while defaults are routed.
+/** The one table of the 25 host-automatable parameters: ID, name, unit suffix, range,
+    default and display text per index. Built once; read only while the parameter tree
+    is created and while defaults are routed. */
 class QoVantor_ParamProfile
 {
 public:

@@ -4,9 +4,9 @@
 #include "lookandfeel/QoCLAF_GraphicButtons.h"
 #include "lookandfeel/QoCLAF_WaveformButtons.h"
 
-// The modulation waveform of the chorus family: sine or triangle, or falling and
-// rising ramps for the band-pass flanger. Its value spans 0 to 2 over two buttons, so
-// a stored 2 lights the last one.
+/** The modulation waveform of the chorus family: sine or triangle, or falling and
+    rising ramps for the band-pass flanger. Its value spans 0 to 2 over two buttons, so
+    a stored 2 lights the last one. */
 class ChorusWaveButton : public QoTimedSelector
 {
 public:

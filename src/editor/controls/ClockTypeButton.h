@@ -3,7 +3,7 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// The clock type of a rate control: normal, triplet or dotted note values.
+/** The clock type of a rate control: normal, triplet or dotted note values. */
 class ClockTypeButton : public QoTimedSelector
 {
 public:

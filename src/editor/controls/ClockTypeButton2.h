@@ -2,8 +2,8 @@
 
 #include "editor/controls/ClockTypeButton.h"
 
-// The clock type of the effect panels. After every mirror, changed or not, it posts
-// command message 1000 to its parent, which re-reads its timing from it.
+/** The clock type of the effect panels. After every mirror, changed or not, it posts
+    command message 1000 to its parent, which re-reads its timing from it. */
 class ClockTypeButton2 : public ClockTypeButton
 {
 public:

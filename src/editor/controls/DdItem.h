@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// The drag handle of one modulation source: a four-way arrow the user drags
-// onto a modulation slot. While the pointer rests on it, the slots using its
-// source blink.
+/** The drag handle of one modulation source: a four-way arrow the user drags
+    onto a modulation slot. While the pointer rests on it, the slots using its
+    source blink. */
 class DdItem : public juce::Component, public juce::DragAndDropContainer, public juce::SettableTooltipClient
 {
 public:

@@ -3,8 +3,8 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// The main filter's type; only the first two types can be chosen in this edition, the
-// others still light when the host parameter is set to them.
+/** The main filter's type; only the first two types can be chosen in this edition, the
+    others still light when the host parameter is set to them. */
 class FilterTypeButton : public QoTimedSelector
 {
 public:

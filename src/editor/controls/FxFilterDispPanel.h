@@ -3,10 +3,10 @@
 #include "data/FxDataHandler.h"
 #include "editor/QoGuiBase.h"
 
-// The magnitude response of one effect filter (biquad, ladder or filter delay) with a
-// handle that sets the filter's frequency and its second control. It polls the
-// filter's coefficients from the data handler and draws the curve on the message
-// thread, only while it is showing and enabled.
+/** The magnitude response of one effect filter (biquad, ladder or filter delay) with a
+    handle that sets the filter's frequency and its second control. It polls the
+    filter's coefficients from the data handler and draws the curve on the message
+    thread, only while it is showing and enabled. */
 class FxFilterDispPanel : public QoGuiBase, private juce::MultiTimer, private juce::AsyncUpdater
 {
 public:

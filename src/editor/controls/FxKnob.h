@@ -2,8 +2,8 @@
 
 #include "editor/controls/QoSlider.h"
 
-// The main slider of a modulatable knob, with an optional snap to a centre
-// value.
+/** The main slider of a modulatable knob, with an optional snap to a centre
+    value. */
 class FxKnob : public QoSlider
 {
 public:

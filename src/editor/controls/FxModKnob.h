@@ -8,11 +8,11 @@
 
 class QoParamAttacher;
 
-// One modulation slot of a parameter: a small dial for the amount (-1 .. +1)
-// that shows its source by a short label in the colour of the source's kind.
-// The source lives in a hidden slider. Sources are assigned from the rack's
-// assign menu (right click) or by dropping a modulator's drag handle onto the
-// slot.
+/** One modulation slot of a parameter: a small dial for the amount (-1 .. +1)
+    that shows its source by a short label in the colour of the source's kind.
+    The source lives in a hidden slider. Sources are assigned from the rack's
+    assign menu (right click) or by dropping a modulator's drag handle onto the
+    slot. */
 class FxModKnob : public QoGuiBase,
                   public juce::DragAndDropTarget,
                   public juce::MultiTimer,

@@ -3,9 +3,9 @@
 #include "editor/QoGuiBase.h"
 #include "engine/mod/GateSeqDirShapeHelper.h"
 
-// The chooser of a gate sequencer's ten running directions, shown in a call-out
-// box: a click writes the direction into the owner's direction slider and closes
-// the box.
+/** The chooser of a gate sequencer's ten running directions, shown in a call-out
+    box: a click writes the direction into the owner's direction slider and closes
+    the box. */
 class GateSeqDirSelPanel : public QoGuiBase
 {
 public:

@@ -6,10 +6,10 @@
 
 class QoParamAttacher;
 
-// The 4 x 4 on/off cells of a gate sequencer. The cells take no clicks themselves:
-// a press toggles the cell under the pointer and a drag paints that new state into
-// every cell it enters. While the grid is showing and enabled, a ring follows the
-// cell the engine plays.
+/** The 4 x 4 on/off cells of a gate sequencer. The cells take no clicks themselves:
+    a press toggles the cell under the pointer and a drag paints that new state into
+    every cell it enters. While the grid is showing and enabled, a ring follows the
+    cell the engine plays. */
 class GateSeqGridPanel : public QoGuiBase, private juce::MultiTimer
 {
 public:

@@ -3,8 +3,8 @@
 #include "editor/controls/QoAsyncSelector.h"
 #include "lookandfeel/QoCLAF_WaveformButtons.h"
 
-// The eight LFO waveforms as wave icons, in two rows of four, or two columns of four
-// when vertical. An LFO panel sets onIndexChanged to redraw its display.
+/** The eight LFO waveforms as wave icons, in two rows of four, or two columns of four
+    when vertical. An LFO panel sets onIndexChanged to redraw its display. */
 class LFO_WaveformButton : public QoAsyncSelector
 {
 public:

@@ -3,8 +3,8 @@
 #include "editor/controls/QoAsyncSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// Where a reverb applies its modulation: "Input" or "Tail" (the tremolo reverb
-// renames them "Post" and "Pre"). Two separate buttons in a row.
+/** Where a reverb applies its modulation: "Input" or "Tail" (the tremolo reverb
+    renames them "Post" and "Pre"). Two separate buttons in a row. */
 class ModVerbModButton : public QoAsyncSelector
 {
 public:

@@ -2,10 +2,10 @@
 
 #include <JuceHeader.h>
 
-// A push button that is either momentary (on while held) or a toggle (flipped
-// by each press); the user picks the mode from its right-click menu. Its output
-// is its toggle state, always changed with notification so listeners and
-// attachments hear every change.
+/** A push button that is either momentary (on while held) or a toggle (flipped
+    by each press); the user picks the mode from its right-click menu. Its output
+    is its toggle state, always changed with notification so listeners and
+    attachments hear every change. */
 class MomentaryButton : public juce::TextButton
 {
 public:

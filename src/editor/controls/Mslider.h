@@ -6,11 +6,11 @@
 
 class QoParamAttacher;
 
-// The 16 step bars of a step sequencer. The bars take no mouse events themselves:
-// this row routes each event to the bar under the pointer, so one sweep sets every
-// step it crosses. Steps joined to the step before them are hidden and the first
-// step of a joined run is drawn across the run. While the row is showing, the step
-// the engine plays is highlighted.
+/** The 16 step bars of a step sequencer. The bars take no mouse events themselves:
+    this row routes each event to the bar under the pointer, so one sweep sets every
+    step it crosses. Steps joined to the step before them are hidden and the first
+    step of a joined run is drawn across the run. While the row is showing, the step
+    the engine plays is highlighted. */
 class Mslider : public QoGuiBase, private juce::MultiTimer
 {
 public:

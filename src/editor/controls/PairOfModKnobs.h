@@ -2,9 +2,9 @@
 
 #include "editor/controls/FxModKnob.h"
 
-// Two modulation slots stacked in a narrow strip, for a control that is not a
-// modulatable knob (a linear slider, a button). With no knob above them the slots
-// publish no depth or ring colour; menu, drop, blink and display work as usual.
+/** Two modulation slots stacked in a narrow strip, for a control that is not a
+    modulatable knob (a linear slider, a button). With no knob above them the slots
+    publish no depth or ring colour; menu, drop, blink and display work as usual. */
 class PairOfModKnobs : public QoGuiBase
 {
 public:

@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// What the custom controls (modulation slots, drag handles, menus) need of the
-// editor. The editor window implements it; a control finds it among its parents
-// at the moment of use and skips the call when there is none.
+/** What the custom controls (modulation slots, drag handles, menus) need of the
+    editor. The editor window implements it; a control finds it among its parents
+    at the moment of use and skips the call when there is none. */
 class QoEditorHost
 {
 public:

@@ -8,10 +8,10 @@
 
 class QoParamAttacher;
 
-// A parameter knob: the main slider bound to the parameter's value and one to
-// three modulation slots for the same parameter. It publishes each slot's
-// shaped depth, ring colour and source polarity as properties of the main
-// slider for the knob looks.
+/** A parameter knob: the main slider bound to the parameter's value and one to
+    three modulation slots for the same parameter. It publishes each slot's
+    shaped depth, ring colour and source polarity as properties of the main
+    slider for the knob looks. */
 class QoModulatableKnob : public QoGuiBase
 {
 public:

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// The program's base slider: the right mouse button opens menus and never moves
-// a value.
+/** The program's base slider: the right mouse button opens menus and never moves
+    a value. */
 class QoSlider : public juce::Slider
 {
 public:

@@ -5,10 +5,10 @@
 
 class QoParamAttacher;
 
-// A discrete parameter edited through a strip of joined radio buttons over a hidden
-// value slider bound to the parameter. A click writes the button's index into the
-// slider; every change of the slider's value, whatever its source (click, automation,
-// undo, a load), is mirrored onto the buttons 100 ms after the last one.
+/** A discrete parameter edited through a strip of joined radio buttons over a hidden
+    value slider bound to the parameter. A click writes the button's index into the
+    slider; every change of the slider's value, whatever its source (click, automation,
+    undo, a load), is mirrored onto the buttons 100 ms after the last one. */
 class QoTimedSelector : public QoGuiBase, private juce::Value::Listener, protected juce::MultiTimer
 {
 public:

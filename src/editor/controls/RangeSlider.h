@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// A two-value horizontal slider for a first and a last step. A press on the band
-// between the thumbs moves the whole range sideways, and the two values never meet.
+/** A two-value horizontal slider for a first and a last step. A press on the band
+    between the thumbs moves the whole range sideways, and the two values never meet. */
 class RangeSlider : public juce::Slider
 {
 public:

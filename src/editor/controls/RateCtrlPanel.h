@@ -7,10 +7,10 @@
 
 class QoParamAttacher;
 
-// The speed of a modulator or sequencer: synced to the host tempo as a note
-// division with a clock type, or free in hertz. Both rate knobs share one place
-// and one pair of modulation slots, so the rate's modulation survives switching
-// modes.
+/** The speed of a modulator or sequencer: synced to the host tempo as a note
+    division with a clock type, or free in hertz. Both rate knobs share one place
+    and one pair of modulation slots, so the rate's modulation survives switching
+    modes. */
 class RateCtrlPanel : public QoGuiBase, private juce::Value::Listener, private juce::MultiTimer
 {
 public:

@@ -3,8 +3,8 @@
 #include "editor/presets/QoOverWritePresetWndw.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// A button for one of twelve control-sequencer snapshots. Dragged onto another
-// snapshot button of the same editor, it asks whether to copy its snapshot there.
+/** A button for one of twelve control-sequencer snapshots. Dragged onto another
+    snapshot button of the same editor, it asks whether to copy its snapshot there. */
 class SnapButtonBase : public juce::TextButton, public juce::DragAndDropContainer, public juce::DragAndDropTarget
 {
 public:

@@ -5,8 +5,8 @@
 
 class QoParamAttacher;
 
-// The 15 join toggles of the expanded step editor; toggle k sits over step k + 1 and
-// joins it to step k.
+/** The 15 join toggles of the expanded step editor; toggle k sits over step k + 1 and
+    joins it to step k. */
 class StepConnectButtonPanel : public QoGuiBase, private juce::Value::Listener
 {
 public:

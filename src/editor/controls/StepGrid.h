@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// The 16 columns of a step row inside a one-pixel frame, shared by the step bars and
-// the rows of toggles and selectors laid over them.
+/** The 16 columns of a step row inside a one-pixel frame, shared by the step bars and
+    the rows of toggles and selectors laid over them. */
 struct StepGrid
 {
     explicit StepGrid (juce::Rectangle<int> b)

@@ -11,9 +11,9 @@
 
 class QoParamAttacher;
 
-// A large editor for one step sequencer: the step range, the step bars, a row of join
-// toggles and a row of shape selectors. It edits the same unit properties as the unit
-// panel, so the two stay consistent through the unit tree.
+/** A large editor for one step sequencer: the step range, the step bars, a row of join
+    toggles and a row of shape selectors. It edits the same unit properties as the unit
+    panel, so the two stay consistent through the unit tree. */
 class StepSeq_AdvancedPanel : public QoGuiBase, private juce::Value::Listener, private juce::MultiTimer
 {
 public:

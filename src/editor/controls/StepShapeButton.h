@@ -3,9 +3,9 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_GraphicButtons.h"
 
-// The shape of one step of a step sequencer: flat on top, the three falling shapes
-// below on the left and the three rising ones on the right. Its value spans 0 to 7
-// over seven buttons, so a stored 7 lights the last one.
+/** The shape of one step of a step sequencer: flat on top, the three falling shapes
+    below on the left and the three rising ones on the right. Its value spans 0 to 7
+    over seven buttons, so a stored 7 lights the last one. */
 class StepShapeButton : public QoTimedSelector
 {
 public:

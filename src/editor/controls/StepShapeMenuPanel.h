@@ -5,7 +5,7 @@
 
 class QoParamAttacher;
 
-// One shape selector per step of the expanded step editor, under the step bars.
+/** One shape selector per step of the expanded step editor, under the step bars. */
 class StepShapeMenuPanel : public QoGuiBase
 {
 public:

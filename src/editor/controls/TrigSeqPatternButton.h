@@ -3,9 +3,9 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// Chooses one of the twelve control-sequencer pattern snapshots, "A" to "L", in two
-// rows of six. Its buttons are snapshot buttons, so dragging one onto another offers
-// to copy that snapshot.
+/** Chooses one of the twelve control-sequencer pattern snapshots, "A" to "L", in two
+    rows of six. Its buttons are snapshot buttons, so dragging one onto another offers
+    to copy that snapshot. */
 class TrigSeqPatternButton : public QoTimedSelector
 {
 public:

@@ -3,10 +3,10 @@
 #include "data/GateCtrlSeqData.h"
 #include "editor/QoVantor_ColorTheme.h"
 
-// 32 dim step LEDs with one bright LED over the control sequencer's current step,
-// shown while the sequencer's master switch is on. A slow timer follows the switch
-// and whether the strip is showing; the fast one that follows the step runs only
-// while both hold.
+/** 32 dim step LEDs with one bright LED over the control sequencer's current step,
+    shown while the sequencer's master switch is on. A slow timer follows the switch
+    and whether the strip is showing; the fast one that follows the step runs only
+    while both hold. */
 class TrigSeqStepLed : public juce::Component, private juce::MultiTimer
 {
 public:

@@ -3,7 +3,7 @@
 #include "editor/controls/QoAsyncSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// The vowel filter's voice: "Men", "Women" or "Children", in a joined row.
+/** The vowel filter's voice: "Men", "Women" or "Children", in a joined row. */
 class VowelModeButton : public QoAsyncSelector
 {
 public:

@@ -2,8 +2,8 @@
 
 #include "editor/presets/ProgramLauncher.h"
 
-// The launcher the editor uses: juce::ChildProcess with the argument list. Finished
-// children are reaped at the next start so none lingers as a zombie.
+/** The launcher the editor uses: juce::ChildProcess with the argument list. Finished
+    children are reaped at the next start so none lingers as a zombie. */
 class ChildProcessLauncher : public ProgramLauncher
 {
 public:

@@ -6,10 +6,10 @@
 
 class QOVantorAudioProcessor;
 
-// Saves and loads whole-state presets for the editor: save over the current preset,
-// save as through the native dialog, load from the menu, the arrows or a dropped file,
-// and open the preset folder. The processor keeps the current preset's path and folder,
-// so a reopened editor carries on where the last one stopped.
+/** Saves and loads whole-state presets for the editor: save over the current preset,
+    save as through the native dialog, load from the menu, the arrows or a dropped file,
+    and open the preset folder. The processor keeps the current preset's path and folder,
+    so a reopened editor carries on where the last one stopped. */
 class MainPresetManager
 {
 public:

@@ -2,9 +2,9 @@
 
 #include "editor/presets/PresetUi.h"
 
-// The native file and folder dialogs behind PresetUi's chooser calls, for the editor
-// and the unit panels to forward to. One dialog per owner: a new one replaces (and
-// closes) the previous one.
+/** The native file and folder dialogs behind PresetUi's chooser calls, for the editor
+    and the unit panels to forward to. One dialog per owner: a new one replaces (and
+    closes) the previous one. */
 class NativePresetChoosers
 {
 public:

@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Reads and writes whole preset documents. Writes go to a temporary file beside the
-// target that then replaces it in one rename, so a failed write never costs the old
-// preset; reads accept only regular files of a bounded size.
+/** Reads and writes whole preset documents. Writes go to a temporary file beside the
+    target that then replaces it in one rename, so a failed write never costs the old
+    preset; reads accept only regular files of a bounded size. */
 struct PresetFileIo
 {
     // Far above any state document; keeps a stray huge file from being read whole.

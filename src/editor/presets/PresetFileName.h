@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// Turns a save dialog's answer into the preset file to write. Only the file name is
-// made legal: the folder is what the user chose and stays as it is.
+/** Turns a save dialog's answer into the preset file to write. Only the file name is
+    made legal: the folder is what the user chose and stays as it is. */
 struct PresetFileName
 {
     enum class ExtensionRule

@@ -2,7 +2,7 @@
 
 #include "editor/presets/ProgramLauncher.h"
 
-// Shows a preset folder in the desktop's file manager.
+/** Shows a preset folder in the desktop's file manager. */
 struct PresetFolderOpener
 {
     enum class Result

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// One folder of a preset scan: its sub-folders and its preset files, each sorted by
-// full path.
+/** One folder of a preset scan: its sub-folders and its preset files, each sorted by
+    full path. */
 struct PresetFolderNode
 {
     juce::File folder;
@@ -13,10 +13,10 @@ struct PresetFolderNode
     juce::Array<juce::File> presets;
 };
 
-// Walks a preset folder. Links to folders are followed, but a folder that is already
-// being walked (a link cycle) or lies more than maxDepth below the root is left out,
-// and the walk stops after maxEntries directory entries, so a stray link to "/" or a
-// huge folder cannot hang the editor. Hidden folders and files are skipped.
+/** Walks a preset folder. Links to folders are followed, but a folder that is already
+    being walked (a link cycle) or lies more than maxDepth below the root is left out,
+    and the walk stops after maxEntries directory entries, so a stray link to "/" or a
+    huge folder cannot hang the editor. Hidden folders and files are skipped. */
 class PresetFolderScanner
 {
 public:

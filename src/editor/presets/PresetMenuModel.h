@@ -4,11 +4,11 @@
 
 #include <vector>
 
-// A preset menu and its arrows. The main preset menu shows the preset folder's
-// sub-folders only (files directly in the folder are not listed); the editors' preset
-// bars list those files too, after the sub-folders. Inside each folder its sub-folders
-// come first, then its own presets, so ids run depth first and entry i of
-// getPresetFiles() has the menu id i + 1.
+/** A preset menu and its arrows. The main preset menu shows the preset folder's
+    sub-folders only (files directly in the folder are not listed); the editors' preset
+    bars list those files too, after the sub-folders. Inside each folder its sub-folders
+    come first, then its own presets, so ids run depth first and entry i of
+    getPresetFiles() has the menu id i + 1. */
 class PresetMenuModel
 {
 public:

@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Starts a program from an argument list: the first entry names the program, every
-// other entry reaches it as one argument, untouched by any shell. A seam, so tests can
-// record what would run.
+/** Starts a program from an argument list: the first entry names the program, every
+    other entry reaches it as one argument, untouched by any shell. A seam, so tests can
+    record what would run. */
 class ProgramLauncher
 {
 public:

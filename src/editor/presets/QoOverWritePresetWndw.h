@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The unit panels' overwrite question: a message above "Overwrite" (command id 0) and
-// "Save as new" (command id 1), shown in a call-out box. A click reports the button's
-// command id and closes the box.
+/** The unit panels' overwrite question: a message above "Overwrite" (command id 0) and
+    "Save as new" (command id 1), shown in a call-out box. A click reports the button's
+    command id and closes the box. */
 class QoOverWritePresetWndw : public juce::Component
 {
 public:

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-// The unit preset document: one element "Preset" holding every property of a unit tree
-// under the last two characters of its name, then "presetname". Names carry no unit
-// head, so a preset saved from one LFO loads into any other.
+/** The unit preset document: one element "Preset" holding every property of a unit tree
+    under the last two characters of its name, then "presetname". Names carry no unit
+    head, so a preset saved from one LFO loads into any other. */
 struct UnitPresetDocument
 {
     // The control range of a property suffix, when the unit knows one.

@@ -6,10 +6,10 @@
 
 class PluginSettingState;
 
-// The unit-preset side of a rack unit panel: the "Preset" submenu and the preset
-// entries of the panel menu, save and save as, loading a listed file, and opening or
-// choosing the unit-preset folder (the setting "presetLocation_mod", shared by all
-// unit kinds). The panel supplies the document and applies a loaded one.
+/** The unit-preset side of a rack unit panel: the "Preset" submenu and the preset
+    entries of the panel menu, save and save as, loading a listed file, and opening or
+    choosing the unit-preset folder (the setting "presetLocation_mod", shared by all
+    unit kinds). The panel supplies the document and applies a loaded one. */
 class UnitPresetManager
 {
 public:

@@ -4,8 +4,8 @@
 #include "lookandfeel/QoCLAF_Base.h"
 #include "lookandfeel/QoCLAF_MenuLooks.h"
 
-// The "+" slot a rack shows before, between and after its unit panels: a click opens
-// the add menu, and the chosen unit is inserted at the slot's position.
+/** The "+" slot a rack shows before, between and after its unit panels: a click opens
+    the add menu, and the chosen unit is inserted at the slot's position. */
 class AddComp : public juce::Component, public juce::ComponentListener, public juce::SettableTooltipClient
 {
 public:

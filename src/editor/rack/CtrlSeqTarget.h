@@ -6,9 +6,9 @@
 
 class QoParamAttacher;
 
-// The box that shows and sets which control-sequencer lane switches a unit: it takes a
-// dropped lane handle ("tsq1" .. "tsq16"), offers "Clear" and "Track 1" .. "Track 16" on
-// a right click, and blinks while the pointer rests on the handle of its lane.
+/** The box that shows and sets which control-sequencer lane switches a unit: it takes a
+    dropped lane handle ("tsq1" .. "tsq16"), offers "Clear" and "Track 1" .. "Track 16" on
+    a right click, and blinks while the pointer rests on the handle of its lane. */
 class CtrlSeqTarget : public juce::Component, public juce::DragAndDropTarget, private juce::MultiTimer, private juce::Value::Listener
 {
 public:

@@ -8,9 +8,9 @@
 
 class AddComp;
 
-// The modulation rack's add menu: numbered buttons under the kind names, the single
-// custom item of a popup menu. Only the LFO, 2DLFO, RND, ENVF and XY columns are
-// visible; a unit already in the rack is offered disabled.
+/** The modulation rack's add menu: numbered buttons under the kind names, the single
+    custom item of a popup menu. Only the LFO, 2DLFO, RND, ENVF and XY columns are
+    visible; a unit already in the rack is offered disabled. */
 class ModAddMenuContent2 : public juce::PopupMenu::CustomComponent
 {
 public:

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// A viewport whose own mouse-wheel scrolling can be switched off, so turning the wheel
-// over the units does not scroll the rack.
+/** A viewport whose own mouse-wheel scrolling can be switched off, so turning the wheel
+    over the units does not scroll the rack. */
 class MyViewport : public juce::Viewport
 {
 public:

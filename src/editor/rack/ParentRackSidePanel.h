@@ -7,9 +7,9 @@
 
 class QoParamAttacher;
 
-// The narrow strip beside a rack: the rack power button (stored, with undo, in a
-// property of the rack's tree), the rack's name written vertically, and a menu button
-// that minimises, opens or deletes every unit of the rack.
+/** The narrow strip beside a rack: the rack power button (stored, with undo, in a
+    property of the rack's tree), the rack's name written vertically, and a menu button
+    that minimises, opens or deletes every unit of the rack. */
 class ParentRackSidePanel : public QoGuiBase, public juce::Value::Listener
 {
 public:

@@ -2,8 +2,8 @@
 
 #include "editor/QoGuiBase.h"
 
-// Base of the rack panels: a panel that shows unit panels in a viewport, stores its
-// scroll position, and can show the unit-panel menu of the rack.
+/** Base of the rack panels: a panel that shows unit panels in a viewport, stores its
+    scroll position, and can show the unit-panel menu of the rack. */
 class QoRackPanelBase : public QoGuiBase
 {
 public:

@@ -2,10 +2,10 @@
 
 #include <JuceHeader.h>
 
-// Where a unit panel's header strip puts its widgets: the strip on the left edge is
-// 0.1285 of the panel's height wide (the whole panel when minimised), holding the power
-// and minimise buttons at the top, the drag handle at the bottom and the vertical title
-// between them; the body right of the strip is left for the unit's own controls.
+/** Where a unit panel's header strip puts its widgets: the strip on the left edge is
+    0.1285 of the panel's height wide (the whole panel when minimised), holding the power
+    and minimise buttons at the top, the drag handle at the bottom and the vertical title
+    between them; the body right of the strip is left for the unit's own controls. */
 struct QoRackUnitHeaderLayout
 {
     static constexpr float headerWidthFactor = 0.1285f;

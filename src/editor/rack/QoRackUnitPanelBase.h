@@ -11,11 +11,11 @@
 #include "lookandfeel/QoCLAF_LabelLooks.h"
 #include "lookandfeel/QoCLAF_MenuLooks.h"
 
-// Base of every rack unit panel: the header strip on the left (power, minimise, the
-// vertical title and a modulator drag handle), the painted header and body, the
-// control-sequence box, the right-click panel menu with its unit presets, and reordering
-// by dragging the header onto another unit. The concrete panel lays its controls out in
-// the body area, after calling resizedGlobalItems() in its resized().
+/** Base of every rack unit panel: the header strip on the left (power, minimise, the
+    vertical title and a modulator drag handle), the painted header and body, the
+    control-sequence box, the right-click panel menu with its unit presets, and reordering
+    by dragging the header onto another unit. The concrete panel lays its controls out in
+    the body area, after calling resizedGlobalItems() in its resized(). */
 class QoRackUnitPanelBase : public QoGuiBase,
                             public juce::DragAndDropContainer,
                             public juce::DragAndDropTarget,

@@ -23,7 +23,7 @@ class ModulatedParamReader;
     restart() when a unit enters the rack, which returns the engine to its freshly
     prepared state without allocating.
 
-    The base runs the part every engine shares: prepare keeps the spec, lets the engine
+    The base runs the part every engine shares: prepare keeps the ProcessSpec, lets the engine
     size its buffers and restarts it; process finds the samples and the unit's output
     channels, clears them while the unit is off, and otherwise hands them to processUnit. */
 class QoModEngineBase : public juce::dsp::ProcessorBase

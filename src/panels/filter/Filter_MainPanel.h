@@ -12,9 +12,9 @@
 class FilterEngineData;
 class QoParamAttacher;
 
-// The main filter's zone of the editor: power, type selector and mix on the top strip,
-// one tab per filter type below, and pan and level in the right column. Only the
-// first two types have a page in this edition; the other tabs stay empty.
+/** The main filter's zone of the editor: power, type selector and mix on the top strip,
+    one tab per filter type below, and pan and level in the right column. Only the
+    first two types have a page in this edition; the other tabs stay empty. */
 class Filter_MainPanel : public QoGuiBase
 {
 public:

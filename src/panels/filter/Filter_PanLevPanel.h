@@ -4,8 +4,8 @@
 #include "editor/controls/QoModulatableKnob.h"
 #include "lookandfeel/QoCLAF_KnobLooks.h"
 
-// The main filter's pan and level knobs, stacked in the column right of the engine
-// panels.
+/** The main filter's pan and level knobs, stacked in the column right of the engine
+    panels. */
 class Filter_PanLevPanel : public QoGuiBase
 {
 public:

@@ -5,8 +5,8 @@
 
 class QoParamAttacher;
 
-// Two modulation slots that move all three 3BP bands at once, under a drawing that
-// connects the three band sliders above to them.
+/** Two modulation slots that move all three 3BP bands at once, under a drawing that
+    connects the three band sliders above to them. */
 class Filter_ResoBpModPanel : public QoGuiBase
 {
 public:

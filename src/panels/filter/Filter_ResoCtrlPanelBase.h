@@ -4,9 +4,9 @@
 #include "editor/controls/QoModulatableKnob.h"
 #include "lookandfeel/QoCLAF_LabelLooks.h"
 
-// What the 3BP's LFO and envelope-follower columns share: a vertical title with a
-// separator line right of it, captions and number-box knobs of one style, and the
-// value texts of their knobs.
+/** What the 3BP's LFO and envelope-follower columns share: a vertical title with a
+    separator line right of it, captions and number-box knobs of one style, and the
+    value texts of their knobs. */
 class Filter_ResoCtrlPanelBase : public QoGuiBase
 {
 public:

@@ -4,8 +4,8 @@
 
 class QoParamAttacher;
 
-// The 3BP's envelope follower: attack, release, input gain and amount, all in the
-// "filtermain" tree.
+/** The 3BP's envelope follower: attack, release, input gain and amount, all in the
+    "filtermain" tree. */
 class Filter_ResoEnvCtrlPanel : public Filter_ResoCtrlPanelBase
 {
 public:

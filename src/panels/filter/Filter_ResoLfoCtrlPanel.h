@@ -7,8 +7,8 @@
 
 class QoParamAttacher;
 
-// The 3BP's band LFO: waveform, rate (free or synced), depth and the bipolar switch, all in
-// the "filtermain" tree.
+/** The 3BP's band LFO: waveform, rate (free or synced), depth and the bipolar switch, all in
+    the "filtermain" tree. */
 class Filter_ResoLfoCtrlPanel : public Filter_ResoCtrlPanelBase
 {
 public:

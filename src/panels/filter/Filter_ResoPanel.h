@@ -15,12 +15,12 @@
 class FilterEngineData;
 class QoParamAttacher;
 
-// The page of filter type "3BP": three band-pass bands placed inside a common
-// frequency range, their resonance, drive, smoothing and stereo spread, the routing
-// of the band LFO, the band LFO and envelope follower, the band modulation and the
-// live picture. Band positions, knob values, mode and drive position are host
-// parameters; the range, the slots and the LFO and envelope settings live in the
-// "filtermain" tree.
+/** The page of filter type "3BP": three band-pass bands placed inside a common
+    frequency range, their resonance, drive, smoothing and stereo spread, the routing
+    of the band LFO, the band LFO and envelope follower, the band modulation and the
+    live picture. Band positions, knob values, mode and drive position are host
+    parameters; the range, the slots and the LFO and envelope settings live in the
+    "filtermain" tree. */
 class Filter_ResoPanel : public QoGuiBase, private juce::Value::Listener, private juce::MultiTimer
 {
 public:

@@ -5,8 +5,8 @@
 #include "lookandfeel/QoCLAF_TextButtons.h"
 #include "panels/filter/SvfRangeButton.h"
 
-// The SVF's option column: where the drive sits (before or after the filter) and the
-// octave range of the stereo offset.
+/** The SVF's option column: where the drive sits (before or after the filter) and the
+    octave range of the stereo offset. */
 class Filter_SvfCtrlPanel : public QoGuiBase
 {
 public:

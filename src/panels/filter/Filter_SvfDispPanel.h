@@ -6,11 +6,11 @@
 
 class FilterEngineData;
 
-// The SVF's live response: the magnitude of the biquad the engine publishes, drawn at
-// 80 log-spaced frequencies from 10 Hz to 20 kHz, and a handle at the current cutoff
-// (across) and resonance (up). A click or drag anywhere sets both. The engine's
-// coefficients are polled on message-thread timers only while the display shows and
-// is enabled; the curve is rebuilt in the timer callback itself.
+/** The SVF's live response: the magnitude of the biquad the engine publishes, drawn at
+    80 log-spaced frequencies from 10 Hz to 20 kHz, and a handle at the current cutoff
+    (across) and resonance (up). A click or drag anywhere sets both. The engine's
+    coefficients are polled on message-thread timers only while the display shows and
+    is enabled; the curve is rebuilt in the timer callback itself. */
 class Filter_SvfDispPanel : public QoGuiBase, private juce::MultiTimer, private juce::AsyncUpdater
 {
 public:

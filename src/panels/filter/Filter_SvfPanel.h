@@ -10,10 +10,10 @@
 class FilterEngineData;
 class QoParamAttacher;
 
-// The page of filter type "SVF": cutoff, resonance, morph and drive under the live
-// response, smoothing and stereo offset on the right, and the drive position and
-// offset range in the option column on the left. Values are host parameters; the
-// knobs' modulation slots live in the "filtermain" tree.
+/** The page of filter type "SVF": cutoff, resonance, morph and drive under the live
+    response, smoothing and stereo offset on the right, and the drive position and
+    offset range in the option column on the left. Values are host parameters; the
+    knobs' modulation slots live in the "filtermain" tree. */
 class Filter_SvfPanel : public QoGuiBase
 {
 public:

@@ -4,11 +4,11 @@
 
 class FilterEngineData;
 
-// The 3BP's live picture: three band-pass curves, numbered 1 to 3, standing at the
-// bands' momentary positions in the frequency range, shaped by the momentary
-// resonance. The 64 curve shapes are computed once; a redraw only places, scales and
-// strokes three of them, in the timer callback on the message thread, and only while
-// the panel shows, is enabled and the engine published something new.
+/** The 3BP's live picture: three band-pass curves, numbered 1 to 3, standing at the
+    bands' momentary positions in the frequency range, shaped by the momentary
+    resonance. The 64 curve shapes are computed once; a redraw only places, scales and
+    strokes three of them, in the timer callback on the message thread, and only while
+    the panel shows, is enabled and the engine published something new. */
 class ResoDispPanel : public QoGuiBase, private juce::MultiTimer
 {
 public:

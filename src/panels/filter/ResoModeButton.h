@@ -3,7 +3,7 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// The 3BP routing mode: which LFO output moves which band, three stacked buttons.
+/** The 3BP routing mode: which LFO output moves which band, three stacked buttons. */
 class ResoModeButton : public QoTimedSelector
 {
 public:

@@ -4,9 +4,9 @@
 
 #include "editor/QoVantor_ColorTheme.h"
 
-// The grid behind the SVF response: level lines 1/8 of the height apart around a 0 dB
-// centre line, and frequency lines on a log axis from 25 Hz to 19.9 kHz. Rebuilt only
-// when the panel is laid out, and cached as an image.
+/** The grid behind the SVF response: level lines 1/8 of the height apart around a 0 dB
+    centre line, and frequency lines on a log axis from 25 Hz to 19.9 kHz. Rebuilt only
+    when the panel is laid out, and cached as an image. */
 class SvfDispBgPanel : public juce::Component
 {
 public:

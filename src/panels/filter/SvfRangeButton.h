@@ -3,7 +3,7 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// The SVF's stereo offset range: one, two or three octaves, stacked vertically.
+/** The SVF's stereo offset range: one, two or three octaves, stacked vertically. */
 class SvfRangeButton : public QoTimedSelector
 {
 public:

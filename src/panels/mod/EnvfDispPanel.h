@@ -2,7 +2,7 @@
 
 #include "panels/mod/ModSweepDispPanel.h"
 
-// The envelope of an envelope-follower unit: every update takes the engine's level.
+/** The envelope of an envelope-follower unit: every update takes the engine's level. */
 class EnvfDispPanel : public ModSweepDispPanel
 {
 public:

@@ -3,7 +3,7 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// Whether a macro is played by its knob or by its on/off button.
+/** Whether a macro is played by its knob or by its on/off button. */
 class KnobBtnSelButton : public QoTimedSelector
 {
 public:

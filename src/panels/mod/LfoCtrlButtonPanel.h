@@ -7,7 +7,7 @@
 
 class QoParamAttacher;
 
-// The four output switches of an LFO unit: bipolar, inverted, squared, saturated.
+/** The four output switches of an LFO unit: bipolar, inverted, squared, saturated. */
 class LfoCtrlButtonPanel : public QoGuiBase, private juce::Value::Listener
 {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the LFO wave display draws: the unit's four output switches, its start phase,
-// offset and level (0 .. 1 each) and its waveform index (0 .. 7).
+/** What the LFO wave display draws: the unit's four output switches, its start phase,
+    offset and level (0 .. 1 each) and its waveform index (0 .. 7). */
 struct LfoDrawParams
 {
     bool bipolar = false;
@@ -14,8 +14,8 @@ struct LfoDrawParams
     int waveform = 0;
 };
 
-// The owner of an LFO wave display: it reads the parameters from its own controls, so
-// the drawn wave follows an edit before the data handler has seen it.
+/** The owner of an LFO wave display: it reads the parameters from its own controls, so
+    the drawn wave follows an edit before the data handler has seen it. */
 class LfoDrawParamsSource
 {
 public:

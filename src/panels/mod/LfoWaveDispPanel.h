@@ -8,10 +8,10 @@
 
 class ModDataHandler;
 
-// One cycle of the wave an LFO unit's settings produce, drawn from its panel's controls,
-// and a dot that follows the running LFO along it. The dot polls the phase the engine
-// publishes; it and the wave are computed on the message thread, and only while the
-// display is showing and enabled.
+/** One cycle of the wave an LFO unit's settings produce, drawn from its panel's controls,
+    and a dot that follows the running LFO along it. The dot polls the phase the engine
+    publishes; it and the wave are computed on the message thread, and only while the
+    display is showing and enabled. */
 class LfoWaveDispPanel : public QoGuiBase, private juce::MultiTimer
 {
 public:

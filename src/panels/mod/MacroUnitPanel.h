@@ -14,9 +14,9 @@
 
 class QoParamAttacher;
 
-// One macro of a macro unit: power and bipolar switches, a drag handle offering the
-// macro as a modulation source, a value played either on a knob or on an on/off button
-// (each with two modulation slots), and a name the user can rename.
+/** One macro of a macro unit: power and bipolar switches, a drag handle offering the
+    macro as a modulation source, a value played either on a knob or on an on/off button
+    (each with two modulation slots), and a name the user can rename. */
 class MacroUnitPanel : public QoGuiBase, private juce::Value::Listener
 {
 public:

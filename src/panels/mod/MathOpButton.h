@@ -3,7 +3,7 @@
 #include "editor/controls/QoTimedSelector.h"
 #include "lookandfeel/QoCLAF_TextButtons.h"
 
-// How a math unit combines one term with the next: "+", "-" or "*".
+/** How a math unit combines one term with the next: "+", "-" or "*". */
 class MathOpButton : public QoTimedSelector
 {
 public:

@@ -7,11 +7,11 @@
 
 class QoParamAttacher;
 
-// One source term of a math unit: which modulation source feeds it and at which level.
-// The user drops a source's drag handle on it, empties it with Clear and drags the
-// level bar. It shows the source's short label in the colour of its kind, or "--". Both
-// values live in the unit tree; the slot redraws whenever the source property changes,
-// whatever changed it.
+/** One source term of a math unit: which modulation source feeds it and at which level.
+    The user drops a source's drag handle on it, empties it with Clear and drags the
+    level bar. It shows the source's short label in the colour of its kind, or "--". Both
+    values live in the unit tree; the slot redraws whenever the source property changes,
+    whatever changed it. */
 class ModMathSourcePanel : public QoGuiBase,
                            public juce::DragAndDropTarget,
                            public juce::SettableTooltipClient,

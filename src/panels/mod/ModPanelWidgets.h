@@ -17,7 +17,7 @@ void setUpOptionToggle (juce::TextButton&, const juce::String& text, const juce:
 void setUpCaption (juce::Label&, const juce::String& text, float fontSize, const juce::String& fontFace,
                    const QoVantor_ColorTheme&, juce::LookAndFeel&);
 
-// A knob shown as a number box with its slots beside or below it.
+/** A knob shown as a number box with its slots beside or below it. */
 struct NumboxStyle
 {
     juce::Colour unitColour;
@@ -27,8 +27,8 @@ struct NumboxStyle
 };
 void setUpNumbox (QoModulatableKnob&, const NumboxStyle&, const juce::String& tooltip, const QoVantor_ColorTheme&);
 
-// One number box of a unit: its caption, the letter of its properties (value letter + "0",
-// slots letter + "1" ...), default, value text and tooltip.
+/** One number box of a unit: its caption, the letter of its properties (value letter + "0",
+    slots letter + "1" ...), default, value text and tooltip. */
 struct NumboxSpec
 {
     const char* caption;

@@ -4,11 +4,11 @@
 
 class ModDataHandler;
 
-// The recent output of a modulation unit as a trace sweeping left to right across a
-// small framed plot, one point per 55 ms update and 127 updates (about 7 s) a sweep,
-// then again from the left edge. Subclasses say where the unit publishes its value.
-// Everything runs on the message thread, and the update timer only while the display
-// is showing and enabled; a 1 s watchdog catches changes no hook reports.
+/** The recent output of a modulation unit as a trace sweeping left to right across a
+    small framed plot, one point per 55 ms update and 127 updates (about 7 s) a sweep,
+    then again from the left edge. Subclasses say where the unit publishes its value.
+    Everything runs on the message thread, and the update timer only while the display
+    is showing and enabled; a 1 s watchdog catches changes no hook reports. */
 class ModSweepDispPanel : public QoGuiBase, private juce::MultiTimer
 {
 public:

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-// One property of a modulation unit's tree, named head + suffix: the value a new or
-// initialised unit gets, the range of its control, and whether a unit preset may set it
-// (power, minimise, the lane and modulation assignments stay the unit's own).
+/** One property of a modulation unit's tree, named head + suffix: the value a new or
+    initialised unit gets, the range of its control, and whether a unit preset may set it
+    (power, minimise, the lane and modulation assignments stay the unit's own). */
 struct ModUnitProperty
 {
     const char* suffix;
@@ -16,8 +16,8 @@ struct ModUnitProperty
     bool fromPreset;
 };
 
-// A unit kind's properties in the order its initialisation writes them: the one place
-// that defaults, preset exclusions and preset ranges come from.
+/** A unit kind's properties in the order its initialisation writes them: the one place
+    that defaults, preset exclusions and preset ranges come from. */
 class ModUnitPropertyTable
 {
 public:

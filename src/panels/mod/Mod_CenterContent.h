@@ -10,14 +10,14 @@
 class ModDataHandler;
 class QoParamAttacher;
 
-// The modulation rack's row: the unit panels in rack order with an insertion slot
-// before, between and after them. It creates and deletes the panels, keeps the order
-// in the rack-order string "M_Z0_b0" ("MOD:" and one token per unit, (ModId + 1) * 10
-// plus 1 when minimised), rebuilds the row from it, follows undo and redo, and holds
-// the source menu of the modulation slots.
-//
-// Every rack edit (add, delete, reorder, delete all) is one undo step; rebuilding the
-// row from a loaded state or after an undo writes nothing.
+/** The modulation rack's row: the unit panels in rack order with an insertion slot
+    before, between and after them. It creates and deletes the panels, keeps the order
+    in the rack-order string "M_Z0_b0" ("MOD:" and one token per unit, (ModId + 1) * 10
+    plus 1 when minimised), rebuilds the row from it, follows undo and redo, and holds
+    the source menu of the modulation slots.
+
+    Every rack edit (add, delete, reorder, delete all) is one undo step; rebuilding the
+    row from a loaded state or after an undo writes nothing. */
 class Mod_CenterContent : public QoGuiBase, private juce::MultiTimer, private juce::ValueTree::Listener
 {
 public:

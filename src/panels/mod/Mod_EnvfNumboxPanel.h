@@ -8,8 +8,8 @@
 
 class QoParamAttacher;
 
-// The envelope follower's number boxes in a 2 x 2 grid: input gain and delay above,
-// rise and fall below, two modulation slots each.
+/** The envelope follower's number boxes in a 2 x 2 grid: input gain and delay above,
+    rise and fall below, two modulation slots each. */
 class Mod_EnvfNumboxPanel : public QoGuiBase
 {
 public:

@@ -6,8 +6,8 @@
 #include "panels/mod/Mod_EnvfNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
-// The panel of one envelope-follower unit: the sidechain switch "Ext", the envelope
-// trace, and input gain, rise, fall and delay.
+/** The panel of one envelope-follower unit: the sidechain switch "Ext", the envelope
+    trace, and input gain, rise, fall and delay. */
 class Mod_EnvfPanel : public Mod_UnitPanelBase
 {
 public:

@@ -9,8 +9,8 @@
 #include "lookandfeel/QoCLAF_NumboxLooks.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
-// The panel of one gate-sequencer unit: the 4 x 4 cells, the running direction (chosen
-// in a call-out box), reverse, the number of steps played, shuffle and the rate.
+/** The panel of one gate-sequencer unit: the 4 x 4 cells, the running direction (chosen
+    in a call-out box), reverse, the number of steps played, shuffle and the rate. */
 class Mod_GateSeqPanel : public Mod_UnitPanelBase
 {
     // Held before the widgets that draw with them.

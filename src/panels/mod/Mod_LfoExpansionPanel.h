@@ -8,8 +8,8 @@
 
 class QoParamAttacher;
 
-// The LFO's extra parameters, shown on demand: start phase, offset, smoothing and output
-// level, each a number box with one modulation slot.
+/** The LFO's extra parameters, shown on demand: start phase, offset, smoothing and output
+    level, each a number box with one modulation slot. */
 class Mod_LfoExpansionPanel : public QoGuiBase, private juce::Value::Listener
 {
 public:

@@ -9,9 +9,9 @@
 #include "panels/mod/Mod_LfoExpansionPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
-// The panel of one LFO unit: waveform, rate (free or synced), the four output switches
-// and, shown on demand, start phase, offset, smoothing and level, over a display of the
-// resulting wave with a dot that follows the running LFO.
+/** The panel of one LFO unit: waveform, rate (free or synced), the four output switches
+    and, shown on demand, start phase, offset, smoothing and level, over a display of the
+    resulting wave with a dot that follows the running LFO. */
 class Mod_LfoPanel : public Mod_UnitPanelBase, public LfoDrawParamsSource
 {
 public:

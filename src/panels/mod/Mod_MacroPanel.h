@@ -5,9 +5,9 @@
 
 #include <array>
 
-// The panel of one macro unit (four macros): one to four macro controls side by side,
-// buttons that show one more or one fewer, and a width that grows with their number.
-// The unit itself has no power switch and no drag handle: each macro has its own.
+/** The panel of one macro unit (four macros): one to four macro controls side by side,
+    buttons that show one more or one fewer, and a width that grows with their number.
+    The unit itself has no power switch and no drag handle: each macro has its own. */
 class Mod_MacroPanel : public Mod_UnitPanelBase
 {
 public:

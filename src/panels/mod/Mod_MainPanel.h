@@ -9,10 +9,10 @@
 class ModDataHandler;
 class QoParamAttacher;
 
-// The modulation rack as the editor shows it: the side strip on the left and a
-// horizontally scrolling viewport showing the rack content. It keeps the horizontal
-// scroll position in "viewposfactorx" of the modulation tree (without undo), so a
-// reopened editor shows the same part of the rack, and scrolls a new unit into view.
+/** The modulation rack as the editor shows it: the side strip on the left and a
+    horizontally scrolling viewport showing the rack content. It keeps the horizontal
+    scroll position in "viewposfactorx" of the modulation tree (without undo), so a
+    reopened editor shows the same part of the rack, and scrolls a new unit into view. */
 class Mod_MainPanel : public QoRackPanelBase, private juce::MultiTimer, private juce::ScrollBar::Listener
 {
 public:

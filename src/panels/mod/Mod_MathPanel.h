@@ -9,8 +9,8 @@
 
 #include <array>
 
-// The panel of one math unit: three source slots joined by two operators ("+", "-",
-// "*"), then the smoothing and the output level of the result.
+/** The panel of one math unit: three source slots joined by two operators ("+", "-",
+    "*"), then the smoothing and the output level of the result. */
 class Mod_MathPanel : public Mod_UnitPanelBase
 {
 public:

@@ -7,8 +7,8 @@
 #include "panels/mod/SahCtrlButtonPanel.h"
 #include "panels/mod/SahDispPanel.h"
 
-// The panel of one random unit: its output trace, the bipolar and linear switches, the
-// rate (free or synced), smoothing and output level.
+/** The panel of one random unit: its output trace, the bipolar and linear switches, the
+    rate (free or synced), smoothing and output level. */
 class Mod_RndPanel : public Mod_UnitPanelBase
 {
 public:

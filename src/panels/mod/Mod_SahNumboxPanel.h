@@ -8,7 +8,7 @@
 
 class QoParamAttacher;
 
-// The random unit's number boxes: smoothing and output level, one modulation slot each.
+/** The random unit's number boxes: smoothing and output level, one modulation slot each. */
 class Mod_SahNumboxPanel : public QoGuiBase
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "panels/mod/Mod_StepSeqKnobPanel.h"
 
-// The extra parameters of a step sequencer, stacked: Shuffle, Jitter and Smooth.
+/** The extra parameters of a step sequencer, stacked: Shuffle, Jitter and Smooth. */
 class Mod_StepSeqExpansionPanel : public Mod_StepSeqKnobPanel
 {
 public:

@@ -6,8 +6,8 @@
 
 class QoParamAttacher;
 
-// A column of captioned number boxes of a step sequencer, each bound to one unit
-// property with its own modulation slots. The subclasses lay the boxes out.
+/** A column of captioned number boxes of a step sequencer, each bound to one unit
+    property with its own modulation slots. The subclasses lay the boxes out. */
 class Mod_StepSeqKnobPanel : public QoGuiBase
 {
 public:

@@ -2,8 +2,8 @@
 
 #include "panels/mod/Mod_StepSeqKnobPanel.h"
 
-// Gate and Output of a step sequencer, side by side. A change of either is passed on
-// to the unit panel, which redraws the step bars with it.
+/** Gate and Output of a step sequencer, side by side. A change of either is passed on
+    to the unit panel, which redraws the step bars with it. */
 class Mod_StepSeqNumboxPanel : public Mod_StepSeqKnobPanel, private juce::Value::Listener
 {
 public:

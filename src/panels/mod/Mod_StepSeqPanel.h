@@ -10,8 +10,8 @@
 #include "panels/mod/Mod_StepSeqNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
-// The panel of one step-sequencer unit: 16 step bars under a step-range slider, the
-// rate, Gate and Output, and on demand the extra Shuffle, Jitter and Smooth boxes.
+/** The panel of one step-sequencer unit: 16 step bars under a step-range slider, the
+    rate, Gate and Output, and on demand the extra Shuffle, Jitter and Smooth boxes. */
 class Mod_StepSeqPanel : public Mod_UnitPanelBase, private juce::MultiTimer
 {
     // Held before the widgets that draw with them.

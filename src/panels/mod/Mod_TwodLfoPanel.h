@@ -7,9 +7,9 @@
 #include "panels/mod/TwodLfoDispPanel.h"
 #include "panels/mod/TwodLfoNumboxPanel.h"
 
-// The rack panel of a two-dimensional LFO unit (ModId 32 to 35): the figure display,
-// the X and Y output handles, the figure chooser, the rate control and the Shape and
-// Size number boxes.
+/** The rack panel of a two-dimensional LFO unit (ModId 32 to 35): the figure display,
+    the X and Y output handles, the figure chooser, the rate control and the Shape and
+    Size number boxes. */
 class Mod_TwodLfoPanel : public Mod_UnitPanelBase
 {
 public:

@@ -3,9 +3,9 @@
 #include "data/ModId.h"
 #include "editor/QoVantor_ColorTheme.h"
 
-// How a modulation unit kind shows in the rack: its title word, unit-preset extension
-// , width factor (the panel's width over the row
-// height), and header colour, taken from its theme colour darkened by an amount.
+/** How a modulation unit kind shows in the rack: its title word, unit-preset extension
+    , width factor (the panel's width over the row
+    height), and header colour, taken from its theme colour darkened by an amount. */
 struct Mod_UnitKindStyle
 {
     const char* titleWord;

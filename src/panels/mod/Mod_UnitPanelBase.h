@@ -9,17 +9,17 @@
 class ModDataHandler;
 class QoParamAttacher;
 
-// Base of the modulation unit panels. It gives each panel its unit's identity, head
-// ("M_A0_" ...), title, colour, width and unit-preset extension from the kind table, and
-// its unit tree inside "modmain"; it handles power and minimise, reordering drops,
-// unit presets (one shared folder) and deletion through the rack content.
-//
-// A unit panel derives from it and, in its prepareParams override, first calls
-// Mod_UnitPanelBase::prepareParams (which joins the rack tree and binds the header),
-// then binds its own controls with attachSlider / attachToggle, so that initialize()
-// and preset loads know their defaults and ranges. It overrides resized() (calling
-// resizedGlobalItems() first, then laying out inside getBodyArea() unless minimised)
-// and onoffButtonStateChange() (enabling its controls by isUnitOn()).
+/** Base of the modulation unit panels. It gives each panel its unit's identity, head
+    ("M_A0_" ...), title, colour, width and unit-preset extension from the kind table, and
+    its unit tree inside "modmain"; it handles power and minimise, reordering drops,
+    unit presets (one shared folder) and deletion through the rack content.
+
+    A unit panel derives from it and, in its prepareParams override, first calls
+    Mod_UnitPanelBase::prepareParams (which joins the rack tree and binds the header),
+    then binds its own controls with attachSlider / attachToggle, so that initialize()
+    and preset loads know their defaults and ranges. It overrides resized() (calling
+    resizedGlobalItems() first, then laying out inside getBodyArea() unless minimised)
+    and onoffButtonStateChange() (enabling its controls by isUnitOn()). */
 class Mod_UnitPanelBase : public QoRackUnitPanelBase, public juce::Value::Listener
 {
 public:

@@ -6,8 +6,8 @@
 
 class QoParamAttacher;
 
-// X and Y of an XY unit as number boxes with two modulation slots each, and a drag
-// handle per output from which the unit's X or Y source is dragged onto a slot.
+/** X and Y of an XY unit as number boxes with two modulation slots each, and a drag
+    handle per output from which the unit's X or Y source is dragged onto a slot. */
 class Mod_XyNumboxPanel : public QoGuiBase, private juce::Value::Listener
 {
 public:

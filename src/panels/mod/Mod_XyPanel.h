@@ -4,8 +4,8 @@
 #include "panels/mod/Mod_XyNumboxPanel.h"
 #include "panels/mod/XyDispPanel.h"
 
-// The rack panel of an XY pad unit (ModId 16 to 19): the pad on which X and Y are
-// picked, and the strip of X and Y number boxes with a drag handle per output.
+/** The rack panel of an XY pad unit (ModId 16 to 19): the pad on which X and Y are
+    picked, and the strip of X and Y number boxes with a drag handle per output. */
 class Mod_XyPanel : public Mod_UnitPanelBase
 {
 public:

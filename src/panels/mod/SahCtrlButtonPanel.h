@@ -5,7 +5,7 @@
 
 class QoParamAttacher;
 
-// The random unit's switches: bipolar output and linear interpolation between points.
+/** The random unit's switches: bipolar output and linear interpolation between points. */
 class SahCtrlButtonPanel : public QoGuiBase
 {
 public:

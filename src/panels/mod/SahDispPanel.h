@@ -2,9 +2,9 @@
 
 #include "panels/mod/ModSweepDispPanel.h"
 
-// The output of a random unit. The engine's display phase tells new data from old: while
-// it stands still (engine stopped) the trace keeps sweeping at the last value, and before
-// it first moves nothing is drawn. A bipolar unit shows a centre line.
+/** The output of a random unit. The engine's display phase tells new data from old: while
+    it stands still (engine stopped) the trace keeps sweeping at the last value, and before
+    it first moves nothing is drawn. A bipolar unit shows a centre line. */
 class SahDispPanel : public ModSweepDispPanel
 {
 public:

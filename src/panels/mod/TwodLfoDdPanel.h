@@ -4,8 +4,8 @@
 #include "editor/QoGuiBase.h"
 #include "lookandfeel/QoCLAF_LabelLooks.h"
 
-// The two outputs of a two-dimensional LFO, X and Y, each with the drag handle from
-// which it is dragged onto a modulation slot.
+/** The two outputs of a two-dimensional LFO, X and Y, each with the drag handle from
+    which it is dragged onto a modulation slot. */
 class TwodLfoDdPanel : public QoGuiBase
 {
 public:

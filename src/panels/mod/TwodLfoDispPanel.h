@@ -4,9 +4,9 @@
 #include "editor/QoGuiBase.h"
 #include "engine/mod/TwodLfoShapeHelper.h"
 
-// The two-dimensional LFO's figure over a crosshair, drawn from the unit's figure,
-// Shape and Size, with a marker at the engine's current X and Y that follows it
-// every 60 ms while the display is showing and enabled. It takes no mouse input.
+/** The two-dimensional LFO's figure over a crosshair, drawn from the unit's figure,
+    Shape and Size, with a marker at the engine's current X and Y that follows it
+    every 60 ms while the display is showing and enabled. It takes no mouse input. */
 class TwodLfoDispPanel : public QoGuiBase, private juce::MultiTimer
 {
 public:

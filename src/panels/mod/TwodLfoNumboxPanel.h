@@ -5,8 +5,8 @@
 
 class QoParamAttacher;
 
-// Shape and Size of a two-dimensional LFO as number boxes, each with one modulation
-// slot at its right.
+/** Shape and Size of a two-dimensional LFO as number boxes, each with one modulation
+    slot at its right. */
 class TwodLfoNumboxPanel : public QoGuiBase, private juce::Value::Listener
 {
 public:

@@ -3,8 +3,8 @@
 #include "editor/QoVantor_ColorTheme.h"
 #include "engine/mod/TwodLfoShapeHelper.h"
 
-// The six figure buttons of the two-dimensional LFO's figure chooser, in two columns
-// of three, each drawn as its figure. Shared by the chooser's popup and call-out forms.
+/** The six figure buttons of the two-dimensional LFO's figure chooser, in two columns
+    of three, each drawn as its figure. Shared by the chooser's popup and call-out forms. */
 class TwodShapeButtons
 {
 public:

@@ -3,8 +3,8 @@
 #include "editor/QoGuiBase.h"
 #include "panels/mod/TwodShapeButtons.h"
 
-// The figure chooser for a call-out box: a click sets the figure slider and closes
-// the box.
+/** The figure chooser for a call-out box: a click sets the figure slider and closes
+    the box. */
 class TwodShapeSelPanel : public QoGuiBase
 {
 public:

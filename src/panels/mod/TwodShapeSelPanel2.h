@@ -2,8 +2,8 @@
 
 #include "panels/mod/TwodShapeButtons.h"
 
-// The figure chooser as the only item of a popup menu: a click sets the figure slider
-// and closes the menu.
+/** The figure chooser as the only item of a popup menu: a click sets the figure slider
+    and closes the menu. */
 class TwodShapeSelPanel2 : public juce::PopupMenu::CustomComponent
 {
 public:

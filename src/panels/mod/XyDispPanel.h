@@ -3,10 +3,10 @@
 #include "data/ModDataHandler.h"
 #include "editor/QoGuiBase.h"
 
-// The XY unit's pad: a square field with a crosshair where a press or drag picks X
-// and Y, a marker at the set position and one at the unit's output after
-// modulation, which follows the engine every 60 ms while the pad is showing and
-// enabled.
+/** The XY unit's pad: a square field with a crosshair where a press or drag picks X
+    and Y, a marker at the set position and one at the unit's output after
+    modulation, which follows the engine every 60 ms while the pad is showing and
+    enabled. */
 class XyDispPanel : public QoGuiBase, private juce::MultiTimer, private juce::AsyncUpdater
 {
 public:

@@ -6,11 +6,11 @@
 
 #include <functional>
 
-// The files behind an editor preset bar: the menu of one folder's presets (sub-folders
-// first, then files, at every level), the arrows, loading a listed file into the owner,
-// and saving the owner's preset over the current file or as a new one. Every write goes
-// through a temporary file that then replaces the target, and nothing is written while
-// no owner exists.
+/** The files behind an editor preset bar: the menu of one folder's presets (sub-folders
+    first, then files, at every level), the arrows, loading a listed file into the owner,
+    and saving the owner's preset over the current file or as a new one. Every write goes
+    through a temporary file that then replaces the target, and nothing is written while
+    no owner exists. */
 class EditorPresetFiles
 {
 public:

@@ -2,8 +2,8 @@
 
 #include <JuceHeader.h>
 
-// An expanded editor whose content the editor preset bar randomises, initialises, saves
-// and loads. The bar finds it among its parents; without one the bar does nothing.
+/** An expanded editor whose content the editor preset bar randomises, initialises, saves
+    and loads. The bar finds it among its parents; without one the bar does nothing. */
 class EditorPresetOwner
 {
 public:

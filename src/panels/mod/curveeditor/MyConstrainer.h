@@ -2,9 +2,9 @@
 
 #include <JuceHeader.h>
 
-// Keeps a dragged curve point or handle with its centre inside `limits` (panel
-// coordinates). The first point and the handles keep their x: the first point always
-// starts the cycle, and a handle sits halfway between its two points.
+/** Keeps a dragged curve point or handle with its centre inside `limits` (panel
+    coordinates). The first point and the handles keep their x: the first point always
+    starts the cycle, and a handle sits halfway between its two points. */
 class MyConstrainer : public juce::ComponentBoundsConstrainer
 {
 public:

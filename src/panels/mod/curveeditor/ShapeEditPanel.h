@@ -11,13 +11,13 @@
 class ModDataHandler;
 class Shaper_AdvancedPanel;
 
-// The drawing surface of the curve editor: one draggable point per point of the
-// shaper's list and one curvature handle per segment on a grid, with the curve drawn
-// through them. Points are added and deleted by double-click (addMode 0) or right-click
-// (addMode 1); the first point cannot be deleted nor moved sideways, and at least two
-// points stay. Edits change the components first; 100 ms after the last redraw the
-// list is written into the unit's "editorvt" tree and handed to the engine. A change
-// that another writer makes to that tree (an undo) rebuilds the components.
+/** The drawing surface of the curve editor: one draggable point per point of the
+    shaper's list and one curvature handle per segment on a grid, with the curve drawn
+    through them. Points are added and deleted by double-click (addMode 0) or right-click
+    (addMode 1); the first point cannot be deleted nor moved sideways, and at least two
+    points stay. Edits change the components first; 100 ms after the last redraw the
+    list is written into the unit's "editorvt" tree and handed to the engine. A change
+    that another writer makes to that tree (an undo) rebuilds the components. */
 class ShapeEditPanel : public QoGuiBase, private juce::MultiTimer, private juce::ValueTree::Listener
 {
 public:

@@ -10,10 +10,10 @@
 
 #include <array>
 
-// The preset bar of an expanded editor: Dice (left click randomises, right click
-// initialises the editor's content), the preset menu of the unit-preset folder with
-// previous and next arrows, Save (over the current preset, after asking) and Save as.
-// The owner editor is found among the parents and sets the file extension.
+/** The preset bar of an expanded editor: Dice (left click randomises, right click
+    initialises the editor's content), the preset menu of the unit-preset folder with
+    previous and next arrows, Save (over the current preset, after asking) and Save as.
+    The owner editor is found among the parents and sets the file extension. */
 class ShaperEditCtrlPanel : public QoGuiBase, private PresetUi
 {
 public:

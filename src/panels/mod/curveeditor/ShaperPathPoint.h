@@ -5,10 +5,10 @@
 
 class ShapeEditPanel;
 
-// One draggable point of the curve editor, or the curvature handle of the segment that
-// starts at point `index`. Presses, drags and releases go to the edit panel, which
-// moves the component and owns the list; a right press (in right-click mode) or a
-// double-click (in double-click mode) on a point other than the first deletes it.
+/** One draggable point of the curve editor, or the curvature handle of the segment that
+    starts at point `index`. Presses, drags and releases go to the edit panel, which
+    moves the component and owns the list; a right press (in right-click mode) or a
+    double-click (in double-click mode) on a point other than the first deletes it. */
 class ShaperPathPoint : public juce::Component
 {
 public:

@@ -14,10 +14,10 @@
 class ModDataHandler;
 class QoParamAttacher;
 
-// The expanded curve editor of one shaper unit: the edit panel with the play-position
-// bar under it, the add/delete switch and its help text, the preset bar and a Close
-// toggle that shares the unit's Open property. Built by itself: the window needs its
-// ModId, the data handler, then prepareParams with the unit's tree.
+/** The expanded curve editor of one shaper unit: the edit panel with the play-position
+    bar under it, the add/delete switch and its help text, the preset bar and a Close
+    toggle that shares the unit's Open property. Built by itself: the window needs its
+    ModId, the data handler, then prepareParams with the unit's tree. */
 class Shaper_AdvancedPanel : public QoGuiBase, public EditorPresetOwner
 {
 public:

@@ -7,10 +7,10 @@
 
 class QoParamAttacher;
 
-// The curve editor's two-way switch of how points are added and deleted: "Double-click"
-// (mode 0) or "Right-click" (mode 1). The mode is stored through a hidden slider bound
-// to the unit's property (0 to 2, where 2 reads as 1); a change of the stored value
-// (an undo) reaches the buttons and the edit panel 100 ms later.
+/** The curve editor's two-way switch of how points are added and deleted: "Double-click"
+    (mode 0) or "Right-click" (mode 1). The mode is stored through a hidden slider bound
+    to the unit's property (0 to 2, where 2 reads as 1); a change of the stored value
+    (an undo) reaches the buttons and the edit panel 100 ms later. */
 class addDelButtonOption : public QoGuiBase, private juce::Slider::Listener, private juce::MultiTimer
 {
 public:

@@ -7,8 +7,8 @@
 
 class QoParamAttacher;
 
-// The control strip of a shaper unit panel: the rate control and the Smooth and Output
-// knobs with two modulation slots each.
+/** The control strip of a shaper unit panel: the rate control and the Smooth and Output
+    knobs with two modulation slots each. */
 class Mod_ShaperCtrlPanel : public QoGuiBase
 {
 public:

@@ -8,11 +8,11 @@
 #include "panels/mod/shaper/ShapeDispPanel.h"
 #include "panels/mod/shaper/ShaperPosPanel.h"
 
-// The rack panel of a shaper unit: the drawn curve with the play-position bar under it,
-// Open (asks the main panel for the expanded curve editor and hides the small curve
-// meanwhile), Dice (left click a random curve, right click the default one) and Bi, and
-// below them the rate, Smooth and Output. Its unit presets (".mshpr") carry the curve,
-// and loading one changes the curve only.
+/** The rack panel of a shaper unit: the drawn curve with the play-position bar under it,
+    Open (asks the main panel for the expanded curve editor and hides the small curve
+    meanwhile), Dice (left click a random curve, right click the default one) and Bi, and
+    below them the rate, Smooth and Output. Its unit presets (".mshpr") carry the curve,
+    and loading one changes the curve only. */
 class Mod_ShaperPanel : public Mod_UnitPanelBase
 {
 public:

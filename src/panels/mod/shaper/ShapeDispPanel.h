@@ -7,10 +7,10 @@
 class ModDataHandler;
 class QoParamAttacher;
 
-// The curve of a shaper unit panel: draws the unit's point list from its "editorvt"
-// tree, writes the default and random curves into that tree and hands every list it
-// shows to the engine. It does not listen to the tree: the unit panel reloads it after
-// anything else has written there (a preset, an undo, the curve editor).
+/** The curve of a shaper unit panel: draws the unit's point list from its "editorvt"
+    tree, writes the default and random curves into that tree and hands every list it
+    shows to the engine. It does not listen to the tree: the unit panel reloads it after
+    anything else has written there (a preset, an undo, the curve editor). */
 class ShapeDispPanel : public QoGuiBase
 {
 public:

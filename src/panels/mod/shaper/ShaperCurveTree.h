@@ -2,11 +2,11 @@
 
 #include "data/ShaperData.h"
 
-// A shaper's point list as the unit's "editorvt" tree stores it: point k (from 1) under
-// head + "s_x" k, "s_y" k and "s_c" k, values written as doubles. Presets carry the same
-// list under the short names "x1", "y1", "c1" ... Every list read here is made playable
-// (ShaperData::makeValid), so a hand-edited document cannot reach the engine or the
-// editor out of order or out of range.
+/** A shaper's point list as the unit's "editorvt" tree stores it: point k (from 1) under
+    head + "s_x" k, "s_y" k and "s_c" k, values written as doubles. Presets carry the same
+    list under the short names "x1", "y1", "c1" ... Every list read here is made playable
+    (ShaperData::makeValid), so a hand-edited document cannot reach the engine or the
+    editor out of order or out of range. */
 class ShaperCurveTree
 {
 public:

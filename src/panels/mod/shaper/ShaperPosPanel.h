@@ -4,9 +4,9 @@
 
 class ModDataHandler;
 
-// The thin bar under a shaper's curve that grows with the engine's play position in
-// its cycle. It polls the position every 55 ms while it is showing and enabled; a slow
-// timer re-checks that once a second and shows or hides the bar itself.
+/** The thin bar under a shaper's curve that grows with the engine's play position in
+    its cycle. It polls the position every 55 ms while it is showing and enabled; a slow
+    timer re-checks that once a second and shows or hides the bar itself. */
 class ShaperPosPanel : public QoGuiBase, private juce::MultiTimer
 {
 public:
