@@ -79,13 +79,9 @@ void Mod_EnvfPanel::resized()
     }
     display.setEnabled (isUnitOn());
 
-    const auto body = getBodyArea();
-    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
-    const int bottom = body.getY() + body.getHeight() - 1;
-    const int iw = juce::jmax (body.getWidth() - 2 * m, 0);
-    const int left = body.getX() + m;
-    const int top = juce::jmin (body.getY() + m, bottom);
-    int a = bottom - top;
+    const auto inner = getBodyInsideMargin (0.03f);
+    const int left = inner.getX(), top = inner.getY(), iw = inner.getWidth();
+    int a = inner.getHeight();
 
     const int rowH = juce::jmin ((int) (0.2f * (float) a), a);
     a -= rowH;

@@ -150,13 +150,9 @@ void Mod_LfoPanel::resized()
     }
     display.setEnabled (isUnitOn());
 
-    const auto body = getBodyArea();
-    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
-    const int x0 = body.getX() + m;
-    const int bottom = body.getY() + body.getHeight() - 1;
-    const int y0 = juce::jmin (body.getY() + m, bottom);
-    const int h0 = bottom - y0;
-    int w0 = juce::jmax (body.getWidth() - 2 * m, 0);
+    const auto inner = getBodyInsideMargin (0.03f);
+    const int x0 = inner.getX(), y0 = inner.getY(), h0 = inner.getHeight();
+    int w0 = inner.getWidth();
 
     // Hidden while folded: its last bounds would lie over the narrower panel's controls.
     expansion.setVisible (isExpanded());

@@ -139,13 +139,8 @@ void Mod_MacroPanel::resized()
         return;
     }
 
-    const auto body = getBodyArea();
-    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
-    const int left = body.getX() + m;
-    const int bottom = body.getY() + body.getHeight() - 1;
-    const int top = juce::jmin (body.getY() + m, bottom);
-    const int innerWidth = juce::jmax (body.getWidth() - 2 * m, 0);
-    const int h = bottom - top;
+    const auto inner = getBodyInsideMargin (0.03f);
+    const int left = inner.getX(), top = inner.getY(), innerWidth = inner.getWidth(), h = inner.getHeight();
 
     const int b = juce::jmin ((int) (0.09f * (float) h), innerWidth);
     const int g = juce::jmin (juce::jlimit (1, 8, (int) (0.2f * (float) b)), innerWidth - b);

@@ -108,13 +108,9 @@ void Mod_MathPanel::resized()
     if (isMinimised())
         return;
 
-    const auto body = getBodyArea();
-    const int m = juce::jlimit (1, 12, (int) (0.035f * (float) body.getHeight()));
-    const int left = body.getX() + m;
-    const int width = juce::jmax (body.getWidth() - 2 * m, 0);
-    const int bottom = body.getY() + body.getHeight() - 1;
-    const int top = juce::jmin (body.getY() + m, bottom);
-    const int height = bottom - top;
+    const auto inner = getBodyInsideMargin (0.035f);
+    const int left = inner.getX(), width = inner.getWidth(), top = inner.getY(), height = inner.getHeight();
+    const int bottom = inner.getBottom();
 
     const int a = (int) (0.06f * (float) width);
     const int w1 = juce::jmax (width - 2 * a, 0);

@@ -105,14 +105,9 @@ void Mod_TwodLfoPanel::resized()
     }
     twodLfoDispPanel.setEnabled (isUnitOn());
 
-    const auto body = getBodyArea();
-    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
-    const int iw = juce::jmax (body.getWidth() - 2 * m, 0);
-    const int left = body.getX() + m;
-    const int right = left + iw;
-    const int bottom = body.getBottom() - 1;
-    const int top = juce::jmin (body.getY() + m, bottom);
-    const int avail = bottom - top;
+    const auto inner = getBodyInsideMargin (0.03f);
+    const int iw = inner.getWidth(), left = inner.getX(), right = inner.getRight();
+    const int top = inner.getY(), bottom = inner.getBottom(), avail = inner.getHeight();
 
     const int g = juce::jmin (juce::jlimit (1, 10, (int) (0.016f * (float) iw)), iw);
     const int rest = iw - g;

@@ -99,6 +99,15 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     syncValueTreeNotifyListeners (unitTree, rackTree);
 }
 
+juce::Rectangle<int> Mod_UnitPanelBase::getBodyInsideMargin (float marginFactor) const
+{
+    const auto body = getBodyArea();
+    const int m = juce::jlimit (1, 12, (int) (marginFactor * (float) body.getHeight()));
+    const int bottom = body.getBottom() - 1;
+    const int top = juce::jmin (body.getY() + m, bottom);
+    return { body.getX() + m, top, juce::jmax (body.getWidth() - 2 * m, 0), bottom - top };
+}
+
 // What shows around the rounded frame is the rack behind it.
 void Mod_UnitPanelBase::paint (juce::Graphics& g)
 {

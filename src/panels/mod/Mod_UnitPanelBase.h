@@ -65,6 +65,9 @@ protected:
     // Bind a control to head + suffix and record its default and range.
     void attachSlider (juce::Slider&, const juce::String& suffix, float defaultValue, juce::NormalisableRange<double>);
     void attachToggle (juce::TextButton&, const juce::String& suffix, bool defaultOn);
+    // The body inside a margin of marginFactor of its height (1 to 12 px on each side),
+    // above its last row of pixels: where the unit panels lay out their controls.
+    [[nodiscard]] juce::Rectangle<int> getBodyInsideMargin (float marginFactor) const;
     // The range a preset value for suffix is clamped into, when a bound control knows one.
     [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& suffix) const;
 

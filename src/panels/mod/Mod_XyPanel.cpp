@@ -62,12 +62,8 @@ void Mod_XyPanel::resized()
     }
     xyDispPanel.setEnabled (isUnitOn());
 
-    const auto body = getBodyArea();
-    const int m = juce::jlimit (1, 12, (int) (0.03f * (float) body.getHeight()));
-    const int iw = juce::jmax (body.getWidth() - 2 * m, 0);
-    const int left = body.getX() + m;
-    const int bottom = body.getBottom() - 1;
-    const int top = juce::jmin (body.getY() + m, bottom);
+    const auto inner = getBodyInsideMargin (0.03f);
+    const int iw = inner.getWidth(), left = inner.getX(), top = inner.getY(), bottom = inner.getBottom();
     const int s = juce::jmin ((int) (0.955f * (float) iw), bottom - top);
     xyDispPanel.setBounds (left + iw / 2 - s / 2, top, juce::jmax (s - juce::jlimit (1, 6, (int) (0.035f * (float) s)), 0), s);
     const int rest = bottom - top - s;
