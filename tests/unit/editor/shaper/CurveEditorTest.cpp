@@ -28,8 +28,7 @@ struct CurveEditorRig
 
     ShaperPointList stored() const { return ShaperCurveTree ("M_F0_").read (editorTree); }
 
-    // Waits past the edit panel's write delay.
-    // Timers run late on a loaded machine: wait for the write itself, not a fixed time.
+    // Waits for the edit panel's write itself: timers run late on a loaded machine.
     void settle()
     {
         pump (ShapeEditPanel::writeDelayMs + 60);
@@ -142,8 +141,7 @@ TEST (CurveEditorWindow, freshUnitShowsTheTriangleAndStoresItsOptions)
 
     // An undo of the stored mode reaches the switch and the edit panel.
     r.undo().undo();
-    pump (addDelButtonOption::followDelayMs + 60);
-    EXPECT_TRUE (r.window.addDelOption.buttons[0].getToggleState());
+    EXPECT_TRUE (pumpUntil ([&] { return r.window.addDelOption.buttons[0].getToggleState(); }));
     EXPECT_EQ (r.panel().addMode, 0);
 }
 
@@ -282,8 +280,7 @@ TEST (CurveEditorWindow, initialiseAndPresetLoadCanBeUndone)
 
     r.undo().undo();
     EXPECT_EQ (r.stored(), drawn);
-    pump (30);
-    EXPECT_EQ (r.panel().currentPoints(), drawn) << "the panel rebuilds from the restored tree";
+    EXPECT_TRUE (pumpUntil ([&] { return r.panel().currentPoints() == drawn; })) << "the panel rebuilds from the restored tree";
     r.settle();
     r.record().tryTakePendingPoints();
     EXPECT_EQ (r.record().activePoints, drawn);
