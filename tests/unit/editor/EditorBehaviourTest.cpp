@@ -1,3 +1,4 @@
+#include "panels/mod/Mod_CenterContent.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/Snapshots.h"
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ juce::ValueTree addStepSequencer (QOVantorAudioProcessor& processor)
 TEST (EditorSnapshot, zonesShowTheirColours)
 {
     EditorRig rig;
+    pump (Mod_CenterContent::firstRecallDelayMs + 100); // the rack shows its first "+" slot
     const auto image = rig.editor->createComponentSnapshot (rig.editor->getLocalBounds(), true, 1.0f);
     savePng (image, snapshotFile ("editor-100.png"));
 
