@@ -1,5 +1,6 @@
 #include "panels/mod/MacroUnitPanel.h"
 #include "plugin/QoParamAttacher.h"
+#include "unit/editor/EditorRig.h"
 #include "unit/editor/mod/ModPanelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +113,7 @@ TEST_F (MacroControl, selectorSwapsKnobAndButtonAndFollowsUndo)
     EXPECT_TRUE (macro.buttonSlots[1].isVisible());
 
     undo.undo();
-    pumpMessages (150);
-    EXPECT_TRUE (macro.knob.isVisible());
+    EXPECT_TRUE (pumpUntil ([&] { return macro.knob.isVisible(); })) << "the selector mirrors the undo";
     EXPECT_FALSE (macro.macroButton.isVisible());
     EXPECT_FALSE (macro.buttonSlots[0].isVisible());
 }
