@@ -215,12 +215,15 @@ TEST (TooltipStrip, showsTheHoveredWidgetsTipOnlyWhileShowing)
                                                  juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
         pump (2 * TooltipComponent::pollMs);
     };
+    // Polls run late on a loaded machine: wait for the text, not a fixed time.
+    auto shows = [&] (const juce::String& tip) { return pumpUntil ([&] { return text.getText() == tip; }); };
     hover (master.inKnob);
-    EXPECT_EQ (text.getText(), "Controls the input gain");
+    EXPECT_TRUE (shows ("Controls the input gain")) << text.getText();
     hover (rig.mainPanel().menuPanel.spacerLabel);
-    EXPECT_EQ (text.getText(), "");
+    EXPECT_TRUE (shows ("")) << text.getText();
 
     hover (master.inKnob);
+    ASSERT_TRUE (shows ("Controls the input gain"));
     rig.editor->setVisible (false);
     EXPECT_EQ (text.getText(), "") << "a hidden strip stops polling and empties";
 }

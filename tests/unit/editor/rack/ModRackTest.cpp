@@ -10,6 +10,10 @@ namespace
 // The real editor with its modulation rack, and the few moves the tests make on it.
 struct RackRig : EditorRig
 {
+    // The rack rebuilds its row once after opening; panels held before that would be
+    // replaced under the test.
+    RackRig() { pump (Mod_CenterContent::firstRecallDelayMs + 100); }
+
     Mod_MainPanel& rack() { return mainPanel().modRackPanel; }
     Mod_CenterContent& content() { return rack().rackContent; }
     juce::ValueTree modTree() { return processor.modMainTree; }

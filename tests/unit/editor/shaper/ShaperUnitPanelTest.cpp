@@ -12,6 +12,8 @@ struct ShaperRig
     {
         rig.editor->addToDesktop (0);
         rig.editor->setVisible (true);
+        // The rack rebuilds its row once after opening: the panel under test comes after.
+        pump (Mod_CenterContent::firstRecallDelayMs + 100);
         juce::ValueTree unit (head);
         if (curve.isValid())
             unit.appendChild (curve, nullptr);
