@@ -135,14 +135,13 @@ TEST (CurveEditorWindow, freshUnitShowsTheTriangleAndStoresItsOptions)
     EXPECT_EQ (centreOf (r.panel().getPoint (1)), juce::Point<int> ((int) (area.getX() + 0.5f * area.getWidth()), (int) area.getY()));
 
     r.window.addDelOption.buttons[1].triggerClick();
-    pump (20);
-    EXPECT_EQ ((int) r.unitTree["M_F0_v0"], 1);
-    EXPECT_EQ (r.panel().addMode, 1);
+    EXPECT_TRUE (pumpUntil ([&] { return (int) r.unitTree["M_F0_v0"] == 1 && r.panel().addMode == 1; }))
+        << "stored " << (int) r.unitTree["M_F0_v0"] << ", mode " << r.panel().addMode;
 
     // An undo of the stored mode reaches the switch and the edit panel.
     r.undo().undo();
-    EXPECT_TRUE (pumpUntil ([&] { return r.window.addDelOption.buttons[0].getToggleState(); }));
-    EXPECT_EQ (r.panel().addMode, 0);
+    EXPECT_TRUE (pumpUntil ([&] { return r.window.addDelOption.buttons[0].getToggleState() && r.panel().addMode == 0; }))
+        << "switch " << (int) r.window.addDelOption.buttons[0].getToggleState() << ", mode " << r.panel().addMode;
 }
 
 TEST (CurveEditorWindow, handlesBendBetweenTheHeightsOfTheirPoints)
