@@ -15,6 +15,15 @@ std::optional<juce::Range<double>> ModUnitPropertyTable::rangeFor (const juce::S
     return std::nullopt;
 }
 
+double ModUnitPropertyTable::defaultFor (const juce::String& suffix) const
+{
+    for (const auto& row : *this)
+        if (suffix == row.suffix)
+            return row.defaultValue;
+    jassertfalse; // a control bound to a property its kind does not list
+    return 0.0;
+}
+
 void ModUnitPropertyTable::appendExcluded (std::vector<juce::String>& excluded) const
 {
     for (const auto& row : *this)

@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "data/ModId.h"
+
 #include <optional>
 #include <vector>
 
@@ -26,12 +28,17 @@ public:
     {
     }
 
+    /** The table of a unit kind. */
+    static const ModUnitPropertyTable& of (ModKind);
+
     [[nodiscard]] const ModUnitProperty* begin() const noexcept { return rows; }
     [[nodiscard]] const ModUnitProperty* end() const noexcept { return rows + numRows; }
 
     // Writes every default, in table order, through the undo manager.
     void writeDefaults (juce::ValueTree& unitTree, const juce::String& head, juce::UndoManager*) const;
     [[nodiscard]] std::optional<juce::Range<double>> rangeFor (const juce::String& suffix) const;
+    // The default of a listed suffix; 0 for one the table does not list.
+    [[nodiscard]] double defaultFor (const juce::String& suffix) const;
     // Adds the suffixes a preset must not set.
     void appendExcluded (std::vector<juce::String>& excluded) const;
 

@@ -1,27 +1,7 @@
 #include "panels/mod/Mod_EnvfPanel.h"
 
-#include "editor/presets/UnitPresetDocument.h"
 #include "panels/mod/ModPanelWidgets.h"
 #include "plugin/QoParamAttacher.h"
-
-namespace
-{
-constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0;
-
-// In the order a new unit's values are written; each knob has two slots.
-constexpr ModUnitProperty envfProperties[] {
-    { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false },    { "0", 0, 0, lanes, false },
-    { "c0", 0, 0, toggle, true },   { "d0", 0.5, 0, 1, true },        { "d1", 0, 0, sources, false },
-    { "d2", 0, -1, 1, false },      { "d3", 0, 0, sources, false },   { "d4", 0, -1, 1, false },
-    { "e0", 0, 0, 1, true },        { "e1", 0, 0, sources, false },   { "e2", 0, -1, 1, false },
-    { "e3", 0, 0, sources, false }, { "e4", 0, -1, 1, false },        { "f0", (double) 0.3f, 0, 1, true },
-    { "f1", 0, 0, sources, false }, { "f2", 0, -1, 1, false },        { "f3", 0, 0, sources, false },
-    { "f4", 0, -1, 1, false },      { "g0", 0, 0, 1, true },          { "g1", 0, 0, sources, false },
-    { "g2", 0, -1, 1, false },      { "g3", 0, 0, sources, false },   { "g4", 0, -1, 1, false },
-};
-} // namespace
-
-const ModUnitPropertyTable Mod_EnvfPanel::properties { envfProperties };
 
 Mod_EnvfPanel::Mod_EnvfPanel (ModId unit, ModDataHandler& data)
     : Mod_UnitPanelBase (unit, data), display (data, unit - ModIds::firstEnvf)
@@ -42,21 +22,8 @@ void Mod_EnvfPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& pa
 {
     ctrlSeqTarget.setVisible (false);
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
-    auto extId = paramId ("c0");
-    paramAttacher.attachToButton (unitTree, extId, false, extButton, true);
+    attachToggle (extButton, "c0");
     numboxes.prepareParams (unitTree, paramAttacher, head);
-    properties.appendExcluded (excludedNames);
-}
-
-void Mod_EnvfPanel::initialize()
-{
-    properties.writeDefaults (unitTree, head, undoManager);
-}
-
-void Mod_EnvfPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
-{
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
-                               [] (const juce::String& suffix) { return properties.rangeFor (suffix); });
 }
 
 void Mod_EnvfPanel::onoffButtonStateChange()

@@ -2,7 +2,6 @@
 
 #include "lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/mod/EnvfDispPanel.h"
-#include "panels/mod/ModUnitPropertyTable.h"
 #include "panels/mod/Mod_EnvfNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
@@ -11,15 +10,12 @@
 class Mod_EnvfPanel : public Mod_UnitPanelBase
 {
 public:
-    static const ModUnitPropertyTable properties;
 
     Mod_EnvfPanel (ModId, ModDataHandler&);
     ~Mod_EnvfPanel() override;
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void initialize() override;
     void onoffButtonStateChange() override;
-    void loadUnitStateFromVt (const juce::ValueTree& preset) override;
 
     void resized() override;
 

@@ -16,8 +16,6 @@ int truncMul (int v, float f)
 {
     return (int) ((float) v * f);
 }
-
-const char* const excludedSuffixes[] { "j1", "j2", "j3", "j4", "k1", "k2", "k3", "k4", "n1", "n2", "n3", "n4" };
 } // namespace
 
 Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
@@ -127,29 +125,21 @@ Mod_GateSeqPanel::~Mod_GateSeqPanel()
 void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
-    rateCtrlPanel.prepareParams (unitTree, paramAttacher, head, true, 11, 4.005f, 0.5f);
-    attachSlider (stepSizeSlider, "c0", 16.0f, { 2.0, 16.0, 1.0 });
-    attachSlider (seqDirSlider, "d0", 0.0f, { 0.0, 9.0, 1.0 });
-    attachToggle (revButton, "e0", false);
+    attachRateCtrl (rateCtrlPanel, 4.005f);
+    attachSlider (stepSizeSlider, "c0", { 2.0, 16.0, 1.0 });
+    attachSlider (seqDirSlider, "d0", { 0.0, 9.0, 1.0 });
+    attachToggle (revButton, "e0");
     gridPanel.prepareParams (unitTree, paramAttacher, head);
 
     shuffleKnob.prepareParams (unitTree, paramAttacher, head + "n", 0.0f, { -1.0, 1.0, 0.0, 1.0 }, {});
     shuffleKnob.knob.getProperties().set (QoPropKey::biFlag, 1.0);
     shuffleKnob.knob.textFromValueFunction = [] (double v) { return hundredthsText (v, true); };
     shuffleKnob.knob.updateText();
-    for (auto* suffix : excludedSuffixes)
-        excludedNames.push_back (suffix);
 }
 
 void Mod_GateSeqPanel::initialize()
 {
-    const std::pair<const char*, double> defaults[] {
-        { "a0", 1 }, { "z0", 0 }, { "0", 0 },  { "c0", 16 }, { "d0", 0 },  { "e0", 0 },   { "n0", 0 }, { "n1", 0 },
-        { "n2", 0 }, { "n3", 0 }, { "n4", 0 }, { "h0", 1 },  { "i0", 0 },  { "j0", 11 },  { "j1", 0 }, { "j2", 0 },
-        { "j3", 0 }, { "j4", 0 }, { "k0", 0.5 }, { "k1", 0 }, { "k2", 0 }, { "k3", 0 },  { "k4", 0 },
-    };
-    for (auto [suffix, value] : defaults)
-        unitTree.setProperty (head + suffix, value, undoManager);
+    Mod_UnitPanelBase::initialize();
     // The cells are cleared outside the undo history.
     for (int i = 0; i < GateSeqGridPanel::numCells; ++i)
         unitTree.setProperty (stepPropertyId (head, 'l', i), 0, nullptr);

@@ -1,35 +1,15 @@
 #include "panels/mod/Mod_LfoPanel.h"
 
-#include "editor/presets/UnitPresetDocument.h"
 #include "lookandfeel/QoLookProps.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
 
 namespace
 {
-constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0;
-constexpr double freeRateDefault = (double) 0.3f;
 
-// In the order a new unit's values are written.
-constexpr ModUnitProperty lfoProperties[] {
-    { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false }, { "z1", 0, 0, toggle, false },
-    { "0", 0, 0, lanes, false },    { "c0", 0, 0, toggle, true },  { "d0", 0, 0, toggle, true },
-    { "e0", 0, 0, toggle, true },   { "f0", 0, 0, toggle, true },  { "h0", 0, 0, toggle, true },
-    { "i0", 0, 0, 2, true },        { "j0", 8, 0, 13, true },      { "j1", 0, 0, sources, false },
-    { "j2", 0, -1, 1, false },      { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },
-    { "k0", freeRateDefault, 0, 1, true }, { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },
-    { "k3", 0, 0, sources, false }, { "k4", 0, -1, 1, false },     { "g0", 0, 0, 7, true },
-    { "l0", 0, 0, 1, true },        { "l1", 0, 0, sources, false }, { "l2", 0, -1, 1, false },
-    { "m0", 0.5, 0, 1, true },      { "m1", 0, 0, sources, false }, { "m2", 0, -1, 1, false },
-    { "n0", 0, 0, 1, true },        { "n1", 0, 0, sources, false }, { "n2", 0, -1, 1, false },
-    { "o0", 1, 0, 1, true },        { "o1", 0, 0, sources, false }, { "o2", 0, -1, 1, false },
-};
 
 constexpr float rateCeilingHz = 20.005f;
-constexpr int divisionDefault = 8;
 } // namespace
-
-const ModUnitPropertyTable Mod_LfoPanel::properties { lfoProperties };
 
 Mod_LfoPanel::Mod_LfoPanel (ModId unit, ModDataHandler& data)
     : Mod_UnitPanelBase (unit, data),
@@ -78,25 +58,12 @@ void Mod_LfoPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& par
     // rack is still building its row.
     showButton.getToggleStateValue().addListener (this);
     switches.prepareParams (unitTree, paramAttacher, head);
-    rateCtrl.prepareParams (unitTree, paramAttacher, head, false, divisionDefault, rateCeilingHz,
-                            (float) freeRateDefault);
+    attachRateCtrl (rateCtrl, rateCeilingHz);
     waveformButton.prepareParams (unitTree, paramAttacher, head + "g0");
     expansion.prepareParams (unitTree, paramAttacher, head);
-    properties.appendExcluded (excludedNames);
 
     display.updateBgPath();
     dispParamsChanged();
-}
-
-void Mod_LfoPanel::initialize()
-{
-    properties.writeDefaults (unitTree, head, undoManager);
-}
-
-void Mod_LfoPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
-{
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
-                               [] (const juce::String& suffix) { return properties.rangeFor (suffix); });
 }
 
 void Mod_LfoPanel::onoffButtonStateChange()

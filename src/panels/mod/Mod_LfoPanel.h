@@ -5,7 +5,6 @@
 #include "lookandfeel/QoCLAF_IconButtons.h"
 #include "panels/mod/LfoCtrlButtonPanel.h"
 #include "panels/mod/LfoWaveDispPanel.h"
-#include "panels/mod/ModUnitPropertyTable.h"
 #include "panels/mod/Mod_LfoExpansionPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
@@ -15,7 +14,6 @@
 class Mod_LfoPanel : public Mod_UnitPanelBase, public LfoDrawParamsSource
 {
 public:
-    static const ModUnitPropertyTable properties;
     static constexpr float collapsedWidthFactor = 0.7537699937820435f;
     static constexpr float expandedWidthFactor = 1.135f;
 
@@ -23,10 +21,8 @@ public:
     ~Mod_LfoPanel() override;
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void initialize() override;
     void onoffButtonStateChange() override;
     [[nodiscard]] float getWidthFactor() const override;
-    void loadUnitStateFromVt (const juce::ValueTree& preset) override;
     void valueChanged (juce::Value&) override;
 
     // The wave is drawn again within 10 ms.

@@ -69,15 +69,13 @@ void Mod_MacroPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& p
                                           "MACRO" + juce::String (number + 1), number);
     }
 
-    auto countId = paramId ("y0");
-    paramAttacher.attachToSlider (unitTree, countId, 0.0f, { 0.0, numMacros - 1.0, 1.0, 1.0 }, countHolder);
+    attachSlider (countHolder, "y0", { 0.0, numMacros - 1.0, 1.0, 1.0 });
     countHolder.getValueObject().addListener (this);
 }
 
 void Mod_MacroPanel::initialize()
 {
-    for (const auto* suffix : { "z0", "0", "y0" })
-        unitTree.setProperty (paramId (suffix), 0, undoManager);
+    Mod_UnitPanelBase::initialize();
 
     const std::pair<const char*, juce::var> macroDefaults[] {
         { "c0", 1 },   { "d0", 0 }, { "g0", "Macro" }, { "i0", 0 }, { "h0", 0 }, { "e0", 0.5 }, { "e1", 0 },

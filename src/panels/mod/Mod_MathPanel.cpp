@@ -4,22 +4,6 @@
 #include "panels/mod/ModValueText.h"
 #include "plugin/QoParamAttacher.h"
 
-namespace
-{
-constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0;
-
-// In the order a new unit's values are written.
-constexpr ModUnitProperty mathProperties[] {
-    { "a0", 1, 0, toggle, false }, { "z0", 0, 0, toggle, false }, { "0", 0, 0, lanes, false },
-    { "c0", 0, 0, sources, true }, { "d0", 0, 0, sources, true }, { "e0", 0, 0, sources, true },
-    { "f0", 0, 0, 2, true },       { "g0", 0, 0, 2, true },       { "h0", 0, 0, 1, true },
-    { "i0", 1, 0, 1, true },       { "j0", 1, 0, 1, true },       { "k0", 1, 0, 1, true },
-    { "l0", 1, 0, 1, true },
-};
-} // namespace
-
-const ModUnitPropertyTable Mod_MathPanel::properties { mathProperties };
-
 Mod_MathPanel::Mod_MathPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelBase (unit, data)
 {
     const auto& theme = *colorTheme;
@@ -81,16 +65,10 @@ void Mod_MathPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& pa
     operators[0].prepareParams (unitTree, paramAttacher, head + "f0");
     operators[1].prepareParams (unitTree, paramAttacher, head + "g0");
 
-    auto smoothId = paramId ("h0"), levelId = paramId ("l0");
-    paramAttacher.attachToSlider (unitTree, smoothId, 0.0f, { 0.0, 1.0, 0.0, 1.0 }, smoothBox);
+    attachSlider (smoothBox, "h0", { 0.0, 1.0, 0.0, 1.0 });
     smoothBox.textFromValueFunction = ModValueText::percent;
-    paramAttacher.attachToSlider (unitTree, levelId, 1.0f, { 0.0, 1.0, 0.0, 1.0 }, levelBox);
+    attachSlider (levelBox, "l0", { 0.0, 1.0, 0.0, 1.0 });
     levelBox.textFromValueFunction = ModValueText::hundredths;
-}
-
-void Mod_MathPanel::initialize()
-{
-    properties.writeDefaults (unitTree, head, undoManager);
 }
 
 void Mod_MathPanel::onoffButtonStateChange()

@@ -4,7 +4,6 @@
 #include "lookandfeel/QoCLAF_NumboxLooks.h"
 #include "panels/mod/MathOpButton.h"
 #include "panels/mod/ModMathSourcePanel.h"
-#include "panels/mod/ModUnitPropertyTable.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 
 #include <array>
@@ -14,13 +13,11 @@
 class Mod_MathPanel : public Mod_UnitPanelBase
 {
 public:
-    static const ModUnitPropertyTable properties;
 
     Mod_MathPanel (ModId, ModDataHandler&);
     ~Mod_MathPanel() override;
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void initialize() override;
     void onoffButtonStateChange() override;
 
     void resized() override;

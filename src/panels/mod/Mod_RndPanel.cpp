@@ -1,29 +1,12 @@
 #include "panels/mod/Mod_RndPanel.h"
 
-#include "editor/presets/UnitPresetDocument.h"
 
 namespace
 {
-constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0;
-constexpr double freeRateDefault = (double) 0.3f;
 
-// In the order a new unit's values are written.
-constexpr ModUnitProperty rndProperties[] {
-    { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false },  { "0", 0, 0, lanes, false },
-    { "c0", 0, 0, toggle, true },   { "d0", 0, 0, toggle, true },   { "h0", 0, 0, toggle, true },
-    { "i0", 0, 0, 2, true },        { "j0", 8, 0, 13, true },       { "j1", 0, 0, sources, false },
-    { "j2", 0, -1, 1, false },      { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },
-    { "k0", freeRateDefault, 0, 1, true }, { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },
-    { "k3", 0, 0, sources, false }, { "k4", 0, -1, 1, false },      { "l0", 0, 0, 1, true },
-    { "l1", 0, 0, sources, false }, { "l2", 0, -1, 1, false },      { "m0", 1, 0, 1, true },
-    { "m1", 0, 0, sources, false }, { "m2", 0, -1, 1, false },
-};
 
 constexpr float rateCeilingHz = 20.005f;
-constexpr int divisionDefault = 8;
 } // namespace
-
-const ModUnitPropertyTable Mod_RndPanel::properties { rndProperties };
 
 Mod_RndPanel::Mod_RndPanel (ModId unit, ModDataHandler& data)
     : Mod_UnitPanelBase (unit, data),
@@ -41,21 +24,8 @@ void Mod_RndPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& par
     ctrlSeqTarget.setVisible (false);
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
     switches.prepareParams (unitTree, paramAttacher, head);
-    rateCtrl.prepareParams (unitTree, paramAttacher, head, false, divisionDefault, rateCeilingHz,
-                            (float) freeRateDefault);
+    attachRateCtrl (rateCtrl, rateCeilingHz);
     numboxes.prepareParams (unitTree, paramAttacher, head);
-    properties.appendExcluded (excludedNames);
-}
-
-void Mod_RndPanel::initialize()
-{
-    properties.writeDefaults (unitTree, head, undoManager);
-}
-
-void Mod_RndPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
-{
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames,
-                               [] (const juce::String& suffix) { return properties.rangeFor (suffix); });
 }
 
 void Mod_RndPanel::onoffButtonStateChange()

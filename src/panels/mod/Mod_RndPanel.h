@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/controls/RateCtrlPanel.h"
-#include "panels/mod/ModUnitPropertyTable.h"
 #include "panels/mod/Mod_SahNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 #include "panels/mod/SahCtrlButtonPanel.h"
@@ -12,14 +11,11 @@
 class Mod_RndPanel : public Mod_UnitPanelBase
 {
 public:
-    static const ModUnitPropertyTable properties;
 
     Mod_RndPanel (ModId, ModDataHandler&);
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void initialize() override;
     void onoffButtonStateChange() override;
-    void loadUnitStateFromVt (const juce::ValueTree& preset) override;
 
     void resized() override;
 

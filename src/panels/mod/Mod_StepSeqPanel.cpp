@@ -16,10 +16,6 @@ int truncMul (int v, float f)
 {
     return (int) ((float) v * f);
 }
-
-// The suffixes of controls whose modulation or open state a unit preset never loads.
-const char* const slotSuffixes[] { "f1", "f2", "f3", "f4", "g1", "g2", "g3", "g4", "n1", "n2", "o1", "o2", "p1",
-                                   "p2", "j1", "j2", "j3", "j4", "k1", "k2", "k3", "k4", "w0" };
 } // namespace
 
 Mod_StepSeqPanel::Mod_StepSeqPanel (ModId id, ModDataHandler& handler)
@@ -110,7 +106,7 @@ void Mod_StepSeqPanel::setUpToggle (juce::TextButton& b, const juce::String& tex
 void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
-    attachToggle (biButton, "c0", false);
+    attachToggle (biButton, "c0");
     biButton.getToggleStateValue().addListener (this);
 
     // The played range is not an undo step of its own.
@@ -126,13 +122,11 @@ void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
 
     numboxPanel.prepareParams (unitTree, paramAttacher, head);
     expansionPanel.prepareParams (unitTree, paramAttacher, head);
-    rateCtrlPanel.prepareParams (unitTree, paramAttacher, head, true, 11, 4.005f, 0.5f);
+    attachRateCtrl (rateCtrlPanel, 4.005f);
     mslider.prepareParams (unitTree, paramAttacher, head);
-    attachToggle (openButton, "w0", false);
+    attachToggle (openButton, "w0");
     openButton.getToggleStateValue().addListener (this);
-    for (auto* suffix : slotSuffixes)
-        excludedNames.push_back (suffix);
-    attachToggle (showButton, "z1", false);
+    attachToggle (showButton, "z1");
     showButton.getToggleStateValue().addListener (this);
 
     mslider.setBiFlag (biButton.getToggleState());
@@ -142,15 +136,7 @@ void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
 
 void Mod_StepSeqPanel::initialize()
 {
-    const std::pair<const char*, double> defaults[] {
-        { "a0", 1 },  { "z0", 0 },  { "z1", 0 },  { "0", 0 },   { "c0", 0 },  { "w0", 0 },  { "d0", 0 },  { "e0", 15 },
-        { "h0", 1 },  { "i0", 0 },  { "j0", 11 }, { "j1", 0 },  { "j2", 0 },  { "j3", 0 },  { "j4", 0 },  { "k0", 0.5 },
-        { "k1", 0 },  { "k2", 0 },  { "k3", 0 },  { "k4", 0 },  { "f0", 1 },  { "f1", 0 },  { "f2", 0 },  { "f3", 0 },
-        { "f4", 0 },  { "g0", 1 },  { "g1", 0 },  { "g2", 0 },  { "g3", 0 },  { "g4", 0 },  { "n0", 0 },  { "n1", 0 },
-        { "n2", 0 },  { "o0", 0 },  { "o1", 0 },  { "o2", 0 },  { "p0", 0 },  { "p1", 0 },  { "p2", 0 },
-    };
-    for (auto [suffix, value] : defaults)
-        unitTree.setProperty (head + suffix, value, undoManager);
+    Mod_UnitPanelBase::initialize();
     for (int k = 0; k < Mslider::numSteps; ++k)
     {
         unitTree.setProperty (stepPropertyId (head, 'l', k), 0.0, undoManager);

@@ -4,21 +4,6 @@
 #include "panels/mod/Mod_MainPanel.h"
 #include "panels/mod/TwodShapeSelPanel2.h"
 
-namespace
-{
-// What initialize writes, in order: power on, not minimised, no lane, the Lissajous
-// figure, free rate 0.3 or synced division 7, Shape 0 and Size 1, no modulation. "c0"
-// to "f0" and "j1" to "j4" are bound to nothing but belong to the unit's stored form.
-const std::pair<const char*, double> initialValues[] {
-    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "d0", 0.0 }, { "e0", 0.0 }, { "f0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 },
-    { "j0", 7.0 }, { "j1", 0.0 }, { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 }, { "k0", 0.3 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 },
-    { "k4", 0.0 }, { "s0", 0.0 }, { "l0", 0.0 }, { "l1", 0.0 }, { "l2", 0.0 }, { "m0", 1.0 }, { "m1", 0.0 }, { "m2", 0.0 },
-};
-
-// Unit presets carry the figure, the rate, Shape and Size but never the slots.
-const char* const slotSuffixes[] { "j1", "j2", "j3", "j4", "k1", "k2", "k3", "k4", "l1", "l2", "m1", "m2" };
-} // namespace
-
 Mod_TwodLfoPanel::Mod_TwodLfoPanel (ModId unit, ModDataHandler& data)
     : Mod_UnitPanelBase (unit, data), unitIndex (unit - firstUnit), twodLfoDispPanel (data, unit - firstUnit), rateCtrlPanel (colorTheme->twodLfoColor)
 {
@@ -47,21 +32,13 @@ void Mod_TwodLfoPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
 {
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
     ctrlSeqTarget.setVisible (false);
-    rateCtrlPanel.prepareParams (unitTree, paramAttacher, head, false, 7, 20.005f, 0.3f);
+    attachRateCtrl (rateCtrlPanel, 20.005f);
     twodLfoDdPanel.xHandle.sourceName = "TDLFO" + juce::String (2 * unitIndex + 1);
     twodLfoDdPanel.yHandle.sourceName = "TDLFO" + juce::String (2 * unitIndex + 2);
     twodLfoNumboxPanel.prepareParams (unitTree, paramAttacher, head);
-    for (const auto* suffix : slotSuffixes)
-        excludedNames.push_back (suffix);
-    attachSlider (shapeSlider, "s0", 0.0f, { 0.0, (double) (numFigures - 1), 1.0, 1.0 });
+    attachSlider (shapeSlider, "s0", { 0.0, (double) (numFigures - 1), 1.0, 1.0 });
     shapeSlider.getValueObject().addListener (this);
     twodLfoDispPanel.updateBaseShapePath();
-}
-
-void Mod_TwodLfoPanel::initialize()
-{
-    for (const auto& [suffix, value] : initialValues)
-        unitTree.setProperty (paramId (suffix), value, getUndoManager());
 }
 
 void Mod_TwodLfoPanel::onoffButtonStateChange()

@@ -17,7 +17,6 @@ public:
     ~Mod_TwodLfoPanel() override;
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void initialize() override;
     void onoffButtonStateChange() override;
     void valueChanged (juce::Value&) override;
 

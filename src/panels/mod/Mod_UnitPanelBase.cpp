@@ -1,6 +1,7 @@
 #include "panels/mod/Mod_UnitPanelBase.h"
 
 #include "editor/controls/QoDragDescription.h"
+#include "editor/controls/RateCtrlPanel.h"
 #include "editor/presets/UnitPresetDocument.h"
 #include "engine/mod/ModSrcHandler.h"
 #include "panels/mod/Mod_CenterContent.h"
@@ -21,7 +22,8 @@ constexpr int powerFollowDelayMs = 100;
 constexpr int minimiseSaveDelayMs = 50;
 } // namespace
 
-Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data) : modId (unit), kind (ModIds::kindOf (unit)), modData (data)
+Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
+    : modId (unit), kind (ModIds::kindOf (unit)), properties (ModUnitPropertyTable::of (kind)), modData (data)
 {
     jassert (QoDragDescription::isModRackUnit (unit));
     const auto& theme = *colorTheme;
@@ -53,6 +55,7 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data) : modId 
 
     for (const auto* name : { "a0", "b0", "z0", "z1" })
         excludedNames.push_back (name);
+    properties.appendExcluded (excludedNames);
 
     head = headOf (*paramHeads, unit);
     unitTree = juce::ValueTree (head);
@@ -83,7 +86,6 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     auto powerId = paramId ("a0"), minimiseId = paramId ("z0");
     paramAttacher.attachToButton (unitTree, powerId, true, powerButton, true);
     paramAttacher.attachToButton (unitTree, minimiseId, false, minimiseButton, true);
-    boundControls.push_back ({ "a0", 1.0, { 0.0, 1.0 } });
 
     ctrlSeqTarget.prepareParams (unitTree, paramAttacher, paramId ("0"));
 
@@ -122,39 +124,34 @@ void Mod_UnitPanelBase::followPower()
     onoffButtonStateChange();
 }
 
-void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, float defaultValue, juce::NormalisableRange<double> range)
+void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, juce::NormalisableRange<double> range)
 {
     jassert (attacher != nullptr); // bind in prepareParams, after the base's
     if (attacher == nullptr)
         return;
     auto id = paramId (suffix);
-    attacher->attachToSlider (unitTree, id, defaultValue, range, slider);
-    boundControls.push_back ({ suffix, (double) defaultValue, { range.start, range.end } });
+    attacher->attachToSlider (unitTree, id, (float) properties.defaultFor (suffix), range, slider);
 }
 
-void Mod_UnitPanelBase::attachToggle (juce::TextButton& button, const juce::String& suffix, bool defaultOn)
+void Mod_UnitPanelBase::attachToggle (juce::TextButton& button, const juce::String& suffix)
 {
     jassert (attacher != nullptr);
     if (attacher == nullptr)
         return;
     auto id = paramId (suffix);
-    attacher->attachToButton (unitTree, id, defaultOn, button, true);
-    boundControls.push_back ({ suffix, defaultOn ? 1.0 : 0.0, { 0.0, 1.0 } });
+    attacher->attachToButton (unitTree, id, properties.defaultFor (suffix) != 0.0, button, true);
 }
 
-std::optional<juce::Range<double>> Mod_UnitPanelBase::presetRangeFor (const juce::String& suffix) const
+void Mod_UnitPanelBase::attachRateCtrl (RateCtrlPanel& rateCtrl, float maxRateHz)
 {
-    for (const auto& control : boundControls)
-        if (control.suffix == suffix)
-            return control.range;
-    return std::nullopt;
+    jassert (attacher != nullptr);
+    if (attacher == nullptr)
+        return;
+    rateCtrl.prepareParams (unitTree, *attacher, head, properties.defaultFor ("h0") != 0.0, (int) properties.defaultFor ("j0"),
+                            maxRateHz, (float) properties.defaultFor ("k0"));
 }
 
-void Mod_UnitPanelBase::initialize()
-{
-    for (const auto& control : boundControls)
-        unitTree.setProperty (paramId (control.suffix), control.defaultValue, undoManager);
-}
+void Mod_UnitPanelBase::initialize() { properties.writeDefaults (unitTree, head, undoManager); }
 
 void Mod_UnitPanelBase::setMinimised (bool minimised) { minimiseButton.setToggleState (minimised, juce::dontSendNotification); }
 
@@ -176,7 +173,7 @@ juce::XmlElement Mod_UnitPanelBase::getXmlStateForSaveingPreset (const juce::Str
 
 void Mod_UnitPanelBase::loadUnitStateFromVt (const juce::ValueTree& preset)
 {
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return presetRangeFor (suffix); });
+    UnitPresetDocument::apply (preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return properties.rangeFor (suffix); });
 }
 
 juce::String Mod_UnitPanelBase::getPresetFolderPath()

@@ -2,11 +2,13 @@
 
 #include "data/ModId.h"
 #include "editor/rack/QoRackUnitPanelBase.h"
+#include "panels/mod/ModUnitPropertyTable.h"
 #include "plugin/ParamHeadHandler.h"
 
 #include <optional>
 
 class ModDataHandler;
+class RateCtrlPanel;
 class QoParamAttacher;
 
 /** Base of the modulation unit panels. It gives each panel its unit's identity, head
@@ -16,8 +18,8 @@ class QoParamAttacher;
 
     A unit panel derives from it and, in its prepareParams override, first calls
     Mod_UnitPanelBase::prepareParams (which joins the rack tree and binds the header),
-    then binds its own controls with attachSlider / attachToggle, so that initialize()
-    and preset loads know their defaults and ranges. It overrides resized() (calling
+    then binds its own controls with attachSlider / attachToggle. Defaults, preset ranges
+    and what a preset never sets come from the kind's ModUnitPropertyTable. It overrides resized() (calling
     resizedGlobalItems() first, then laying out inside getBodyArea() unless minimised)
     and onoffButtonStateChange() (enabling its controls by isUnitOn()). */
 class Mod_UnitPanelBase : public QoRackUnitPanelBase, public juce::Value::Listener
@@ -35,8 +37,7 @@ public:
     // Closes any editor window the panel opened outside the rack.
     virtual void closeAdvPanel() {}
 
-    // Sets power and every control bound through attachSlider / attachToggle back to its
-    // default, through the undo manager.
+    // Writes every default of the kind's table, in order, through the undo manager.
     void initialize() override;
     bool canAcceptDragSrc (const SourceDetails&) override;
     void unitPaelIsDropped (const SourceDetails&) override;
@@ -62,17 +63,18 @@ public:
     [[nodiscard]] juce::Identifier paramId (const juce::String& suffix) const { return head + suffix; }
 
 protected:
-    // Bind a control to head + suffix and record its default and range.
-    void attachSlider (juce::Slider&, const juce::String& suffix, float defaultValue, juce::NormalisableRange<double>);
-    void attachToggle (juce::TextButton&, const juce::String& suffix, bool defaultOn);
+    // Bind a control to head + suffix at the default its kind's table gives.
+    void attachSlider (juce::Slider&, const juce::String& suffix, juce::NormalisableRange<double>);
+    void attachToggle (juce::TextButton&, const juce::String& suffix);
+    // Bind a rate control to "h0" (sync), "i0" (clock), "j" (division) and "k" (free rate).
+    void attachRateCtrl (RateCtrlPanel&, float maxRateHz);
     // The body inside a margin of marginFactor of its height (1 to 12 px on each side),
     // above its last row of pixels: where the unit panels lay out their controls.
     [[nodiscard]] juce::Rectangle<int> getBodyInsideMargin (float marginFactor) const;
-    // The range a preset value for suffix is clamped into, when a bound control knows one.
-    [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& suffix) const;
 
     const ModId modId;
     const ModKind kind;
+    const ModUnitPropertyTable& properties;
     ModDataHandler& modData;
     juce::SharedResourcePointer<ParamHeadHandler> paramHeads;
     juce::String head;
@@ -86,14 +88,6 @@ private:
     // a click, an undo or redo, a state or preset load.
     void followPower();
 
-    struct BoundControl
-    {
-        juce::String suffix;
-        double defaultValue;
-        juce::Range<double> range;
-    };
-
-    std::vector<BoundControl> boundControls;
     // Set once the panel is bound and its power first applied; until then the controls
     // a derived panel binds after the base are not there to follow it.
     bool followsPower = false;

@@ -1,18 +1,5 @@
 #include "panels/mod/Mod_XyPanel.h"
 
-namespace
-{
-// What initialize writes, in order: power on, not minimised, no lane, X and Y centred,
-// no modulation.
-const std::pair<const char*, double> initialValues[] {
-    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.5 }, { "c1", 0.0 }, { "c2", 0.0 }, { "c3", 0.0 },
-    { "c4", 0.0 }, { "d0", 0.5 }, { "d1", 0.0 }, { "d2", 0.0 }, { "d3", 0.0 }, { "d4", 0.0 },
-};
-
-// Unit presets carry X and Y but never the slots' sources and amounts.
-const char* const slotSuffixes[] { "c1", "c2", "c3", "c4", "d1", "d2", "d3", "d4" };
-} // namespace
-
 Mod_XyPanel::Mod_XyPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelBase (unit, data), unitIndex (unit - firstUnit), xyDispPanel (data, unit - firstUnit)
 {
     addAndMakeVisible (xyDispPanel);
@@ -33,15 +20,7 @@ void Mod_XyPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& para
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
     ctrlSeqTarget.setVisible (false);
     xyNumboxPanel.prepareParams (unitTree, paramAttacher, head, { "XY" + juce::String (2 * unitIndex + 1), "XY" + juce::String (2 * unitIndex + 2) });
-    for (const auto* suffix : slotSuffixes)
-        excludedNames.push_back (suffix);
     xyDispPanel.drawPosCircle();
-}
-
-void Mod_XyPanel::initialize()
-{
-    for (const auto& [suffix, value] : initialValues)
-        unitTree.setProperty (paramId (suffix), value, getUndoManager());
 }
 
 void Mod_XyPanel::onoffButtonStateChange()

@@ -12,7 +12,6 @@ public:
     Mod_XyPanel (ModId, ModDataHandler&);
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void initialize() override;
     void onoffButtonStateChange() override;
 
     void resized() override;

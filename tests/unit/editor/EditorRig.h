@@ -38,12 +38,14 @@ inline void pump (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 
-// Runs the message loop until `done` holds, or a second has passed: the parameter
-// state writes host parameters into its tree on a timer that slows down when idle.
+// Runs the message loop until `done` holds, or five seconds have passed: the parameter
+// state writes host parameters into its tree on a timer that slows down when idle, and
+// timers run late on a loaded machine.
 template <typename Predicate>
 bool pumpUntil (Predicate done)
 {
-    for (int waited = 0; waited < 1000 && ! done(); waited += 10)
+    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+    while (! done() && juce::Time::getMillisecondCounter() < deadline)
         pump (10);
     return done();
 }

@@ -55,7 +55,6 @@ void Mod_ShaperCtrlPanel::setUpKnob (QoModulatableKnob& knob, const juce::String
 
 void Mod_ShaperCtrlPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, const juce::String& head)
 {
-    rateCtrlPanel.prepareParams (unitTree, attacher, head, false, defaultDivision, maxRateHz, defaultFreeRate);
     smoothKnob.prepareParams (unitTree, attacher, head + "f", 0.0f, { 0.0, 1.0 }, {});
     outputKnob.prepareParams (unitTree, attacher, head + "g", 1.0f, { 0.0, 1.0 }, {});
     for (auto* knob : { &smoothKnob, &outputKnob })

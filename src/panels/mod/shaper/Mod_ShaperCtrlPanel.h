@@ -24,10 +24,8 @@ public:
     juce::Label smoothLabel, outputLabel;
     QoModulatableKnob smoothKnob { 2 }, outputKnob { 2 };
 
-    // Free-rate top in hertz and the stored defaults of the rate.
+    // Free-rate top in hertz.
     static constexpr float maxRateHz = 10.005f;
-    static constexpr int defaultDivision = 7;
-    static constexpr float defaultFreeRate = 0.5f;
 
 private:
     void setUpLabel (juce::Label& label, const juce::String& text);

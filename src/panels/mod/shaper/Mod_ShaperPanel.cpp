@@ -6,13 +6,6 @@
 
 namespace
 {
-// What initialize writes, in this order.
-const std::pair<const char*, double> defaults[] {
-    { "a0", 1.0 }, { "z0", 0.0 }, { "0", 0.0 },  { "c0", 0.0 }, { "w0", 0.0 }, { "h0", 0.0 }, { "i0", 0.0 }, { "j0", 7.0 }, { "j1", 0.0 },
-    { "j2", 0.0 }, { "j3", 0.0 }, { "j4", 0.0 }, { "k0", 0.5 }, { "k1", 0.0 }, { "k2", 0.0 }, { "k3", 0.0 }, { "k4", 0.0 }, { "f0", 0.0 },
-    { "f1", 0.0 }, { "f2", 0.0 }, { "f3", 0.0 }, { "f4", 0.0 }, { "g0", 1.0 }, { "g1", 0.0 }, { "g2", 0.0 }, { "g3", 0.0 }, { "g4", 0.0 },
-};
-
 bool hasPointValues (const juce::ValueTree& tree)
 {
     for (int i = 0; i < tree.getNumProperties(); ++i)
@@ -84,10 +77,11 @@ void Mod_ShaperPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& 
 {
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
 
-    attachToggle (biButton, "c0", false);
+    attachToggle (biButton, "c0");
     biButton.getToggleStateValue().addListener (this);
+    attachRateCtrl (ctrlPanel.rateCtrlPanel, Mod_ShaperCtrlPanel::maxRateHz);
     ctrlPanel.prepareParams (unitTree, paramAttacher, head);
-    attachToggle (openButton, "w0", false);
+    attachToggle (openButton, "w0");
     openButton.getToggleStateValue().addListener (this);
 
     curveTree = std::make_unique<ShaperCurveTree> (head);
@@ -111,8 +105,7 @@ void Mod_ShaperPanel::initialize()
         if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
             mainPanel->closeShaperAdvPanel();
 
-    for (const auto& [suffix, value] : defaults)
-        unitTree.setProperty (paramId (suffix), value, undoManager);
+    Mod_UnitPanelBase::initialize();
     // The curve is part of the same undo step.
     shapeDisp.initialize (undoManager);
 }

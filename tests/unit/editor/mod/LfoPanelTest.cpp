@@ -22,7 +22,7 @@ struct LfoPanel : ::testing::Test
 TEST_F (LfoPanel, aNewUnitStartsFromItsDefaults)
 {
     ASSERT_TRUE (unit.isValid());
-    for (const auto& row : Mod_LfoPanel::properties)
+    for (const auto& row : ModUnitPropertyTable::of (ModKind::lfo))
         EXPECT_DOUBLE_EQ ((double) unit[juce::String ("M_A2_") + row.suffix], row.defaultValue) << row.suffix;
     EXPECT_DOUBLE_EQ ((double) unit["M_A2_k0"], 0.30000001192092896);
 

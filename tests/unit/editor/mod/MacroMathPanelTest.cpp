@@ -114,7 +114,7 @@ TEST_F (MacroPanel, minimisedShowsNeitherButton)
 
 TEST_F (MathPanel, aNewUnitShowsItsDefaults)
 {
-    for (const auto& row : Mod_MathPanel::properties)
+    for (const auto& row : ModUnitPropertyTable::of (ModKind::math))
         EXPECT_DOUBLE_EQ ((double) unit[juce::String ("M_J0_") + row.suffix], row.defaultValue) << row.suffix;
     EXPECT_EQ (math.titleLabel.getText(), "MATH1");
     EXPECT_EQ (math.dragHandle.sourceName, "MATH1");

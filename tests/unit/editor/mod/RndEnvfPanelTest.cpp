@@ -35,7 +35,7 @@ struct EnvfPanel : ::testing::Test
 
 TEST_F (RndPanel, aNewUnitStartsFromItsDefaults)
 {
-    expectDefaults (unit, Mod_RndPanel::properties);
+    expectDefaults (unit, ModUnitPropertyTable::of (ModKind::rnd));
     EXPECT_EQ (rnd.titleLabel.getText(), "RND3");
     EXPECT_EQ (rnd.dragHandle.sourceName, "RND3");
     EXPECT_FALSE (rnd.ctrlSeqTarget.isVisible());
@@ -99,7 +99,7 @@ TEST_F (RndPanel, presetsKeepTheModulationAssignments)
 
 TEST_F (EnvfPanel, aNewUnitStartsFromItsDefaults)
 {
-    expectDefaults (unit, Mod_EnvfPanel::properties);
+    expectDefaults (unit, ModUnitPropertyTable::of (ModKind::envf));
     EXPECT_EQ (envf.titleLabel.getText(), "ENV3");
     EXPECT_EQ (envf.dragHandle.sourceName, "ENV3");
     EXPECT_FLOAT_EQ (envf.getWidthFactor(), 0.75f);

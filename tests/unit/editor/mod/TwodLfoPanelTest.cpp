@@ -53,7 +53,7 @@ TEST_F (TwodLfoPanel, initializeLeavesTheDefaultFigureRateAndBoxes)
     panel().initialize();
     const std::pair<const char*, double> expected[] {
         { "a0", 1 }, { "z0", 0 }, { "0", 0 },  { "c0", 0 }, { "d0", 0 }, { "e0", 0 },   { "f0", 0 }, { "h0", 0 }, { "i0", 0 },
-        { "j0", 7 }, { "j1", 0 }, { "j2", 0 }, { "j3", 0 }, { "j4", 0 }, { "k0", 0.3 }, { "k1", 0 }, { "k2", 0 }, { "k3", 0 },
+        { "j0", 7 }, { "j1", 0 }, { "j2", 0 }, { "j3", 0 }, { "j4", 0 }, { "k0", (double) 0.3f }, { "k1", 0 }, { "k2", 0 }, { "k3", 0 },
         { "k4", 0 }, { "s0", 0 }, { "l0", 0 }, { "l1", 0 }, { "l2", 0 }, { "m0", 1 },   { "m1", 0 }, { "m2", 0 },
     };
     for (const auto& [suffix, value] : expected)
