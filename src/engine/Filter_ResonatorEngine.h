@@ -7,8 +7,9 @@
 
 /** Filter type 5, "Resonator": five tuned strings ringing at a chord of one base note and
     four intervals. The input may first pass a low-, high- or band-pass; every voice that
-    is on receives a copy, resonates and is panned and levelled; the sum is scaled by 0.12
-    and given an output level. Runs at the host rate and adds no latency. */
+    is on resonates on it and is panned and levelled; the sum is scaled by 0.12 and given an
+    output level. The strings that are on run together, and each voice's pan and level are
+    applied as the sum is taken. Runs at the host rate and adds no latency. */
 class Filter_ResonatorEngine : public Filter_EngineBase
 {
 public:
@@ -40,6 +41,5 @@ private:
     juce::dsp::StateVariableTPTFilter<float> preFilter;
     std::array<bool, numVoices> voiceOn {};
     bool filterOn = false;
-    // Voice k in channels 2k and 2k + 1.
-    juce::AudioBuffer<float> voiceBuffer;
+    int maxBlockSize = 0;
 };
