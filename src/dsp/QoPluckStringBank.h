@@ -10,11 +10,10 @@
     Per sample and lane, in the order the single string has always used:
       push = x + hp (loop), with the 50 Hz TPT high-pass hp;
       y = the delay line's read; loop = g y + d (loop - g y).
-    A read at sample n reaches samples pushed at least i samples earlier (i the whole part
-    of the delay), so over a run of up to i samples every read comes from before the run:
-    the reads of a run are done first as a block, then the recursions, then the pushes are
-    copied into the ring. A string whose delay glides, or is shorter than a sample, runs
-    sample by sample instead. */
+    With a delay of at least one sample a read reaches only samples pushed at earlier
+    steps, so the lanes read their pairs straight from each ring and push straight into
+    it, one step after another. A string whose delay glides, or is shorter than a sample,
+    runs its loop alone sample by sample first, and its lanes carry its output. */
 class QoPluckStringBank
 {
 public:
@@ -30,16 +29,15 @@ public:
 
     /** Runs numSamples <= maxRows samples of each string, all fed the same stereo input,
         after each string's beginBlock() for this process call. Writes string k's output
-        to lanes 2k and 2k + 1 of the rows and 0 to the lanes past the last string. */
+        to lanes 2k and 2k + 1 of the rows, and 0 to the other half of the last string's
+        register when the number of strings is odd; lanes past that are not written. */
     static void process (QoPluckResonator2* const* strings, int numStrings, const float* left,
                          const float* right, int numSamples, Rows& out) noexcept;
 
 private:
     /** True when the string's reads over a run can all be done before its pushes. */
     static bool runsInBlocks (const QoPluckResonator2& s) noexcept { return s.settled && s.delayInt >= 1; }
-    /** The reads of samples [start, start + length), length <= the whole delay, into lanes lane and lane + 1. */
-    static void readRun (const QoPluckResonator2& s, Rows& out, int lane, int start, int length) noexcept;
-    /** The whole loop sample by sample, where the delay glides or is under a sample. */
-    static void runSerial (QoPluckResonator2& s, const float* left, const float* right, Rows& out, int lane,
-                           int start, int length) noexcept;
+    /** The whole loop sample by sample, where the delay glides or is under a sample; the
+        output in pairs. */
+    static void runSerial (QoPluckResonator2& s, const float* left, const float* right, float* output, int length) noexcept;
 };

@@ -57,7 +57,8 @@ struct PlainString
 // Strings run together give, bit for bit, what each gives alone the plain way: over runs
 // cut short by the shortest delay, delays under a sample (high notes at 16 kHz), glides
 // after a note change, blocks longer than the bank's rows, the ring wrapping (1.5 s at
-// 16 kHz) and any number of strings up to the most.
+// 16 kHz) and any number of strings up to the most; an odd number leaves silence in
+// the last register's spare lanes, which the voices' sum adds.
 TEST (QoPluckStringBank, stringsRunTogetherMatchEachStringAloneSampleForSample)
 {
     struct Case { double rate; std::vector<int> notes; int blockSize; int numSamples; int newNoteAt; };
@@ -126,7 +127,7 @@ TEST (QoPluckStringBank, stringsRunTogetherMatchEachStringAloneSampleForSample)
                         for (int ch = 0; ch < 2; ++ch)
                             ASSERT_EQ (rows[(size_t) i][(size_t) (2 * k + ch)], expected[(size_t) k][(size_t) (ch * n + chunk + i)])
                                 << c.rate << " Hz, string " << k << ", channel " << ch << ", sample " << start + chunk + i;
-                    for (auto lane = (size_t) (2 * numStrings); lane < (size_t) QoPluckStringBank::lanes; ++lane)
+                    for (auto lane = (size_t) (2 * numStrings); lane < (size_t) (4 * ((numStrings + 1) / 2)); ++lane)
                         ASSERT_EQ (rows[(size_t) i][lane], 0.0f);
                 }
             }
