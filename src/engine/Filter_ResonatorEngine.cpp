@@ -186,8 +186,11 @@ void Filter_ResonatorEngine::updateParams (int numSamples) noexcept
     filterOn = data.resonatorFilterOn;
     preFilter.setType (inputFilterType (data.resonatorFilterType));
     cutoffSmoother.setTargetValue (cutoffFor (reader.read (data.resonatorFilterFreq, lowerLimit, 0.999999f)));
-    // Held below Nyquist, so low host rates keep the filter stable.
-    preFilter.setCutoffFrequency (juce::jmin (cutoffSmoother.getNextValue(), maxCutoffOverRate * processingRate));
+    // Held below Nyquist, so low host rates keep the filter stable; its coefficients are
+    // worked out again only when the cutoff moved.
+    if (const auto cutoff = juce::jmin (cutoffSmoother.getNextValue(), maxCutoffOverRate * processingRate);
+        cutoff != preFilter.getCutoffFrequency())
+        preFilter.setCutoffFrequency (cutoff);
 }
 
 void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)

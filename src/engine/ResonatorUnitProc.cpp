@@ -27,7 +27,12 @@ void ResonatorUnitProc::reset()
 
 void ResonatorUnitProc::setPan (float pan) noexcept
 {
-    const auto normalisedPan = 0.5f * (juce::jlimit (-1.0f, 1.0f, pan) + 1.0f);
+    pan = juce::jlimit (-1.0f, 1.0f, pan);
+    if (pan == panPosition)
+        return;
+
+    panPosition = pan;
+    const auto normalisedPan = 0.5f * (pan + 1.0f);
     const auto boost = std::sqrt (2.0f);
     leftPan.setTargetValue (std::sqrt (1.0f - normalisedPan) * boost);
     rightPan.setTargetValue (std::sqrt (normalisedPan) * boost);

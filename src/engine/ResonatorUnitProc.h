@@ -32,5 +32,6 @@ public:
 private:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
     Ramp leftPan { 1.0f }, rightPan { 1.0f }, level { 1.0f };
+    float panPosition = std::numeric_limits<float>::quiet_NaN(); // none set yet
     double sampleRate = 44100.0;
 };
