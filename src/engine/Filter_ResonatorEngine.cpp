@@ -207,6 +207,12 @@ void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<f
     if (filterOn)
         preFilter.process (juce::dsp::ProcessContextReplacing<float> (block));
 
+    runVoices (block);
+    processGainStep (outGain, juce::dsp::ProcessContextReplacing<float> (block));
+}
+
+void Filter_ResonatorEngine::runVoices (juce::dsp::AudioBlock<float> block) noexcept
+{
     std::array<ResonatorUnitProc*, numVoices> playing {};
     std::array<QoPluckResonator2*, numVoices> strings {};
     int numPlaying = 0;
@@ -224,46 +230,43 @@ void Filter_ResonatorEngine::process (const juce::dsp::ProcessContextReplacing<f
     if (numPlaying == 0)
     {
         block.clear();
+        return;
     }
-    else
+
+    const auto stereo = block.getNumChannels() == 2;
+    auto* left = block.getChannelPointer (0);
+    auto* right = stereo ? block.getChannelPointer (1) : nullptr;
+    const auto numSamples = (int) block.getNumSamples();
+    const auto numRegisters = (numPlaying + 1) / 2;
+
+    VoiceFactors factors;
+    Rows rows;
+    for (int start = 0; start < numSamples; start += QoPluckStringBank::maxRows)
     {
-        const auto stereo = numChannels == 2;
-        auto* left = block.getChannelPointer (0);
-        auto* right = stereo ? block.getChannelPointer (1) : nullptr;
-        const auto numRegisters = (numPlaying + 1) / 2;
+        const auto n = juce::jmin (QoPluckStringBank::maxRows, numSamples - start);
+        QoPluckStringBank::process (strings.data(), numPlaying, left + start, (stereo ? right : left) + start, n, rows);
 
-        VoiceFactors factors;
-        factors.pan[0].fill (0.0f);
-        factors.level[0].fill (0.0f);
-
-        Rows rows;
-        for (int start = 0; start < (int) numSamples; start += QoPluckStringBank::maxRows)
+        // Held factors need their one row only once.
+        const auto numRows = ramping ? n : (start == 0 ? 1 : 0);
+        for (size_t i = 0; i < (size_t) numRows; ++i)
         {
-            const auto n = juce::jmin (QoPluckStringBank::maxRows, (int) numSamples - start);
-            QoPluckStringBank::process (strings.data(), numPlaying, left + start, (stereo ? right : left) + start, n, rows);
-
-            const auto rowsOfFactors = ramping ? n : (start == 0 ? 1 : 0);
-            for (int i = 0; i < rowsOfFactors; ++i)
+            auto& pan = factors.pan[i];
+            auto& level = factors.level[i];
+            pan.fill (0.0f);
+            level.fill (0.0f);
+            for (size_t j = 0; j < (size_t) numPlaying; ++j)
             {
-                auto& pan = factors.pan[(size_t) i];
-                auto& level = factors.level[(size_t) i];
-                for (size_t j = 0; j < (size_t) numPlaying; ++j)
-                {
-                    const auto [leftPan, rightPan, gain] = playing[j]->nextFactors (stereo);
-                    pan[2 * j] = leftPan;
-                    pan[2 * j + 1] = rightPan;
-                    level[2 * j] = level[2 * j + 1] = gain;
-                }
-                std::fill (pan.begin() + 2 * numPlaying, pan.end(), 0.0f);
-                std::fill (level.begin() + 2 * numPlaying, level.end(), 0.0f);
+                const auto [leftPan, rightPan, gain] = playing[j]->nextFactors (stereo);
+                pan[2 * j] = leftPan;
+                pan[2 * j + 1] = rightPan;
+                level[2 * j] = level[2 * j + 1] = gain;
             }
-
-            if (ramping)
-                mixVoices<true> (numRegisters, rows, factors, left + start, stereo ? right + start : nullptr, n);
-            else
-                mixVoices<false> (numRegisters, rows, factors, left + start, stereo ? right + start : nullptr, n);
         }
-    }
 
-    processGainStep (outGain, juce::dsp::ProcessContextReplacing<float> (block));
+        auto* rightOut = stereo ? right + start : nullptr;
+        if (ramping)
+            mixVoices<true> (numRegisters, rows, factors, left + start, rightOut, n);
+        else
+            mixVoices<false> (numRegisters, rows, factors, left + start, rightOut, n);
+    }
 }

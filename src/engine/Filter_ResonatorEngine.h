@@ -33,6 +33,8 @@ public:
 
 private:
     void updateParams (int numSamples) noexcept;
+    /** The strings that are on, each panned and levelled, summed and scaled in place of the input. */
+    void runVoices (juce::dsp::AudioBlock<float> block) noexcept;
 
     float processingRate = 44100.0f;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> cutoffSmoother { 0.0f };
