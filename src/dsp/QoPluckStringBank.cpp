@@ -29,17 +29,14 @@ struct RunPointers
 
 __m128 loadPairs (const float* a, const float* b) noexcept
 {
-    return _mm_loadh_pi (_mm_loadl_pi (_mm_setzero_ps(), reinterpret_cast<const __m64*> (a)),
-                         reinterpret_cast<const __m64*> (b));
+    return _mm_loadh_pi (_mm_loadl_pi (_mm_setzero_ps(), reinterpret_cast<const __m64*> (a)), reinterpret_cast<const __m64*> (b));
 }
 
 /** The loops of numRegisters x 2 strings over samples [start, start + length). */
 template <size_t numRegisters>
-void runLoops (LaneStates& states, const RunPointers& at, const float* left, const float* right, Rows& out,
-               int start, int length) noexcept
+void runLoops (LaneStates& states, const RunPointers& at, const float* left, const float* right, Rows& out, int start, int length) noexcept
 {
-    __m128 loop[numRegisters], highPass[numRegisters], g[numRegisters], d[numRegisters], G[numRegisters],
-        frac[numRegisters];
+    __m128 loop[numRegisters], highPass[numRegisters], g[numRegisters], d[numRegisters], G[numRegisters], frac[numRegisters];
     for (size_t r = 0; r < numRegisters; ++r)
     {
         loop[r] = _mm_load_ps (states.loop + 4 * r);
@@ -83,8 +80,7 @@ void runLoops (LaneStates& states, const RunPointers& at, const float* left, con
 }
 } // namespace
 
-void QoPluckStringBank::process (QoPluckResonator2* const* strings, int numStrings, const float* left,
-                                 const float* right, int numSamples, Rows& out) noexcept
+void QoPluckStringBank::process (QoPluckResonator2* const* strings, int numStrings, const float* left, const float* right, int numSamples, Rows& out) noexcept
 {
     jassert (numStrings >= 1 && numStrings <= maxStrings && numSamples <= maxRows);
     const auto numRegisters = (size_t) (numStrings + 1) / 2;
@@ -177,15 +173,13 @@ void QoPluckStringBank::process (QoPluckResonator2* const* strings, int numStrin
     }
 }
 
-void QoPluckStringBank::runSerial (QoPluckResonator2& s, const float* left, const float* right, float* output,
-                                   int length) noexcept
+void QoPluckStringBank::runSerial (QoPluckResonator2& s, const float* left, const float* right, float* output, int length) noexcept
 {
     const auto g = s.blockFeedback;
     const auto d = s.blockDamping;
     for (int i = 0; i < length; ++i)
     {
-        s.push (left[i] + s.feedbackHighPass.highPass (0, s.loopStates[0]),
-                right[i] + s.feedbackHighPass.highPass (1, s.loopStates[1]));
+        s.push (left[i] + s.feedbackHighPass.highPass (0, s.loopStates[0]), right[i] + s.feedbackHighPass.highPass (1, s.loopStates[1]));
 
         if (! s.settled)
             s.setDelay (s.delaySmoother.lowPass (0, (double) s.delayLength));

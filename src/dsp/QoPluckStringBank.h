@@ -31,8 +31,7 @@ public:
         after each string's beginBlock() for this process call. Writes string k's output
         to lanes 2k and 2k + 1 of the rows, and 0 to the other half of the last string's
         register when the number of strings is odd; lanes past that are not written. */
-    static void process (QoPluckResonator2* const* strings, int numStrings, const float* left,
-                         const float* right, int numSamples, Rows& out) noexcept;
+    static void process (QoPluckResonator2* const* strings, int numStrings, const float* left, const float* right, int numSamples, Rows& out) noexcept;
 
 private:
     /** True when the string's reads over a run can all be done before its pushes. */
