@@ -1,9 +1,15 @@
 #include "dsp/QoPluckResonator2.h"
 
+#include "dsp/QoPluckStringBank.h"
+
 void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
-    delayLine.prepare ((int) spec.numChannels, juce::roundToInt (spec.sampleRate * 1.5));
+    maxDelay = juce::jmax (3, juce::roundToInt (spec.sampleRate * 1.5));
+    // One slot beyond the longest delay for the older of the two samples read, and the
+    // copy of the last slot in front.
+    ringLength = maxDelay + 2;
+    ring.assign (2 * (size_t) (ringLength + 1), 0.0f);
     delaySmoother.setCutoffFrequency (120.0, spec.sampleRate);
     feedbackHighPass.setCutoffFrequency (50.0f, spec.sampleRate);
 
@@ -17,7 +23,8 @@ void QoPluckResonator2::prepare (const juce::dsp::ProcessSpec& newSpec)
 
 void QoPluckResonator2::reset()
 {
-    delayLine.reset();
+    std::fill (ring.begin(), ring.end(), 0.0f);
+    position = 0;
     delaySmoother.reset();
     feedbackHighPass.reset();
     loopStates = {};
@@ -80,46 +87,41 @@ void QoPluckResonator2::setDampen (float x) noexcept
     dampingSmoother.setTargetValue (dampingCoef);
 }
 
+void QoPluckResonator2::beginBlock() noexcept
+{
+    blockFeedback = feedbackSmoother.getNextValue();
+    blockDamping = dampingSmoother.getNextValue();
+
+    // A glide at rest returns its state for every sample: the delay is set once.
+    settled = delaySmoother.isAtRest (0, (double) delayLength);
+    if (settled)
+        setDelay (delaySmoother.states[0]);
+}
+
 void QoPluckResonator2::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
-    const auto g = feedbackSmoother.getNextValue();
-    const auto d = dampingSmoother.getNextValue();
+    beginBlock();
 
     const auto& input = context.getInputBlock();
     auto& output = context.getOutputBlock();
-    const auto numChannels = std::min ({ output.getNumChannels(), (size_t) spec.numChannels, loopStates.size() });
-    const auto maxDelay = (double) delayLine.getMaximumDelayInSamples();
+    const auto numChannels = std::min ({ output.getNumChannels(), (size_t) spec.numChannels, (size_t) 2 });
+    if (numChannels == 0)
+        return;
 
-    for (size_t c = 0; c < numChannels; ++c)
+    const auto* left = input.getChannelPointer (0);
+    const auto* right = numChannels > 1 ? input.getChannelPointer (1) : left;
+    auto* strings = this;
+    QoPluckStringBank::Rows rows;
+    const auto numSamples = (int) output.getNumSamples();
+    for (int start = 0; start < numSamples; start += QoPluckStringBank::maxRows)
     {
-        const auto channel = (int) c;
-        const auto* in = input.getChannelPointer (c);
-        auto* out = output.getChannelPointer (c);
-        auto& loop = loopStates[c];
-        delayTargets[c] = (double) delayLength;
-        const auto target = delayTargets[c];
-
-        // A glide at rest returns its state for every sample: the delay is set once.
-        const bool settled = delaySmoother.isAtRest (channel, target);
-        if (settled)
-            delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, delaySmoother.states[c]));
-
-        for (size_t i = 0; i < output.getNumSamples(); ++i)
+        const auto n = std::min (QoPluckStringBank::maxRows, numSamples - start);
+        QoPluckStringBank::process (&strings, 1, left + start, right + start, n, rows);
+        for (size_t c = 0; c < numChannels; ++c)
         {
-            const auto x = in[i];
-            delayLine.pushSample (channel, x + feedbackHighPass.highPass (channel, loop));
-
-            if (! settled)
-            {
-                const auto length = delaySmoother.lowPass (channel, target);
-                delayLine.setDelay ((float) juce::jlimit (0.0, maxDelay, length));
-            }
-
-            const auto y = delayLine.popSample (channel);
-            out[i] = y;
-
-            const auto fedBack = g * y;
-            loop = fedBack + d * (loop - fedBack);
+            auto* out = output.getChannelPointer (c) + start;
+            for (int i = 0; i < n; ++i)
+                out[i] = rows[(size_t) i][c];
         }
     }
 }

@@ -7,8 +7,9 @@
 
 /** Filter type 5, "Resonator": five tuned strings ringing at a chord of one base note and
     four intervals. The input may first pass a low-, high- or band-pass; every voice that
-    is on receives a copy, resonates and is panned and levelled; the sum is scaled by 0.12
-    and given an output level. Runs at the host rate and adds no latency. */
+    is on resonates on it and is panned and levelled; the sum is scaled by 0.12 and given an
+    output level. The strings that are on run together, and each voice's pan and level are
+    applied as the sum is taken. Runs at the host rate and adds no latency. */
 class Filter_ResonatorEngine : public Filter_EngineBase
 {
 public:
@@ -32,6 +33,8 @@ public:
 
 private:
     void updateParams (int numSamples) noexcept;
+    /** The strings that are on, each panned and levelled, summed and scaled in place of the input. */
+    void runVoices (juce::dsp::AudioBlock<float> block) noexcept;
 
     float processingRate = 44100.0f;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> cutoffSmoother { 0.0f };
@@ -40,6 +43,5 @@ private:
     juce::dsp::StateVariableTPTFilter<float> preFilter;
     std::array<bool, numVoices> voiceOn {};
     bool filterOn = false;
-    // Voice k in channels 2k and 2k + 1.
-    juce::AudioBuffer<float> voiceBuffer;
+    int maxBlockSize = 0;
 };

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-// The delay stands in for JUCE's linear-interpolating DelayLine in the resonator and the
-// Haas stage: every sample must match it, with the delay moving every sample, sitting on
-// whole and fractional values, and held at either end of its range.
+// The delay stands in for JUCE's linear-interpolating DelayLine in the Haas stage and in
+// the plain model of the resonator's strings: every sample must match it, with the delay
+// moving every sample, sitting on whole and fractional values, and held at either end of
+// its range.
 TEST (QoLinearDelay, delaysAsJucesDelayLineDoesSampleForSample)
 {
     constexpr int maxDelay = 50;

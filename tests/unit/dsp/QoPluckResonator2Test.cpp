@@ -162,7 +162,7 @@ TEST (QoPluckResonator2, aMonoSpecProcessesChannelZeroOnly)
 
 TEST (QoPluckResonator2, staysFiniteAtEveryRateNoteAndDecay)
 {
-    for (const auto rate : { 22050.0, 44100.0, 96000.0, 192000.0 })
+    for (const auto rate : { 16000.0, 22050.0, 44100.0, 96000.0, 192000.0 })
         for (const auto note : { -30, 0, 60, 127, 160 })
         {
             QoPluckResonator2 string;

@@ -33,6 +33,39 @@ struct ResonatorRig : EngineUnderTest<Filter_ResonatorEngine>
 
 enum VoiceField { note, fine, pan, level };
 
+/** The same noise on every channel. */
+juce::AudioBuffer<float> noiseInput (int numChannels, int numSamples)
+{
+    juce::Random random (3);
+    juce::AudioBuffer<float> input (numChannels, numSamples);
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto x = random.nextFloat() - 0.5f;
+        for (int ch = 0; ch < numChannels; ++ch)
+            input.setSample (ch, i, x);
+    }
+    return input;
+}
+
+/** A string on its own on note 69, decay control 0.4 and damping 0.3, fed the input in
+    the rig's blocks. */
+juce::AudioBuffer<float> loneString (const juce::AudioBuffer<float>& input)
+{
+    QoPluckResonator2 string;
+    string.prepare ({ fs, 512, (juce::uint32) input.getNumChannels() });
+    string.reset();
+    auto output = input;
+    for (int start = 0; start < input.getNumSamples(); start += blockSize)
+    {
+        auto block = juce::dsp::AudioBlock<float> (output).getSubBlock ((size_t) start, blockSize);
+        string.setDacay (2.49999f * 0.4f + 0.00001f);
+        string.setDampen (0.3f);
+        string.setMidiNote (69, 0.0f);
+        string.process (juce::dsp::ProcessContextReplacing<float> (block));
+    }
+    return output;
+}
+
 /** Least-squares factor from a reference channel to an output channel over [start, end). */
 float factorBetween (const float* reference, const float* output, int start, int end)
 {
@@ -109,24 +142,9 @@ TEST (ResonatorEngine, eachVoiceIsItsStringPannedAndLevelledThenTheSumIsScaled)
         rig.set ("A6_x0", 0.4f);
         rig.set ("A6_y0", 0.3f);
 
-        QoPluckResonator2 string;
-        string.prepare ({ fs, 512, 2 });
-        string.reset();
-
-        juce::Random random (3);
-        juce::AudioBuffer<float> input (2, 188 * blockSize);
-        for (int i = 0; i < input.getNumSamples(); ++i)
-            input.setSample (0, i, random.nextFloat() - 0.5f), input.setSample (1, i, input.getSample (0, i));
-        auto reference = input;
+        const auto input = noiseInput (2, 188 * blockSize);
+        const auto reference = loneString (input);
         auto output = input;
-        for (int start = 0; start < input.getNumSamples(); start += blockSize)
-        {
-            auto block = juce::dsp::AudioBlock<float> (reference).getSubBlock ((size_t) start, blockSize);
-            string.setDacay (2.49999f * 0.4f + 0.00001f);
-            string.setDampen (0.3f);
-            string.setMidiNote (69, 0.0f);
-            string.process (juce::dsp::ProcessContextReplacing<float> (block));
-        }
         rig.process (output, blockSize);
 
         // After the 50 ms level ramps.
@@ -135,6 +153,52 @@ TEST (ResonatorEngine, eachVoiceIsItsStringPannedAndLevelledThenTheSumIsScaled)
         const auto right = factorBetween (reference.getReadPointer (1), output.getReadPointer (1), 9600, end);
         EXPECT_NEAR (left, 0.12f * c.left, 0.12f * 1.0e-3f) << c.pan << " " << c.level << " " << c.outLevel;
         EXPECT_NEAR (right, 0.12f * c.right, 0.12f * 1.0e-3f) << c.pan << " " << c.level << " " << c.outLevel;
+    }
+}
+
+TEST (ResonatorEngine, panAndLevelGlideSampleBySampleOverFiftyMillisecondsAndMonoIsNotPanned)
+{
+    // A voice turned hard left and up to full level: from the next block its factors move
+    // linearly, every sample, to sqrt 2 and 3.98107 over 2400 samples. A mono output gets
+    // the level alone.
+    constexpr int changeAt = 40 * blockSize;
+    constexpr int rampSamples = 2400;
+    for (const auto numChannels : { 2, 1 })
+    {
+        ResonatorRig rig;
+        rig.setVoiceOn (2, true);
+        rig.setVoice (0, note, 45.0f);
+        rig.setVoice (2, note, 36.0f);
+        rig.setVoice (2, pan, 0.5f);
+        rig.setVoice (2, level, 0.5f);
+        rig.set ("A6_x0", 0.4f);
+        rig.set ("A6_y0", 0.3f);
+
+        const auto input = noiseInput (numChannels, 60 * blockSize);
+        const auto reference = loneString (input);
+        auto output = input;
+        juce::AudioBuffer<float> before (output.getArrayOfWritePointers(), numChannels, changeAt);
+        rig.process (before, blockSize);
+        rig.setVoice (2, pan, 0.0f);
+        rig.setVoice (2, level, 1.0f);
+        juce::AudioBuffer<float> after (output.getArrayOfWritePointers(), numChannels, changeAt, output.getNumSamples() - changeAt);
+        rig.process (after, blockSize);
+
+        // The ramps step in float: allow for their rounding over 2400 steps.
+        const auto tolerance = 1.0e-3f * 0.12f * 3.98107f * reference.getMagnitude (0, output.getNumSamples());
+        for (int i = changeAt - 100; i < output.getNumSamples(); ++i)
+        {
+            const auto progress = (float) juce::jlimit (0, rampSamples, i - changeAt + 1) / (float) rampSamples;
+            const auto levelFactor = 1.0f + progress * (3.98107f - 1.0f);
+            const float panFactors[] { 1.0f + progress * (1.41421356f - 1.0f), 1.0f - progress };
+            for (int ch = 0; ch < numChannels; ++ch)
+            {
+                const auto panFactor = numChannels == 2 ? panFactors[ch] : 1.0f;
+                const auto expected = 0.12f * reference.getSample (ch, i) * panFactor * levelFactor;
+                ASSERT_NEAR (output.getSample (ch, i), expected, tolerance)
+                    << numChannels << " channels, channel " << ch << ", " << i - changeAt << " samples after the change";
+            }
+        }
     }
 }
 
