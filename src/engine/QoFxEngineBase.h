@@ -62,13 +62,12 @@ public:
     static void getTapOut (float& out, const float& fraction, float& state, float* writePos,
                            float* bufferStart, int delay, int bufferLength) noexcept
     {
-        auto* p = writePos - delay;
-        if (p < bufferStart)
-            p += bufferLength;
-        auto* q = p - 1;
-        if (q < bufferStart)
-            q += bufferLength;
-        const auto y = (1.0f - fraction) * *p + (fraction - 1.0f) * state + *q;
+        // Wrapped as indices: a pointer before the ring's start is undefined even unread.
+        auto newer = (int) (writePos - bufferStart) - delay;
+        if (newer < 0)
+            newer += bufferLength;
+        const auto older = newer == 0 ? bufferLength - 1 : newer - 1;
+        const auto y = (1.0f - fraction) * bufferStart[newer] + (fraction - 1.0f) * state + bufferStart[older];
         out = y;
         state = y;
     }
