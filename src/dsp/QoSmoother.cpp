@@ -4,26 +4,15 @@
 
 void QoSmoother::setSmthTimeSec (float seconds) noexcept
 {
-    if (seconds > 0.000001f)
-    {
-        coef = std::exp (-6.2831855f / (seconds * sampleRate));
-        oneMinusCoef = 1.0f - coef;
-    }
-    else
-    {
-        coef = 0.0f;
-        oneMinusCoef = 0.0f;
-    }
+    // the engines set their time every block; most blocks it has not moved
+    if (seconds == smoothingSeconds)
+        return;
+    smoothingSeconds = seconds;
+    coef = seconds > 0.000001f ? std::exp (-6.2831855f / (seconds * sampleRate)) : 0.0f;
+    kernel.setFeedback (coef);
 }
 
 void QoSmoother::process (juce::dsp::AudioBlock<float> block, int numSamples) noexcept
 {
-    auto* samples = block.getChannelPointer (0);
-    auto y = state;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        y = samples[i] * oneMinusCoef + y * coef;
-        samples[i] = y;
-    }
-    state = y;
+    state = kernel.run (block.getChannelPointer (0), numSamples, state);
 }

@@ -27,7 +27,8 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::Aud
         return;
 
     float* detector = detectorBuffer.getWritePointer (0);
-    const int copyLength = juce::jmin (capacity, static_cast<int> (in.getNumSamples()));
+    // only the block's samples: the input may be a buffer of the prepared size
+    const int copyLength = juce::jmin (m, static_cast<int> (in.getNumSamples()));
     juce::FloatVectorOperations::copy (detector, in.getChannelPointer (0), copyLength);
 
     if (numChannels == 2 && in.getNumChannels() >= 2)
@@ -42,13 +43,47 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::Aud
     juce::FloatVectorOperations::abs (detector, detector, m);
 
     float* output = out.getChannelPointer (0);
-    float e = envelope;
-    for (int i = 0; i < m; ++i)
+    const float e = followRun (detector, output, m, envelope);
+    envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
+}
+
+float EnvFollower::followRun (const float* detector, float* output, int m, float e) const noexcept
+{
+    // A group of four that only falls (or only rises) is one one-pole run with the
+    // release (attack) coefficient; the guess holds when every sample takes the branch
+    // it was guessed to, judged against the guessed envelope before it. Mixed groups
+    // step one sample at a time.
+    int i = 0;
+    auto lanes = _mm_set1_ps (e);
+    for (; i + 4 <= m; i += 4)
     {
-        const float x = detector[i];
-        e = x + (e - x) * (x > e ? attackCoef : releaseCoef);
-        output[i] = e;
+        const auto x = _mm_loadu_ps (detector + i);
+        const auto falling = release.step (x, lanes);
+        if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (falling, lanes))) == 0)
+        {
+            lanes = falling;
+        }
+        else
+        {
+            const auto rising = attack.step (x, lanes);
+            if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (rising, lanes))) == 0xf)
+            {
+                lanes = rising;
+            }
+            else
+            {
+                alignas (16) float group[4];
+                float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+                for (int k = 0; k < 4; ++k)
+                    group[k] = y = followSample (detector[i + k], y);
+                lanes = _mm_load_ps (group);
+            }
+        }
+        _mm_storeu_ps (output + i, lanes);
     }
 
-    envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
+    e = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+    for (; i < m; ++i)
+        output[i] = e = followSample (detector[i], e);
+    return e;
 }

@@ -1,12 +1,14 @@
 #include "engine/mod/QoEnvfEngine.h"
 
+#include <limits>
+
 void QoEnvfEngine::prepareBuffers()
 {
     workBuffer.setSize (1, (int) spec.maximumBlockSize);
     clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
     follower.prepare (spec);
     // a time constant of 1000 samples at every rate
-    rmsCoef = 1.0f - std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate));
+    meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
     delayLine.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
     delayLine.setMaximumDelayInSamples ((int) spec.sampleRate + 1);
 }
@@ -84,12 +86,24 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 void QoEnvfEngine::applyMeanSquare (int m) noexcept
 {
     float* detector = workBuffer.getWritePointer (0);
-    float state = meanSquare;
-    for (int i = 0; i < m; ++i)
+    // a non-finite input sample counts as silence, so it cannot stick in the state
+    const auto signBit = _mm_set1_ps (-0.0f);
+    const auto largest = _mm_set1_ps (std::numeric_limits<float>::max());
+    auto lanes = _mm_set1_ps (meanSquare);
+    int i = 0;
+    for (; i + 4 <= m; i += 4)
     {
-        // a non-finite input sample counts as silence, so it cannot stick in the state
+        auto x = _mm_loadu_ps (detector + i);
+        x = _mm_and_ps (x, _mm_cmple_ps (_mm_andnot_ps (signBit, x), largest));
+        lanes = meanSquareRun.step (_mm_mul_ps (x, x), lanes);
+        _mm_storeu_ps (detector + i, _mm_sqrt_ps (lanes));
+    }
+
+    float state = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+    for (; i < m; ++i)
+    {
         const float x = std::isfinite (detector[i]) ? detector[i] : 0.0f;
-        state = (1.0f - rmsCoef) * state + rmsCoef * x * x;
+        state = meanSquareRun.step (x * x, state);
         detector[i] = std::sqrt (state);
     }
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
