@@ -9,21 +9,20 @@ void QoEnvfEngine::prepareBuffers()
     follower.prepare (spec);
     // a time constant of 1000 samples at every rate
     meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
-    delayLine.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
-    delayLine.setMaximumDelayInSamples ((int) spec.sampleRate + 1);
+    detectorDelay.prepare ((int) spec.sampleRate + 1, (int) spec.maximumBlockSize);
 }
 
 void QoEnvfEngine::restart()
 {
     prepareSliders();
-    delayLine.setDelay (0.0f);
+    detectorDelay.setDelay (0.0f);
     reset();
 }
 
 void QoEnvfEngine::reset()
 {
     workBuffer.clear();
-    delayLine.reset();
+    detectorDelay.reset();
     follower.reset();
     meanSquare = 0.0f;
     resetSliders();
@@ -58,15 +57,9 @@ void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<f
 
 void QoEnvfEngine::delayDetectorInput (int m) noexcept
 {
-    if (delayLine.getDelay() <= 0.0f)
-        return;
-
-    float* detector = workBuffer.getWritePointer (0);
-    for (int i = 0; i < m; ++i)
-    {
-        delayLine.pushSample (0, detector[i]);
-        detector[i] = delayLine.popSample (0);
-    }
+    // at no delay the line rests, keeping the input from before
+    if (detectorDelay.getDelay() > 0.0f)
+        detectorDelay.process (workBuffer.getWritePointer (0), m);
 }
 
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
@@ -77,7 +70,7 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
     const float fall = limitedControl (record.fall.value + modulationOf (record.fall));
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
-    delayLine.setDelay (juce::jmin (delay * clampedRate, (float) delayLine.getMaximumDelayInSamples()));
+    detectorDelay.setDelay (delay * clampedRate);
     follower.setAtkTime (sharedTable->processSample (SharedTable::attackTime, rise));
     follower.setRelTime (sharedTable->processSample (SharedTable::releaseTime, fall));
     follower.setGainDB (48.0f * gain - 24.0f);
