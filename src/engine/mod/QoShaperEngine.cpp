@@ -68,7 +68,7 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
     ShaperPoint start { 0.0f, 0.0f, 0.0f }, end { 0.0f, 0.0f, 0.0f };
     findStartEndPoints (samples[0], start, end, points, false);
-    auto bend = CurveShaper::bendOf (CurveShaper::shapedCurvature (std::get<2> (start)));
+    auto bend = bendFor (std::get<2> (start));
     float previous = 0.0f;
 
     // Runs of phases inside one segment are shaped together; a phase beyond the segment's
@@ -81,7 +81,7 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         if (beyondSegment || wrapped)
         {
             findStartEndPoints (p, start, end, points, wrapped);
-            bend = CurveShaper::bendOf (CurveShaper::shapedCurvature (std::get<2> (start)));
+            bend = bendFor (std::get<2> (start));
         }
 
         int runEnd = i + 1;
@@ -95,6 +95,18 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
                                 segmentScale * std::get<0> (end), std::get<1> (end), bend);
         i = runEnd;
     }
+}
+
+const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcept
+{
+    // every block starts by finding its segment again, mostly the one it ended in
+    const auto curvature = CurveShaper::shapedCurvature (storedCurvature);
+    if (curvature != bentCurvature)
+    {
+        bentCurvature = curvature;
+        lastBend = CurveShaper::bendOf (curvature);
+    }
+    return lastBend;
 }
 
 bool QoShaperEngine::isPowered() const noexcept
