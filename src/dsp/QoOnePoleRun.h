@@ -6,7 +6,7 @@
     per step (a = 0.98699 is 10 ms at 48 kHz for a time constant of 2 pi / (t fs)). Within a
     group the inputs are scanned in two shifts (lane k gathers (1 - a) a^j x[k - j]), then
     the carried y[n-1] enters every lane through a precomputed power (a, a^2, a^3, a^4), so
-    only one multiply-add per four samples waits on the previous group. Everything is
+    only one multiply-add per group (per two groups in run) waits on the previous one. Everything is
     measured from the group's first input, so rounding scales with how far the output is
     from its input, as in the serial form, not with the output's size: outputs stay within
     a few rounding steps of the serial form's (about 3e-6 at a = 0.99998 on full-scale noise).
@@ -20,7 +20,9 @@ struct QoOnePoleRun
     {
         a = feedback;
         const auto a2 = a * a;
-        carry = _mm_setr_ps (a, a2, a2 * a, a2 * a2);
+        const auto a4 = a2 * a2;
+        carry = _mm_setr_ps (a, a2, a2 * a, a4);
+        carryPastGroup = _mm_mul_ps (carry, _mm_set1_ps (a4));
         feedbackOne = _mm_set1_ps (a);
         feedbackTwo = _mm_set1_ps (a2);
         gain = _mm_set1_ps (1.0f - a);
@@ -30,11 +32,8 @@ struct QoOnePoleRun
     [[nodiscard]] __m128 step (__m128 x, __m128 previous) const noexcept
     {
         const auto origin = _mm_shuffle_ps (x, x, 0);
-        auto u = _mm_mul_ps (gain, _mm_sub_ps (x, origin));
-        u = _mm_add_ps (u, _mm_mul_ps (feedbackOne, shiftUp<1> (u)));
-        u = _mm_add_ps (u, _mm_mul_ps (feedbackTwo, shiftUp<2> (u)));
         const auto carried = _mm_mul_ps (carry, _mm_sub_ps (QoFastMath::broadcastLastLane (previous), origin));
-        return _mm_add_ps (origin, _mm_add_ps (u, carried));
+        return _mm_add_ps (origin, _mm_add_ps (scan (x, origin), carried));
     }
 
     /** The serial form, for the samples outside whole groups. */
@@ -45,6 +44,19 @@ struct QoOnePoleRun
     {
         int i = 0;
         auto lanes = _mm_set1_ps (y);
+        // two groups from one carried state: the second group's share of the first's
+        // inputs is worked out beside the carried chain, which then waits once per eight
+        for (; i + 8 <= numSamples; i += 8)
+        {
+            const auto x = _mm_loadu_ps (samples + i), later = _mm_loadu_ps (samples + i + 4);
+            const auto origin = _mm_shuffle_ps (x, x, 0);
+            const auto first = scan (x, origin);
+            const auto second = _mm_add_ps (scan (later, origin), _mm_mul_ps (carry, QoFastMath::broadcastLastLane (first)));
+            const auto offset = _mm_sub_ps (QoFastMath::broadcastLastLane (lanes), origin);
+            _mm_storeu_ps (samples + i, _mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (carry, offset))));
+            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (carryPastGroup, offset)));
+            _mm_storeu_ps (samples + i + 4, lanes);
+        }
         for (; i + 4 <= numSamples; i += 4)
         {
             lanes = step (_mm_loadu_ps (samples + i), lanes);
@@ -54,6 +66,14 @@ struct QoOnePoleRun
         for (; i < numSamples; ++i)
             samples[i] = y = step (samples[i], y);
         return y;
+    }
+
+    /** The group's own response from rest at origin, measured from origin. */
+    [[nodiscard]] __m128 scan (__m128 x, __m128 origin) const noexcept
+    {
+        auto u = _mm_mul_ps (gain, _mm_sub_ps (x, origin));
+        u = _mm_add_ps (u, _mm_mul_ps (feedbackOne, shiftUp<1> (u)));
+        return _mm_add_ps (u, _mm_mul_ps (feedbackTwo, shiftUp<2> (u)));
     }
 
     /** The value before each lane: (previous[3], group[0], group[1], group[2]). */
@@ -71,5 +91,5 @@ struct QoOnePoleRun
     }
 
     float a;
-    __m128 carry, feedbackOne, feedbackTwo, gain;
+    __m128 carry, carryPastGroup, feedbackOne, feedbackTwo, gain; // carryPastGroup: a^5 .. a^8
 };

@@ -82,24 +82,24 @@ void QoEnvfEngine::applyMeanSquare (int m) noexcept
     // a non-finite input sample counts as silence, so it cannot stick in the state
     const auto signBit = _mm_set1_ps (-0.0f);
     const auto largest = _mm_set1_ps (std::numeric_limits<float>::max());
-    auto lanes = _mm_set1_ps (meanSquare);
     int i = 0;
     for (; i + 4 <= m; i += 4)
     {
-        auto x = _mm_loadu_ps (detector + i);
-        x = _mm_and_ps (x, _mm_cmple_ps (_mm_andnot_ps (signBit, x), largest));
-        lanes = meanSquareRun.step (_mm_mul_ps (x, x), lanes);
-        _mm_storeu_ps (detector + i, _mm_sqrt_ps (lanes));
+        const auto x = _mm_loadu_ps (detector + i);
+        const auto finite = _mm_and_ps (x, _mm_cmple_ps (_mm_andnot_ps (signBit, x), largest));
+        _mm_storeu_ps (detector + i, _mm_mul_ps (finite, finite));
     }
-
-    float state = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
     for (; i < m; ++i)
-    {
-        const float x = std::isfinite (detector[i]) ? detector[i] : 0.0f;
-        state = meanSquareRun.step (x * x, state);
-        detector[i] = std::sqrt (state);
-    }
+        detector[i] = std::isfinite (detector[i]) ? detector[i] * detector[i] : 0.0f;
+
+    const float state = meanSquareRun.run (detector, m, meanSquare);
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
+
+    // a mean of squares cannot fall below 0; the limit keeps rounding from making a NaN
+    for (i = 0; i + 4 <= m; i += 4)
+        _mm_storeu_ps (detector + i, _mm_sqrt_ps (_mm_max_ps (_mm_loadu_ps (detector + i), _mm_setzero_ps())));
+    for (; i < m; ++i)
+        detector[i] = std::sqrt (juce::jmax (detector[i], 0.0f));
 }
 
 int QoEnvfEngine::maxBlockSamples() const noexcept
