@@ -114,11 +114,12 @@ void CurveShaper::processRun (float* positions, int numSamples, float x0, float 
     {
         const auto segmentEnd = _mm_max_ps (end, x);
         const auto length = _mm_max_ps (_mm_sub_ps (segmentEnd, start), one);
-        const auto t = QoFastMath::clamp (_mm_div_ps (_mm_sub_ps (x, start), length), zero, one);
+        // t from the start, or its mirror u from the end: only the one the bend uses
+        const auto distance = leavesSlowly || bend.direction == 0 ? _mm_sub_ps (x, start) : _mm_sub_ps (segmentEnd, x);
+        const auto a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
         if (bend.direction == 0)
-            return _mm_add_ps (first, _mm_mul_ps (t, rise));
+            return _mm_add_ps (first, _mm_mul_ps (a, rise));
 
-        const auto a = leavesSlowly ? t : QoFastMath::clamp (_mm_div_ps (_mm_sub_ps (segmentEnd, x), length), zero, one);
         const auto low = _mm_cvtpd_ps (bent (_mm_cvtps_pd (a)));
         const auto high = _mm_cvtpd_ps (bent (_mm_cvtps_pd (_mm_movehl_ps (a, a))));
         return _mm_movelh_ps (low, high);

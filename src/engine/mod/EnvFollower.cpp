@@ -3,6 +3,7 @@
 void EnvFollower::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = static_cast<float> (spec.sampleRate);
+    attackSeconds = releaseSeconds = -1.0f;
     detectorBuffer.setSize (1, static_cast<int> (spec.maximumBlockSize));
     detectorBuffer.clear();
 }
@@ -13,8 +14,19 @@ float EnvFollower::coefficientFor (float seconds) const noexcept
     return juce::dsp::FastMathApproximations::exp (-1.0023935f / juce::jmax (seconds * sampleRate, 1.0f));
 }
 
+void EnvFollower::setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept
+{
+    if (seconds == storedSeconds)
+        return;
+    storedSeconds = seconds;
+    run.setFeedback (coefficientFor (seconds));
+}
+
 void EnvFollower::setGainDB (float decibels) noexcept
 {
+    if (decibels == gainDecibels)
+        return;
+    gainDecibels = decibels;
     inputGain = decibels > -100.0f ? std::exp (decibels * 0.05f * 2.3025851f) : 0.0f;
 }
 

@@ -15,8 +15,8 @@ public:
     void prepare (const juce::dsp::ProcessSpec& spec);
     void reset() noexcept { envelope = 0.0f; }
 
-    void setAtkTime (float seconds) noexcept { attack.setFeedback (coefficientFor (seconds)); }
-    void setRelTime (float seconds) noexcept { release.setFeedback (coefficientFor (seconds)); }
+    void setAtkTime (float seconds) noexcept { setTime (attack, attackSeconds, seconds); }
+    void setRelTime (float seconds) noexcept { setTime (release, releaseSeconds, seconds); }
     /** -100 dB and below mute the input completely. */
     void setGainDB (float decibels) noexcept;
 
@@ -32,6 +32,8 @@ public:
 
 private:
     float coefficientFor (float seconds) const noexcept;
+    /** The engines set the times every block; a time that has not moved keeps its coefficient. */
+    void setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept;
     [[nodiscard]] float followSample (float x, float e) const noexcept { return (x > e ? attack : release).step (x, e); }
     /** Follows numSamples of the rectified detector from the envelope e; returns the last value. */
     float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;
@@ -39,7 +41,9 @@ private:
     float sampleRate = 44100.0f;
     QoOnePoleRun attack { 0.97752637f };  // 1 ms at 44.1 kHz
     QoOnePoleRun release { 0.99995452f }; // about 0.5 s at 44.1 kHz
+    float attackSeconds = -1.0f, releaseSeconds = -1.0f; // what the coefficients were set for; -1 after prepare
     float envelope = 0.0f;
     float inputGain = 1.0f;
+    float gainDecibels = 0.0f;
     juce::AudioBuffer<float> detectorBuffer;
 };
