@@ -35,7 +35,7 @@ private:
     /** The engines set the times every block; a time that has not moved keeps its coefficient. */
     void setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept;
     [[nodiscard]] float followSample (float x, float e) const noexcept { return (x > e ? attack : release).step (x, e); }
-    /** Follows numSamples of the rectified detector from the envelope e; returns the last value. */
+    /** Follows numSamples of the detector, gained and rectified, from the envelope e; returns the last value. */
     float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;
 
     float sampleRate = 44100.0f;

@@ -53,13 +53,15 @@ TEST (EnvFollower, stereoSumIsScaledBy0707AndRectified)
 
 TEST (EnvFollower, everySampleTakesTheBranchOfItsOwnDirection)
 {
-    // Rising and falling stretches, single-sample spikes and flat runs, cut into uneven
-    // blocks: the envelope follows the rule e = x + (e - x) * (rising ? a : r) within float
-    // rounding of it (worked in double here).
+    // Rising and falling stretches, single-sample spikes and flat runs of both signs, cut
+    // into uneven blocks: the envelope of the gained, rectified input follows the rule
+    // e = x + (e - x) * (rising ? a : r) within float rounding of it (worked in double here).
     EnvFollower follower;
     follower.prepare (specAt (48000.0, 512));
     follower.setAtkTime (0.001f);
     follower.setRelTime (0.05f);
+    follower.setGainDB (6.0f);
+    const auto gain = follower.getInputGain();
     const auto a = follower.getAttackCoef(), r = follower.getReleaseCoef();
 
     juce::Random random (5);
@@ -67,7 +69,8 @@ TEST (EnvFollower, everySampleTakesTheBranchOfItsOwnDirection)
     for (size_t i = 0; i < input.size(); ++i)
     {
         const auto swell = (float) std::abs (std::sin (0.004 * (double) i));
-        input[i] = (i % 97 == 0) ? 1.0f : (i / 500) % 3 == 2 ? 0.3f : swell * (0.8f + 0.2f * random.nextFloat());
+        const auto level = (i % 97 == 0) ? 1.0f : (i / 500) % 3 == 2 ? 0.3f : swell * (0.8f + 0.2f * random.nextFloat());
+        input[i] = i % 3 == 0 ? -level : level;
     }
 
     std::vector<float> output (input.size());
@@ -85,8 +88,9 @@ TEST (EnvFollower, everySampleTakesTheBranchOfItsOwnDirection)
     double e = 0.0;
     for (size_t i = 0; i < input.size(); ++i)
     {
-        const auto x = (double) input[i];
+        const auto x = std::abs ((double) (gain * input[i]));
         e = x + (e - x) * (x > e ? a : r);
-        ASSERT_NEAR (output[i], e, 5.0e-6) << "sample " << i;
+        // float rounding grows with the level; the plain serial form in float strays as far
+        ASSERT_NEAR (output[i], e, 1.0e-5 * std::max (1.0, e)) << "sample " << i;
     }
 }
