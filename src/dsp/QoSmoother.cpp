@@ -2,6 +2,22 @@
 
 #include <cmath>
 
+namespace
+{
+bool holdsOneValue (const float* samples, int numSamples) noexcept
+{
+    const auto value = _mm_set1_ps (samples[0]);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        if (_mm_movemask_ps (_mm_cmpeq_ps (_mm_loadu_ps (samples + i), value)) != 0xf)
+            return false;
+    for (; i < numSamples; ++i)
+        if (samples[i] != samples[0])
+            return false;
+    return true;
+}
+} // namespace
+
 void QoSmoother::setSmthTimeSec (float seconds) noexcept
 {
     // the engines set their time every block; most blocks it has not moved
@@ -14,5 +30,10 @@ void QoSmoother::setSmthTimeSec (float seconds) noexcept
 
 void QoSmoother::process (juce::dsp::AudioBlock<float> block, int numSamples) noexcept
 {
-    state = kernel.run (block.getChannelPointer (0), numSamples, state);
+    // settled on a held value (a step or a sample-and-hold between changes), the output is
+    // the input unchanged: the filter would give back exactly what it holds
+    float* samples = block.getChannelPointer (0);
+    if (numSamples > 0 && samples[0] == state && holdsOneValue (samples, numSamples))
+        return;
+    state = kernel.run (samples, numSamples, state);
 }
