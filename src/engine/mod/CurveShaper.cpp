@@ -48,8 +48,7 @@ __m128d expMinusOne (__m128d x) noexcept
     constexpr double log2e = 1.4426950408889634073599;
     constexpr double ln2High = 6.93145751953125e-1, ln2Low = 1.42860682030941723212e-6;
     constexpr double p0 = 1.26177193074810590878e-4, p1 = 3.02994407707441961300e-2, p2 = 9.99999999999999999910e-1;
-    constexpr double q0 = 3.00198505138664455042e-6, q1 = 2.52448340349684104192e-3, q2 = 2.27265548208155028766e-1,
-                     q3 = 2.00000000000000000009e0;
+    constexpr double q0 = 3.00198505138664455042e-6, q1 = 2.52448340349684104192e-3, q2 = 2.27265548208155028766e-1, q3 = 2.00000000000000000009e0;
 
     const auto whole = _mm_cvttpd_epi32 (add (mul (x, log2e), 0.5)); // floor: x >= 0
     const auto n = _mm_cvtepi32_pd (whole);
@@ -95,8 +94,7 @@ float CurveShaper::process (float x, float x0, float y0, float x1, float y1, con
     return static_cast<float> (y1 - rise * expMinusOne (u * bend.k) * bend.invRange);
 }
 
-void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1,
-                              const Bend& bend) const noexcept
+void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
 {
     const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
     const auto start = _mm_set1_ps (x0), end = _mm_set1_ps (x1);
@@ -107,8 +105,7 @@ void CurveShaper::processRun (float* positions, int numSamples, float x0, float 
     const auto base = _mm_set1_pd (leavesSlowly ? (double) y0 : (double) y1);
     const auto signedRise = _mm_set1_pd (leavesSlowly ? (double) y1 - (double) y0 : (double) y0 - (double) y1);
     const auto k = _mm_set1_pd (bend.k), invRange = _mm_set1_pd (bend.invRange);
-    const auto bent = [&] (__m128d a)
-    { return _mm_add_pd (base, _mm_mul_pd (_mm_mul_pd (signedRise, expMinusOne (_mm_mul_pd (a, k))), invRange)); };
+    const auto bent = [&] (__m128d a) { return _mm_add_pd (base, _mm_mul_pd (_mm_mul_pd (signedRise, expMinusOne (_mm_mul_pd (a, k))), invRange)); };
 
     const auto curveOf = [&] (__m128 x)
     {

@@ -39,8 +39,8 @@ private:
     float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;
 
     float sampleRate = 44100.0f;
-    QoOnePoleRun attack { 0.97752637f };  // 1 ms at 44.1 kHz
-    QoOnePoleRun release { 0.99995452f }; // about 0.5 s at 44.1 kHz
+    QoOnePoleRun attack { 0.97752637f };                 // 1 ms at 44.1 kHz
+    QoOnePoleRun release { 0.99995452f };                // about 0.5 s at 44.1 kHz
     float attackSeconds = -1.0f, releaseSeconds = -1.0f; // what the coefficients were set for; -1 after prepare
     float envelope = 0.0f;
     float inputGain = 1.0f;

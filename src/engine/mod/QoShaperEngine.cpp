@@ -91,8 +91,8 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
         const auto runLength = runEnd - i;
         juce::FloatVectorOperations::multiply (samples + i, segmentScale, runLength);
-        curveShaper.processRun (samples + i, runLength, segmentScale * std::get<0> (start), std::get<1> (start),
-                                segmentScale * std::get<0> (end), std::get<1> (end), bend);
+        curveShaper.processRun (samples + i, runLength, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
+                                std::get<1> (end), bend);
         i = runEnd;
     }
 }

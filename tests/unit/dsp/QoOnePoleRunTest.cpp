@@ -20,9 +20,9 @@ TEST (QoOnePoleRun, runsMatchTheSerialRecursionAcrossCalls)
         double tolerance;
     };
     const Case cases[] {
-        { 0.0f, { 9 }, 1.0e-7 },                  // no memory: the input itself
-        { 0.5f, { 1, 2, 3, 4, 5 }, 3.0e-7 },      // runs shorter than a group and the tails after them
-        { 0.98699f, { 32, 7, 100, 1 }, 1.0e-6 },  // 10 ms at 48 kHz
+        { 0.0f, { 9 }, 1.0e-7 },                   // no memory: the input itself
+        { 0.5f, { 1, 2, 3, 4, 5 }, 3.0e-7 },       // runs shorter than a group and the tails after them
+        { 0.98699f, { 32, 7, 100, 1 }, 1.0e-6 },   // 10 ms at 48 kHz
         { 0.99997917f, { 512, 13, 512 }, 5.0e-6 }, // 1 s at 48 kHz: nearly a hold
     };
     juce::Random random (3);
