@@ -2,6 +2,8 @@
 
 #include <emmintrin.h>
 
+#include <cstring>
+
 #include <type_traits>
 
 namespace qo::qodsp
@@ -73,8 +75,17 @@ int QoLookupTable<T>::lookUpGroups (float* samples, int numSamples) const noexce
 
         alignas (16) int index[4];
         _mm_store_si128 (reinterpret_cast<__m128i*> (index), whole);
-        const auto below = _mm_setr_ps (data[index[0]], data[index[1]], data[index[2]], data[index[3]]);
-        const auto above = _mm_setr_ps (data[index[0] + 1], data[index[1] + 1], data[index[2] + 1], data[index[3] + 1]);
+        // each lane's two neighbouring points in one 64-bit load, then sorted into lanes
+        const auto pairOf = [data] (int j)
+        {
+            double pair;
+            std::memcpy (&pair, data + j, sizeof pair);
+            return _mm_castpd_ps (_mm_set_sd (pair));
+        };
+        const auto firstTwo = _mm_unpacklo_ps (pairOf (index[0]), pairOf (index[1]));
+        const auto lastTwo = _mm_unpacklo_ps (pairOf (index[2]), pairOf (index[3]));
+        const auto below = _mm_movelh_ps (firstTwo, lastTwo);
+        const auto above = _mm_movehl_ps (lastTwo, firstTwo);
         _mm_storeu_ps (samples + i, _mm_add_ps (below, _mm_mul_ps (fraction, _mm_sub_ps (above, below))));
     }
     return i;
