@@ -6,10 +6,11 @@
     per step (a = 0.98699 is 10 ms at 48 kHz for a time constant of 2 pi / (t fs)). Within a
     group the inputs are scanned in two shifts (lane k gathers (1 - a) a^j x[k - j]), then
     the carried y[n-1] enters every lane through a precomputed power (a, a^2, a^3, a^4), so
-    only one multiply-add per group (per two groups in run) waits on the previous one. Everything is
-    measured from the group's first input, so rounding scales with how far the output is
-    from its input, as in the serial form, not with the output's size: outputs stay within
-    a few rounding steps of the serial form's (about 3e-6 at a = 0.99998 on full-scale noise).
+    only one multiply-add per group (per two groups in run) waits on the previous one.
+    Everything is measured from the step's first input, so rounding scales with how far the
+    output is from its input, as in the serial form, not with the output's size: outputs
+    stay as close to the exact recursion as the serial form's (about 3e-6 at a = 0.99998 on
+    full-scale noise).
 
     setFeedback once per block, then step groups or run whole buffers. */
 struct QoOnePoleRun
