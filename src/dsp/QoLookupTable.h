@@ -57,6 +57,9 @@ public:
 private:
     template <bool clamped>
     void lookUpInPlace (T* samples, int numSamples) const noexcept;
+    /** The interpolated float lookup of whole groups of four; returns the samples done. */
+    template <bool clamped>
+    int lookUpGroups (float* samples, int numSamples) const noexcept;
 
     bool interpolate = true;
     juce::Array<T> values;

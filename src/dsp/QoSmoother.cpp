@@ -2,28 +2,38 @@
 
 #include <cmath>
 
+namespace
+{
+bool holdsOneValue (const float* samples, int numSamples) noexcept
+{
+    const auto value = _mm_set1_ps (samples[0]);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        if (_mm_movemask_ps (_mm_cmpeq_ps (_mm_loadu_ps (samples + i), value)) != 0xf)
+            return false;
+    for (; i < numSamples; ++i)
+        if (samples[i] != samples[0])
+            return false;
+    return true;
+}
+} // namespace
+
 void QoSmoother::setSmthTimeSec (float seconds) noexcept
 {
-    if (seconds > 0.000001f)
-    {
-        coef = std::exp (-6.2831855f / (seconds * sampleRate));
-        oneMinusCoef = 1.0f - coef;
-    }
-    else
-    {
-        coef = 0.0f;
-        oneMinusCoef = 0.0f;
-    }
+    // the engines set their time every block; most blocks it has not moved
+    if (seconds == smoothingSeconds)
+        return;
+    smoothingSeconds = seconds;
+    coef = seconds > 0.000001f ? std::exp (-6.2831855f / (seconds * sampleRate)) : 0.0f;
+    kernel.setFeedback (coef);
 }
 
 void QoSmoother::process (juce::dsp::AudioBlock<float> block, int numSamples) noexcept
 {
-    auto* samples = block.getChannelPointer (0);
-    auto y = state;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        y = samples[i] * oneMinusCoef + y * coef;
-        samples[i] = y;
-    }
-    state = y;
+    // settled on a held value (a step or a sample-and-hold between changes), the output is
+    // the input unchanged: the filter would give back exactly what it holds
+    float* samples = block.getChannelPointer (0);
+    if (numSamples > 0 && samples[0] == state && holdsOneValue (samples, numSamples))
+        return;
+    state = kernel.run (samples, numSamples, state);
 }

@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "dsp/QoOnePoleRun.h"
+
 /** One-pole low-pass that softens a modulation signal in place:
     y[n] = (1 - c) x[n] + c y[n-1], c = exp(-2 pi / (t fs)) for a time t in seconds
     (c = 0.98699 for 10 ms at 48 kHz). Starts as 5 ms at 44.1 kHz until the first
@@ -10,7 +12,11 @@ class QoSmoother
 {
 public:
     /** Stores the rate only; the coefficient changes through setSmthTimeSec. */
-    void prepare (const juce::dsp::ProcessSpec& spec) noexcept { sampleRate = (float) spec.sampleRate; }
+    void prepare (const juce::dsp::ProcessSpec& spec) noexcept
+    {
+        sampleRate = (float) spec.sampleRate;
+        smoothingSeconds = -1.0f;
+    }
     void reset() noexcept { state = 0.0f; }
 
     void setSmthTimeSec (float seconds) noexcept;
@@ -24,6 +30,7 @@ public:
 private:
     float sampleRate = 44100.0f;
     float coef = 0.97190696f;
-    float oneMinusCoef = 0.02809304f;
+    float smoothingSeconds = -1.0f; // the time coef was computed for; -1 after prepare
+    QoOnePoleRun kernel { 0.97190696f };
     float state = 0.0f;
 };

@@ -1,9 +1,13 @@
 #include "engine/mod/CurveShaper.h"
 
+#include "dsp/QoFastMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include <emmintrin.h>
 
 namespace
 {
@@ -33,6 +37,30 @@ double expMinusOne (double x) noexcept
     double scale;
     std::memcpy (&scale, &bits, sizeof scale);
     return er * scale - 1.0;
+}
+
+// expMinusOne on two lanes for 0 <= x <= 60, the same operations in the same order; a
+// NaN lane stays NaN.
+__m128d expMinusOne (__m128d x) noexcept
+{
+    const auto mul = [] (__m128d a, double b) { return _mm_mul_pd (a, _mm_set1_pd (b)); };
+    const auto add = [] (__m128d a, double b) { return _mm_add_pd (a, _mm_set1_pd (b)); };
+    constexpr double log2e = 1.4426950408889634073599;
+    constexpr double ln2High = 6.93145751953125e-1, ln2Low = 1.42860682030941723212e-6;
+    constexpr double p0 = 1.26177193074810590878e-4, p1 = 3.02994407707441961300e-2, p2 = 9.99999999999999999910e-1;
+    constexpr double q0 = 3.00198505138664455042e-6, q1 = 2.52448340349684104192e-3, q2 = 2.27265548208155028766e-1, q3 = 2.00000000000000000009e0;
+
+    const auto whole = _mm_cvttpd_epi32 (add (mul (x, log2e), 0.5)); // floor: x >= 0
+    const auto n = _mm_cvtepi32_pd (whole);
+    const auto r = _mm_sub_pd (_mm_sub_pd (x, mul (n, ln2High)), mul (n, ln2Low));
+    const auto rr = _mm_mul_pd (r, r);
+    const auto px = _mm_mul_pd (r, add (_mm_mul_pd (add (mul (rr, p0), p1), rr), p2));
+    const auto qx = add (_mm_mul_pd (add (_mm_mul_pd (add (mul (rr, q0), q1), rr), q2), rr), q3);
+    const auto er = add (_mm_div_pd (mul (px, 2.0), _mm_sub_pd (qx, px)), 1.0);
+
+    const auto biased = _mm_add_epi64 (_mm_unpacklo_epi32 (whole, _mm_setzero_si128()), _mm_set1_epi64x (1023));
+    const auto scale = _mm_castsi128_pd (_mm_slli_epi64 (biased, 52)); // 2^n
+    return add (_mm_mul_pd (er, scale), -1.0);
 }
 } // namespace
 
@@ -64,4 +92,47 @@ float CurveShaper::process (float x, float x0, float y0, float x1, float y1, con
 
     const auto u = std::clamp ((x1 - x) / length, 0.0f, 1.0f);
     return static_cast<float> (y1 - rise * expMinusOne (u * bend.k) * bend.invRange);
+}
+
+void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
+{
+    const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
+    const auto start = _mm_set1_ps (x0), end = _mm_set1_ps (x1);
+    const auto first = _mm_set1_ps (y0), rise = _mm_set1_ps (y1 - y0);
+
+    // the bent form as base + (signedRise * (e^(a k) - 1)) * invRange, a = t or its mirror u
+    const bool leavesSlowly = bend.direction > 0;
+    const auto base = _mm_set1_pd (leavesSlowly ? (double) y0 : (double) y1);
+    const auto signedRise = _mm_set1_pd (leavesSlowly ? (double) y1 - (double) y0 : (double) y0 - (double) y1);
+    const auto k = _mm_set1_pd (bend.k), invRange = _mm_set1_pd (bend.invRange);
+    const auto bent = [&] (__m128d a) { return _mm_add_pd (base, _mm_mul_pd (_mm_mul_pd (signedRise, expMinusOne (_mm_mul_pd (a, k))), invRange)); };
+
+    const auto curveOf = [&] (__m128 x)
+    {
+        const auto segmentEnd = _mm_max_ps (end, x);
+        const auto length = _mm_max_ps (_mm_sub_ps (segmentEnd, start), one);
+        // t from the start, or its mirror u from the end: only the one the bend uses
+        const auto distance = leavesSlowly || bend.direction == 0 ? _mm_sub_ps (x, start) : _mm_sub_ps (segmentEnd, x);
+        const auto a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
+        if (bend.direction == 0)
+            return _mm_add_ps (first, _mm_mul_ps (a, rise));
+
+        const auto low = _mm_cvtpd_ps (bent (_mm_cvtps_pd (a)));
+        const auto high = _mm_cvtpd_ps (bent (_mm_cvtps_pd (_mm_movehl_ps (a, a))));
+        return _mm_movelh_ps (low, high);
+    };
+    // limited to 0..1, a NaN to 0
+    const auto unitRange = [&] (__m128 y) { return _mm_min_ps (_mm_max_ps (y, zero), one); };
+
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        _mm_storeu_ps (positions + i, unitRange (curveOf (_mm_loadu_ps (positions + i))));
+
+    if (i < numSamples)
+    {
+        alignas (16) float rest[4] {};
+        std::copy (positions + i, positions + numSamples, rest);
+        _mm_store_ps (rest, unitRange (curveOf (_mm_load_ps (rest))));
+        std::copy (rest, rest + (numSamples - i), positions + i);
+    }
 }

@@ -38,4 +38,9 @@ public:
     }
 
     [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept;
+
+    /** process over a run of positions in place, four at a time, each result limited to
+        0..1; a position beyond x1 ends its own segment there, a NaN one reads a value of
+        the segment. The same arithmetic as process, so finite positions give the same values. */
+    void processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept;
 };

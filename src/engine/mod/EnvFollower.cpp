@@ -3,6 +3,7 @@
 void EnvFollower::prepare (const juce::dsp::ProcessSpec& spec)
 {
     sampleRate = static_cast<float> (spec.sampleRate);
+    attackSeconds = releaseSeconds = -1.0f;
     detectorBuffer.setSize (1, static_cast<int> (spec.maximumBlockSize));
     detectorBuffer.clear();
 }
@@ -13,8 +14,19 @@ float EnvFollower::coefficientFor (float seconds) const noexcept
     return juce::dsp::FastMathApproximations::exp (-1.0023935f / juce::jmax (seconds * sampleRate, 1.0f));
 }
 
+void EnvFollower::setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept
+{
+    if (seconds == storedSeconds)
+        return;
+    storedSeconds = seconds;
+    run.setFeedback (coefficientFor (seconds));
+}
+
 void EnvFollower::setGainDB (float decibels) noexcept
 {
+    if (decibels == gainDecibels)
+        return;
+    gainDecibels = decibels;
     inputGain = decibels > -100.0f ? std::exp (decibels * 0.05f * 2.3025851f) : 0.0f;
 }
 
@@ -26,29 +38,68 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::Aud
     if (m <= 0 || in.getNumChannels() == 0 || out.getNumChannels() == 0)
         return;
 
-    float* detector = detectorBuffer.getWritePointer (0);
-    const int copyLength = juce::jmin (capacity, static_cast<int> (in.getNumSamples()));
-    juce::FloatVectorOperations::copy (detector, in.getChannelPointer (0), copyLength);
-
-    if (numChannels == 2 && in.getNumChannels() >= 2)
+    // a mono input long enough is followed where it lies; the buffer takes the stereo sum
+    // or a short input (the rest of the buffer holding what it held)
+    const float* detector = in.getChannelPointer (0);
+    const int inputLength = juce::jmin (m, static_cast<int> (in.getNumSamples()));
+    const bool stereo = numChannels == 2 && in.getNumChannels() >= 2;
+    if (stereo || inputLength < m)
     {
-        juce::FloatVectorOperations::add (detector, in.getChannelPointer (1), copyLength);
-        juce::FloatVectorOperations::multiply (detector, 0.707f, copyLength);
+        float* sum = detectorBuffer.getWritePointer (0);
+        juce::FloatVectorOperations::copy (sum, detector, inputLength);
+        if (stereo)
+        {
+            juce::FloatVectorOperations::add (sum, in.getChannelPointer (1), inputLength);
+            juce::FloatVectorOperations::multiply (sum, 0.707f, inputLength);
+        }
+        detector = sum;
     }
 
-    if (inputGain != 1.0f)
-        juce::FloatVectorOperations::multiply (detector, inputGain, copyLength);
-
-    juce::FloatVectorOperations::abs (detector, detector, m);
-
-    float* output = out.getChannelPointer (0);
-    float e = envelope;
-    for (int i = 0; i < m; ++i)
-    {
-        const float x = detector[i];
-        e = x + (e - x) * (x > e ? attackCoef : releaseCoef);
-        output[i] = e;
-    }
-
+    const float e = followRun (detector, out.getChannelPointer (0), m, envelope);
     envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
+}
+
+float EnvFollower::followRun (const float* detector, float* output, int m, float e) const noexcept
+{
+    // the detector gained and rectified as it is read
+    const auto gain = _mm_set1_ps (inputGain);
+    const auto signBit = _mm_set1_ps (-0.0f);
+    // A group of four that only falls (or only rises) is one one-pole run with the
+    // release (attack) coefficient; the guess holds when every sample takes the branch
+    // it was guessed to, judged against the guessed envelope before it. Mixed groups
+    // step one sample at a time.
+    int i = 0;
+    auto lanes = _mm_set1_ps (e);
+    for (; i + 4 <= m; i += 4)
+    {
+        const auto x = _mm_andnot_ps (signBit, _mm_mul_ps (gain, _mm_loadu_ps (detector + i)));
+        const auto falling = release.step (x, lanes);
+        if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (falling, lanes))) == 0)
+        {
+            lanes = falling;
+        }
+        else
+        {
+            const auto rising = attack.step (x, lanes);
+            if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (rising, lanes))) == 0xf)
+            {
+                lanes = rising;
+            }
+            else
+            {
+                alignas (16) float group[4];
+                _mm_store_ps (group, x);
+                float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+                for (auto& sample : group)
+                    sample = y = followSample (sample, y);
+                lanes = _mm_load_ps (group);
+            }
+        }
+        _mm_storeu_ps (output + i, lanes);
+    }
+
+    e = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+    for (; i < m; ++i)
+        output[i] = e = followSample (std::abs (inputGain * detector[i]), e);
+    return e;
 }

@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "dsp/QoOnePoleRun.h"
+
 /** Attack/release envelope detector: rectifies its (gained) input and follows it with
     one feedback coefficient while rising and another while falling,
         e' = x + (e - x) * c,   c = exp (-1.0023935 / (t * fs)),
@@ -13,8 +15,8 @@ public:
     void prepare (const juce::dsp::ProcessSpec& spec);
     void reset() noexcept { envelope = 0.0f; }
 
-    void setAtkTime (float seconds) noexcept { attackCoef = coefficientFor (seconds); }
-    void setRelTime (float seconds) noexcept { releaseCoef = coefficientFor (seconds); }
+    void setAtkTime (float seconds) noexcept { setTime (attack, attackSeconds, seconds); }
+    void setRelTime (float seconds) noexcept { setTime (release, releaseSeconds, seconds); }
     /** -100 dB and below mute the input completely. */
     void setGainDB (float decibels) noexcept;
 
@@ -24,17 +26,24 @@ public:
                        int numChannels, int numSamples) noexcept;
 
     [[nodiscard]] float getEnvelope() const noexcept { return envelope; }
-    [[nodiscard]] float getAttackCoef() const noexcept { return attackCoef; }
-    [[nodiscard]] float getReleaseCoef() const noexcept { return releaseCoef; }
+    [[nodiscard]] float getAttackCoef() const noexcept { return attack.a; }
+    [[nodiscard]] float getReleaseCoef() const noexcept { return release.a; }
     [[nodiscard]] float getInputGain() const noexcept { return inputGain; }
 
 private:
     float coefficientFor (float seconds) const noexcept;
+    /** The engines set the times every block; a time that has not moved keeps its coefficient. */
+    void setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept;
+    [[nodiscard]] float followSample (float x, float e) const noexcept { return (x > e ? attack : release).step (x, e); }
+    /** Follows numSamples of the detector, gained and rectified, from the envelope e; returns the last value. */
+    float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;
 
     float sampleRate = 44100.0f;
-    float attackCoef = 0.97752637f;   // 1 ms at 44.1 kHz
-    float releaseCoef = 0.99995452f;  // about 0.5 s at 44.1 kHz
+    QoOnePoleRun attack { 0.97752637f };                 // 1 ms at 44.1 kHz
+    QoOnePoleRun release { 0.99995452f };                // about 0.5 s at 44.1 kHz
+    float attackSeconds = -1.0f, releaseSeconds = -1.0f; // what the coefficients were set for; -1 after prepare
     float envelope = 0.0f;
     float inputGain = 1.0f;
+    float gainDecibels = 0.0f;
     juce::AudioBuffer<float> detectorBuffer;
 };

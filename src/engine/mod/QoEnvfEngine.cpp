@@ -1,27 +1,28 @@
 #include "engine/mod/QoEnvfEngine.h"
 
+#include <limits>
+
 void QoEnvfEngine::prepareBuffers()
 {
     workBuffer.setSize (1, (int) spec.maximumBlockSize);
     clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
     follower.prepare (spec);
     // a time constant of 1000 samples at every rate
-    rmsCoef = 1.0f - std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate));
-    delayLine.prepare ({ spec.sampleRate, spec.maximumBlockSize, 1 });
-    delayLine.setMaximumDelayInSamples ((int) spec.sampleRate + 1);
+    meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
+    detectorDelay.prepare ((int) spec.sampleRate + 1, (int) spec.maximumBlockSize);
 }
 
 void QoEnvfEngine::restart()
 {
     prepareSliders();
-    delayLine.setDelay (0.0f);
+    detectorDelay.setDelay (0.0f);
     reset();
 }
 
 void QoEnvfEngine::reset()
 {
     workBuffer.clear();
-    delayLine.reset();
+    detectorDelay.reset();
     follower.reset();
     meanSquare = 0.0f;
     resetSliders();
@@ -56,15 +57,9 @@ void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<f
 
 void QoEnvfEngine::delayDetectorInput (int m) noexcept
 {
-    if (delayLine.getDelay() <= 0.0f)
-        return;
-
-    float* detector = workBuffer.getWritePointer (0);
-    for (int i = 0; i < m; ++i)
-    {
-        delayLine.pushSample (0, detector[i]);
-        detector[i] = delayLine.popSample (0);
-    }
+    // at no delay the line rests, keeping the input from before
+    if (detectorDelay.getDelay() > 0.0f)
+        detectorDelay.process (workBuffer.getWritePointer (0), m);
 }
 
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
@@ -75,7 +70,7 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
     const float fall = limitedControl (record.fall.value + modulationOf (record.fall));
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
-    delayLine.setDelay (juce::jmin (delay * clampedRate, (float) delayLine.getMaximumDelayInSamples()));
+    detectorDelay.setDelay (delay * clampedRate);
     follower.setAtkTime (sharedTable->processSample (SharedTable::attackTime, rise));
     follower.setRelTime (sharedTable->processSample (SharedTable::releaseTime, fall));
     follower.setGainDB (48.0f * gain - 24.0f);
@@ -84,15 +79,27 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 void QoEnvfEngine::applyMeanSquare (int m) noexcept
 {
     float* detector = workBuffer.getWritePointer (0);
-    float state = meanSquare;
-    for (int i = 0; i < m; ++i)
+    // a non-finite input sample counts as silence, so it cannot stick in the state
+    const auto signBit = _mm_set1_ps (-0.0f);
+    const auto largest = _mm_set1_ps (std::numeric_limits<float>::max());
+    int i = 0;
+    for (; i + 4 <= m; i += 4)
     {
-        // a non-finite input sample counts as silence, so it cannot stick in the state
-        const float x = std::isfinite (detector[i]) ? detector[i] : 0.0f;
-        state = (1.0f - rmsCoef) * state + rmsCoef * x * x;
-        detector[i] = std::sqrt (state);
+        const auto x = _mm_loadu_ps (detector + i);
+        const auto finite = _mm_and_ps (x, _mm_cmple_ps (_mm_andnot_ps (signBit, x), largest));
+        _mm_storeu_ps (detector + i, _mm_mul_ps (finite, finite));
     }
+    for (; i < m; ++i)
+        detector[i] = std::isfinite (detector[i]) ? detector[i] * detector[i] : 0.0f;
+
+    const float state = meanSquareRun.run (detector, m, meanSquare);
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
+
+    // a mean of squares cannot fall below 0; the limit keeps rounding from making a NaN
+    for (i = 0; i + 4 <= m; i += 4)
+        _mm_storeu_ps (detector + i, _mm_sqrt_ps (_mm_max_ps (_mm_loadu_ps (detector + i), _mm_setzero_ps())));
+    for (; i < m; ++i)
+        detector[i] = std::sqrt (juce::jmax (detector[i], 0.0f));
 }
 
 int QoEnvfEngine::maxBlockSamples() const noexcept

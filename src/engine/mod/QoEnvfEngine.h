@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoFractionalDelay.h"
+#include "dsp/QoOnePoleRun.h"
 #include "engine/mod/EnvFollower.h"
 #include "engine/mod/QoModEngineBase.h"
 
@@ -28,8 +30,8 @@ private:
     void handleParamMod (const EnvfData& record) noexcept;
     void applyMeanSquare (int numSamples) noexcept;
 
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> delayLine;
-    float rmsCoef = 0.0f;
+    QoFractionalDelay detectorDelay;
+    QoOnePoleRun meanSquareRun; // about 1000 samples at every rate
     float meanSquare = 0.0f;
     EnvFollower follower;
     float clampedRate = 44100.0f;

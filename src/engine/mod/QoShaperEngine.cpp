@@ -5,12 +5,6 @@ namespace
 // Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
 // is a thousandth of a cycle.
 constexpr float segmentScale = 1000.0f;
-
-// Limits to 0..1; a NaN becomes 0.
-float unitRange (float v) noexcept
-{
-    return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-}
 } // namespace
 
 void QoShaperEngine::restart()
@@ -74,10 +68,12 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
     ShaperPoint start { 0.0f, 0.0f, 0.0f }, end { 0.0f, 0.0f, 0.0f };
     findStartEndPoints (samples[0], start, end, points, false);
-    auto bend = CurveShaper::bendOf (CurveShaper::shapedCurvature (std::get<2> (start)));
+    auto bend = bendFor (std::get<2> (start));
     float previous = 0.0f;
 
-    for (int i = 0; i < numSamples; ++i)
+    // Runs of phases inside one segment are shaped together; a phase beyond the segment's
+    // end or one that wrapped below its predecessor starts the next run.
+    for (int i = 0; i < numSamples;)
     {
         const auto p = samples[i];
         const bool beyondSegment = p > std::get<0> (end);
@@ -85,15 +81,32 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         if (beyondSegment || wrapped)
         {
             findStartEndPoints (p, start, end, points, wrapped);
-            bend = CurveShaper::bendOf (CurveShaper::shapedCurvature (std::get<2> (start)));
+            bend = bendFor (std::get<2> (start));
         }
 
-        const auto [x0, y0, curvature] = start;
-        const auto y = curveShaper.process (segmentScale * p, segmentScale * x0, y0,
-                                            segmentScale * juce::jmax (std::get<0> (end), p), std::get<1> (end), bend);
-        samples[i] = unitRange (y);
+        int runEnd = i + 1;
         previous = p;
+        for (; runEnd < numSamples && ! (samples[runEnd] > std::get<0> (end)) && ! (previous > samples[runEnd]); ++runEnd)
+            previous = samples[runEnd];
+
+        const auto runLength = runEnd - i;
+        juce::FloatVectorOperations::multiply (samples + i, segmentScale, runLength);
+        curveShaper.processRun (samples + i, runLength, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
+                                std::get<1> (end), bend);
+        i = runEnd;
     }
+}
+
+const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcept
+{
+    // every block starts by finding its segment again, mostly the one it ended in
+    const auto curvature = CurveShaper::shapedCurvature (storedCurvature);
+    if (curvature != bentCurvature)
+    {
+        bentCurvature = curvature;
+        lastBend = CurveShaper::bendOf (curvature);
+    }
+    return lastBend;
 }
 
 bool QoShaperEngine::isPowered() const noexcept

@@ -32,9 +32,13 @@ private:
     static void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
                                     const ShaperPointList& points, bool fromStart) noexcept;
     void handleParamMod (const ShaperData& record) noexcept;
+    /** The bend of a point's stored curvature; the last one is kept, as pow and expm1 cost. */
+    const CurveShaper::Bend& bendFor (float storedCurvature) noexcept;
 
     float lastPhase = 0.0f;
     QoSimdPhasor phasor;
     QoSmoother smoother;
     CurveShaper curveShaper;
+    float bentCurvature = 0.0f;
+    CurveShaper::Bend lastBend; // of bentCurvature
 };

@@ -57,4 +57,28 @@ TEST (QoSmoother, stepResponseCarriesAcrossBlocks)
     smoother.process (block, 1);
     EXPECT_NEAR (buffer.getSample (0, 0), 2.0f * (1.0f - c), 1.0e-7f);
 }
+
+TEST (QoSmoother, aHeldValuePassesAndAChangeLateInTheBlockIsSmoothed)
+{
+    // Settled on 0 after a reset: a block holding 0 comes out as it went in; one that leaves
+    // 0 only at its last sample (in a group of four and in the tail) still smooths that step.
+    QoSmoother smoother;
+    smoother.prepare ({ 48000.0, 512, 1 });
+    smoother.setSmthTimeSec (0.01f);
+    const auto c = smoother.getCoefficient();
+    for (const int length : { 8, 11 })
+    {
+        smoother.reset();
+        juce::AudioBuffer<float> buffer (1, length);
+        buffer.clear();
+        juce::dsp::AudioBlock<float> block (buffer);
+        smoother.process (block, length);
+        for (int i = 0; i < length; ++i)
+            ASSERT_EQ (buffer.getSample (0, i), 0.0f) << length;
+
+        buffer.setSample (0, length - 1, 1.0f);
+        smoother.process (block, length);
+        EXPECT_NEAR (buffer.getSample (0, length - 1), 1.0f - c, 1.0e-7f) << length;
+    }
+}
 } // namespace

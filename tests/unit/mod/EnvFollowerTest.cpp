@@ -50,3 +50,47 @@ TEST (EnvFollower, stereoSumIsScaledBy0707AndRectified)
         follower.processBlock (in, outBlock, 2, 8);
     EXPECT_NEAR (follower.getEnvelope(), 1.414f, 1.0e-3f);
 }
+
+TEST (EnvFollower, everySampleTakesTheBranchOfItsOwnDirection)
+{
+    // Rising and falling stretches, single-sample spikes and flat runs of both signs, cut
+    // into uneven blocks: the envelope of the gained, rectified input follows the rule
+    // e = x + (e - x) * (rising ? a : r) within float rounding of it (worked in double here).
+    EnvFollower follower;
+    follower.prepare (specAt (48000.0, 512));
+    follower.setAtkTime (0.001f);
+    follower.setRelTime (0.05f);
+    follower.setGainDB (6.0f);
+    const auto gain = follower.getInputGain();
+    const auto a = follower.getAttackCoef(), r = follower.getReleaseCoef();
+
+    juce::Random random (5);
+    std::vector<float> input (4000);
+    for (size_t i = 0; i < input.size(); ++i)
+    {
+        const auto swell = (float) std::abs (std::sin (0.004 * (double) i));
+        const auto level = (i % 97 == 0) ? 1.0f : (i / 500) % 3 == 2 ? 0.3f : swell * (0.8f + 0.2f * random.nextFloat());
+        input[i] = i % 3 == 0 ? -level : level;
+    }
+
+    std::vector<float> output (input.size());
+    const int blockSizes[] { 32, 7, 512, 1, 100 };
+    for (size_t start = 0, b = 0; start < input.size(); ++b)
+    {
+        const auto length = std::min ((size_t) blockSizes[b % std::size (blockSizes)], input.size() - start);
+        float* inChannels[] { input.data() + start };
+        float* outChannels[] { output.data() + start };
+        juce::dsp::AudioBlock<float> in (inChannels, 1, length), out (outChannels, 1, length);
+        follower.processBlock (in, out, 1, (int) length);
+        start += length;
+    }
+
+    double e = 0.0;
+    for (size_t i = 0; i < input.size(); ++i)
+    {
+        const auto x = std::abs ((double) (gain * input[i]));
+        e = x + (e - x) * (x > e ? a : r);
+        // float rounding grows with the level; the plain serial form in float strays as far
+        ASSERT_NEAR (output[i], e, 1.0e-5 * std::max (1.0, e)) << "sample " << i;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -83,5 +84,36 @@ TEST (CurveShaper, followsItsExponentialLawAcrossEveryBend)
             ASSERT_NEAR (shaper.process (x, 0.0f, -0.3f, 100.0f, 0.8f, curvature), expected, 2.0e-7)
                 << "curvature " << curvature << " at " << x;
         }
+    }
+}
+
+TEST (CurveShaper, runsGiveWhatSinglePositionsGive)
+{
+    // Every bend over positions before, inside and beyond a segment, in runs of every length
+    // up to three groups and a tail; beyond its end a segment ends at the position itself.
+    CurveShaper shaper;
+    const float positions[] { -40.0f, 0.0f, 0.37f, 12.5f, 50.0f, 99.9f, 100.0f, 100.4f, 180.0f, 33.3f, 66.6f, 7.0f, 91.0f };
+    for (float curvature : { 0.0f, 0.001f, 0.3f, 1.0f, -0.02f, -0.6f, -1.0f })
+    {
+        const auto bend = CurveShaper::bendOf (curvature);
+        for (int length = 1; length <= (int) std::size (positions); ++length)
+        {
+            float run[std::size (positions)];
+            std::copy (positions, positions + length, run);
+            shaper.processRun (run, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
+            for (int i = 0; i < length; ++i)
+            {
+                const auto x = positions[i];
+                const auto single = shaper.process (x, 0.0f, -0.3f, std::max (100.0f, x), 0.8f, bend);
+                ASSERT_EQ (run[i], std::clamp (single, 0.0f, 1.0f)) << "curvature " << curvature << " at " << x;
+            }
+        }
+    }
+
+    for (float curvature : { 0.0f, 0.5f, -0.5f })
+    {
+        float nan = std::numeric_limits<float>::quiet_NaN();
+        shaper.processRun (&nan, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
+        EXPECT_TRUE (nan >= 0.2f && nan <= 0.8f) << "a NaN position reads inside the segment, not " << nan;
     }
 }

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "dsp/QoFastMath.h"
+
+/** One-pole low-pass with unity gain at DC, y[n] = x[n] + a (y[n-1] - x[n]), four samples
+    per step (a = 0.98699 is 10 ms at 48 kHz for a time constant of 2 pi / (t fs)). Within a
+    group the inputs are scanned in two shifts (lane k gathers (1 - a) a^j x[k - j]), then
+    the carried y[n-1] enters every lane through a precomputed power (a, a^2, a^3, a^4), so
+    only one multiply-add per group (per two groups in run) waits on the previous one.
+    Everything is measured from the step's first input, so rounding scales with how far the
+    output is from its input, as in the serial form, not with the output's size: outputs
+    stay as close to the exact recursion as the serial form's (about 3e-6 at a = 0.99998 on
+    full-scale noise).
+
+    setFeedback once per block, then step groups or run whole buffers. */
+struct QoOnePoleRun
+{
+    explicit QoOnePoleRun (float feedback = 0.0f) noexcept { setFeedback (feedback); }
+
+    void setFeedback (float feedback) noexcept
+    {
+        a = feedback;
+        const auto a2 = a * a;
+        const auto a4 = a2 * a2;
+        carry = _mm_setr_ps (a, a2, a2 * a, a4);
+        carryPastGroup = _mm_mul_ps (carry, _mm_set1_ps (a4));
+        feedbackOne = _mm_set1_ps (a);
+        feedbackTwo = _mm_set1_ps (a2);
+        gain = _mm_set1_ps (1.0f - a);
+    }
+
+    /** Four outputs after the state y[n-1], which is read from lane 3 of previous. */
+    [[nodiscard]] __m128 step (__m128 x, __m128 previous) const noexcept
+    {
+        const auto origin = _mm_shuffle_ps (x, x, 0);
+        const auto carried = _mm_mul_ps (carry, _mm_sub_ps (QoFastMath::broadcastLastLane (previous), origin));
+        return _mm_add_ps (origin, _mm_add_ps (scan (x, origin), carried));
+    }
+
+    /** The serial form, for the samples outside whole groups. */
+    [[nodiscard]] float step (float x, float previous) const noexcept { return x + (previous - x) * a; }
+
+    /** Filters numSamples in place from the state y and returns the last output. */
+    float run (float* samples, int numSamples, float y) const noexcept
+    {
+        int i = 0;
+        auto lanes = _mm_set1_ps (y);
+        // two groups from one carried state: the second group's share of the first's
+        // inputs is worked out beside the carried chain, which then waits once per eight
+        for (; i + 8 <= numSamples; i += 8)
+        {
+            const auto x = _mm_loadu_ps (samples + i), later = _mm_loadu_ps (samples + i + 4);
+            const auto origin = _mm_shuffle_ps (x, x, 0);
+            const auto first = scan (x, origin);
+            const auto second = _mm_add_ps (scan (later, origin), _mm_mul_ps (carry, QoFastMath::broadcastLastLane (first)));
+            const auto offset = _mm_sub_ps (QoFastMath::broadcastLastLane (lanes), origin);
+            _mm_storeu_ps (samples + i, _mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (carry, offset))));
+            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (carryPastGroup, offset)));
+            _mm_storeu_ps (samples + i + 4, lanes);
+        }
+        for (; i + 4 <= numSamples; i += 4)
+        {
+            lanes = step (_mm_loadu_ps (samples + i), lanes);
+            _mm_storeu_ps (samples + i, lanes);
+        }
+        y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+        for (; i < numSamples; ++i)
+            samples[i] = y = step (samples[i], y);
+        return y;
+    }
+
+    /** The group's own response from rest at origin, measured from origin. */
+    [[nodiscard]] __m128 scan (__m128 x, __m128 origin) const noexcept
+    {
+        auto u = _mm_mul_ps (gain, _mm_sub_ps (x, origin));
+        u = _mm_add_ps (u, _mm_mul_ps (feedbackOne, shiftUp<1> (u)));
+        return _mm_add_ps (u, _mm_mul_ps (feedbackTwo, shiftUp<2> (u)));
+    }
+
+    /** The value before each lane: (previous[3], group[0], group[1], group[2]). */
+    [[nodiscard]] static __m128 delayedByOne (__m128 group, __m128 previous) noexcept
+    {
+        const auto last = _mm_srli_si128 (_mm_castps_si128 (previous), 12);
+        return _mm_castsi128_ps (_mm_or_si128 (_mm_slli_si128 (_mm_castps_si128 (group), 4), last));
+    }
+
+    /** The lanes moved up by n, zeros shifted in at lane 0. */
+    template <int n>
+    [[nodiscard]] static __m128 shiftUp (__m128 v) noexcept
+    {
+        return _mm_castsi128_ps (_mm_slli_si128 (_mm_castps_si128 (v), 4 * n));
+    }
+
+    float a;
+    __m128 carry, carryPastGroup, feedbackOne, feedbackTwo, gain; // carryPastGroup: a^5 .. a^8
+};
