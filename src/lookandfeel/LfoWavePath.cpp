@@ -46,12 +46,12 @@ LfoWavePath::LfoWavePath()
 void LfoWavePath::createWaveformPath()
 {
     using Builder = void (LfoWavePath::*) (juce::Path&, juce::Rectangle<float>&, float&);
-    static constexpr Builder waveBuilders[numWaveIcons] = {
+    static constexpr std::array<Builder, numWaveIcons> waveBuilders {
         &LfoWavePath::drawSinPath,      &LfoWavePath::drawTriPath,    &LfoWavePath::drawUpPath,
         &LfoWavePath::drawUpCurve1Path, &LfoWavePath::drawUpDownLin,  &LfoWavePath::drawRectUpPath,
         &LfoWavePath::draw3StepsPath,   &LfoWavePath::draw4StepsPath,
     };
-    static constexpr Builder sliderWaveBuilders[numSliderWaveIcons] = {
+    static constexpr std::array<Builder, numSliderWaveIcons> sliderWaveBuilders {
         &LfoWavePath::drawSinPath,        &LfoWavePath::drawSinRevPath,     &LfoWavePath::drawTriPath,
         &LfoWavePath::drawTriRevPath,     &LfoWavePath::drawUpPath,         &LfoWavePath::drawDownPath,
         &LfoWavePath::drawUpCurve1Path,   &LfoWavePath::drawDownCurve1Path, &LfoWavePath::drawUpDownLin,
@@ -61,10 +61,10 @@ void LfoWavePath::createWaveformPath()
 
     juce::Rectangle<float> designBox (0.0f, 0.0f, 100.0f, 100.0f);
     float lineThickness = 1.0f;
-    for (int i = 0; i < numWaveIcons; ++i)
-        (this->*waveBuilders[i]) (waveIcons[static_cast<size_t> (i)], designBox, lineThickness);
-    for (int i = 0; i < numSliderWaveIcons; ++i)
-        (this->*sliderWaveBuilders[i]) (sliderWaveIcons[static_cast<size_t> (i)], designBox, lineThickness);
+    for (size_t i = 0; i < waveBuilders.size(); ++i)
+        (this->*waveBuilders[i]) (waveIcons[i], designBox, lineThickness);
+    for (size_t i = 0; i < sliderWaveBuilders.size(); ++i)
+        (this->*sliderWaveBuilders[i]) (sliderWaveIcons[i], designBox, lineThickness);
 }
 
 juce::Path LfoWavePath::getWavePath (int index) const
