@@ -87,17 +87,17 @@ ModulatedParamReader QoModEngineBase::modulationReader() const noexcept
 
 float QoModEngineBase::modulationOf (const MyParam<float>& param) const noexcept
 {
-    return modulationReader().modulation (param);
+    return param.modOn ? modulationReader().modulation (param) : 0.0f;
 }
 
 float QoModEngineBase::firstSlotModulationOf (const MyParam<float>& param) const noexcept
 {
-    return modulationReader().firstSlotModulation (param);
+    return param.modOn ? modulationReader().firstSlotModulation (param) : 0.0f;
 }
 
 float QoModEngineBase::rateModulationOf (const MyParam<float>& param) const noexcept
 {
-    return modulationReader().rateModulation (param);
+    return param.modOn ? modulationReader().rateModulation (param) : 0.0f;
 }
 
 bool QoModEngineBase::laneActive (int lane) const noexcept

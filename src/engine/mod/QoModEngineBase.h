@@ -55,6 +55,9 @@ public:
     [[nodiscard]] int firstChannel() const noexcept { return kind.firstId + kind.outputsPerUnit * index; }
     [[nodiscard]] int numOutputs() const noexcept { return kind.outputsPerUnit; }
 
+    /** The modulation sources are read at sample min(n - 1, 35) of the block. */
+    static constexpr int lastSampleRead = 35;
+
     /** A control plus its modulation, kept inside the open range (0, 1) that the curve
         tables and smoothing laws expect. */
     [[nodiscard]] static float limitedControl (float control) noexcept
@@ -163,8 +166,6 @@ protected:
     GateCtrlSeqData& seqData;
 
 private:
-    /** The modulation sources are read at sample min(n - 1, 35) of the block. */
-    static constexpr int lastSampleRead = 35;
     [[nodiscard]] ModulatedParamReader modulationReader() const noexcept;
 
     float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept;
