@@ -10,16 +10,6 @@ double wrapped (double x) noexcept
 {
     return x - std::floor (x);
 }
-
-// The same value as wrapped, without the floor for the sums a phase step reaches.
-double wrappedStep (double x) noexcept
-{
-    if (x >= 0.0 && x < 1.0)
-        return x;
-    if (x >= 1.0 && x < 2.0)
-        return x - 1.0;
-    return wrapped (x);
-}
 } // namespace
 
 void QoSimdPhasor::setBpm (float newBpm) noexcept
@@ -138,23 +128,46 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
         return;
     }
 
-    // the ramp in locals: stores to out could otherwise alias the float members
-    auto current = currentIncrement;
-    auto left = rampSamplesLeft;
-    auto p = phase;
-    const auto offset = (double) phaseOffset;
-    for (int i = 0; i < numSamples; ++i)
+    // Sample k of the block (from 1) lies d(k) past the start phase. While the glide runs
+    // the increment grows by rampStep a sample, so d(k) = k c + s k (k + 1) / 2; the glide's
+    // last sample takes the target, and so does every sample after it. Sums and wraps in
+    // double, two samples a step, so the phase keeps its precision at any rate.
+    const auto gliding = rampSamplesLeft - 1; // samples that still add c + k s
+    const auto c = (double) currentIncrement;
+    const auto halfStep = 0.5 * (double) rampStep;
+    const auto target = (double) targetIncrement;
+    const auto distance = [=] (double k)
     {
-        auto increment = targetIncrement;
-        if (left > 0)
-        {
-            current = --left == 0 ? targetIncrement : current + rampStep;
-            increment = current;
-        }
-        p = wrappedStep (p + (double) increment);
-        out[i] = (float) (offset == 0.0 ? p : wrappedStep (p + offset));
+        const auto g = (double) gliding;
+        return k <= g ? k * (c + halfStep * (k + 1.0)) : g * (c + halfStep * (g + 1.0)) + (k - g) * target;
+    };
+
+    const auto base = phase + (double) phaseOffset;
+    const auto bases = _mm_set1_pd (base);
+    const auto cs = _mm_set1_pd (c);
+    const auto halfSteps = _mm_set1_pd (halfStep);
+    const auto glidingEnds = _mm_set1_pd ((double) gliding);
+    const auto afterGlide = _mm_set1_pd (distance ((double) gliding));
+    const auto targets = _mm_set1_pd (target);
+    const auto one = _mm_set1_pd (1.0);
+    auto k = _mm_set_pd (2.0, 1.0);
+    int i = 0;
+    for (; i + 2 <= numSamples; i += 2)
+    {
+        const auto ramp = _mm_mul_pd (k, _mm_add_pd (cs, _mm_mul_pd (halfSteps, _mm_add_pd (k, one))));
+        const auto steady = _mm_add_pd (afterGlide, _mm_mul_pd (_mm_sub_pd (k, glidingEnds), targets));
+        const auto pastGlide = _mm_cmpgt_pd (k, glidingEnds);
+        const auto position = _mm_add_pd (bases, _mm_or_pd (_mm_and_pd (pastGlide, steady), _mm_andnot_pd (pastGlide, ramp)));
+        // floor: truncation, one less where that rounded a negative position up
+        auto whole = _mm_cvtepi32_pd (_mm_cvttpd_epi32 (position));
+        whole = _mm_sub_pd (whole, _mm_and_pd (_mm_cmpgt_pd (whole, position), one));
+        _mm_storel_pi (reinterpret_cast<__m64*> (out + i), _mm_cvtpd_ps (_mm_sub_pd (position, whole)));
+        k = _mm_add_pd (k, _mm_set1_pd (2.0));
     }
-    currentIncrement = current;
-    rampSamplesLeft = left;
-    phase = p;
+    if (i < numSamples)
+        out[i] = (float) wrapped (base + distance ((double) numSamples));
+
+    phase = wrapped (phase + distance ((double) numSamples));
+    rampSamplesLeft = std::max (0, rampSamplesLeft - numSamples);
+    currentIncrement = rampSamplesLeft == 0 ? targetIncrement : currentIncrement + (float) numSamples * rampStep;
 }
