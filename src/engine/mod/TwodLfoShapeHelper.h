@@ -36,8 +36,10 @@ public:
                          int figure) const noexcept;
 
     // Reads phase x = phaseIn[i] and control c = yInOut[i], then writes the
-    // figure's X to xOut[i] and its Y to yInOut[i]. xOut may alias phaseIn.
-    void processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count) const noexcept;
+    // figure's X to xOut[i] and its Y to yInOut[i], both times gain. xOut may
+    // alias phaseIn.
+    void processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count,
+                          float gain = 1.0f) const noexcept;
 
     // Appends 101 points of the figure, scaled by size, to path: X spans the
     // width, positive Y is drawn above the centre; margin shifts both axes.
