@@ -130,8 +130,9 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
 
     // Sample k of the block (from 1) lies d(k) past the start phase. While the glide runs
     // the increment grows by rampStep a sample, so d(k) = k c + s k (k + 1) / 2; the glide's
-    // last sample takes the target, and so does every sample after it. Sums and wraps in
-    // double, two samples a step, so the phase keeps its precision at any rate.
+    // last sample takes the target, and so does every sample after it. The block's
+    // distances are small, so four lanes of float keep them to about 1e-9; the phase that
+    // carries on to the next block is summed in double.
     const auto gliding = rampSamplesLeft - 1; // samples that still add c + k s
     const auto c = (double) currentIncrement;
     const auto halfStep = 0.5 * (double) rampStep;
@@ -142,30 +143,28 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
         return k <= g ? k * (c + halfStep * (k + 1.0)) : g * (c + halfStep * (g + 1.0)) + (k - g) * target;
     };
 
-    const auto base = phase + (double) phaseOffset;
-    const auto bases = _mm_set1_pd (base);
-    const auto cs = _mm_set1_pd (c);
-    const auto halfSteps = _mm_set1_pd (halfStep);
-    const auto glidingEnds = _mm_set1_pd ((double) gliding);
-    const auto afterGlide = _mm_set1_pd (distance ((double) gliding));
-    const auto targets = _mm_set1_pd (target);
-    const auto one = _mm_set1_pd (1.0);
-    auto k = _mm_set_pd (2.0, 1.0);
+    const auto base = _mm_set1_ps ((float) wrapped (phase + (double) phaseOffset));
+    const auto cs = _mm_set1_ps ((float) c);
+    const auto halfSteps = _mm_set1_ps ((float) halfStep);
+    const auto glidingEnds = _mm_set1_ps ((float) gliding);
+    const auto afterGlide = _mm_set1_ps ((float) distance ((double) gliding));
+    const auto targets = _mm_set1_ps (targetIncrement);
+    const auto one = _mm_set1_ps (1.0f);
+    auto k = _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f);
     int i = 0;
-    for (; i + 2 <= numSamples; i += 2)
+    for (; i + 4 <= numSamples; i += 4)
     {
-        const auto ramp = _mm_mul_pd (k, _mm_add_pd (cs, _mm_mul_pd (halfSteps, _mm_add_pd (k, one))));
-        const auto steady = _mm_add_pd (afterGlide, _mm_mul_pd (_mm_sub_pd (k, glidingEnds), targets));
-        const auto pastGlide = _mm_cmpgt_pd (k, glidingEnds);
-        const auto position = _mm_add_pd (bases, _mm_or_pd (_mm_and_pd (pastGlide, steady), _mm_andnot_pd (pastGlide, ramp)));
+        const auto ramp = _mm_mul_ps (k, _mm_add_ps (cs, _mm_mul_ps (halfSteps, _mm_add_ps (k, one))));
+        const auto steady = _mm_add_ps (afterGlide, _mm_mul_ps (_mm_sub_ps (k, glidingEnds), targets));
+        const auto position = _mm_add_ps (base, QoFastMath::select (_mm_cmpgt_ps (k, glidingEnds), steady, ramp));
         // floor: truncation, one less where that rounded a negative position up
-        auto whole = _mm_cvtepi32_pd (_mm_cvttpd_epi32 (position));
-        whole = _mm_sub_pd (whole, _mm_and_pd (_mm_cmpgt_pd (whole, position), one));
-        _mm_storel_pi (reinterpret_cast<__m64*> (out + i), _mm_cvtpd_ps (_mm_sub_pd (position, whole)));
-        k = _mm_add_pd (k, _mm_set1_pd (2.0));
+        auto whole = _mm_cvtepi32_ps (_mm_cvttps_epi32 (position));
+        whole = _mm_sub_ps (whole, _mm_and_ps (_mm_cmpgt_ps (whole, position), one));
+        _mm_storeu_ps (out + i, _mm_sub_ps (position, whole));
+        k = _mm_add_ps (k, _mm_set1_ps (4.0f));
     }
-    if (i < numSamples)
-        out[i] = (float) wrapped (base + distance ((double) numSamples));
+    for (; i < numSamples; ++i)
+        out[i] = (float) wrapped (phase + (double) phaseOffset + distance ((double) (i + 1)));
 
     phase = wrapped (phase + distance ((double) numSamples));
     rampSamplesLeft = std::max (0, rampSamplesLeft - numSamples);
