@@ -80,24 +80,16 @@ juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int coun
     return modSigBlock.getSubsetChannelBlock ((size_t) first, (size_t) count).getSubBlock (0, (size_t) juce::jmax (0, numSamples));
 }
 
-ModulatedParamReader QoModEngineBase::modulationReader() const noexcept
+float QoModEngineBase::readModulation (const MyParam<float>& param, Slots slots) const noexcept
 {
-    return ModulatedParamReader (*scurve, modSigBlock, modData.blockLength, lastSampleRead);
-}
-
-float QoModEngineBase::modulationOf (const MyParam<float>& param) const noexcept
-{
-    return param.modOn ? modulationReader().modulation (param) : 0.0f;
-}
-
-float QoModEngineBase::firstSlotModulationOf (const MyParam<float>& param) const noexcept
-{
-    return param.modOn ? modulationReader().firstSlotModulation (param) : 0.0f;
-}
-
-float QoModEngineBase::rateModulationOf (const MyParam<float>& param) const noexcept
-{
-    return param.modOn ? modulationReader().rateModulation (param) : 0.0f;
+    const ModulatedParamReader reader (*scurve, modSigBlock, modData.blockLength, lastSampleRead);
+    switch (slots)
+    {
+        case Slots::first:       return reader.firstSlotModulation (param);
+        case Slots::bothForRate: return reader.rateModulation (param);
+        case Slots::both:
+        default:                 return reader.modulation (param);
+    }
 }
 
 bool QoModEngineBase::laneActive (int lane) const noexcept

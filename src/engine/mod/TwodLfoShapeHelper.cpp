@@ -130,9 +130,12 @@ void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock
         return;
     }
 
+    // a local copy, so the samples written cannot alias the glide's state
+    auto glide = shape;
     auto* first = ctrlBlock.getChannelPointer (0);
     for (size_t i = 0; i < numSamples; ++i)
-        first[i] = scale * shape.getNextValue();
+        first[i] = scale * glide.getNextValue();
+    shape = glide;
     for (size_t ch = 1; ch < numChannels; ++ch)
         juce::FloatVectorOperations::copy (ctrlBlock.getChannelPointer (ch), first, static_cast<int> (numSamples));
 }
