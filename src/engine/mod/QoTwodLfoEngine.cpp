@@ -14,14 +14,14 @@ void QoTwodLfoEngine::reset()
 {
     resetSliders();
     // the Shape control glides in from 0 on the next blocks
-    shapeSmoother.setCurrentAndTargetValue (0.0f);
+    shapeSmoother.setCurrentAndTarget (0.0f);
     phasor.reset();
 }
 
 float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
 {
     const auto shape = limitedControl (record.shape.value + firstSlotModulationOf (record.shape));
-    shapeSmoother.setTargetValue (shape);
+    shapeSmoother.setTarget (shape);
     return limitedControl (record.size.value + firstSlotModulationOf (record.size));
 }
 

@@ -113,9 +113,7 @@ juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, flo
     return { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
 }
 
-void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock,
-                                         juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& shape,
-                                         int figure) const noexcept
+void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock, LinearGlide& shape, int figure) const noexcept
 {
     if (! isFigure (figure) || ctrlBlock.getNumChannels() == 0)
         return;
@@ -124,18 +122,14 @@ void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock
     const auto numChannels = ctrlBlock.getNumChannels();
     const auto numSamples = ctrlBlock.getNumSamples();
 
-    if (! shape.isSmoothing())
+    if (! shape.isGliding())
     {
-        ctrlBlock.fill (scale * shape.getTargetValue());
+        ctrlBlock.fill (scale * shape.getTarget());
         return;
     }
 
-    // a local copy, so the samples written cannot alias the glide's state
-    auto glide = shape;
     auto* first = ctrlBlock.getChannelPointer (0);
-    for (size_t i = 0; i < numSamples; ++i)
-        first[i] = scale * glide.getNextValue();
-    shape = glide;
+    shape.write (first, static_cast<int> (numSamples), scale);
     for (size_t ch = 1; ch < numChannels; ++ch)
         juce::FloatVectorOperations::copy (ctrlBlock.getChannelPointer (ch), first, static_cast<int> (numSamples));
 }

@@ -99,7 +99,8 @@ TEST (TwodLfoShapeHelper, unknownFigureLeavesSignalsAndPathUntouched)
         float* channels[] = { storage.get(), storage.get() + 4 };
         juce::dsp::AudioBlock<float> ctrl (channels, 2, 4);
         ctrl.fill (3.0f);
-        juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shape (0.5f);
+        LinearGlide shape;
+        shape.setCurrentAndTarget (0.5f);
         helper.processCtrlBlk (ctrl, shape, figure);
         EXPECT_EQ (ctrl.getSample (1, 3), 3.0f);
 
@@ -116,15 +117,16 @@ TEST (TwodLfoShapeHelper, controlBlockCarriesScaledShapeAndItsGlide)
     float* channels[] = { storage.get(), storage.get() + 8 };
     juce::dsp::AudioBlock<float> ctrl (channels, 2, 8);
 
-    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shape (0.5f);
+    LinearGlide shape;
+    shape.setCurrentAndTarget (0.5f);
     helper.processCtrlBlk (ctrl, shape, Figure::limacon);
     EXPECT_FLOAT_EQ (ctrl.getSample (0, 0), 0.5f * 2.0f * pi);
     EXPECT_FLOAT_EQ (ctrl.getSample (1, 7), 0.5f * 2.0f * pi);
 
     // A glide advances one step per sample index, shared by both channels.
     shape.reset (8);
-    shape.setCurrentAndTargetValue (0.0f);
-    shape.setTargetValue (1.0f);
+    shape.setCurrentAndTarget (0.0f);
+    shape.setTarget (1.0f);
     helper.processCtrlBlk (ctrl, shape, Figure::circle);
     for (int i = 0; i < 8; ++i)
     {
