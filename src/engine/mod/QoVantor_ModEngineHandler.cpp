@@ -52,6 +52,7 @@ void QoVantor_ModEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& blo
 {
     modSigBlock = block;
     heldSamples.fill (0);
+    planChannelHolds();
     for (auto& engine : engines)
         if (engine != nullptr)
             engine->setModSigBlock (block);
@@ -151,7 +152,10 @@ void QoVantor_ModEngineHandler::planChannelHolds() noexcept
         // a math unit reads its operands whole, its own channel included, before it writes
         mathUnitAhead = mathUnitAhead || ModIds::kindOf (unit->getModId()) == ModKind::math;
         const int first = unit->firstChannel();
-        for (int channel = first; channel < first + unit->numOutputs() && channel < ModIds::numSources; ++channel)
+        const int end = first + unit->numOutputs();
+        if (end > (int) juce::jmin (modSigBlock.getNumChannels(), channelHolds.size()))
+            continue; // a block without the unit's channels: the unit writes nothing
+        for (int channel = first; channel < end; ++channel)
             channelHolds[(size_t) channel] = mathUnitAhead ? ChannelHold::wholeWritten : ChannelHold::readSample;
     }
 }
