@@ -134,20 +134,11 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
     // distances are small, so four lanes of float keep them to about 1e-9; the phase that
     // carries on to the next block is summed in double.
     const auto gliding = rampSamplesLeft - 1; // samples that still add c + k s
-    const auto c = (double) currentIncrement;
-    const auto halfStep = 0.5 * (double) rampStep;
-    const auto target = (double) targetIncrement;
-    const auto distance = [=] (double k)
-    {
-        const auto g = (double) gliding;
-        return k <= g ? k * (c + halfStep * (k + 1.0)) : g * (c + halfStep * (g + 1.0)) + (k - g) * target;
-    };
-
     const auto base = _mm_set1_ps ((float) wrapped (phase + (double) phaseOffset));
-    const auto cs = _mm_set1_ps ((float) c);
-    const auto halfSteps = _mm_set1_ps ((float) halfStep);
+    const auto cs = _mm_set1_ps (currentIncrement);
+    const auto halfSteps = _mm_set1_ps ((float) (0.5 * (double) rampStep));
     const auto glidingEnds = _mm_set1_ps ((float) gliding);
-    const auto afterGlide = _mm_set1_ps ((float) distance ((double) gliding));
+    const auto afterGlide = _mm_set1_ps ((float) glideDistance (gliding));
     const auto targets = _mm_set1_ps (targetIncrement);
     const auto one = _mm_set1_ps (1.0f);
     auto k = _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f);
@@ -164,9 +155,41 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
         k = _mm_add_ps (k, _mm_set1_ps (4.0f));
     }
     for (; i < numSamples; ++i)
-        out[i] = (float) wrapped (phase + (double) phaseOffset + distance ((double) (i + 1)));
+        out[i] = (float) wrapped (phase + (double) phaseOffset + glideDistance (i + 1));
 
-    phase = wrapped (phase + distance ((double) numSamples));
+    finishGlide (numSamples);
+}
+
+double QoSimdPhasor::glideDistance (int k) const noexcept
+{
+    // the increment grows by rampStep a sample until the glide's last sample, which takes the target
+    const auto c = (double) currentIncrement;
+    const auto halfStep = 0.5 * (double) rampStep;
+    const auto gliding = (double) (rampSamplesLeft - 1);
+    const auto steps = (double) k;
+    return steps <= gliding ? steps * (c + halfStep * (steps + 1.0))
+                            : gliding * (c + halfStep * (gliding + 1.0)) + (steps - gliding) * (double) targetIncrement;
+}
+
+void QoSimdPhasor::finishGlide (int numSamples) noexcept
+{
+    phase = wrapped (phase + glideDistance (numSamples));
     rampSamplesLeft = std::max (0, rampSamplesLeft - numSamples);
     currentIncrement = rampSamplesLeft == 0 ? targetIncrement : currentIncrement + (float) numSamples * rampStep;
+}
+
+void QoSimdPhasor::advance (int numSamples) noexcept
+{
+    jassert (! oneShot);
+    if (numSamples <= 0)
+        return;
+
+    if (rampSamplesLeft > 0)
+    {
+        finishGlide (numSamples);
+        return;
+    }
+    const auto inc = targetIncrement;
+    stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
+    phase = wrapped (phase + (double) numSamples * (double) inc);
 }

@@ -77,7 +77,8 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     if (phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
         syncToHost (seqData.ppqPos);
 
-    phasor.process (channel, n);
+    // only where the cycle ends matters: the block holds or glides the drawn value
+    phasor.advance (n);
     const float endPhase = phasor.phase;
     float* data = channel.getChannelPointer (0);
 

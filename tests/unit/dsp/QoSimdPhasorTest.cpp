@@ -151,6 +151,28 @@ TEST (QoSimdPhasor, glideTracesTheSampleBySampleRampAcrossBlocks)
     }
 }
 
+// Moving on without output must leave the phasor exactly where processing would.
+TEST (QoSimdPhasor, advanceEndsWhereProcessEnds)
+{
+    QoSimdPhasor processed;
+    processed.prepare ({ 44100.0, 512, 1 });
+    processed.setPhaseOffset (0.3f);
+    auto advanced = processed;
+    PhaseBuffer out;
+    const int blocks[] = { 32, 7, 250, 1, 512, 3 };
+    const float rates[] = { 3.0f, 3.0f, 0.2f, 0.2f, 19.0f, 19.0f };
+    for (size_t b = 0; b < std::size (blocks); ++b)
+    {
+        for (auto* phasor : { &processed, &advanced })
+            phasor->setFrequency (rates[b]); // every other block starts a glide
+        processed.process (out.block, blocks[b]);
+        advanced.advance (blocks[b]);
+        ASSERT_EQ (advanced.phase, processed.phase) << "block " << b;
+        ASSERT_EQ (advanced.isGliding(), processed.isGliding()) << "block " << b;
+        ASSERT_EQ (advanced.stepVector, processed.stepVector) << "block " << b;
+    }
+}
+
 TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)
 {
     struct Case
