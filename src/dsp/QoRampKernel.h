@@ -2,10 +2,11 @@
 
 #include "dsp/QoFastMath.h"
 
-/** Four-lane phase-ramp kernels of the SIMD phasors: a ramp is written four samples per
-    step as (last value) + {1, 2, 3, 4} * increment. Increments stay far below 1/4, so
-    one wrap per lane is enough. laneRegister and stepVector are 16-byte aligned; the
-    last group written stays in laneRegister for the next call. */
+/** Four-lane ramp kernels. The SIMD phasors write a phase ramp four samples per step as
+    (last value) + {1, 2, 3, 4} * increment. Increments stay far below 1/4, so one wrap per
+    lane is enough. laneRegister and stepVector are 16-byte aligned; the last group
+    written stays in laneRegister for the next call. The gain ramps count down to their
+    target (writeCountdownRamp). */
 namespace qo::ramp
 {
 /** numGroups groups of the ramp wrapped into 0..1, each continuing from the last lane
@@ -53,10 +54,7 @@ inline void writeOffsetGroups (float* out, int numGroups, float* laneRegister, c
     }
     _mm_store_ps (laneRegister, lanes);
 }
-} // namespace qo::ramp
 
-namespace qo::ramp
-{
 /** The last numSamples values of a linear ramp that ends on target: value i is
     target - step * (countdown - 1 - i), the countdown running down to countdown - numSamples.
     Written into out, or with multiply, multiplied into it. Each value is the same float

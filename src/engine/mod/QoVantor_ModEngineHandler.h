@@ -11,9 +11,9 @@ class QoModEngineBase;
 
 /** Runs the modulation units of the rack once per block, in rack order, into the
     56-channel modulation-signal block (channel = ModId). Before the units run, every
-    channel is held at its last value; with modulation off every channel reads 0. Only the
-    running units write the block (clearing it is fine), so a channel no unit writes is
-    held once rather than on every block.
+    channel is held at its last value wherever it can be read before a unit writes it; with
+    modulation off every channel reads 0. Only the running units write the block (clearing
+    it is fine), so a channel no unit writes is held once rather than on every block.
 
     Every unit's engine is built at construction and prepared in prepare, so a change of
     the rack on the audio thread only selects which engines run and in what order: it

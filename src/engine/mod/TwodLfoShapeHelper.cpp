@@ -49,11 +49,12 @@ struct Lanes
 // The figure is valid.
 Lanes figureLanes (int figure, __m128 theta, const SinCos& angle, const SinCos& control) noexcept
 {
+    // sin (theta + c), cos (theta + c) and sin (theta - c)
     const auto sinTimesCos = _mm_mul_ps (angle.sin, control.cos);
     const auto cosTimesSin = _mm_mul_ps (angle.cos, control.sin);
-    const auto plusSin = _mm_add_ps (sinTimesCos, cosTimesSin);                                                           // sin (theta + c)
-    const auto plusCos = _mm_sub_ps (_mm_mul_ps (angle.cos, control.cos), _mm_mul_ps (angle.sin, control.sin)); // cos (theta + c)
-    const auto minusSin = _mm_sub_ps (sinTimesCos, cosTimesSin);                                                          // sin (theta - c)
+    const auto plusSin = _mm_add_ps (sinTimesCos, cosTimesSin);
+    const auto plusCos = _mm_sub_ps (_mm_mul_ps (angle.cos, control.cos), _mm_mul_ps (angle.sin, control.sin));
+    const auto minusSin = _mm_sub_ps (sinTimesCos, cosTimesSin);
 
     switch (figure)
     {
