@@ -25,7 +25,7 @@ void QoLfoEngine::restart()
     prepareSliders();
     phasor.prepare (spec);
     smoother.prepare (spec);
-    smoothingTime = -1.0f; // the coefficient follows the new rate on the next block
+    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     smoother.reset();
     pendingSync = true;
     dispValue = 0.0f;
@@ -46,7 +46,7 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
     controls.smooth = juce::jlimit (0.0f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
     controls.output = limitedControl (record.level.value + firstSlotModulationOf (record.level));
 
-    setSmoothingTime (smoother, smoothingTime, controls.smooth);
+    setSmoothingTime (smoother, smoothingControl, controls.smooth);
     level.setTarget (controls.output);
     return controls;
 }

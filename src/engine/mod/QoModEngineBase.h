@@ -114,16 +114,16 @@ protected:
     /** Smoothing time in seconds of a smoothing control (shared curve 18), 0 = off. */
     [[nodiscard]] float smoothingTimeOf (float control) const noexcept;
 
-    /** Gives a smoother the time of a smoothing control. Only a changed time reaches it, as
-        its coefficient costs an exponential: lastTime is the time it has, below 0 for none. */
+    /** Gives a smoother the time of a smoothing control. Only a changed control reaches it,
+        as its coefficient costs an exponential: lastControl is the control its time came
+        from, below 0 for none. */
     template <typename Smoother>
-    void setSmoothingTime (Smoother& smoother, float& lastTime, float control) const noexcept
+    void setSmoothingTime (Smoother& smoother, float& lastControl, float control) const noexcept
     {
-        const auto time = smoothingTimeOf (control);
-        if (time == lastTime)
+        if (control == lastControl)
             return;
-        lastTime = time;
-        smoother.setSmthTimeSec (time);
+        lastControl = control;
+        smoother.setSmthTimeSec (smoothingTimeOf (control));
     }
 
     /** Rate update of the phasor-driven engines: synced to a division of the tempo, or

@@ -5,7 +5,7 @@ void QoRndEngine::restart()
     prepareSliders();
     phasor.prepare (spec);
     smoother.prepare (spec);
-    smoothingTime = -1.0f; // the coefficient follows the new rate on the next block
+    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     smoother.reset();
     glide.setCurrentAndTarget (0.0f);
     lastPhase = heldValue = 0.0f;
@@ -26,7 +26,7 @@ void QoRndEngine::handleParamMod (const RndData& record) noexcept
 {
     const float smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
     const float output = limitedControl (record.output.value + firstSlotModulationOf (record.output));
-    setSmoothingTime (smoother, smoothingTime, smooth);
+    setSmoothingTime (smoother, smoothingControl, smooth);
     level.setTarget (output);
 }
 
