@@ -2,10 +2,11 @@
 
 #include "dsp/QoFastMath.h"
 
-/** Four-lane phase-ramp kernels of the SIMD phasors: a ramp is written four samples per
-    step as (last value) + {1, 2, 3, 4} * increment. Increments stay far below 1/4, so
-    one wrap per lane is enough. laneRegister and stepVector are 16-byte aligned; the
-    last group written stays in laneRegister for the next call. */
+/** Four-lane ramp kernels. The SIMD phasors write a phase ramp four samples per step as
+    (last value) + {1, 2, 3, 4} * increment. Increments stay far below 1/4, so one wrap per
+    lane is enough. laneRegister and stepVector are 16-byte aligned; the last group
+    written stays in laneRegister for the next call. The gain ramps count down to their
+    target (writeCountdownRamp). */
 namespace qo::ramp
 {
 /** numGroups groups of the ramp wrapped into 0..1, each continuing from the last lane
@@ -52,5 +53,33 @@ inline void writeOffsetGroups (float* out, int numGroups, float* laneRegister, c
         _mm_storeu_ps (out + 4 * g, lanes);
     }
     _mm_store_ps (laneRegister, lanes);
+}
+
+/** The last numSamples values of a linear ramp that ends on target: value i is
+    target - step * (countdown - 1 - i), the countdown running down to countdown - numSamples.
+    Written into out, or with multiply, multiplied into it. Each value is the same float
+    arithmetic a sample-by-sample ramp does, so both agree to the bit. */
+template <bool multiply>
+inline void writeCountdownRamp (float* out, int numSamples, float target, float step, int countdown) noexcept
+{
+    const auto targets = _mm_set1_ps (target);
+    const auto steps = _mm_set1_ps (step);
+    const auto four = _mm_set1_ps (4.0f);
+    // whole numbers below 2^24, so the float countdown stays exact
+    auto left = _mm_setr_ps ((float) (countdown - 1), (float) (countdown - 2), (float) (countdown - 3), (float) (countdown - 4));
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        auto values = _mm_sub_ps (targets, _mm_mul_ps (steps, left));
+        if constexpr (multiply)
+            values = _mm_mul_ps (_mm_loadu_ps (out + i), values);
+        _mm_storeu_ps (out + i, values);
+        left = _mm_sub_ps (left, four);
+    }
+    for (; i < numSamples; ++i)
+    {
+        const auto value = target - step * (float) (countdown - 1 - i);
+        out[i] = multiply ? out[i] * value : value;
+    }
 }
 } // namespace qo::ramp

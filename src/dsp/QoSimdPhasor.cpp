@@ -10,16 +10,6 @@ double wrapped (double x) noexcept
 {
     return x - std::floor (x);
 }
-
-// The same value as wrapped, without the floor for the sums a phase step reaches.
-double wrappedStep (double x) noexcept
-{
-    if (x >= 0.0 && x < 1.0)
-        return x;
-    if (x >= 1.0 && x < 2.0)
-        return x - 1.0;
-    return wrapped (x);
-}
 } // namespace
 
 void QoSimdPhasor::setBpm (float newBpm) noexcept
@@ -138,23 +128,68 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
         return;
     }
 
-    // the ramp in locals: stores to out could otherwise alias the float members
-    auto current = currentIncrement;
-    auto left = rampSamplesLeft;
-    auto p = phase;
-    const auto offset = (double) phaseOffset;
-    for (int i = 0; i < numSamples; ++i)
+    // Sample k of the block (from 1) lies d(k) past the start phase. While the glide runs
+    // the increment grows by rampStep a sample, so d(k) = k c + s k (k + 1) / 2; the glide's
+    // last sample takes the target, and so does every sample after it. The block's
+    // distances are small, so four lanes of float keep them to about 1e-9; the phase that
+    // carries on to the next block is summed in double.
+    const auto gliding = rampSamplesLeft - 1; // samples that still add c + k s
+    const auto base = _mm_set1_ps ((float) wrapped (phase + (double) phaseOffset));
+    const auto cs = _mm_set1_ps (currentIncrement);
+    const auto halfSteps = _mm_set1_ps ((float) (0.5 * (double) rampStep));
+    const auto glidingEnds = _mm_set1_ps ((float) gliding);
+    const auto afterGlide = _mm_set1_ps ((float) glideDistance (gliding));
+    const auto targets = _mm_set1_ps (targetIncrement);
+    const auto one = _mm_set1_ps (1.0f);
+    auto k = _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
     {
-        auto increment = targetIncrement;
-        if (left > 0)
-        {
-            current = --left == 0 ? targetIncrement : current + rampStep;
-            increment = current;
-        }
-        p = wrappedStep (p + (double) increment);
-        out[i] = (float) (offset == 0.0 ? p : wrappedStep (p + offset));
+        const auto ramp = _mm_mul_ps (k, _mm_add_ps (cs, _mm_mul_ps (halfSteps, _mm_add_ps (k, one))));
+        const auto steady = _mm_add_ps (afterGlide, _mm_mul_ps (_mm_sub_ps (k, glidingEnds), targets));
+        const auto position = _mm_add_ps (base, QoFastMath::select (_mm_cmpgt_ps (k, glidingEnds), steady, ramp));
+        // floor: truncation, one less where that rounded a negative position up
+        auto whole = _mm_cvtepi32_ps (_mm_cvttps_epi32 (position));
+        whole = _mm_sub_ps (whole, _mm_and_ps (_mm_cmpgt_ps (whole, position), one));
+        _mm_storeu_ps (out + i, _mm_sub_ps (position, whole));
+        k = _mm_add_ps (k, _mm_set1_ps (4.0f));
     }
-    currentIncrement = current;
-    rampSamplesLeft = left;
-    phase = p;
+    for (; i < numSamples; ++i)
+        out[i] = (float) wrapped (phase + (double) phaseOffset + glideDistance (i + 1));
+
+    finishGlide (numSamples);
+}
+
+double QoSimdPhasor::glideDistance (int k) const noexcept
+{
+    // the increment grows by rampStep a sample until the glide's last sample, which takes the target
+    const auto c = (double) currentIncrement;
+    const auto halfStep = 0.5 * (double) rampStep;
+    const auto gliding = (double) (rampSamplesLeft - 1);
+    const auto steps = (double) k;
+    return steps <= gliding ? steps * (c + halfStep * (steps + 1.0))
+                            : gliding * (c + halfStep * (gliding + 1.0)) + (steps - gliding) * (double) targetIncrement;
+}
+
+void QoSimdPhasor::finishGlide (int numSamples) noexcept
+{
+    phase = wrapped (phase + glideDistance (numSamples));
+    rampSamplesLeft = std::max (0, rampSamplesLeft - numSamples);
+    currentIncrement = rampSamplesLeft == 0 ? targetIncrement : currentIncrement + (float) numSamples * rampStep;
+}
+
+void QoSimdPhasor::advance (int numSamples) noexcept
+{
+    jassert (! oneShot);
+    if (numSamples <= 0)
+        return;
+
+    if (rampSamplesLeft > 0)
+    {
+        finishGlide (numSamples);
+        return;
+    }
+    const auto inc = targetIncrement;
+    stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
+    phase = wrapped (phase + (double) numSamples * (double) inc);
 }

@@ -25,6 +25,9 @@ public:
 
     /** Writes numSamples phases into channel 0 of the block, from its start sample. */
     void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
+    /** Moves on by numSamples as process would, writing nothing (laneRegister keeps its
+        lanes), for owners that want only where the phase ends. Not for one-shot use. */
+    void advance (int numSamples) noexcept;
 
     void setFrequency (float hz) noexcept
     {
@@ -72,6 +75,10 @@ private:
     void processVector (float* out, int numSamples) noexcept;
     void processGliding (float* out, int numSamples) noexcept;
     float nextIncrement() noexcept;
+    /** How far the phase moves in the next k samples of the running glide. */
+    [[nodiscard]] double glideDistance (int k) const noexcept;
+    /** The glide's state after numSamples samples. */
+    void finishGlide (int numSamples) noexcept;
 
     float currentIncrement = 0.0f;
     float targetIncrement = 0.0f;

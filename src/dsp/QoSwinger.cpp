@@ -71,12 +71,6 @@ T QoSwinger<T>::calcSwingPosSample (T position) const noexcept
     return (pairBase + warped) / T (numSteps);
 }
 
-template <typename T>
-void QoSwinger<T>::processBlock (juce::dsp::AudioBlock<T>& block, int numSamples) noexcept
-{
-    table.processBlockClamped (block, numSamples);
-}
-
 template class QoSwinger<float>;
 template class QoSwinger<double>;
 } // namespace qo::qodsp

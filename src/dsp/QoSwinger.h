@@ -9,7 +9,7 @@ namespace qo::qodsp
     swing point above 1 lengthens the first step. The warp is precomputed in a
     512-point table, rebuilt only when the swing point changes.
 
-    Per block: setSwingDepth, updateSwingTable, then processBlock on the phase buffer. */
+    Per block: setSwingDepth, updateSwingTable, then processSample on the phases wanted. */
 template <typename T>
 class QoSwinger
 {
@@ -31,7 +31,6 @@ public:
 
     /** The interpolated warp of a phase clamped to [0, 1]. */
     [[nodiscard]] T processSample (T phase) const noexcept { return table.get (phase); }
-    void processBlock (juce::dsp::AudioBlock<T>& block, int numSamples) noexcept;
 
     [[nodiscard]] T getSwingPoint() const noexcept { return swingPoint; }
 

@@ -2,6 +2,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "data/ModId.h"
 #include "data/MyParam.h"
 #include "dsp/Scurve.h"
 
@@ -21,10 +22,16 @@ public:
     ModulatedParamReader (const Scurve& depthCurves,
                           const juce::dsp::AudioBlock<float>& modSigBlock,
                           int numSamples,
-                          int lastSampleRead = filterSideLastSample) noexcept;
+                          int lastSampleRead = filterSideLastSample) noexcept
+        : curves (depthCurves), block (modSigBlock)
+    {
+        const auto wanted = juce::jmax (0, juce::jmin (numSamples - 1, lastSampleRead));
+        const auto available = static_cast<int> (block.getNumSamples()) - 1;
+        sampleIndex = static_cast<size_t> (juce::jmax (0, juce::jmin (wanted, available)));
+    }
 
     /** Value plus modulation, not yet limited to the parameter's range. */
-    [[nodiscard]] float read (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float read (const MyParam<float>& param) const noexcept { return param.value + modulation (param); }
 
     /** Value plus modulation, limited to [low, high]. */
     [[nodiscard]] float read (const MyParam<float>& param, float low, float high) const noexcept
@@ -32,18 +39,52 @@ public:
         return juce::jlimit (low, high, read (param));
     }
 
+    // Inline, as every engine reads several records a block.
+
     /** The slots' sum alone (depth curve 0), 0 while the record is not modulated. */
-    [[nodiscard]] float modulation (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float modulation (const MyParam<float>& param) const noexcept
+    {
+        return slotSum (param, true, [this] (float amount) { return curves.calcModDep (amount); });
+    }
     /** As modulation, from the first slot only. */
-    [[nodiscard]] float firstSlotModulation (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float firstSlotModulation (const MyParam<float>& param) const noexcept
+    {
+        return slotSum (param, false, [this] (float amount) { return curves.calcModDep (amount); });
+    }
     /** As modulation, with the amounts shaped by the rate curve (depth curve 1). */
-    [[nodiscard]] float rateModulation (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float rateModulation (const MyParam<float>& param) const noexcept
+    {
+        return slotSum (param, true, [this] (float amount) { return curves.calcModDep2 (amount); });
+    }
 
 private:
+    static constexpr float maxModulationSum = 0.9999999f;
+
     template <typename Shape>
-    [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept;
+    [[nodiscard]] float slotSum (const MyParam<float>& param, bool secondSlot, Shape shape) const noexcept
+    {
+        if (! param.modOn)
+            return 0.0f;
+
+        float sum = slotContribution (param.src1, param.depth1, shape);
+        if (secondSlot)
+            sum += slotContribution (param.src2, param.depth2, shape);
+        return juce::jlimit (-maxModulationSum, maxModulationSum, sum);
+    }
+
     template <typename Shape>
-    [[nodiscard]] float slotContribution (int source, float amount, Shape shape) const noexcept;
+    [[nodiscard]] float slotContribution (int source, float amount, Shape shape) const noexcept
+    {
+        if (source < 1 || source > ModIds::numSources || source > static_cast<int> (block.getNumChannels())
+            || block.getNumSamples() == 0)
+            return 0.0f;
+
+        const auto shaped = shape (amount);
+        if (shaped == 0.0f)
+            return 0.0f;
+
+        return shaped * block.getSample (source - 1, static_cast<int> (sampleIndex));
+    }
 
     const Scurve& curves;
     const juce::dsp::AudioBlock<float>& block;

@@ -103,6 +103,8 @@ void ModWaveformGenerator::generateTri (juce::dsp::AudioBlock<float>& block, boo
 
 void ModWaveformGenerator::generateUp (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
 {
+    if (! invert)
+        return; // the ramp is the phase itself
     shapeInPlace (block, invert, [] (__m128 p) { return p; }, [] (float p) { return p; });
 }
 

@@ -1,9 +1,23 @@
 #include "engine/mod/QoLfoEngine.h"
 
+#include "dsp/QoFastMath.h"
+
 namespace
 {
 // Added to the host position when a free-running LFO is first placed.
 constexpr double freeRunLeadBeats = 0.05;
+
+// (y + shift) * gain limited to lo..hi, in place: the same arithmetic as an add, a multiply
+// and a clip one after the other, in one pass.
+void shiftScaleClip (float* data, int numSamples, float shift, float gain, float lo, float hi) noexcept
+{
+    const auto shifts = _mm_set1_ps (shift), gains = _mm_set1_ps (gain), los = _mm_set1_ps (lo), his = _mm_set1_ps (hi);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), shifts), gains), los, his));
+    for (; i < numSamples; ++i)
+        data[i] = juce::jlimit (lo, hi, (data[i] + shift) * gain);
+}
 } // namespace
 
 void QoLfoEngine::restart()
@@ -11,6 +25,7 @@ void QoLfoEngine::restart()
     prepareSliders();
     phasor.prepare (spec);
     smoother.prepare (spec);
+    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     smoother.reset();
     pendingSync = true;
     dispValue = 0.0f;
@@ -31,7 +46,7 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
     controls.smooth = juce::jlimit (0.0f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
     controls.output = limitedControl (record.level.value + firstSlotModulationOf (record.level));
 
-    smoother.setSmthTimeSec (smoothingTimeOf (controls.smooth));
+    setSmoothingTime (smoother, smoothingControl, controls.smooth);
     level.setTarget (controls.output);
     return controls;
 }
@@ -67,11 +82,21 @@ void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     if (smoother.isActive())
         smoother.process (channel, n);
 
+    // bipolar shift, output level and the range's clip
     const bool bipolar = record.bipolar;
-    if (bipolar)
-        juce::FloatVectorOperations::add (data, -0.5f, n);
-    level.apply (data, n);
-    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, n);
+    const float shift = bipolar ? -0.5f : 0.0f;
+    const float lowest = bipolar ? -0.5f : 0.0f, highest = bipolar ? 0.5f : 1.0f;
+    if (level.isRamping())
+    {
+        if (bipolar)
+            juce::FloatVectorOperations::add (data, shift, n);
+        level.apply (data, n);
+        shiftScaleClip (data, n, 0.0f, 1.0f, lowest, highest);
+    }
+    else
+    {
+        shiftScaleClip (data, n, shift, level.getTarget(), lowest, highest);
+    }
 
     dispValue = data[0];
     if (laneActive (lane))

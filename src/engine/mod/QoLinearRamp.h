@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "dsp/QoRampKernel.h"
+
 /** A value that moves linearly to a new target over a fixed number of samples, read one
     step per sample (the rule of juce::SmoothedValue's linear mode): each ramp sample
     counts down, takes the target exactly on the last step and value + step otherwise;
@@ -51,21 +53,17 @@ public:
     /** Writes the next numSamples values. */
     void fill (float* data, int numSamples) noexcept
     {
-        int i = 0;
-        for (; i < numSamples && samplesLeft > 0; ++i)
-            data[i] = next();
-        if (i < numSamples)
-            juce::FloatVectorOperations::fill (data + i, target, numSamples - i);
+        const int ramped = runRamp<false> (data, numSamples);
+        if (ramped < numSamples)
+            juce::FloatVectorOperations::fill (data + ramped, target, numSamples - ramped);
     }
 
     /** Multiplies numSamples samples by the next values; nothing once it stands at 1. */
     void apply (float* data, int numSamples) noexcept
     {
-        int i = 0;
-        for (; i < numSamples && samplesLeft > 0; ++i)
-            data[i] *= next();
-        if (i < numSamples && target != 1.0f)
-            juce::FloatVectorOperations::multiply (data + i, target, numSamples - i);
+        const int ramped = runRamp<true> (data, numSamples);
+        if (ramped < numSamples && target != 1.0f)
+            juce::FloatVectorOperations::multiply (data + ramped, target, numSamples - ramped);
     }
 
     /** Multiplies every channel by the same gain curve: the ramp advances once. */
@@ -84,6 +82,20 @@ public:
     [[nodiscard]] bool isRamping() const noexcept { return samplesLeft > 0; }
 
 private:
+    /** The ramp's part of the next numSamples samples, as many next() calls would give
+        them; returns how many samples it covered. */
+    template <bool multiply>
+    int runRamp (float* data, int numSamples) noexcept
+    {
+        const int ramped = juce::jlimit (0, juce::jmax (0, numSamples), samplesLeft);
+        if (ramped == 0)
+            return 0;
+        qo::ramp::writeCountdownRamp<multiply> (data, ramped, target, step, samplesLeft);
+        samplesLeft -= ramped;
+        current = target - step * (float) samplesLeft;
+        return ramped;
+    }
+
     float current = 0.0f;
     float target = 0.0f;
     int samplesLeft = 0;

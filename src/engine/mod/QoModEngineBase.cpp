@@ -80,24 +80,16 @@ juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int coun
     return modSigBlock.getSubsetChannelBlock ((size_t) first, (size_t) count).getSubBlock (0, (size_t) juce::jmax (0, numSamples));
 }
 
-ModulatedParamReader QoModEngineBase::modulationReader() const noexcept
+float QoModEngineBase::readModulation (const MyParam<float>& param, Slots slots) const noexcept
 {
-    return ModulatedParamReader (*scurve, modSigBlock, modData.blockLength, lastSampleRead);
-}
-
-float QoModEngineBase::modulationOf (const MyParam<float>& param) const noexcept
-{
-    return modulationReader().modulation (param);
-}
-
-float QoModEngineBase::firstSlotModulationOf (const MyParam<float>& param) const noexcept
-{
-    return modulationReader().firstSlotModulation (param);
-}
-
-float QoModEngineBase::rateModulationOf (const MyParam<float>& param) const noexcept
-{
-    return modulationReader().rateModulation (param);
+    const ModulatedParamReader reader (*scurve, modSigBlock, modData.blockLength, lastSampleRead);
+    switch (slots)
+    {
+        case Slots::first:       return reader.firstSlotModulation (param);
+        case Slots::bothForRate: return reader.rateModulation (param);
+        case Slots::both:
+        default:                 return reader.modulation (param);
+    }
 }
 
 bool QoModEngineBase::laneActive (int lane) const noexcept

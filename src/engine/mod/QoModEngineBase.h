@@ -55,6 +55,9 @@ public:
     [[nodiscard]] int firstChannel() const noexcept { return kind.firstId + kind.outputsPerUnit * index; }
     [[nodiscard]] int numOutputs() const noexcept { return kind.outputsPerUnit; }
 
+    /** The modulation sources are read at sample min(n - 1, 35) of the block. */
+    static constexpr int lastSampleRead = 35;
+
     /** A control plus its modulation, kept inside the open range (0, 1) that the curve
         tables and smoothing laws expect. */
     [[nodiscard]] static float limitedControl (float control) noexcept
@@ -90,17 +93,38 @@ protected:
     [[nodiscard]] juce::dsp::AudioBlock<float> channelsBlock (int first, int count, int numSamples) const noexcept;
 
     /** Modulation sum of both slots, curve 0, limited to +-0.9999999. */
-    [[nodiscard]] float modulationOf (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float modulationOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? readModulation (param, Slots::both) : 0.0f;
+    }
     /** Modulation sum of slot 1 only, curve 0. */
-    [[nodiscard]] float firstSlotModulationOf (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float firstSlotModulationOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? readModulation (param, Slots::first) : 0.0f;
+    }
     /** Modulation sum of both slots with curve 1, for rates. */
-    [[nodiscard]] float rateModulationOf (const MyParam<float>& param) const noexcept;
+    [[nodiscard]] float rateModulationOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? readModulation (param, Slots::bothForRate) : 0.0f;
+    }
 
     /** The lane's gate is applied when the unit follows a lane (CtrlSeqLane) and the sequencer runs. */
     [[nodiscard]] bool laneActive (int lane) const noexcept;
 
     /** Smoothing time in seconds of a smoothing control (shared curve 18), 0 = off. */
     [[nodiscard]] float smoothingTimeOf (float control) const noexcept;
+
+    /** Gives a smoother the time of a smoothing control. Only a changed control reaches it,
+        as its coefficient costs an exponential: lastControl is the control its time came
+        from, below 0 for none. */
+    template <typename Smoother>
+    void setSmoothingTime (Smoother& smoother, float& lastControl, float control) const noexcept
+    {
+        if (control == lastControl)
+            return;
+        lastControl = control;
+        smoother.setSmthTimeSec (smoothingTimeOf (control));
+    }
 
     /** Rate update of the phasor-driven engines: synced to a division of the tempo, or
         free through the given shared curve; the freeRate slots modulate both. */
@@ -163,9 +187,14 @@ protected:
     GateCtrlSeqData& seqData;
 
 private:
-    /** The modulation sources are read at sample min(n - 1, 35) of the block. */
-    static constexpr int lastSampleRead = 35;
-    [[nodiscard]] ModulatedParamReader modulationReader() const noexcept;
+    enum class Slots
+    {
+        both,
+        first,
+        bothForRate
+    };
+    /** The modulation of a modulated record, read from the signal block. */
+    [[nodiscard]] float readModulation (const MyParam<float>& param, Slots slots) const noexcept;
 
     float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) const noexcept;

@@ -5,6 +5,7 @@ void QoRndEngine::restart()
     prepareSliders();
     phasor.prepare (spec);
     smoother.prepare (spec);
+    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     smoother.reset();
     glide.setCurrentAndTarget (0.0f);
     lastPhase = heldValue = 0.0f;
@@ -25,7 +26,7 @@ void QoRndEngine::handleParamMod (const RndData& record) noexcept
 {
     const float smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
     const float output = limitedControl (record.output.value + firstSlotModulationOf (record.output));
-    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
+    setSmoothingTime (smoother, smoothingControl, smooth);
     level.setTarget (output);
 }
 
@@ -76,7 +77,8 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     if (phasor.synced && ! record.freeRate.modOn && seqData.isPlaying)
         syncToHost (seqData.ppqPos);
 
-    phasor.process (channel, n);
+    // only where the cycle ends matters: the block holds or glides the drawn value
+    phasor.advance (n);
     const float endPhase = phasor.phase;
     float* data = channel.getChannelPointer (0);
 

@@ -77,10 +77,12 @@ int QoSeqStepClock::advance (int numSamples, float swing) noexcept
     const auto swingControl = std::isfinite (swing) ? swing : 0.0f;
     swinger.setSwingDepth (sharedTable->processSample (SharedTable::swing, swingControl), swingRange);
     swinger.updateSwingTable();
-    swinger.processBlock (block, numSamples);
 
+    // Only steps are wanted: the last sample's swung phase tells whether a new step began,
+    // and only then are the samples before it warped to find where.
     const auto* phase = phaseBuffer.getReadPointer (0);
-    const auto last = phase[numSamples - 1];
+    const auto swungStep = [this, phase] (int i) { return stepOf (swinger.processSample (phase[i])); };
+    const auto last = swinger.processSample (phase[numSamples - 1]);
     if (last < lastPhase)
         ++cycleCount;
     lastPhase = last;
@@ -90,7 +92,7 @@ int QoSeqStepClock::advance (int numSamples, float swing) noexcept
         return -1;
 
     int first = 0;
-    while (first < numSamples && stepOf (phase[first]) == curStep)
+    while (first < numSamples && swungStep (first) == curStep)
         ++first;
 
     curStep = step;

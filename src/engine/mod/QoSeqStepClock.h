@@ -31,9 +31,9 @@ public:
     void reset() noexcept;
     void forgetStep() noexcept { curStep = -1; }
 
-    // Writes the swung phase of numSamples samples (at most the prepared block
-    // size) into the phase buffer and returns the first sample of a new step, or
-    // -1 when the block stays in the step that played. swing runs -1..1.
+    // Writes the phase of numSamples samples (at most the prepared block size)
+    // into the phase buffer, unswung, and returns the first sample of a new swung
+    // step, or -1 when the block stays in the step that played. swing runs -1..1.
     int advance (int numSamples, float swing) noexcept;
 
     // Seconds per step are h x M(d) / bpm, M(d) = 30720 / 2^d (d = 9 is one beat,

@@ -11,6 +11,7 @@ void QoStepSeqEngine::restart()
     clock.restart (spec);
     generator.prepare (spec);
     smoother.prepare (spec);
+    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     runEnded = false;
     heldShapeValue = 0.0f;
     reset();
@@ -33,7 +34,7 @@ bool QoStepSeqEngine::linked (const StepSeqData& record, int link) noexcept
 void QoStepSeqEngine::handleParamMod (const StepSeqData& record) noexcept
 {
     const auto smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
-    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
+    setSmoothingTime (smoother, smoothingControl, smooth);
     level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
 }
 

@@ -14,14 +14,14 @@ void QoTwodLfoEngine::reset()
 {
     resetSliders();
     // the Shape control glides in from 0 on the next blocks
-    shapeSmoother.setCurrentAndTargetValue (0.0f);
+    shapeSmoother.setCurrentAndTarget (0.0f);
     phasor.reset();
 }
 
 float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
 {
     const auto shape = limitedControl (record.shape.value + firstSlotModulationOf (record.shape));
-    shapeSmoother.setTargetValue (shape);
+    shapeSmoother.setTarget (shape);
     return limitedControl (record.size.value + firstSlotModulationOf (record.size));
 }
 
@@ -47,15 +47,13 @@ void QoTwodLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     float* x = xBlock.getChannelPointer (0);
     float* y = yBlock.getChannelPointer (0);
 
-    // X carries the phase and Y the control into the figure, which replaces both.
+    // X carries the phase and Y the control into the figure, which replaces both, scaled
+    // by the size and halved; the display shows the point before the halving.
     phasor.process (xBlock, n);
     shapeHelper.processCtrlBlk (yBlock, shapeSmoother, figure);
-    shapeHelper.processShapeSig (figure, x, y, x, n);
-
-    outputs.multiplyBy (size);
-    lastX = x[n - 1];
-    lastY = y[n - 1];
-    outputs.multiplyBy (0.5f);
+    shapeHelper.processShapeSig (figure, x, y, x, n, 0.5f * size);
+    lastX = 2.0f * x[n - 1];
+    lastY = 2.0f * y[n - 1];
 
     if (laneActive (lane))
         processCtrlSq (outputs, true, lane, n);

@@ -29,5 +29,5 @@ private:
     float lastX = 0.0f, lastY = 0.0f;
     QoSimdPhasor phasor;
     TwodLfoShapeHelper shapeHelper;
-    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shapeSmoother;
+    LinearGlide shapeSmoother;
 };

@@ -52,6 +52,7 @@ void QoVantor_ModEngineHandler::setModSigBlks (juce::dsp::AudioBlock<float>& blo
 {
     modSigBlock = block;
     heldSamples.fill (0);
+    planChannelHolds();
     for (auto& engine : engines)
         if (engine != nullptr)
             engine->setModSigBlock (block);
@@ -114,13 +115,22 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     const int lastIndex = juce::jmin (previousLength, length) - 1;
     // a channel already holding one value over both the block and its last sample keeps it
     const int needed = juce::jmax (numSamples, lastIndex + 1);
+    // beyond the prepared length a unit writes only the start of its channels
+    const bool unitsWriteWhole = numSamples <= (int) spec.maximumBlockSize;
+    const int readIndex = juce::jlimit (0, length - 1, juce::jmin (numSamples - 1, QoModEngineBase::lastSampleRead));
     const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), heldSamples.size());
     for (size_t channel = 0; channel < numChannels; ++channel)
     {
+        float* data = modSigBlock.getChannelPointer (channel);
+        if (channelHolds[channel] == ChannelHold::readSample && unitsWriteWhole)
+        {
+            data[readIndex] = data[lastIndex];
+            continue;
+        }
+
         auto& held = heldSamples[channel];
         if (held >= needed)
             continue;
-        float* data = modSigBlock.getChannelPointer (channel);
         juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
         held = held > lastIndex ? juce::jmax (held, numSamples) : numSamples;
     }
@@ -128,12 +138,25 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
 
 void QoVantor_ModEngineHandler::forgetHeldUnitChannels() noexcept
 {
+    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
+        if (channelHolds[channel] != ChannelHold::whole)
+            heldSamples[channel] = 0;
+}
+
+void QoVantor_ModEngineHandler::planChannelHolds() noexcept
+{
+    channelHolds.fill (ChannelHold::whole);
+    bool mathUnitAhead = false;
     for (const auto* unit : units)
     {
-        const auto& kind = modUnitKind (ModIds::kindOf (unit->getModId()));
-        const int first = kind.firstId + unit->getIndex() * kind.outputsPerUnit;
-        for (int channel = first; channel < first + kind.outputsPerUnit && channel < ModIds::numSources; ++channel)
-            heldSamples[(size_t) channel] = 0;
+        // a math unit reads its operands whole, its own channel included, before it writes
+        mathUnitAhead = mathUnitAhead || ModIds::kindOf (unit->getModId()) == ModKind::math;
+        const int first = unit->firstChannel();
+        const int end = first + unit->numOutputs();
+        if (end > (int) juce::jmin (modSigBlock.getNumChannels(), channelHolds.size()))
+            continue; // a block without the unit's channels: the unit writes nothing
+        for (int channel = first; channel < end; ++channel)
+            channelHolds[(size_t) channel] = mathUnitAhead ? ChannelHold::wholeWritten : ChannelHold::readSample;
     }
 }
 
@@ -147,6 +170,7 @@ void QoVantor_ModEngineHandler::updateModChain() noexcept
     units.rebuild (
         order, [this] (ModId id) { return ModIds::isValid (id) ? engines[(size_t) id].get() : nullptr; },
         [] (QoModEngineBase& entering) { entering.restart(); });
+    planChannelHolds();
 }
 
 void QoVantor_ModEngineHandler::updateUnitBiStates() noexcept

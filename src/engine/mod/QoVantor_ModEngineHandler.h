@@ -11,9 +11,9 @@ class QoModEngineBase;
 
 /** Runs the modulation units of the rack once per block, in rack order, into the
     56-channel modulation-signal block (channel = ModId). Before the units run, every
-    channel is held at its last value; with modulation off every channel reads 0. Only the
-    running units write the block (clearing it is fine), so a channel no unit writes is
-    held once rather than on every block.
+    channel is held at its last value wherever it can be read before a unit writes it; with
+    modulation off every channel reads 0. Only the running units write the block (clearing
+    it is fine), so a channel no unit writes is held once rather than on every block.
 
     Every unit's engine is built at construction and prepared in prepare, so a change of
     the rack on the audio thread only selects which engines run and in what order: it
@@ -47,10 +47,13 @@ public:
     static constexpr int maxUnits = 42;
 
 private:
-    /** Holds every channel's first numSamples samples at its last sample of the previous block. */
+    /** Holds every channel's first numSamples samples at its last sample of the previous
+        block, as far as anything reads them before a unit writes them. */
     void prepareModSigBlks (int previousLength, int numSamples) noexcept;
     /** Marks the channels of the running units as written. */
     void forgetHeldUnitChannels() noexcept;
+    /** Works out each channel's hold from the running units and their order. */
+    void planChannelHolds() noexcept;
 
     ModDataHandler& modData;
     GateCtrlSeqData& seqData;
@@ -62,6 +65,17 @@ private:
     // Leading samples of each channel known to hold one value since it was last held or
     // cleared: a channel no running unit writes is held once, not on every block.
     std::array<int, ModIds::numSources> heldSamples {};
+
+    // What the hold step owes a channel. A running unit rewrites its channels, so before
+    // that only the one sample the units read from other sources must hold, unless a math
+    // unit ahead of the writer reads the channel whole.
+    enum class ChannelHold : uint8_t
+    {
+        whole,        // no running unit writes it
+        readSample,   // a running unit writes it; the units before read one sample
+        wholeWritten  // a running unit writes it after a math unit, which reads it whole
+    };
+    std::array<ChannelHold, ModIds::numSources> channelHolds {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_ModEngineHandler)
 };

@@ -2,9 +2,10 @@
 
 namespace
 {
+// The pad position mapped to -0.5..0.5 (from 0..1, through -1..1 and halved).
 float padTarget (float position) noexcept
 {
-    return 2.0f * QoModEngineBase::limitedControl (position) - 1.0f;
+    return 0.5f * (2.0f * QoModEngineBase::limitedControl (position) - 1.0f);
 }
 } // namespace
 
@@ -12,7 +13,7 @@ void QoXyEngine::restart()
 {
     for (auto* smoother : { &smootherX, &smootherY })
     {
-        smoother->setCurrentAndTarget (0.5f);
+        smoother->setCurrentAndTarget (0.25f);
         smoother->setRampLength (rampLengthAt (spec.sampleRate));
     }
     prepareSliders();
@@ -45,7 +46,6 @@ void QoXyEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     handleParamMod (record);
     smootherX.fill (channels.getChannelPointer (0), m);
     smootherY.fill (channels.getChannelPointer (1), m);
-    channels.multiplyBy (0.5f);
 
     if (laneActive (lane))
         processCtrlSq (channels, true, lane, m);
@@ -54,6 +54,6 @@ void QoXyEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
 void QoXyEngine::updateDispSig()
 {
     auto& record = modData.xyData[(size_t) index];
-    record.dispX = (smootherX.getCurrent() + 1.0f) * 0.5f;
-    record.dispY = (smootherY.getCurrent() + 1.0f) * 0.5f;
+    record.dispX = (2.0f * smootherX.getCurrent() + 1.0f) * 0.5f;
+    record.dispY = (2.0f * smootherY.getCurrent() + 1.0f) * 0.5f;
 }

@@ -20,5 +20,6 @@ private:
 
     void handleParamMod (const XyData& record) noexcept;
 
-    QoLinearRamp smootherX, smootherY; // in -1..+1 before the final halving
+    // In the output's -0.5..0.5: a glide of halved values is the halved glide, to the bit.
+    QoLinearRamp smootherX, smootherY;
 };

@@ -2,6 +2,8 @@
 
 #include "dsp/QoFastMath.h"
 
+#include <limits>
+
 namespace
 {
 constexpr float twoPi = 6.2831855f;
@@ -27,42 +29,62 @@ __m128 blend (float a, __m128 u, float b, __m128 v) noexcept
     return _mm_add_ps (_mm_mul_ps (splat (a), u), _mm_mul_ps (splat (b), v));
 }
 
+using QoFastMath::SinCos;
+
+// sin 2t = 2 sin t cos t, cos 2t = cos^2 t - sin^2 t
+SinCos doubled (const SinCos& t) noexcept
+{
+    const auto sinCosProduct = _mm_mul_ps (t.sin, t.cos);
+    return { _mm_add_ps (sinCosProduct, sinCosProduct), _mm_sub_ps (_mm_mul_ps (t.cos, t.cos), _mm_mul_ps (t.sin, t.sin)) };
+}
+
 struct Lanes
 {
     __m128 x, y;
 };
 
-// Four points of a figure at once; the figure is valid.
-Lanes figureLanes (int figure, __m128 theta, __m128 c) noexcept
+// Four points of a figure at once from the sine and cosine of the angle theta and of the
+// control c; the terms in theta + c and theta - c follow from the angle-sum identities,
+// the multiples of theta from the double angle, so one or two sinCos serve a figure.
+// The figure is valid.
+Lanes figureLanes (int figure, __m128 theta, const SinCos& angle, const SinCos& control) noexcept
 {
-    using QoFastMath::sinCos;
-    const auto plus = sinCos (_mm_add_ps (theta, c));
-    const auto minus = sinCos (_mm_sub_ps (theta, c));
+    // sin (theta + c), cos (theta + c) and sin (theta - c)
+    const auto sinTimesCos = _mm_mul_ps (angle.sin, control.cos);
+    const auto cosTimesSin = _mm_mul_ps (angle.cos, control.sin);
+    const auto plusSin = _mm_add_ps (sinTimesCos, cosTimesSin);
+    const auto plusCos = _mm_sub_ps (_mm_mul_ps (angle.cos, control.cos), _mm_mul_ps (angle.sin, control.sin));
+    const auto minusSin = _mm_sub_ps (sinTimesCos, cosTimesSin);
 
     switch (figure)
     {
         case TwodLfoShapeHelper::lissajous:
-            return { plus.sin, sinCos (_mm_add_ps (theta, theta)).sin };
+            return { plusSin, doubled (angle).sin };
         case TwodLfoShapeHelper::astroid:
-            return { cube (plus.cos), cube (minus.sin) };
+            return { cube (plusCos), cube (minusSin) };
         case TwodLfoShapeHelper::hypocycloid:
         {
-            const auto inner = sinCos (_mm_mul_ps (splat (hypoFactor), theta));
-            return { blend (hypoA, plus.cos, hypoB, inner.cos), blend (hypoA, minus.sin, hypoB, inner.sin) };
+            // The inner angle is -2 theta + e theta with e = factor + 2, a few millionths: the
+            // double angle turned by e theta, whose cosine is 1 and sine e theta in float.
+            const auto twice = doubled (angle);
+            const auto drift = _mm_mul_ps (splat (hypoFactor + 2.0f), theta);
+            const SinCos inner { _mm_sub_ps (_mm_mul_ps (twice.cos, drift), twice.sin),
+                                 _mm_add_ps (twice.cos, _mm_mul_ps (twice.sin, drift)) };
+            return { blend (hypoA, plusCos, hypoB, inner.cos), blend (hypoA, minusSin, hypoB, inner.sin) };
         }
         case TwodLfoShapeHelper::limacon:
         {
             // The radius goes negative for half a turn, which draws the inner loop.
-            const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), sinCos (theta).cos), splat (0.3f));
-            return { _mm_mul_ps (plus.cos, radius), _mm_mul_ps (minus.sin, radius) };
+            const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), angle.cos), splat (0.3f));
+            return { _mm_mul_ps (plusCos, radius), _mm_mul_ps (minusSin, radius) };
         }
         case TwodLfoShapeHelper::circle:
-            return { plus.cos, minus.sin };
+            return { plusCos, minusSin };
         case TwodLfoShapeHelper::epicycloid:
         default:
         {
-            const auto inner = sinCos (_mm_mul_ps (splat (4.0f), theta));
-            return { blend (epiOuter, plus.cos, -epiInner, inner.cos), blend (epiOuter, minus.sin, -epiInner, inner.sin) };
+            const auto inner = doubled (doubled (angle));
+            return { blend (epiOuter, plusCos, -epiInner, inner.cos), blend (epiOuter, minusSin, -epiInner, inner.sin) };
         }
     }
 }
@@ -87,13 +109,12 @@ juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, flo
     if (! isFigure (figure))
         return {};
     // the same lane arithmetic as the signal, so the drawing traces it exactly
-    const auto lanes = figureLanes (figure, _mm_set1_ps (theta), _mm_set1_ps (c));
+    const auto angle = _mm_set1_ps (theta);
+    const auto lanes = figureLanes (figure, angle, QoFastMath::sinCos (angle), QoFastMath::sinCos (_mm_set1_ps (c)));
     return { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
 }
 
-void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock,
-                                         juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& shape,
-                                         int figure) const noexcept
+void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock, LinearGlide& shape, int figure) const noexcept
 {
     if (! isFigure (figure) || ctrlBlock.getNumChannels() == 0)
         return;
@@ -102,37 +123,48 @@ void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock
     const auto numChannels = ctrlBlock.getNumChannels();
     const auto numSamples = ctrlBlock.getNumSamples();
 
-    if (! shape.isSmoothing())
+    if (! shape.isGliding())
     {
-        ctrlBlock.fill (scale * shape.getTargetValue());
+        ctrlBlock.fill (scale * shape.getTarget());
         return;
     }
 
     auto* first = ctrlBlock.getChannelPointer (0);
-    for (size_t i = 0; i < numSamples; ++i)
-        first[i] = scale * shape.getNextValue();
+    shape.write (first, static_cast<int> (numSamples), scale);
     for (size_t ch = 1; ch < numChannels; ++ch)
         juce::FloatVectorOperations::copy (ctrlBlock.getChannelPointer (ch), first, static_cast<int> (numSamples));
 }
 
-void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count) const noexcept
+void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count,
+                                          float gain) const noexcept
 {
     if (count < 1 || ! isFigure (figure))
         return;
 
     const auto toAngle = _mm_set1_ps (twoPi);
+    const auto gains = _mm_set1_ps (gain);
+    // the control holds still outside its glides: its sine and cosine carry over
+    auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN());
+    SinCos control {};
     int i = 0;
     for (; i + 4 <= count; i += 4)
     {
-        const auto lanes = figureLanes (figure, _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i)), _mm_loadu_ps (yInOut + i));
-        _mm_storeu_ps (xOut + i, lanes.x);
-        _mm_storeu_ps (yInOut + i, lanes.y);
+        const auto c = _mm_loadu_ps (yInOut + i);
+        if (_mm_movemask_ps (_mm_cmpeq_ps (c, lastControl)) != 0xf)
+        {
+            control = QoFastMath::sinCos (c);
+            lastControl = c;
+        }
+        const auto theta = _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i));
+        const auto lanes = figureLanes (figure, theta, QoFastMath::sinCos (theta), control);
+        _mm_storeu_ps (xOut + i, _mm_mul_ps (lanes.x, gains));
+        _mm_storeu_ps (yInOut + i, _mm_mul_ps (lanes.y, gains));
     }
     for (; i < count; ++i)
     {
         const auto point = figurePoint (figure, twoPi * phaseIn[i], yInOut[i]);
-        xOut[i] = point.x;
-        yInOut[i] = point.y;
+        xOut[i] = point.x * gain;
+        yInOut[i] = point.y * gain;
     }
 }
 

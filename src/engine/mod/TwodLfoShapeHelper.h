@@ -3,6 +3,8 @@
 #include <juce_dsp/juce_dsp.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include "engine/mod/LinearGlide.h"
+
 /** The six closed figures of the two-dimensional LFO. The engine turns a phase
     ramp into X/Y signals with them, and the editor draws the same curves as
     paths, so the picture shows exactly the path the signal follows.
@@ -28,16 +30,15 @@ public:
     // Scale K that maps the Shape control (0..1) to the control value c.
     [[nodiscard]] static float controlScale (int figure) noexcept;
 
-    // Fills every channel of ctrlBlock with K x the smoothed Shape, one
-    // smoother step per sample index. Leaves the block untouched for an
-    // unknown figure.
-    void processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock,
-                         juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>& shape,
-                         int figure) const noexcept;
+    // Fills every channel of ctrlBlock with K x the gliding Shape, one glide
+    // step per sample index. Leaves the block untouched for an unknown figure.
+    void processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock, LinearGlide& shape, int figure) const noexcept;
 
     // Reads phase x = phaseIn[i] and control c = yInOut[i], then writes the
-    // figure's X to xOut[i] and its Y to yInOut[i]. xOut may alias phaseIn.
-    void processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count) const noexcept;
+    // figure's X to xOut[i] and its Y to yInOut[i], both times gain. xOut may
+    // alias phaseIn.
+    void processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count,
+                          float gain = 1.0f) const noexcept;
 
     // Appends 101 points of the figure, scaled by size, to path: X spans the
     // width, positive Y is drawn above the centre; margin shifts both axes.

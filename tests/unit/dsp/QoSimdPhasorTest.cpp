@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -91,6 +92,85 @@ TEST (QoSimdPhasor, glidesToANewRateThenRunsVectorised)
     for (int i = 0; i < 64; ++i)
         EXPECT_NEAR (out[i], start + (float) (i + 1) * inc48k, 1.0e-6f) << i;
     EXPECT_FLOAT_EQ (phasor.stepVector[0], inc48k);
+}
+
+// A glide computed block-wise must trace the sample-by-sample glide: the increment grows
+// by one step a sample and takes the target on the glide's last sample, across blocks that
+// end inside the glide, with and without an offset, and retargeted mid-glide.
+TEST (QoSimdPhasor, glideTracesTheSampleBySampleRampAcrossBlocks)
+{
+    struct Case
+    {
+        float fromHz, toHz, retargetHz, offset;
+        std::vector<int> blocks;
+    };
+    const Case cases[] {
+        { 2.0f, 9.0f, 9.0f, 0.0f, { 7, 32, 1, 100, 3, 200 } },
+        { 17.0f, 0.5f, 0.5f, 0.6f, { 32, 32, 32, 32, 32, 32, 32, 32 } },
+        { 0.0f, 20.0f, 3.0f, 0.25f, { 239, 2, 5 } }, // ends one sample short, then retargets
+        { 5.0f, 6.0f, 6.0f, 0.0f, { 512 } },         // the glide ends inside the block
+    };
+    for (const auto& c : cases)
+    {
+        QoSimdPhasor phasor;
+        phasor.prepare ({ 48000.0, 512, 1 });
+        phasor.setFrequency (c.fromHz);
+        phasor.reset(); // stands at the first rate
+        phasor.phase = 0.93;
+        phasor.setPhaseOffset (c.offset);
+        phasor.setFrequency (c.toHz);
+
+        // the model: increments in float as a glide counts them, the phase in double
+        double phase = 0.93;
+        float increment = c.fromHz / 48000.0f, target = c.toHz / 48000.0f;
+        float step = (target - increment) / 240.0f;
+        int left = 240;
+        PhaseBuffer out;
+        for (size_t b = 0; b < c.blocks.size(); ++b)
+        {
+            if (b == 2 && c.retargetHz != c.toHz)
+            {
+                phasor.setFrequency (c.retargetHz);
+                target = c.retargetHz / 48000.0f;
+                step = (target - increment) / 240.0f;
+                left = 240;
+            }
+            phasor.process (out.block, c.blocks[b]);
+            for (int i = 0; i < c.blocks[b]; ++i)
+            {
+                if (left > 0)
+                    increment = --left == 0 ? target : increment + step;
+                phase += (double) increment;
+                phase -= std::floor (phase);
+                const auto shown = std::fmod (phase + (double) c.offset, 1.0);
+                ASSERT_NEAR (out[i], shown, 2.0e-6) << c.toHz << " Hz, block " << b << ", sample " << i;
+            }
+            ASSERT_NEAR (phasor.phase, phase, 1.0e-6) << c.toHz << " Hz, block " << b;
+            ASSERT_EQ (phasor.isGliding(), left > 0) << c.toHz << " Hz, block " << b;
+        }
+    }
+}
+
+// Moving on without output must leave the phasor exactly where processing would.
+TEST (QoSimdPhasor, advanceEndsWhereProcessEnds)
+{
+    QoSimdPhasor processed;
+    processed.prepare ({ 44100.0, 512, 1 });
+    processed.setPhaseOffset (0.3f);
+    auto advanced = processed;
+    PhaseBuffer out;
+    const int blocks[] = { 32, 7, 250, 1, 512, 3 };
+    const float rates[] = { 3.0f, 3.0f, 0.2f, 0.2f, 19.0f, 19.0f };
+    for (size_t b = 0; b < std::size (blocks); ++b)
+    {
+        for (auto* phasor : { &processed, &advanced })
+            phasor->setFrequency (rates[b]); // every other block starts a glide
+        processed.process (out.block, blocks[b]);
+        advanced.advance (blocks[b]);
+        ASSERT_EQ (advanced.phase, processed.phase) << "block " << b;
+        ASSERT_EQ (advanced.isGliding(), processed.isGliding()) << "block " << b;
+        ASSERT_EQ (advanced.stepVector, processed.stepVector) << "block " << b;
+    }
 }
 
 TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)

@@ -70,16 +70,6 @@ void expectSwungPositions()
         const auto clamped = std::clamp (c.phase, T (0), T (1));
         EXPECT_NEAR (swinger.calcSwingPosSample (clamped), c.warped, 1.0e-6) << c.phase;
     }
-
-    juce::AudioBuffer<T> buffer (1, 3);
-    buffer.setSample (0, 0, T (1) / T (16));
-    buffer.setSample (0, 1, T (0.5));
-    buffer.setSample (0, 2, T (0.25));
-    juce::dsp::AudioBlock<T> block (buffer);
-    swinger.processBlock (block, 2);
-    EXPECT_NEAR (buffer.getSample (0, 0), T (1) / T (24), 1.0e-3);
-    EXPECT_NEAR (buffer.getSample (0, 1), T (0.5), 1.0e-3);
-    EXPECT_EQ (buffer.getSample (0, 2), T (0.25)); // beyond numSamples
 }
 
 TEST (QoSwinger, swungPairsInFloatAndDouble)

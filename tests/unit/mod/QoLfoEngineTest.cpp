@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr double sampleRate = 48000.0;
@@ -195,4 +197,49 @@ TEST (QoLfoEngine, displayShowsTheFirstSampleAndThePhase)
         lfo.run (256);
     EXPECT_EQ (lfo.modData.lfoData[0].dispValue.load(), lfo.sample (0, 0));
     EXPECT_NEAR (lfo.modData.lfoData[0].dispPhase.load(), lfo.sample (0, 255), 1.0e-5f);
+}
+
+namespace
+{
+// Samples a slow rectangle takes, from the top of its falling edge, to fall below half its
+// height: 1 without smoothing, about the smoothing time with it.
+int samplesToFallAtTheEdge (ModRackFixture& lfo, double rate)
+{
+    const int numBlocks = (int) (rate / 512.0 * 1.2); // 1.2 s, more than a cycle
+    const auto samples = lfo.collect (0, numBlocks, 512);
+    const auto top = *std::max_element (samples.begin(), samples.end());
+    size_t i = 0;
+    while (i < samples.size() && samples[i] < 0.99f * top) // up to the high half
+        ++i;
+    while (i + 1 < samples.size() && samples[i + 1] >= 0.99f * top)
+        ++i;
+    int n = 0;
+    while (i + (size_t) n < samples.size() && samples[i + (size_t) n] >= 0.5f * top)
+        ++n;
+    return n;
+}
+} // namespace
+
+TEST (QoLfoEngine, smoothingFollowsItsControlAndTheSampleRate)
+{
+    ModRackFixture lfo;
+    lfo.set ("M_A0_g0", 5);    // rectangle
+    lfo.set ("M_A0_k0", 0.5f); // about 1 Hz
+    lfo.setRack ("MOD:10");
+    lfo.run (512); // past the level's fade-in
+    EXPECT_EQ (samplesToFallAtTheEdge (lfo, sampleRate), 1);
+
+    lfo.set ("M_A0_n0", 0.4f);
+    const int smoothed = samplesToFallAtTheEdge (lfo, sampleRate);
+    EXPECT_GT (smoothed, 10);
+
+    lfo.set ("M_A0_n0", 0.0f); // off again
+    EXPECT_EQ (samplesToFallAtTheEdge (lfo, sampleRate), 1);
+
+    // the same control, kept across a change of rate, smooths over twice the samples at twice the rate
+    lfo.set ("M_A0_n0", 0.4f);
+    lfo.run (512);
+    lfo.handler.prepare ({ 2.0 * sampleRate, 512, 2 });
+    lfo.run (512);
+    EXPECT_NEAR (samplesToFallAtTheEdge (lfo, 2.0 * sampleRate), 2 * smoothed, 2) << smoothed;
 }

@@ -169,6 +169,35 @@ TEST (QoVantor_ModEngineHandler, holdStepStartsEveryChannelAtItsLastSample)
     }
 }
 
+TEST (QoVantor_ModEngineHandler, aUnitAheadOfItsSourceReadsTheSourcesHeldLastSample)
+{
+    // The circle's radius follows LFO 1's ramp through the size slot. Ahead of the LFO in
+    // the rack the 2-D LFO reads the ramp's last sample of the block before; behind it,
+    // sample 35 of the ramp just written.
+    const juce::SharedResourcePointer<Scurve> curves;
+    const float amount = curves->calcModDep (1.0f);
+    for (const juce::String order : { "MOD:330 10", "MOD:10 330" })
+    {
+        ModRackFixture rack (48000.0, 64);
+        rack.set ("M_A0_g0", 2);
+        rack.set ("M_A0_k0", 0.9f);
+        rack.set ("M_G0_s0", 4);
+        rack.set ("M_G0_m0", 0.0f);
+        rack.set ("M_G0_m1", 1);
+        rack.set ("M_G0_m2", 1.0f);
+        rack.setRack (order);
+        const bool lfoFirst = order.startsWith ("MOD:10");
+        for (int b = 0; b < 8; ++b)
+        {
+            const float lastOfPrevious = rack.sample (0, 63);
+            rack.run (64);
+            const float read = lfoFirst ? rack.sample (0, 35) : lastOfPrevious;
+            const float radius = 0.5f * QoModEngineBase::limitedControl (amount * read);
+            ASSERT_NEAR (std::hypot (rack.sample (32, 10), rack.sample (33, 10)), radius, 1.0e-5f) << order << " block " << b;
+        }
+    }
+}
+
 TEST (QoVantor_ModEngineHandler, everyBlockLengthIsSafe)
 {
     ModRackFixture rack (48000.0, 64);

@@ -99,7 +99,8 @@ TEST (TwodLfoShapeHelper, unknownFigureLeavesSignalsAndPathUntouched)
         float* channels[] = { storage.get(), storage.get() + 4 };
         juce::dsp::AudioBlock<float> ctrl (channels, 2, 4);
         ctrl.fill (3.0f);
-        juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shape (0.5f);
+        LinearGlide shape;
+        shape.setCurrentAndTarget (0.5f);
         helper.processCtrlBlk (ctrl, shape, figure);
         EXPECT_EQ (ctrl.getSample (1, 3), 3.0f);
 
@@ -116,15 +117,16 @@ TEST (TwodLfoShapeHelper, controlBlockCarriesScaledShapeAndItsGlide)
     float* channels[] = { storage.get(), storage.get() + 8 };
     juce::dsp::AudioBlock<float> ctrl (channels, 2, 8);
 
-    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> shape (0.5f);
+    LinearGlide shape;
+    shape.setCurrentAndTarget (0.5f);
     helper.processCtrlBlk (ctrl, shape, Figure::limacon);
     EXPECT_FLOAT_EQ (ctrl.getSample (0, 0), 0.5f * 2.0f * pi);
     EXPECT_FLOAT_EQ (ctrl.getSample (1, 7), 0.5f * 2.0f * pi);
 
     // A glide advances one step per sample index, shared by both channels.
     shape.reset (8);
-    shape.setCurrentAndTargetValue (0.0f);
-    shape.setTargetValue (1.0f);
+    shape.setCurrentAndTarget (0.0f);
+    shape.setTarget (1.0f);
     helper.processCtrlBlk (ctrl, shape, Figure::circle);
     for (int i = 0; i < 8; ++i)
     {
@@ -189,4 +191,51 @@ TEST (TwodLfoShapeHelper, aRunGivesEveryLaneTheValueOfItsOwnPoint)
             EXPECT_EQ (y[i], point.y) << "figure " << figure << " sample " << i;
         }
     }
+}
+
+namespace
+{
+// The figures in double from libm, with the engine's constants.
+juce::Point<double> exactFigure (int figure, double t, double c)
+{
+    const auto hypocycloidInner = (double) -2.000003f * t;
+    switch (figure)
+    {
+        case Figure::lissajous:   return { std::sin (t + c), std::sin (2.0 * t) };
+        case Figure::astroid:     return { std::pow (std::cos (t + c), 3.0), std::pow (std::sin (t - c), 3.0) };
+        case Figure::hypocycloid: return { (double) 0.6666669845581055f * std::cos (t + c) + (double) 0.33333298563957214f * std::cos (hypocycloidInner),
+                                           (double) 0.6666669845581055f * std::sin (t - c) + (double) 0.33333298563957214f * std::sin (hypocycloidInner) };
+        case Figure::limacon:     return { std::cos (t + c) * (0.7 * std::cos (t) + 0.3), std::sin (t - c) * (0.7 * std::cos (t) + 0.3) };
+        case Figure::circle:      return { std::cos (t + c), std::sin (t - c) };
+        default:                  return { 0.8 * std::cos (t + c) - 0.2 * std::cos (4.0 * t), 0.8 * std::sin (t - c) - 0.2 * std::sin (4.0 * t) };
+    }
+}
+} // namespace
+
+// The signal stays within a millionth of each figure's formula over a whole turn, while
+// the control holds still (its sine and cosine are reused) and while it glides.
+TEST (TwodLfoShapeHelper, figuresFollowTheirFormulasClosely)
+{
+    TwodLfoShapeHelper helper;
+    constexpr int n = 67;
+    constexpr float gain = 0.35f;
+    for (int figure = 0; figure < Figure::numFigures; ++figure)
+        for (const float shape : { 0.0f, 0.3f, 1.0f })
+        {
+            std::array<float, n> x {}, y {};
+            for (int i = 0; i < n; ++i)
+            {
+                x[(size_t) i] = (float) i / (float) (n - 1);
+                const auto glide = i < 24 ? 0.0f : 0.004f * (float) (i - 23); // holds, then glides
+                y[(size_t) i] = (shape + glide) * TwodLfoShapeHelper::controlScale (figure);
+            }
+            const auto phases = x, controls = y;
+            helper.processShapeSig (figure, x.data(), y.data(), x.data(), n, gain);
+            for (size_t i = 0; i < n; ++i)
+            {
+                const auto expected = exactFigure (figure, (double) (6.2831855f * phases[i]), (double) controls[i]);
+                ASSERT_NEAR (x[i], gain * expected.x, 1.0e-6) << "figure " << figure << " shape " << shape << " sample " << i;
+                ASSERT_NEAR (y[i], gain * expected.y, 1.0e-6) << "figure " << figure << " shape " << shape << " sample " << i;
+            }
+        }
 }
