@@ -2,7 +2,13 @@
 
 QoHaas::QoHaas()
 {
-    delaySmoother.setCutoffFrequency (0.13);
+    updateGlideGain();
+}
+
+void QoHaas::updateGlideGain() noexcept
+{
+    const auto g = std::tan (juce::MathConstants<double>::pi * glideHz / spec.sampleRate);
+    glideGain = g / (1 + g);
 }
 
 void QoHaas::prepare (const juce::dsp::ProcessSpec& newSpec)
@@ -14,12 +20,13 @@ void QoHaas::prepare (const juce::dsp::ProcessSpec& newSpec)
         line.prepare (1, (int) (0.05 * spec.sampleRate));
     }
 
-    delaySmoother.prepare (spec);
+    updateGlideGain();
+    reset();
 }
 
 void QoHaas::reset()
 {
-    delaySmoother.reset();
+    glideStates.fill (0.0);
 }
 
 void QoHaas::setHaas (float x) noexcept
@@ -41,11 +48,10 @@ void QoHaas::process (const juce::dsp::ProcessContextReplacing<float>& context)
 
     for (size_t c = 0; c < numChannels; ++c)
     {
-        const auto channel = (int) c;
         auto& line = lines[c];
         auto* samples = block.getChannelPointer (c);
         const auto target = (double) targetDelay[c];
-        auto delay = delaySmoother.processSample (channel, target);
+        auto delay = glideStep (c, target);
 
         if (std::abs (delay - target) > 0.1)
         {
@@ -54,7 +60,7 @@ void QoHaas::process (const juce::dsp::ProcessContextReplacing<float>& context)
                 line.pushSample (0, samples[i]);
                 line.setDelay ((float) delay);
                 samples[i] = line.popSample (0);
-                delay = delaySmoother.processSample (channel, target);
+                delay = glideStep (c, target);
             }
         }
         else

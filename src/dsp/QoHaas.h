@@ -29,11 +29,26 @@ public:
 private:
     using Line = QoLinearDelay;
 
+    static constexpr double glideHz = 0.13;
+
+    void updateGlideGain() noexcept;
+    double glideStep (size_t channel, double target) noexcept
+    {
+        auto& s = glideStates[channel];
+        const auto v = glideGain * (target - s);
+        const auto y = v + s;
+        s = y + v;
+        return y;
+    }
+
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     // Double precision: in float the glide's steps fall below the rounding of a delay of
     // thousands of samples, and it stalls short of its target (7 samples at 48 kHz, 115 at
     // 192 kHz) without ever snapping.
-    juce::dsp::FirstOrderTPTFilter<double> delaySmoother;
+    // A TPT one-pole low-pass per channel, JUCE's FirstOrderTPTFilter arithmetic inline:
+    // v = G (x - s), y = v + s, s = y + v, with G = g / (1 + g), g = tan (pi fc / fs).
+    double glideGain = 0.0;
+    std::array<double, 2> glideStates {};
     std::array<float, 2> targetDelay {};
     std::array<Line, 2> lines;
 };

@@ -6,6 +6,8 @@
 #include "engine/ModulatedParamReader.h"
 #include "engine/TempoRate.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float rangeBottomHz = 50.0f;
@@ -271,24 +273,33 @@ void Filter_ResoEngine::processBandRun (juce::dsp::AudioBlock<float> run) noexce
     }
 }
 
-void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int numChannels, int numSamples) noexcept
+void Filter_ResoEngine::processStereoBands (const juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept
 {
-    const auto n = (size_t) numSamples;
-    const auto channels = (size_t) numChannels;
-    auto io = block.getSubsetChannelBlock (0, channels);
+    // Each band reads the input straight from the block: no copy per band. Bands 1 and 2
+    // share a register, band 3 runs alone.
+    size_t position = 0;
+    grid.forEachRun (bandBlock,
+                     [&] { updateBandCoefficients (position); },
+                     [&] (juce::dsp::AudioBlock<float> run)
+                     {
+                         const auto length = run.getNumSamples();
+                         const auto* left = io.getChannelPointer (0) + position;
+                         const auto* right = io.getChannelPointer (1) + position;
+                         float* const first[] { run.getChannelPointer (0), run.getChannelPointer (1) };
+                         float* const second[] { run.getChannelPointer (2), run.getChannelPointer (3) };
+                         QoBandpass2::processStereoPair (bands[0], bands[1], left, right, first, second, length);
+                         bands[2].processStereo (left, right, run.getChannelPointer (4), run.getChannelPointer (5), length);
+                         position += length;
+                     });
+}
 
-    drive.setDrive (driveSmoother.getNextValue());
-    if (drivePosition == 0)
-        drive.process (juce::dsp::ProcessContextReplacing<float> (io));
-
-    juce::dsp::AudioBlock<float> bandBlock (bandBuffer);
-    bandBlock = bandBlock.getSubBlock (0, n);
+void Filter_ResoEngine::processMonoBands (const juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept
+{
+    // The band filters are stereo: their right channels run on silence.
     bandBlock.clear();
     for (size_t k = 0; k < (size_t) numBands; ++k)
-        bandBlock.getSubsetChannelBlock (2 * k, channels).copyFrom (io);
+        bandBlock.getSingleChannelBlock (2 * k).copyFrom (io);
 
-    // Coefficients change on a 64-sample grid counted across blocks, so the glide does
-    // not depend on the host's block size.
     size_t position = 0;
     grid.forEachRun (bandBlock,
                      [&] { updateBandCoefficients (position); },
@@ -297,8 +308,31 @@ void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int nu
                          processBandRun (run);
                          position += run.getNumSamples();
                      });
+}
 
-    if (numChannels == 2)
+void Filter_ResoEngine::sumBands (juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept
+{
+    const auto channels = io.getNumChannels();
+    const bool spreadMoving = std::any_of (spreadSmoothers.begin(), spreadSmoothers.end(),
+                                           [] (const Smoother& s) { return s.isSmoothing(); });
+    if (channels == 2 && ! spreadMoving)
+    {
+        // One pass, in the order of the multiplies and adds below, so the sum is theirs.
+        for (size_t ch = 0; ch < 2; ++ch)
+        {
+            const auto outerGain = spreadSmoothers[ch].getTargetValue();
+            const auto innerGain = spreadSmoothers[2 + ch].getTargetValue();
+            const auto* outer = bandBlock.getChannelPointer (ch);
+            const auto* middle = bandBlock.getChannelPointer (2 + ch);
+            const auto* inner = bandBlock.getChannelPointer (4 + ch);
+            auto* out = io.getChannelPointer (ch);
+            for (size_t i = 0; i < io.getNumSamples(); ++i)
+                out[i] = (middle[i] * middleBandGain + outer[i] * outerGain) + inner[i] * innerGain;
+        }
+        return;
+    }
+
+    if (channels == 2)
     {
         for (size_t i = 0; i < spreadSmoothers.size(); ++i)
         {
@@ -310,6 +344,27 @@ void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int nu
     io.copyFrom (bandBlock.getSubsetChannelBlock (2, channels)).multiplyBy (middleBandGain);
     io.add (bandBlock.getSubsetChannelBlock (0, channels));
     io.add (bandBlock.getSubsetChannelBlock (4, channels));
+}
+
+void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int numChannels, int numSamples) noexcept
+{
+    const auto n = (size_t) numSamples;
+    auto io = block.getSubsetChannelBlock (0, (size_t) numChannels);
+
+    drive.setDrive (driveSmoother.getNextValue());
+    if (drivePosition == 0)
+        drive.process (juce::dsp::ProcessContextReplacing<float> (io));
+
+    // Coefficients change on a 64-sample grid counted across blocks, so the glide does
+    // not depend on the host's block size.
+    juce::dsp::AudioBlock<float> bandBlock (bandBuffer);
+    bandBlock = bandBlock.getSubBlock (0, n);
+    if (numChannels == 2)
+        processStereoBands (io, bandBlock);
+    else
+        processMonoBands (io, bandBlock);
+
+    sumBands (io, bandBlock);
 
     if (drivePosition == 1)
         drive.process (juce::dsp::ProcessContextReplacing<float> (io));

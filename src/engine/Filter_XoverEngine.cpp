@@ -136,14 +136,17 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
     }
 }
 
-void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
+void Filter_XoverEngine::split (const juce::dsp::AudioBlock<float>& input) noexcept
 {
     // Both channels go through the crossovers together, left in lane 0 and right in lane 1.
     // The high crossover takes the low crossover's high output in lanes 0 and 1 and its
     // low output in lanes 2 and 3: the low band passes the high crossover's all-pass (low
     // plus high output), so its phase matches the mid and high bands there, and both run
     // on the same coefficients in one pass.
-    const bool stereo = numChannels == 2;
+    const auto numSamples = (int) input.getNumSamples();
+    const bool stereo = input.getNumChannels() == 2;
+    const auto* inLeft = input.getChannelPointer (0);
+    const auto* inRight = input.getChannelPointer (stereo ? 1 : 0);
     auto* low = bandBuffer.getArrayOfWritePointers();
     auto* mid = low + 2;
     auto* high = low + 4;
@@ -155,8 +158,8 @@ void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto left = _mm_load_ss (low[0] + i);
-        const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (low[1] + i)) : left;
+        const auto left = _mm_load_ss (inLeft + i);
+        const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (inRight + i)) : left;
         __m128 lowOut, highOut, midOut, highBand;
         lowFilter.process (x, lowOut, highOut);
         highFilter.process (_mm_movelh_ps (highOut, lowOut), midOut, highBand);
@@ -191,8 +194,7 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
 
     juce::dsp::AudioBlock<float> buffer (bandBuffer);
     buffer = buffer.getSubBlock (0, numSamples);
-    buffer.getSubsetChannelBlock (0, numChannels).copyFrom (block);
-    split ((int) numChannels, (int) numSamples);
+    split (block);
 
     bool anyAdded = false;
     for (size_t b = 0; b < bands.size(); ++b)

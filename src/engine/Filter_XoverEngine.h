@@ -36,7 +36,8 @@ private:
 
     void updateParams (int numSamples) noexcept;
     void updateGates() noexcept;
-    void split (int numChannels, int numSamples) noexcept;
+    /** Splits the input (one or two channels) into the band buffer. */
+    void split (const juce::dsp::AudioBlock<float>& input) noexcept;
     [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
 
     float processingRate = 44100.0f;
