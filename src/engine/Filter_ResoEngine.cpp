@@ -123,6 +123,9 @@ void Filter_ResoEngine::restart()
     drive.setDrive (0.0f);
     modScratch.clear();
     filterData.bp3RangeChanged = true;
+    // The rate may have changed: compute the coefficients that depend on it again.
+    envelopeControls.fill (-1.0f);
+    smoothControl = -1.0f;
     reset();
 }
 
@@ -170,9 +173,16 @@ void Filter_ResoEngine::updateModParams (int numSamples) noexcept
     for (auto& s : lfoDepthSmoothers)
         s.setTargetValue (depth);
 
-    envelope.setAtkTime (sharedTable->processSample (SharedTable::attackTime, reader.read (data.bp3EnvAttack, 0.0f, 1.0f)));
-    envelope.setRelTime (sharedTable->processSample (SharedTable::releaseTime, reader.read (data.bp3EnvRelease, 0.0f, 1.0f)));
-    envelope.setGainDB (48.0f * reader.read (data.bp3EnvInGain, 1.0e-7f, 0.9999999f) - 24.0f);
+    // Each an exponential: only on a change.
+    const std::array<float, 3> controls { reader.read (data.bp3EnvAttack, 0.0f, 1.0f), reader.read (data.bp3EnvRelease, 0.0f, 1.0f),
+                                          reader.read (data.bp3EnvInGain, 1.0e-7f, 0.9999999f) };
+    if (controls[0] != envelopeControls[0])
+        envelope.setAtkTime (sharedTable->processSample (SharedTable::attackTime, controls[0]));
+    if (controls[1] != envelopeControls[1])
+        envelope.setRelTime (sharedTable->processSample (SharedTable::releaseTime, controls[1]));
+    if (controls[2] != envelopeControls[2])
+        envelope.setGainDB (48.0f * controls[2] - 24.0f);
+    envelopeControls = controls;
     envAmountSmoother.setTargetValue (2.0f * reader.read (data.bp3EnvAmount, 1.0e-6f, 0.999999f) - 1.0f);
 }
 
@@ -236,7 +246,11 @@ void Filter_ResoEngine::updateParams (int numSamples) noexcept
             s.setTargetValue (centredSpreadGain);
     }
 
-    smoothingCoef = CutoffGlide::coefficient (reader.read (data.bp3Smooth), processingRate);
+    if (const auto smooth = reader.read (data.bp3Smooth); smooth != smoothControl)
+    {
+        smoothControl = smooth; // a pow, only on a change
+        smoothingCoef = CutoffGlide::coefficient (smooth, processingRate);
+    }
 
     lfoMode = data.bp3Mode;
     drivePosition = data.bp3DrivePos;

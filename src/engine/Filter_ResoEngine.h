@@ -61,6 +61,10 @@ private:
     juce::SharedResourcePointer<SharedTable> sharedTable;
     float processingRate = 44100.0f;
     float smoothingCoef = 1.0f;
+    // Controls as last turned into coefficients, -1 before the first block: the glide
+    // smoothing, and the envelope's attack, release and input gain.
+    float smoothControl = -1.0f;
+    std::array<float, 3> envelopeControls { -1.0f, -1.0f, -1.0f };
     float resoDisplay = 0.0f;
 
     std::array<QoBandpass2, numBands> bands;

@@ -84,6 +84,7 @@ void Filter_XoverEngine::restart()
     for (auto& band : bands)
         band.restart();
     levelControls.fill (-1.0f); // the bands' levels rose from 0: set them again
+    splitPositions.fill (-1.0f); // the rate may have changed
     reset();
 }
 
@@ -109,9 +110,13 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
 
     lowXoverRamp.setTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverSplit1.load()));
     highXoverRamp.setTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverSplit2.load()));
-    lowSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (lowXoverRamp.getNextValue())));
-    const auto high = heldBelowNyquist (crossoverFor (highXoverRamp.getNextValue()));
-    highSplit.setCutoffFrequency (high);
+    // A pow per crossover, only when its position moves.
+    const std::array<float, 2> positions { lowXoverRamp.getNextValue(), highXoverRamp.getNextValue() };
+    if (positions[0] != splitPositions[0])
+        lowSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (positions[0])));
+    if (positions[1] != splitPositions[1])
+        highSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (positions[1])));
+    splitPositions = positions;
 
     const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);
     for (size_t b = 0; b < bands.size(); ++b)

@@ -44,6 +44,8 @@ private:
     // The high split also runs the low band's all-pass, in lanes 2 and 3.
     QoLinkwitzRiley lowSplit, highSplit;
     Ramp lowXoverRamp, highXoverRamp;
+    // Both crossover positions as last applied, -1 before the first block.
+    std::array<float, 2> splitPositions { -1.0f, -1.0f };
     std::array<juce::dsp::Gain<float>, numBands> bandGates;
     std::array<XoverBandProc, numBands> bands;
     // Each band's level control as last applied, -1 before the first block.

@@ -64,8 +64,17 @@ void MainEngine::reset()
 
 void MainEngine::updateParams()
 {
-    inputGain.setGainDecibels (masterGainDecibels (filterData.masterIn));
-    outputGain.setGainDecibels (masterGainDecibels (filterData.masterOut));
+    // Read every block; a decibel conversion only on a change.
+    if (const float in = filterData.masterIn; in != masterInControl)
+    {
+        masterInControl = in;
+        inputGain.setGainDecibels (masterGainDecibels (in));
+    }
+    if (const float out = filterData.masterOut; out != masterOutControl)
+    {
+        masterOutControl = out;
+        outputGain.setGainDecibels (masterGainDecibels (out));
+    }
     fxData.ctrlSeqOnCopy = seqData.ctrlSeqOn.load();
 }
 
