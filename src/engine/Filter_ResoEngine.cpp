@@ -197,22 +197,33 @@ void Filter_ResoEngine::renderModulation (juce::dsp::AudioBlock<float>& block, i
         lfo.syncToHost (seqData.ppqPos);
 
     auto lfos = scratch.getSubsetChannelBlock (lfo1, 2);
-    lfo.processBlk (lfos);
-
-    auto inverted = channel (lfo1Inverted);
-    if (filterData.bp3LfoBipolar)
+    const bool lfoSilent = std::all_of (lfoDepthSmoothers.begin(), lfoDepthSmoothers.end(), [] (const Smoother& s)
+                                        { return ! s.isSmoothing() && s.getTargetValue() == 0.0f; });
+    if (lfoSilent)
     {
-        lfos.add (-0.5f);
-        inverted.replaceWithNegativeOf (channel (lfo1));
+        // At no depth every LFO channel is 0 whatever its shape: the phases only move on.
+        lfo.advanceBlk (lfos);
+        scratch.getSubsetChannelBlock (lfo1, 3).clear();
     }
     else
     {
-        inverted.replaceWithNegativeOf (channel (lfo1)).add (1.0f);
-    }
+        lfo.processBlk (lfos);
 
-    channel (lfo1).multiplyBy (lfoDepthSmoothers[0]);
-    inverted.multiplyBy (lfoDepthSmoothers[1]);
-    channel (lfo2).multiplyBy (lfoDepthSmoothers[2]);
+        auto inverted = channel (lfo1Inverted);
+        if (filterData.bp3LfoBipolar)
+        {
+            lfos.add (-0.5f);
+            inverted.replaceWithNegativeOf (channel (lfo1));
+        }
+        else
+        {
+            inverted.replaceWithNegativeOf (channel (lfo1)).add (1.0f);
+        }
+
+        channel (lfo1).multiplyBy (lfoDepthSmoothers[0]);
+        inverted.multiplyBy (lfoDepthSmoothers[1]);
+        channel (lfo2).multiplyBy (lfoDepthSmoothers[2]);
+    }
 
     auto envelopeOut = channel (env);
     envelope.processBlock (block, envelopeOut, (int) juce::jmin (block.getNumChannels(), (size_t) 2), numSamples);
