@@ -201,7 +201,8 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
     buffer = buffer.getSubBlock (0, numSamples);
     split (block);
 
-    bool anyAdded = false;
+    std::array<size_t, numBands> heard {};
+    size_t numHeard = 0;
     for (size_t b = 0; b < bands.size(); ++b)
     {
         auto pair = buffer.getSubsetChannelBlock (2 * b, numChannels);
@@ -213,12 +214,37 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
             gate.process (bandContext);
         else if (gate.getGainLinear() == 0.0f)
             continue; // a closed band adds nothing
-        if (anyAdded)
-            block.add (pair);
-        else
-            block.copyFrom (pair);
-        anyAdded = true;
+        heard[numHeard++] = b;
     }
-    if (! anyAdded)
-        block.clear();
+    sumBands (block, heard, numHeard);
+}
+
+void Filter_XoverEngine::sumBands (juce::dsp::AudioBlock<float>& block, const std::array<size_t, numBands>& heard,
+                                   size_t numHeard) noexcept
+{
+    const auto numSamples = block.getNumSamples();
+    for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
+    {
+        auto* out = block.getChannelPointer (ch);
+        const auto band = [this, ch] (size_t b) { return bandBuffer.getReadPointer ((int) (2 * b + ch)); };
+        if (numHeard == (size_t) numBands)
+        {
+            // The usual case in one pass, added in band order as below.
+            const auto* low = band (heard[0]);
+            const auto* mid = band (heard[1]);
+            const auto* high = band (heard[2]);
+            for (size_t i = 0; i < numSamples; ++i)
+                out[i] = (low[i] + mid[i]) + high[i];
+        }
+        else if (numHeard == 0)
+        {
+            juce::FloatVectorOperations::clear (out, numSamples);
+        }
+        else
+        {
+            juce::FloatVectorOperations::copy (out, band (heard[0]), numSamples);
+            for (size_t k = 1; k < numHeard; ++k)
+                juce::FloatVectorOperations::add (out, band (heard[k]), numSamples);
+        }
+    }
 }

@@ -38,6 +38,8 @@ private:
     void updateGates() noexcept;
     /** Splits the input (one or two channels) into the band buffer. */
     void split (const juce::dsp::AudioBlock<float>& input) noexcept;
+    /** The open bands (indices, in order) summed into the block. */
+    void sumBands (juce::dsp::AudioBlock<float>& block, const std::array<size_t, numBands>& heard, size_t numHeard) noexcept;
     [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
 
     float processingRate = 44100.0f;
