@@ -18,9 +18,17 @@ struct Case
 
 // Eleven samples: two full groups of four and a scalar tail, so each value is seen in both paths.
 const std::vector<Case> cases {
-    { nan, 0.0f, 0.0f },   { inf, 0.0f, 0.0f },       { -inf, 0.0f, 0.0f },         { 3.5f, 3.5f, 3.5f },
-    { 25.0f, 25.0f, 20.0f }, { -25.0f, -25.0f, -20.0f }, { denormal, denormal, denormal }, { -0.5f, -0.5f, -0.5f },
-    { nan, 0.0f, 0.0f },   { 20.0f, 20.0f, 20.0f },   { -inf, 0.0f, 0.0f },
+    { nan, 0.0f, 0.0f },
+    { inf, 0.0f, 0.0f },
+    { -inf, 0.0f, 0.0f },
+    { 3.5f, 3.5f, 3.5f },
+    { 25.0f, 25.0f, 20.0f },
+    { -25.0f, -25.0f, -20.0f },
+    { denormal, denormal, denormal },
+    { -0.5f, -0.5f, -0.5f },
+    { nan, 0.0f, 0.0f },
+    { 20.0f, 20.0f, 20.0f },
+    { -inf, 0.0f, 0.0f },
 };
 } // namespace
 
