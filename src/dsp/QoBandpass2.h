@@ -38,6 +38,13 @@ public:
     }
 
     void process (const juce::dsp::ProcessContextReplacing<float>& context) noexcept;
+    /** Both channels from their own input into their own output (either may be the input). */
+    void processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight,
+                        size_t numSamples) noexcept;
+    /** Two band-passes on the same stereo input in one register (lanes first left, first
+        right, second left, second right); each gives what its processStereo gives. */
+    static void processStereoPair (QoBandpass2& first, QoBandpass2& second, const float* inLeft, const float* inRight,
+                                   float* const* firstOut, float* const* secondOut, size_t numSamples) noexcept;
     void snapToZero() noexcept;
 
     [[nodiscard]] float getTanCoef() const noexcept { return tanCoef[0]; }
@@ -47,7 +54,7 @@ public:
 
 private:
     /** processSample for both channels at once, lane 0 left and lane 1 right. */
-    void processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight, size_t numSamples) noexcept;
+    void runStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight, size_t numSamples) noexcept;
 
     std::array<float, 2> tanCoef { 0.07135868f, 0.07135868f };
     std::array<float, 2> normCoef { 0.9041522f, 0.9041522f };

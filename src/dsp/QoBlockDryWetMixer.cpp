@@ -24,6 +24,9 @@ void QoBlockDryWetMixer::reset()
 void QoBlockDryWetMixer::setWetMixProportion (float proportion) noexcept
 {
     const auto mix = juce::jlimit (0.0f, 1.0f, proportion);
+    if (mix == wetProportion)
+        return; // set every block; the square roots only on a change
+    wetProportion = mix;
     dryVolume.setTargetValue (std::sqrt (1.0f - mix));
     wetVolume.setTargetValue (std::sqrt (mix));
 }

@@ -34,5 +34,6 @@ private:
     QoBlockDelay dryDelay;
     juce::AudioBuffer<float> dryBuffer;
     Volume dryVolume { 0.0f }, wetVolume { 1.0f };
+    float wetProportion = -1.0f; // as last set, none before the first
     double sampleRate = 44100.0;
 };

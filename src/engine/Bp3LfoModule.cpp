@@ -46,6 +46,16 @@ void Bp3LfoModule::syncToHost (double ppq) noexcept
     }
 }
 
+void Bp3LfoModule::advanceBlk (juce::dsp::AudioBlock<float>& block) noexcept
+{
+    const auto numSamples = (int) block.getNumSamples();
+    for (size_t k = 0; k < lfoPhasors.size() && k < block.getNumChannels(); ++k)
+    {
+        auto channel = block.getSingleChannelBlock (k);
+        lfoPhasors[k].process (channel, numSamples);
+    }
+}
+
 void Bp3LfoModule::processBlk (juce::dsp::AudioBlock<float>& block) noexcept
 {
     const auto numSamples = (int) block.getNumSamples();

@@ -32,6 +32,9 @@ public:
 
     /** Writes LFO 1 into channel 0 and LFO 2 into channel 1 of the block. */
     void processBlk (juce::dsp::AudioBlock<float>& block) noexcept;
+    /** Moves both phases on as processBlk does, leaving their unshaped ramps in the block:
+        for a block whose LFO output nobody hears. */
+    void advanceBlk (juce::dsp::AudioBlock<float>& block) noexcept;
 
     [[nodiscard]] const QoSimpleSimdPhasor& getPhasor (int index) const noexcept { return lfoPhasors[(size_t) index]; }
 

@@ -6,6 +6,8 @@
 #include "engine/ModulatedParamReader.h"
 #include "engine/TempoRate.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr float rangeBottomHz = 50.0f;
@@ -121,6 +123,9 @@ void Filter_ResoEngine::restart()
     drive.setDrive (0.0f);
     modScratch.clear();
     filterData.bp3RangeChanged = true;
+    // The rate may have changed: compute the coefficients that depend on it again.
+    envelopeControls.fill (-1.0f);
+    smoothControl = -1.0f;
     reset();
 }
 
@@ -168,9 +173,16 @@ void Filter_ResoEngine::updateModParams (int numSamples) noexcept
     for (auto& s : lfoDepthSmoothers)
         s.setTargetValue (depth);
 
-    envelope.setAtkTime (sharedTable->processSample (SharedTable::attackTime, reader.read (data.bp3EnvAttack, 0.0f, 1.0f)));
-    envelope.setRelTime (sharedTable->processSample (SharedTable::releaseTime, reader.read (data.bp3EnvRelease, 0.0f, 1.0f)));
-    envelope.setGainDB (48.0f * reader.read (data.bp3EnvInGain, 1.0e-7f, 0.9999999f) - 24.0f);
+    // Each an exponential: only on a change.
+    const std::array<float, 3> controls { reader.read (data.bp3EnvAttack, 0.0f, 1.0f), reader.read (data.bp3EnvRelease, 0.0f, 1.0f),
+                                          reader.read (data.bp3EnvInGain, 1.0e-7f, 0.9999999f) };
+    if (controls[0] != envelopeControls[0])
+        envelope.setAtkTime (sharedTable->processSample (SharedTable::attackTime, controls[0]));
+    if (controls[1] != envelopeControls[1])
+        envelope.setRelTime (sharedTable->processSample (SharedTable::releaseTime, controls[1]));
+    if (controls[2] != envelopeControls[2])
+        envelope.setGainDB (48.0f * controls[2] - 24.0f);
+    envelopeControls = controls;
     envAmountSmoother.setTargetValue (2.0f * reader.read (data.bp3EnvAmount, 1.0e-6f, 0.999999f) - 1.0f);
 }
 
@@ -185,22 +197,33 @@ void Filter_ResoEngine::renderModulation (juce::dsp::AudioBlock<float>& block, i
         lfo.syncToHost (seqData.ppqPos);
 
     auto lfos = scratch.getSubsetChannelBlock (lfo1, 2);
-    lfo.processBlk (lfos);
-
-    auto inverted = channel (lfo1Inverted);
-    if (filterData.bp3LfoBipolar)
+    const bool lfoSilent = std::all_of (lfoDepthSmoothers.begin(), lfoDepthSmoothers.end(), [] (const Smoother& s)
+                                        { return ! s.isSmoothing() && s.getTargetValue() == 0.0f; });
+    if (lfoSilent)
     {
-        lfos.add (-0.5f);
-        inverted.replaceWithNegativeOf (channel (lfo1));
+        // At no depth every LFO channel is 0 whatever its shape: the phases only move on.
+        lfo.advanceBlk (lfos);
+        scratch.getSubsetChannelBlock (lfo1, 3).clear();
     }
     else
     {
-        inverted.replaceWithNegativeOf (channel (lfo1)).add (1.0f);
-    }
+        lfo.processBlk (lfos);
 
-    channel (lfo1).multiplyBy (lfoDepthSmoothers[0]);
-    inverted.multiplyBy (lfoDepthSmoothers[1]);
-    channel (lfo2).multiplyBy (lfoDepthSmoothers[2]);
+        auto inverted = channel (lfo1Inverted);
+        if (filterData.bp3LfoBipolar)
+        {
+            lfos.add (-0.5f);
+            inverted.replaceWithNegativeOf (channel (lfo1));
+        }
+        else
+        {
+            inverted.replaceWithNegativeOf (channel (lfo1)).add (1.0f);
+        }
+
+        channel (lfo1).multiplyBy (lfoDepthSmoothers[0]);
+        inverted.multiplyBy (lfoDepthSmoothers[1]);
+        channel (lfo2).multiplyBy (lfoDepthSmoothers[2]);
+    }
 
     auto envelopeOut = channel (env);
     envelope.processBlock (block, envelopeOut, (int) juce::jmin (block.getNumChannels(), (size_t) 2), numSamples);
@@ -234,7 +257,11 @@ void Filter_ResoEngine::updateParams (int numSamples) noexcept
             s.setTargetValue (centredSpreadGain);
     }
 
-    smoothingCoef = CutoffGlide::coefficient (reader.read (data.bp3Smooth), processingRate);
+    if (const auto smooth = reader.read (data.bp3Smooth); smooth != smoothControl)
+    {
+        smoothControl = smooth; // a pow, only on a change
+        smoothingCoef = CutoffGlide::coefficient (smooth, processingRate);
+    }
 
     lfoMode = data.bp3Mode;
     drivePosition = data.bp3DrivePos;
@@ -271,24 +298,33 @@ void Filter_ResoEngine::processBandRun (juce::dsp::AudioBlock<float> run) noexce
     }
 }
 
-void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int numChannels, int numSamples) noexcept
+void Filter_ResoEngine::processStereoBands (const juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept
 {
-    const auto n = (size_t) numSamples;
-    const auto channels = (size_t) numChannels;
-    auto io = block.getSubsetChannelBlock (0, channels);
+    // Each band reads the input straight from the block: no copy per band. Bands 1 and 2
+    // share a register, band 3 runs alone.
+    size_t position = 0;
+    grid.forEachRun (bandBlock,
+                     [&] { updateBandCoefficients (position); },
+                     [&] (juce::dsp::AudioBlock<float> run)
+                     {
+                         const auto length = run.getNumSamples();
+                         const auto* left = io.getChannelPointer (0) + position;
+                         const auto* right = io.getChannelPointer (1) + position;
+                         float* const first[] { run.getChannelPointer (0), run.getChannelPointer (1) };
+                         float* const second[] { run.getChannelPointer (2), run.getChannelPointer (3) };
+                         QoBandpass2::processStereoPair (bands[0], bands[1], left, right, first, second, length);
+                         bands[2].processStereo (left, right, run.getChannelPointer (4), run.getChannelPointer (5), length);
+                         position += length;
+                     });
+}
 
-    drive.setDrive (driveSmoother.getNextValue());
-    if (drivePosition == 0)
-        drive.process (juce::dsp::ProcessContextReplacing<float> (io));
-
-    juce::dsp::AudioBlock<float> bandBlock (bandBuffer);
-    bandBlock = bandBlock.getSubBlock (0, n);
+void Filter_ResoEngine::processMonoBands (const juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept
+{
+    // The band filters are stereo: their right channels run on silence.
     bandBlock.clear();
     for (size_t k = 0; k < (size_t) numBands; ++k)
-        bandBlock.getSubsetChannelBlock (2 * k, channels).copyFrom (io);
+        bandBlock.getSingleChannelBlock (2 * k).copyFrom (io);
 
-    // Coefficients change on a 64-sample grid counted across blocks, so the glide does
-    // not depend on the host's block size.
     size_t position = 0;
     grid.forEachRun (bandBlock,
                      [&] { updateBandCoefficients (position); },
@@ -297,8 +333,31 @@ void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int nu
                          processBandRun (run);
                          position += run.getNumSamples();
                      });
+}
 
-    if (numChannels == 2)
+void Filter_ResoEngine::sumBands (juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept
+{
+    const auto channels = io.getNumChannels();
+    const bool spreadMoving = std::any_of (spreadSmoothers.begin(), spreadSmoothers.end(),
+                                           [] (const Smoother& s) { return s.isSmoothing(); });
+    if (channels == 2 && ! spreadMoving)
+    {
+        // One pass, in the order of the multiplies and adds below, so the sum is theirs.
+        for (size_t ch = 0; ch < 2; ++ch)
+        {
+            const auto outerGain = spreadSmoothers[ch].getTargetValue();
+            const auto innerGain = spreadSmoothers[2 + ch].getTargetValue();
+            const auto* outer = bandBlock.getChannelPointer (ch);
+            const auto* middle = bandBlock.getChannelPointer (2 + ch);
+            const auto* inner = bandBlock.getChannelPointer (4 + ch);
+            auto* out = io.getChannelPointer (ch);
+            for (size_t i = 0; i < io.getNumSamples(); ++i)
+                out[i] = (middle[i] * middleBandGain + outer[i] * outerGain) + inner[i] * innerGain;
+        }
+        return;
+    }
+
+    if (channels == 2)
     {
         for (size_t i = 0; i < spreadSmoothers.size(); ++i)
         {
@@ -310,6 +369,27 @@ void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int nu
     io.copyFrom (bandBlock.getSubsetChannelBlock (2, channels)).multiplyBy (middleBandGain);
     io.add (bandBlock.getSubsetChannelBlock (0, channels));
     io.add (bandBlock.getSubsetChannelBlock (4, channels));
+}
+
+void Filter_ResoEngine::processLoop (juce::dsp::AudioBlock<float>& block, int numChannels, int numSamples) noexcept
+{
+    const auto n = (size_t) numSamples;
+    auto io = block.getSubsetChannelBlock (0, (size_t) numChannels);
+
+    drive.setDrive (driveSmoother.getNextValue());
+    if (drivePosition == 0)
+        drive.process (juce::dsp::ProcessContextReplacing<float> (io));
+
+    // Coefficients change on a 64-sample grid counted across blocks, so the glide does
+    // not depend on the host's block size.
+    juce::dsp::AudioBlock<float> bandBlock (bandBuffer);
+    bandBlock = bandBlock.getSubBlock (0, n);
+    if (numChannels == 2)
+        processStereoBands (io, bandBlock);
+    else
+        processMonoBands (io, bandBlock);
+
+    sumBands (io, bandBlock);
 
     if (drivePosition == 1)
         drive.process (juce::dsp::ProcessContextReplacing<float> (io));

@@ -49,6 +49,10 @@ private:
     void processLoop (juce::dsp::AudioBlock<float>& block, int numChannels, int numSamples) noexcept;
     void updateBandCoefficients (size_t firstSample) noexcept;
     void processBandRun (juce::dsp::AudioBlock<float> run) noexcept;
+    void processStereoBands (const juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept;
+    void processMonoBands (const juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept;
+    /** Band 2 at -3 dB plus bands 1 and 3 through their spread gains, into io. */
+    void sumBands (juce::dsp::AudioBlock<float>& io, juce::dsp::AudioBlock<float>& bandBlock) noexcept;
     void handOverDisplayValues (int numSamples) noexcept;
     void jumpToUnmodulatedControls() noexcept;
     [[nodiscard]] const float* lfoChannelOfBand (int band) const noexcept;
@@ -57,6 +61,10 @@ private:
     juce::SharedResourcePointer<SharedTable> sharedTable;
     float processingRate = 44100.0f;
     float smoothingCoef = 1.0f;
+    // Controls as last turned into coefficients, -1 before the first block: the glide
+    // smoothing, and the envelope's attack, release and input gain.
+    float smoothControl = -1.0f;
+    std::array<float, 3> envelopeControls { -1.0f, -1.0f, -1.0f };
     float resoDisplay = 0.0f;
 
     std::array<QoBandpass2, numBands> bands;

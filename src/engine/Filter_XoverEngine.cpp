@@ -84,6 +84,7 @@ void Filter_XoverEngine::restart()
     for (auto& band : bands)
         band.restart();
     levelControls.fill (-1.0f); // the bands' levels rose from 0: set them again
+    splitPositions.fill (-1.0f); // the rate may have changed
     reset();
 }
 
@@ -109,9 +110,13 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
 
     lowXoverRamp.setTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverSplit1.load()));
     highXoverRamp.setTargetValue (juce::jlimit (0.0f, 1.0f, filterData.xoverSplit2.load()));
-    lowSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (lowXoverRamp.getNextValue())));
-    const auto high = heldBelowNyquist (crossoverFor (highXoverRamp.getNextValue()));
-    highSplit.setCutoffFrequency (high);
+    // A pow per crossover, only when its position moves.
+    const std::array<float, 2> positions { lowXoverRamp.getNextValue(), highXoverRamp.getNextValue() };
+    if (positions[0] != splitPositions[0])
+        lowSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (positions[0])));
+    if (positions[1] != splitPositions[1])
+        highSplit.setCutoffFrequency (heldBelowNyquist (crossoverFor (positions[1])));
+    splitPositions = positions;
 
     const ModulatedParamReader reader (*scurve, modSigBlock, numSamples);
     for (size_t b = 0; b < bands.size(); ++b)
@@ -136,14 +141,17 @@ void Filter_XoverEngine::updateParams (int numSamples) noexcept
     }
 }
 
-void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
+void Filter_XoverEngine::split (const juce::dsp::AudioBlock<float>& input) noexcept
 {
     // Both channels go through the crossovers together, left in lane 0 and right in lane 1.
     // The high crossover takes the low crossover's high output in lanes 0 and 1 and its
     // low output in lanes 2 and 3: the low band passes the high crossover's all-pass (low
     // plus high output), so its phase matches the mid and high bands there, and both run
     // on the same coefficients in one pass.
-    const bool stereo = numChannels == 2;
+    const auto numSamples = (int) input.getNumSamples();
+    const bool stereo = input.getNumChannels() == 2;
+    const auto* inLeft = input.getChannelPointer (0);
+    const auto* inRight = input.getChannelPointer (stereo ? 1 : 0);
     auto* low = bandBuffer.getArrayOfWritePointers();
     auto* mid = low + 2;
     auto* high = low + 4;
@@ -155,8 +163,8 @@ void Filter_XoverEngine::split (int numChannels, int numSamples) noexcept
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const auto left = _mm_load_ss (low[0] + i);
-        const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (low[1] + i)) : left;
+        const auto left = _mm_load_ss (inLeft + i);
+        const auto x = stereo ? _mm_unpacklo_ps (left, _mm_load_ss (inRight + i)) : left;
         __m128 lowOut, highOut, midOut, highBand;
         lowFilter.process (x, lowOut, highOut);
         highFilter.process (_mm_movelh_ps (highOut, lowOut), midOut, highBand);
@@ -191,10 +199,10 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
 
     juce::dsp::AudioBlock<float> buffer (bandBuffer);
     buffer = buffer.getSubBlock (0, numSamples);
-    buffer.getSubsetChannelBlock (0, numChannels).copyFrom (block);
-    split ((int) numChannels, (int) numSamples);
+    split (block);
 
-    bool anyAdded = false;
+    std::array<size_t, numBands> heard {};
+    size_t numHeard = 0;
     for (size_t b = 0; b < bands.size(); ++b)
     {
         auto pair = buffer.getSubsetChannelBlock (2 * b, numChannels);
@@ -206,12 +214,37 @@ void Filter_XoverEngine::process (const juce::dsp::ProcessContextReplacing<float
             gate.process (bandContext);
         else if (gate.getGainLinear() == 0.0f)
             continue; // a closed band adds nothing
-        if (anyAdded)
-            block.add (pair);
-        else
-            block.copyFrom (pair);
-        anyAdded = true;
+        heard[numHeard++] = b;
     }
-    if (! anyAdded)
-        block.clear();
+    sumBands (block, heard, numHeard);
+}
+
+void Filter_XoverEngine::sumBands (juce::dsp::AudioBlock<float>& block, const std::array<size_t, numBands>& heard,
+                                   size_t numHeard) noexcept
+{
+    const auto numSamples = block.getNumSamples();
+    for (size_t ch = 0; ch < block.getNumChannels(); ++ch)
+    {
+        auto* out = block.getChannelPointer (ch);
+        const auto band = [this, ch] (size_t b) { return bandBuffer.getReadPointer ((int) (2 * b + ch)); };
+        if (numHeard == (size_t) numBands)
+        {
+            // The usual case in one pass, added in band order as below.
+            const auto* low = band (heard[0]);
+            const auto* mid = band (heard[1]);
+            const auto* high = band (heard[2]);
+            for (size_t i = 0; i < numSamples; ++i)
+                out[i] = (low[i] + mid[i]) + high[i];
+        }
+        else if (numHeard == 0)
+        {
+            juce::FloatVectorOperations::clear (out, numSamples);
+        }
+        else
+        {
+            juce::FloatVectorOperations::copy (out, band (heard[0]), numSamples);
+            for (size_t k = 1; k < numHeard; ++k)
+                juce::FloatVectorOperations::add (out, band (heard[k]), numSamples);
+        }
+    }
 }

@@ -36,13 +36,18 @@ private:
 
     void updateParams (int numSamples) noexcept;
     void updateGates() noexcept;
-    void split (int numChannels, int numSamples) noexcept;
+    /** Splits the input (one or two channels) into the band buffer. */
+    void split (const juce::dsp::AudioBlock<float>& input) noexcept;
+    /** The open bands (indices, in order) summed into the block. */
+    void sumBands (juce::dsp::AudioBlock<float>& block, const std::array<size_t, numBands>& heard, size_t numHeard) noexcept;
     [[nodiscard]] float heldBelowNyquist (float hz) const noexcept;
 
     float processingRate = 44100.0f;
     // The high split also runs the low band's all-pass, in lanes 2 and 3.
     QoLinkwitzRiley lowSplit, highSplit;
     Ramp lowXoverRamp, highXoverRamp;
+    // Both crossover positions as last applied, -1 before the first block.
+    std::array<float, 2> splitPositions { -1.0f, -1.0f };
     std::array<juce::dsp::Gain<float>, numBands> bandGates;
     std::array<XoverBandProc, numBands> bands;
     // Each band's level control as last applied, -1 before the first block.

@@ -4,6 +4,7 @@
 #include "data/FxDataHandler.h"
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
+#include "dsp/QoFiniteGuard.h"
 #include "dsp/QoGainStep.h"
 
 #include <cmath>
@@ -63,8 +64,17 @@ void MainEngine::reset()
 
 void MainEngine::updateParams()
 {
-    inputGain.setGainDecibels (masterGainDecibels (filterData.masterIn));
-    outputGain.setGainDecibels (masterGainDecibels (filterData.masterOut));
+    // Read every block; a decibel conversion only on a change.
+    if (const float in = filterData.masterIn; in != masterInControl)
+    {
+        masterInControl = in;
+        inputGain.setGainDecibels (masterGainDecibels (in));
+    }
+    if (const float out = filterData.masterOut; out != masterOutControl)
+    {
+        masterOutControl = out;
+        outputGain.setGainDecibels (masterGainDecibels (out));
+    }
     fxData.ctrlSeqOnCopy = seqData.ctrlSeqOn.load();
 }
 
@@ -171,12 +181,7 @@ void MainEngine::processPiece (juce::dsp::AudioBlock<float> piece)
 {
     // One non-finite input sample would stay in the filters' state for good.
     for (size_t ch = 0; ch < piece.getNumChannels(); ++ch)
-    {
-        auto* samples = piece.getChannelPointer (ch);
-        for (size_t i = 0; i < piece.getNumSamples(); ++i)
-            if (! std::isfinite (samples[i]))
-                samples[i] = 0.0f;
-    }
+        QoFiniteGuard::zeroNonFinite (piece.getChannelPointer (ch), (int) piece.getNumSamples());
 
     const juce::dsp::ProcessContextReplacing<float> context (piece);
     updateParams();

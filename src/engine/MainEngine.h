@@ -53,6 +53,8 @@ private:
 
     juce::dsp::Gain<float> inputGain;
     juce::dsp::Gain<float> outputGain;
+    // Master In and Master Out as last applied, none before the first block.
+    float masterInControl = -1.0f, masterOutControl = -1.0f;
     CtrlSeq_Engine ctrlSeq;
 
     FilterEngineData& filterData;

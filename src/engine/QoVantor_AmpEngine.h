@@ -2,6 +2,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "dsp/QoStereoPanner.h"
 #include "dsp/Scurve.h"
 
 class FilterEngineData;
@@ -27,8 +28,9 @@ private:
 
     juce::SharedResourcePointer<Scurve> scurve;
     juce::dsp::AudioBlock<float> modSigBlock;
-    juce::dsp::Gain<float> gain;
-    juce::dsp::Panner<float> panner;
+    // Never prepared: the pan glides over 2205 samples at any rate, the level steps.
+    QoStereoPanner panner;
+    float level = 0.0f;
     FilterEngineData& filterData;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_AmpEngine)

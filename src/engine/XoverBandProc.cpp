@@ -1,12 +1,10 @@
 #include "engine/XoverBandProc.h"
 
-#include "dsp/QoGainStep.h"
-
 XoverBandProc::XoverBandProc()
 {
     levelGain.setGainLinear (0.0f);
     levelGain.setRampDurationSeconds (0.03);
-    panner.setRule (juce::dsp::PannerRule::squareRoot3dB);
+    panner.setRule (QoStereoPanner::Rule::squareRoot3dB);
     panner.setPan (0.0f);
     bandMixer.setWetMixProportion (1.0f);
 }
@@ -15,7 +13,7 @@ void XoverBandProc::prepare (const juce::dsp::ProcessSpec& spec)
 {
     overDrive.prepare (spec);
     haasDelay.prepare (spec);
-    panner.prepare (spec);
+    panner.prepare (spec.sampleRate);
     levelGain.prepare (spec);
     bandMixer.prepare (spec, 0);
 }
@@ -40,7 +38,15 @@ void XoverBandProc::process (const juce::dsp::ProcessContextReplacing<float>& co
     bandMixer.pushDrySamples (context.getInputBlock());
     overDrive.process (context);
     haasDelay.process (context);
-    panner.process (context);
-    processGainStep (levelGain, context);
-    bandMixer.mixWetSamples (context.getOutputBlock());
+    auto& block = context.getOutputBlock();
+    if (levelGain.isSmoothing())
+    {
+        panner.process (block, 1.0f);
+        levelGain.process (context);
+    }
+    else
+    {
+        panner.process (block, levelGain.getGainLinear()); // pan and level in one multiply
+    }
+    bandMixer.mixWetSamples (block);
 }

@@ -5,6 +5,7 @@
 #include "dsp/QoBlockDryWetMixer.h"
 #include "dsp/QoHaas.h"
 #include "dsp/QoOverDrive.h"
+#include "dsp/QoStereoPanner.h"
 
 /** The chain of one crossover band: drive, Haas delay, pan and level, mixed with the band
     as split by the band's own dry/wet proportion. */
@@ -21,7 +22,7 @@ public:
     void restart();
 
     juce::dsp::Gain<float> levelGain;
-    juce::dsp::Panner<float> panner;
+    QoStereoPanner panner;
     QoHaas haasDelay;
     QoOverDrive overDrive;
     QoBlockDryWetMixer bandMixer;

@@ -1,8 +1,7 @@
 #include "plugin/QOVantorAudioProcessor.h"
 
+#include "dsp/QoFiniteGuard.h"
 #include "editor/QOVantorAudioProcessorEditor.h"
-
-#include <cmath>
 
 namespace
 {
@@ -164,13 +163,7 @@ void QOVantorAudioProcessor::copySidechain (const juce::AudioBuffer<float>& side
 void QOVantorAudioProcessor::limitOutput (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples) noexcept
 {
     for (int ch = 0; ch < numChannels; ++ch)
-    {
-        auto* samples = buffer.getWritePointer (ch);
-        for (int i = 0; i < numSamples; ++i)
-            if (! std::isfinite (samples[i]))
-                samples[i] = 0.0f;
-        juce::FloatVectorOperations::clip (samples, samples, -outputLimit, outputLimit, numSamples);
-    }
+        QoFiniteGuard::zeroNonFiniteAndLimit (buffer.getWritePointer (ch), numSamples, outputLimit);
 }
 
 bool QOVantorAudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const

@@ -1,6 +1,7 @@
 #include "dsp/QoBandpass2.h"
 #include "unit/support/TestSignals.h"
 #include <gtest/gtest.h>
+#include <array>
 #include <vector>
 
 namespace
@@ -106,4 +107,42 @@ TEST (QoBandpass2, flushesTinyStatesAndBypassLeavesBlockAndStatesAlone)
     filter.process (context);
     EXPECT_EQ (samples, (std::vector<float> { 0.5f, -0.25f, 1.0f }));
     EXPECT_EQ (filter.getState1 (0), 2e-8f);
+}
+
+TEST (QoBandpass2, aPairInOneRegisterGivesWhatEachFilterGivesAlone)
+{
+    // Different centres, Q and channels, over runs that carry the state from one to the next.
+    std::array<QoBandpass2, 4> filters; // the pair, then the same two alone
+    for (auto& f : filters)
+        f.prepare (specAt (48000.0));
+    for (size_t k : { 0u, 2u })
+    {
+        filters[k].setCutoffReso (300.0f, 6.0f);
+        filters[k + 1].setCutoffReso (4000.0f, 0.9f);
+    }
+
+    juce::Random random (3);
+    std::vector<float> left (100), right (100);
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        left[i] = random.nextFloat() - 0.5f;
+        right[i] = i % 7 == 0 ? 1.0f : 0.0f;
+    }
+
+    std::array<std::vector<float>, 8> out;
+    for (auto& o : out)
+        o.resize (left.size());
+    for (const auto& [start, length] : { std::pair<size_t, size_t> { 0, 37 }, { 37, 63 } })
+    {
+        float* firstOut[] = { out[0].data() + start, out[1].data() + start };
+        float* secondOut[] = { out[2].data() + start, out[3].data() + start };
+        QoBandpass2::processStereoPair (filters[0], filters[1], left.data() + start, right.data() + start,
+                                        firstOut, secondOut, length);
+        for (size_t k = 0; k < 2; ++k)
+            filters[2 + k].processStereo (left.data() + start, right.data() + start, out[4 + 2 * k].data() + start,
+                                          out[5 + 2 * k].data() + start, length);
+    }
+
+    for (size_t c = 0; c < 4; ++c)
+        EXPECT_EQ (out[c], out[4 + c]) << "output " << c;
 }

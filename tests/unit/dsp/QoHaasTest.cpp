@@ -100,3 +100,34 @@ TEST (QoHaas, resetRestartsTheGlideFromZeroDelay)
     const auto peak = std::max_element (s.left.begin(), s.left.end()) - s.left.begin();
     EXPECT_LT (peak, 100);
 }
+
+TEST (QoHaas, atRestAWholeOrFractionalDelayReadsTheRingAcrossItsWrap)
+{
+    struct Case { float x; float delay; };
+    const Case cases[] { { 0.0f, 1920.0f }, { 0.123f, 1447.68f }, { 0.75f, 960.0f }, { 0.9f, 1536.0f } };
+    for (const auto& c : cases)
+    {
+        QoHaas haas;
+        haas.prepare ({ 48000.0, 480, 2 });
+        haas.setHaas (c.x);
+        Stereo settle (48000 * 20 + 137); // an uneven length, so later blocks straddle the ring's end
+        processInBlocks (haas, settle);
+
+        const auto delayed = c.x < 0.5f ? 0 : 1;
+        ASSERT_FLOAT_EQ (haas.getTargetDelaySamples (delayed), c.delay) << c.x;
+        const auto delay = haas.getTargetDelaySamples (delayed); // as rounded in float
+        const auto whole = (size_t) delay;
+        const auto fraction = delay - (float) whole;
+        for (int round = 0; round < 3; ++round)
+        {
+            auto s = impulses (whole + 500);
+            processInBlocks (haas, s, 331);
+            const auto& out = delayed == 0 ? s.left : s.right;
+            EXPECT_EQ ((delayed == 0 ? s.right : s.left)[0], 1.0f) << c.x;
+            EXPECT_NEAR (out[whole], 1.0f - fraction, 1e-3f) << c.x << " round " << round;
+            EXPECT_NEAR (out[whole + 1], fraction, 1e-3f) << c.x << " round " << round;
+            for (size_t i = 0; i < whole; ++i)
+                ASSERT_EQ (out[i], 0.0f) << c.x << " at " << i;
+        }
+    }
+}

@@ -274,3 +274,21 @@ TEST (ResoEngine, driveActsBeforeTheBandsOrOnTheirSum)
         EXPECT_EQ (peak <= 1.0001f, c.peakWithinOne) << "position " << c.position << " peak " << peak;
     }
 }
+
+TEST (ResoEngine, anLfoAtNoDepthKeepsItsPhasesMoving)
+{
+    // Raised later, the LFO must pick up where it would be had it been heard all along.
+    ThreeBandRig silent, heard;
+    silent.set ("A2_p0", 0.5f); // no depth
+    heard.set ("A2_p0", 0.9f);
+    for (auto* rig : { &silent, &heard })
+    {
+        rig->set ("A2_k0", 0.8f);
+        rig->render (10000, 100, [] (int, int) { return 0.1f; });
+    }
+    for (int k = 0; k < 2; ++k)
+    {
+        EXPECT_GT (heard.engine.getLfo().getPhasor (k).phase, 0.0f) << "LFO " << k;
+        EXPECT_EQ (silent.engine.getLfo().getPhasor (k).phase, heard.engine.getLfo().getPhasor (k).phase) << "LFO " << k;
+    }
+}
