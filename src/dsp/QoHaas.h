@@ -2,8 +2,9 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "dsp/QoLinearDelay.h"
+
 #include <array>
-#include <vector>
 
 /** Stereo widening by the precedence effect: delays the left channel for settings below
     the centre and the right channel above it, by up to 40 ms at the ends. Each channel's
@@ -11,9 +12,8 @@
     that moving the control bends the pitch only slightly; within 0.1 samples of its target
     the delay snaps to it and the glide filter steps once per block.
 
-    Each channel has its own ring with a linearly interpolated read,
-    y[n] = x[n - i] + f (x[n - i - 1] - x[n - i]) for a delay of i + f samples; at rest
-    the ring is filled by block copies and nothing is read back at zero delay. */
+    The delay line reads with linear interpolation; at rest it is filled and read by block
+    copies, and nothing is read back at zero delay. */
 class QoHaas : public juce::dsp::ProcessorBase
 {
 public:
@@ -21,7 +21,7 @@ public:
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
-    /** Restarts the glide from zero delay; the rings keep their contents. */
+    /** Restarts the glide from zero delay; the delay line keeps its contents. */
     void reset() override;
 
     /** 0 delays the left channel by 40 ms, 0.5 neither, 1 the right channel by 40 ms. */
@@ -32,19 +32,7 @@ public:
 private:
     static constexpr double glideHz = 0.13;
 
-    struct Channel
-    {
-        std::vector<float> ring;
-        int position = 0; // the slot written last
-        // Double precision: in float the glide's steps fall below the rounding of a delay
-        // of thousands of samples, and it stalls short of its target (7 samples at 48 kHz,
-        // 115 at 192 kHz) without ever snapping.
-        double glide = 0.0; // the glide filter's state s
-    };
-
     void updateGlideGain() noexcept;
-    void processGliding (Channel& channel, float* samples, int numSamples, double delay, double target) noexcept;
-    void processAtRest (Channel& channel, float* samples, int numSamples, float delay) noexcept;
 
     juce::dsp::ProcessSpec spec { 44100.0, 0, 0 };
     // The glide is a TPT one-pole low-pass, v = G (x - s), y = v + s, s = y + v with
@@ -52,8 +40,10 @@ private:
     // y = x + (1 - G) e and the next e = (1 - 2 G) e, with e = s - x, so a step is one
     // multiply instead of a chain of four operations.
     double outputOfError = 1.0, errorDecay = 1.0;
-    int ringLength = 4;
-    int maxDelay = 3;
+    QoLinearDelay delayLine;
     std::array<float, 2> targetDelay {};
-    std::array<Channel, 2> channels;
+    // The glide filters' states s, in double precision: in float the glide's steps fall
+    // below the rounding of a delay of thousands of samples, and it stalls short of its
+    // target (7 samples at 48 kHz, 115 at 192 kHz) without ever snapping.
+    std::array<double, 2> glides {};
 };

@@ -41,14 +41,24 @@ void QoLinearDelay::process (int channel, float* samples, int numSamples) noexce
             auto newer = write - delayInt;
             if (newer < 0)
                 newer += ringLength;
-            auto older = newer == 0 ? ringLength - 1 : newer - 1;
-            for (int i = 0; i < length; ++i)
+            if (delayFrac == 0.0f)
             {
-                const auto value1 = ring[newer];
-                run[i] = value1 + delayFrac * (ring[older] - value1);
-                older = newer;
-                if (++newer == ringLength)
-                    newer = 0;
+                // A whole delay reads the samples back as written (x + 0 d is x).
+                const auto firstRead = juce::jmin (length, ringLength - newer);
+                std::copy (ring + newer, ring + newer + firstRead, run);
+                std::copy (ring, ring + length - firstRead, run + firstRead);
+            }
+            else
+            {
+                auto older = newer == 0 ? ringLength - 1 : newer - 1;
+                for (int i = 0; i < length; ++i)
+                {
+                    const auto value1 = ring[newer];
+                    run[i] = value1 + delayFrac * (ring[older] - value1);
+                    older = newer;
+                    if (++newer == ringLength)
+                        newer = 0;
+                }
             }
         }
 

@@ -50,9 +50,41 @@ public:
     }
 
     /** Pushes and pops a run of samples in place at the current delay, giving what a
-        push then pop per sample gives; the ring is filled by block copies, and at zero
-        delay the samples are left as they are. */
+        push then pop per sample gives; the ring is filled by block copies, a whole-sample
+        delay reads it back by block copies, and at zero delay the samples are left as
+        they are. */
     void process (int channel, float* samples, int numSamples) noexcept;
+
+    /** Pushes and pops a run of samples in place, as a push then pop per sample, with the
+        delay of each pop given by nextDelay() and limited as setDelay limits it. The set
+        delay is left as it was. */
+    template <typename NextDelay>
+    void processVarying (int channel, float* samples, int numSamples, NextDelay&& nextDelay) noexcept
+    {
+        // Locals throughout: a store to the samples may alias any float member.
+        auto* ring = rings[(size_t) channel].data();
+        auto position = positions[(size_t) channel];
+        const auto length = ringLength;
+        const auto longest = (float) maxDelay;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            if (++position == length)
+                position = 0;
+            ring[position] = samples[i];
+
+            const auto d = juce::jlimit (0.0f, longest, nextDelay());
+            const auto whole = static_cast<int> (d);
+            const auto fraction = d - (float) whole;
+            auto newer = position - whole;
+            if (newer < 0)
+                newer += length;
+            const auto older = newer == 0 ? length - 1 : newer - 1;
+            const auto value = ring[newer];
+            samples[i] = value + fraction * (ring[older] - value);
+        }
+        positions[(size_t) channel] = position;
+    }
 
 private:
     std::array<std::vector<float>, maxChannels> rings;

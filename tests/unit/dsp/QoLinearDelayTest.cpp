@@ -77,3 +77,36 @@ TEST (QoLinearDelay, blockFormMatchesPushThenPopPerSample)
                                                     << ", block of " << c.blockLength << ", sample " << i;
         }
 }
+
+TEST (QoLinearDelay, varyingFormMatchesSetThenPushThenPopPerSample)
+{
+    constexpr int maxDelay = 40;
+    QoLinearDelay varying, perSample;
+    varying.prepare (1, maxDelay);
+    perSample.prepare (1, maxDelay);
+
+    // A glide across the whole range and past both ends, over runs that wrap the ring.
+    juce::Random random (13);
+    float delay = -2.0f;
+    const auto next = [&delay] { return delay += 0.37f; };
+    for (int run = 0; run < 6; ++run)
+    {
+        std::vector<float> samples (23);
+        for (auto& x : samples)
+            x = random.nextFloat() - 0.5f;
+        auto expected = samples;
+
+        const auto start = delay;
+        for (auto& x : expected)
+        {
+            perSample.pushSample (0, x);
+            perSample.setDelay (next());
+            x = perSample.popSample (0);
+        }
+        delay = start;
+        varying.processVarying (0, samples.data(), (int) samples.size(), next);
+
+        for (size_t i = 0; i < samples.size(); ++i)
+            ASSERT_EQ (samples[i], expected[i]) << "run " << run << ", sample " << i;
+    }
+}
