@@ -19,10 +19,10 @@ public:
     void prepare (int numChannels, int maxDelaySamples);
     void reset() noexcept;
 
-    /** Limited to 0..getMaximumDelayInSamples(). */
+    /** Limited to 0..getMaximumDelayInSamples(); a NaN counts as 0. */
     void setDelay (float samples) noexcept
     {
-        delay = juce::jlimit (0.0f, (float) maxDelay, samples);
+        delay = samples > 0.0f ? juce::jmin (samples, (float) maxDelay) : 0.0f;
         delayInt = static_cast<int> (delay); // floor, as the delay is not negative
         delayFrac = delay - (float) delayInt;
     }

@@ -9,7 +9,7 @@ void QoEnvfEngine::prepareBuffers()
     follower.prepare (spec);
     // a time constant of 1000 samples at every rate
     meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
-    detectorDelay.prepare ((int) spec.sampleRate + 1, (int) spec.maximumBlockSize);
+    detectorDelay.prepare (1, (int) spec.sampleRate + 1);
 }
 
 void QoEnvfEngine::restart()
@@ -59,7 +59,7 @@ void QoEnvfEngine::delayDetectorInput (int m) noexcept
 {
     // at no delay the line rests, keeping the input from before
     if (detectorDelay.getDelay() > 0.0f)
-        detectorDelay.process (workBuffer.getWritePointer (0), m);
+        detectorDelay.process (0, workBuffer.getWritePointer (0), m);
 }
 
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept

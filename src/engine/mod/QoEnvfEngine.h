@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/QoFractionalDelay.h"
+#include "dsp/QoLinearDelay.h"
 #include "dsp/QoOnePoleRun.h"
 #include "engine/mod/EnvFollower.h"
 #include "engine/mod/QoModEngineBase.h"
@@ -30,7 +30,7 @@ private:
     void handleParamMod (const EnvfData& record) noexcept;
     void applyMeanSquare (int numSamples) noexcept;
 
-    QoFractionalDelay detectorDelay;
+    QoLinearDelay detectorDelay;
     QoOnePoleRun meanSquareRun; // about 1000 samples at every rate
     float meanSquare = 0.0f;
     EnvFollower follower;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-// The delay stands in for JUCE's linear-interpolating DelayLine in the Haas stage and in
-// the plain model of the resonator's strings: every sample must match it, with the delay
+#include <limits>
+
+// The delay stands in for JUCE's linear-interpolating DelayLine in the Haas stage, the
+// envelope follower's detector and the plain model of the resonator's strings: every sample must match it, with the delay
 // moving every sample, sitting on whole and fractional values, and held at either end of
 // its range.
 TEST (QoLinearDelay, delaysAsJucesDelayLineDoesSampleForSample)
@@ -109,4 +111,16 @@ TEST (QoLinearDelay, varyingFormMatchesSetThenPushThenPopPerSample)
         for (size_t i = 0; i < samples.size(); ++i)
             ASSERT_EQ (samples[i], expected[i]) << "run " << run << ", sample " << i;
     }
+}
+
+TEST (QoLinearDelay, aNanDelayCountsAsNone)
+{
+    QoLinearDelay delay;
+    delay.prepare (1, 40);
+    delay.setDelay (std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ (delay.getDelay(), 0.0f);
+
+    float samples[] { 0.25f, -0.5f, 1.0f };
+    delay.process (0, samples, 3);
+    EXPECT_EQ (samples[2], 1.0f) << "the input passes through";
 }
