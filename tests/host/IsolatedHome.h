@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "../support/UniqueTempFolder.h"
+
 // Points HOME at a fresh temporary folder for the whole test run, before any test
 // builds the plug-in, so no run reads or writes the user's real settings file, even
 // when the binary is started outside ctest. The folder goes when the run ends.
@@ -11,7 +13,7 @@ class IsolatedHome
 {
 public:
     IsolatedHome()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-test-home", ""))
+        : folder (uniqueTempFolder ("qo-test-home"))
     {
         folder.createDirectory();
         setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);

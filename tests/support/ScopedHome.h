@@ -4,13 +4,15 @@
 
 #include <cstdlib>
 
+#include "UniqueTempFolder.h"
+
 // Points HOME at a fresh folder for one test, so a test that writes and reads back the
 // settings file is not disturbed by test processes that CTest runs beside it.
 class ScopedHome
 {
 public:
     ScopedHome()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-scoped-home", ""))
+        : folder (uniqueTempFolder ("qo-scoped-home"))
     {
         folder.createDirectory();
         if (const char* old = std::getenv ("HOME"))

@@ -1,3 +1,4 @@
+#include "support/UniqueTempFolder.h"
 #include "unit/editor/EditorRig.h"
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ struct PresetFolder
         processor.getXmlStateForSaveingPreset ({}).writeTo (file);
     }
 
-    const juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-presets", "") };
+    const juce::File root { uniqueTempFolder ("qo-presets") };
 };
 
 juce::String barText (EditorRig& rig)

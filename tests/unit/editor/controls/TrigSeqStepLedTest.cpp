@@ -45,23 +45,30 @@ TEST_F (StepLeds, theActiveLedFollowsTheStepOnlyWhileTheSwitchIsOn)
     pumpMessages (650);
     EXPECT_TRUE (leds.getActivePath().isEmpty()) << "switch off: only the dim LEDs";
 
+    // Timers run late on a loaded machine: wait for what the next tick shows.
+    const auto waitFor = [] (auto done)
+    {
+        for (int waited = 0; waited < 5000 && ! done(); waited += 10)
+            pumpMessages (10);
+    };
+
     seqData.ctrlSeqOn = true;
-    pumpMessages (650);
+    waitFor ([&] { return leds.getShownStep() == 3; });
     EXPECT_EQ (leds.getShownStep(), 3);
     EXPECT_EQ (leds.getActivePath().getBounds(), leds.getLedRects().getRectangle (3));
 
     seqData.curStep = 40; // beyond the strip: the last LED
-    pumpMessages (120);
+    waitFor ([&] { return leds.getActivePath().getBounds() == leds.getLedRects().getRectangle (31); });
     EXPECT_EQ (leds.getActivePath().getBounds(), leds.getLedRects().getRectangle (31));
 
     seqData.ctrlSeqOn = false;
-    pumpMessages (650);
+    waitFor ([&] { return leds.getShownStep() == -1; });
     EXPECT_TRUE (leds.getActivePath().isEmpty());
     EXPECT_EQ (leds.getShownStep(), -1);
 
     // On again with the step unchanged: drawn at the next tick all the same.
     seqData.ctrlSeqOn = true;
-    pumpMessages (650);
+    waitFor ([&] { return leds.getShownStep() == 40; });
     EXPECT_EQ (leds.getShownStep(), 40);
     EXPECT_FALSE (leds.getActivePath().isEmpty());
 

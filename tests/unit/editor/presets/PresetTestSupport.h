@@ -2,6 +2,7 @@
 
 #include "editor/presets/PresetUi.h"
 #include "editor/presets/ProgramLauncher.h"
+#include "support/UniqueTempFolder.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@
 struct TempFolder
 {
     TempFolder()
-        : root (juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("qo-presets", ""))
+        : root (uniqueTempFolder ("qo-presets"))
     {
         root.createDirectory();
     }
