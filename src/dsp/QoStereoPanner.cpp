@@ -38,12 +38,12 @@ void QoStereoPanner::reset() noexcept
         volume.reset (sampleRate, rampSeconds);
 }
 
-void QoStereoPanner::update() noexcept
+std::array<float, 2> QoStereoPanner::gainsFor (Rule panRule, float panPosition) noexcept
 {
     // JUCE's arithmetic, so the gains are its gains.
-    const auto normalisedPan = 0.5f * (pan + 1.0f);
+    const auto normalisedPan = 0.5f * (panPosition + 1.0f);
     float left = 0.0f, right = 0.0f, boost = 0.0f;
-    switch (rule)
+    switch (panRule)
     {
         case Rule::balanced:
             left = juce::jmin (0.5f, 1.0f - normalisedPan);
@@ -56,8 +56,14 @@ void QoStereoPanner::update() noexcept
             boost = std::sqrt (2.0f);
             break;
     }
-    volumes[0].setTargetValue (left * boost);
-    volumes[1].setTargetValue (right * boost);
+    return { left * boost, right * boost };
+}
+
+void QoStereoPanner::update() noexcept
+{
+    const auto gains = gainsFor (rule, pan);
+    volumes[0].setTargetValue (gains[0]);
+    volumes[1].setTargetValue (gains[1]);
 }
 
 void QoStereoPanner::process (juce::dsp::AudioBlock<float>& block, float gain) noexcept

@@ -20,6 +20,10 @@ public:
 
     QoStereoPanner() noexcept;
 
+    /** The left and right gains of a pan position -1 .. 1 under a rule, as JUCE's Panner
+        computes them. */
+    static std::array<float, 2> gainsFor (Rule, float pan) noexcept;
+
     void setRule (Rule newRule) noexcept;
     /** Pan position -1 (left) .. 1 (right). */
     void setPan (float newPan) noexcept;

@@ -1,5 +1,7 @@
 #include "engine/ResonatorUnitProc.h"
 
+#include "dsp/QoStereoPanner.h"
+
 namespace
 {
 constexpr double rampSeconds = 0.05;
@@ -32,10 +34,9 @@ void ResonatorUnitProc::setPan (float pan) noexcept
         return;
 
     panPosition = pan;
-    const auto normalisedPan = 0.5f * (pan + 1.0f);
-    const auto boost = std::sqrt (2.0f);
-    leftPan.setTargetValue (std::sqrt (1.0f - normalisedPan) * boost);
-    rightPan.setTargetValue (std::sqrt (normalisedPan) * boost);
+    const auto gains = QoStereoPanner::gainsFor (QoStereoPanner::Rule::squareRoot3dB, pan);
+    leftPan.setTargetValue (gains[0]);
+    rightPan.setTargetValue (gains[1]);
 }
 
 void ResonatorUnitProc::setGainLinear (float gain) noexcept { level.setTargetValue (gain); }
