@@ -25,7 +25,6 @@ void QoLfoEngine::restart()
     prepareSliders();
     phasor.prepare (spec);
     smoother.prepare (spec);
-    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     smoother.reset();
     pendingSync = true;
     dispValue = 0.0f;
@@ -46,7 +45,7 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
     controls.smooth = juce::jlimit (0.0f, 0.9999999f, record.smooth.value + firstSlotModulationOf (record.smooth));
     controls.output = limitedControl (record.level.value + firstSlotModulationOf (record.level));
 
-    setSmoothingTime (smoother, smoothingControl, controls.smooth);
+    smoother.setSmthTimeSec (smoothingTimeOf (controls.smooth));
     level.setTarget (controls.output);
     return controls;
 }

@@ -32,7 +32,6 @@ private:
     float dispValue = 0.0f;
     ModWaveformGenerator waveGen;
     QoSmoother smoother;
-    float smoothingControl = -1.0f; // the control of the smoother's time, below 0 before its first block
     QoSimdPhasor phasor;
     // tanh (1.5 x) / tanh (1.5): soft saturation with f(1) = 1
     juce::dsp::LookupTableTransform<float> saturationTable { [] (float x) { return std::tanh (1.5f * x) * 1.1047914f; },

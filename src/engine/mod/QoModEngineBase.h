@@ -114,18 +114,6 @@ protected:
     /** Smoothing time in seconds of a smoothing control (shared curve 18), 0 = off. */
     [[nodiscard]] float smoothingTimeOf (float control) const noexcept;
 
-    /** Gives a smoother the time of a smoothing control. Only a changed control reaches it,
-        as its coefficient costs an exponential: lastControl is the control its time came
-        from, below 0 for none. */
-    template <typename Smoother>
-    void setSmoothingTime (Smoother& smoother, float& lastControl, float control) const noexcept
-    {
-        if (control == lastControl)
-            return;
-        lastControl = control;
-        smoother.setSmthTimeSec (smoothingTimeOf (control));
-    }
-
     /** Rate update of the phasor-driven engines: synced to a division of the tempo, or
         free through the given shared curve; the freeRate slots modulate both. */
     template <typename Record>

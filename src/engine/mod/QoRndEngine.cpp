@@ -5,7 +5,6 @@ void QoRndEngine::restart()
     prepareSliders();
     phasor.prepare (spec);
     smoother.prepare (spec);
-    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     smoother.reset();
     glide.setCurrentAndTarget (0.0f);
     lastPhase = heldValue = 0.0f;
@@ -26,7 +25,7 @@ void QoRndEngine::handleParamMod (const RndData& record) noexcept
 {
     const float smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
     const float output = limitedControl (record.output.value + firstSlotModulationOf (record.output));
-    setSmoothingTime (smoother, smoothingControl, smooth);
+    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
     level.setTarget (output);
 }
 

@@ -39,6 +39,5 @@ private:
     float dispValue = 0.0f;
     QoSimdPhasor phasor;
     QoSmoother smoother;
-    float smoothingControl = -1.0f; // the control of the smoother's time, below 0 before its first block
     juce::Random random;
 };

@@ -11,7 +11,6 @@ void QoStepSeqEngine::restart()
     clock.restart (spec);
     generator.prepare (spec);
     smoother.prepare (spec);
-    smoothingControl = -1.0f; // the coefficient follows the new rate on the next block
     runEnded = false;
     heldShapeValue = 0.0f;
     reset();
@@ -34,7 +33,7 @@ bool QoStepSeqEngine::linked (const StepSeqData& record, int link) noexcept
 void QoStepSeqEngine::handleParamMod (const StepSeqData& record) noexcept
 {
     const auto smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
-    setSmoothingTime (smoother, smoothingControl, smooth);
+    smoother.setSmthTimeSec (smoothingTimeOf (smooth));
     level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
 }
 

@@ -42,5 +42,4 @@ private:
     QoSeqStepClock clock;
     StepShapeGenerator generator;
     QoSmoother smoother;
-    float smoothingControl = -1.0f; // the control of the smoother's time, below 0 before its first block
 };
