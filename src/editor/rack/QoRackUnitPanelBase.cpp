@@ -284,11 +284,6 @@ void QoRackUnitPanelBase::panelMenuHandler (int id)
         presets->handleMenuId (id);
 }
 
-bool QoRackUnitPanelBase::canLoadThisParam (const juce::String& suffix) const
-{
-    return std::find (excludedNames.begin(), excludedNames.end(), suffix) == excludedNames.end();
-}
-
 void QoRackUnitPanelBase::calloutBoxButtonIsClicked (int buttonIndex)
 {
     if (presets != nullptr)

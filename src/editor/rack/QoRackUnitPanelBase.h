@@ -74,7 +74,6 @@ public:
     // Carries out a panel-menu choice: the preset entries, "Initialize" and "Delete This
     // Module". Deleting destroys this panel, so nothing touches it afterwards.
     void panelMenuHandler (int id);
-    [[nodiscard]] bool canLoadThisParam (const juce::String& suffix) const;
     // A drag reorders the unit when the press lasted over 40 ms and began in the header
     // above the title's bottom, outside the handle's square.
     [[nodiscard]] bool canStartReorderDrag (const juce::MouseEvent&) const;
