@@ -1,10 +1,9 @@
 // Opening the editor (construction, layout at the stored scale) and what an open, idle
 // editor costs the message thread: ten seconds of the message loop with the editor on
 // the desktop and every timer of the processor and the editor running.
-#include "../tests/host/IsolatedHome.h"
+#include "BenchProcessor.h"
 #include "../tests/support/IgnoreXErrors.h"
 #include "editor/QOVantorAudioProcessorEditor.h"
-#include "plugin/QOVantorAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -12,8 +11,6 @@
 
 namespace
 {
-const IsolatedHome isolatedHome;
-
 double threadCpuSeconds()
 {
     timespec time {};

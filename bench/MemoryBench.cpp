@@ -2,17 +2,14 @@
 // so nothing grows later), at a common setting and at the largest rate and block, with the
 // share of its main holders. The figures come from glibc's allocator statistics; the loop
 // only keeps Google Benchmark content.
-#include "../tests/host/IsolatedHome.h"
+#include "BenchProcessor.h"
 #include "engine/MainEngine.h"
-#include "plugin/QOVantorAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 namespace
 {
-const IsolatedHome isolatedHome;
-
 double heapBytesInUse()
 {
     const auto info = mallinfo2();

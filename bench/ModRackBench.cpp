@@ -1,6 +1,9 @@
 // The modulation chain with every unit in the rack, modulated and modulating, against an
 // empty rack, at 48 kHz in blocks of 32 and 512 samples. The ratio benchmark reports full
-// time / empty time and the full rack's share of real time as counters.
+// time / empty time and the full rack's share of real time as counters; the second one
+// sets the full rack beside the default SVF processor, which it should cost no more than.
+#include "BenchCounters.h"
+#include "BenchProcessor.h"
 #include "data/GateCtrlSeqData.h"
 #include "data/ModDataHandler.h"
 #include "engine/mod/QoVantor_ModEngineHandler.h"
@@ -159,4 +162,27 @@ void BM_FullRackOverEmptyRack (benchmark::State& state)
     state.counters["full_cpu_share"] = fullSeconds / (samples / sampleRate);
 }
 BENCHMARK (BM_FullRackOverEmptyRack)->ArgName ("block")->Arg (32)->Arg (512)->UseManualTime();
+
+// Both in every iteration, so the ratio (rack / SVF processor) sees the same machine state.
+void BM_FullRackOverSvfProcessor (benchmark::State& state)
+{
+    const int blockSize = (int) state.range (0);
+    ModRack rack (true);
+    BenchProcessor svf (0, sampleRate, maxBlockSize);
+    const auto source = makeNoise (3, blockSize);
+    juce::AudioBuffer<float> work (3, blockSize);
+    juce::MidiBuffer midi;
+
+    BenchCounters counters (sampleRate, blockSize);
+    for (auto _ : state)
+    {
+        counters.timeOurs ([&] { rack.run (blockSize); });
+        benchmark::DoNotOptimize (rack.modSignals.getReadPointer (0));
+        work.makeCopyOf (source, true);
+        counters.timeReference ([&] { svf.processor.processBlock (work, midi); });
+        benchmark::DoNotOptimize (work.getReadPointer (0));
+    }
+    counters.report (state);
+}
+BENCHMARK (BM_FullRackOverSvfProcessor)->ArgName ("block")->Arg (32)->Arg (128)->Arg (512);
 } // namespace

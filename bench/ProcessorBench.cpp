@@ -4,8 +4,7 @@
 // TPT band-passes for the 3BP; 2x oversampling and two ladders in series for the Dual;
 // Linkwitz-Riley filters for the crossover; twelve TPT band-passes for the formant;
 // five delay-line loops for the resonator. "ratio" is ours / JUCE's.
-#include "../tests/host/IsolatedHome.h"
-#include "plugin/QOVantorAudioProcessor.h"
+#include "BenchProcessor.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -14,26 +13,6 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 constexpr int maxBlock = 512;
-
-// No run may touch the user's settings file.
-const IsolatedHome isolatedHome;
-
-juce::AudioBuffer<float> makeNoise (int numChannels, int numSamples)
-{
-    juce::AudioBuffer<float> buffer (numChannels, numSamples);
-    juce::Random random (42);
-    for (int c = 0; c < numChannels; ++c)
-        for (int i = 0; i < numSamples; ++i)
-            buffer.setSample (c, i, random.nextFloat() - 0.5f);
-    return buffer;
-}
-
-void setParameter (juce::AudioProcessor& processor, const juce::String& id, float plainValue)
-{
-    for (auto* p : processor.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p); ranged != nullptr && ranged->paramID == id)
-            ranged->setValueNotifyingHost (ranged->convertTo0to1 (plainValue));
-}
 
 /** The reference: what JUCE's classes cost for the comparable work of each filter type. */
 class ReferenceChain
@@ -185,11 +164,8 @@ void BM_ProcessorByFilterType (benchmark::State& state)
     const auto filterType = (int) state.range (0);
     const auto blockSize = (int) state.range (1);
 
-    const juce::ScopedJuceInitialiser_GUI juceInitialiser; // the processor's timers need it
-    QOVantorAudioProcessor processor;
-    setParameter (processor, "A0_e0", (float) filterType);
-    setParameter (processor, "A0_f0", 1.0f);
-    processor.prepareToPlay (sampleRate, maxBlock);
+    BenchProcessor ours (filterType, sampleRate, maxBlock);
+    auto& processor = ours.processor;
     ReferenceChain reference (filterType, blockSize);
 
     const auto source = makeNoise (3, blockSize);
