@@ -2,7 +2,9 @@
 
 #include "dsp/QoFastMath.h"
 
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace
 {
@@ -46,8 +48,8 @@ struct Lanes
 // Four points of a figure at once from the sine and cosine of the angle theta and of the
 // control c; the terms in theta + c and theta - c follow from the angle-sum identities,
 // the multiples of theta from the double angle, so one or two sinCos serve a figure.
-// The figure is valid.
-Lanes figureLanes (int figure, __m128 theta, const SinCos& angle, const SinCos& control) noexcept
+template <int figure>
+Lanes figureLanes (__m128 theta, const SinCos& angle, const SinCos& control) noexcept
 {
     // sin (theta + c), cos (theta + c) and sin (theta - c)
     const auto sinTimesCos = _mm_mul_ps (angle.sin, control.cos);
@@ -56,37 +58,85 @@ Lanes figureLanes (int figure, __m128 theta, const SinCos& angle, const SinCos& 
     const auto plusCos = _mm_sub_ps (_mm_mul_ps (angle.cos, control.cos), _mm_mul_ps (angle.sin, control.sin));
     const auto minusSin = _mm_sub_ps (sinTimesCos, cosTimesSin);
 
+    if constexpr (figure == TwodLfoShapeHelper::lissajous)
+    {
+        juce::ignoreUnused (theta, plusCos, minusSin);
+        return { plusSin, doubled (angle).sin };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::astroid)
+    {
+        juce::ignoreUnused (theta, plusSin);
+        return { cube (plusCos), cube (minusSin) };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
+    {
+        juce::ignoreUnused (plusSin);
+        // The inner angle is -2 theta + e theta with e = factor + 2, a few millionths: the
+        // double angle turned by e theta, whose cosine is 1 and sine e theta in float.
+        const auto twice = doubled (angle);
+        const auto drift = _mm_mul_ps (splat (hypoFactor + 2.0f), theta);
+        const SinCos inner { _mm_sub_ps (_mm_mul_ps (twice.cos, drift), twice.sin),
+                             _mm_add_ps (twice.cos, _mm_mul_ps (twice.sin, drift)) };
+        return { blend (hypoA, plusCos, hypoB, inner.cos), blend (hypoA, minusSin, hypoB, inner.sin) };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::limacon)
+    {
+        juce::ignoreUnused (theta, plusSin);
+        // The radius goes negative for half a turn, which draws the inner loop.
+        const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), angle.cos), splat (0.3f));
+        return { _mm_mul_ps (plusCos, radius), _mm_mul_ps (minusSin, radius) };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::circle)
+    {
+        juce::ignoreUnused (theta, plusSin);
+        return { plusCos, minusSin };
+    }
+    else
+    {
+        static_assert (figure == TwodLfoShapeHelper::epicycloid);
+        juce::ignoreUnused (theta, plusSin);
+        const auto inner = doubled (doubled (angle));
+        return { blend (epiOuter, plusCos, -epiInner, inner.cos), blend (epiOuter, minusSin, -epiInner, inner.sin) };
+    }
+}
+
+// Calls run with the figure as a compile-time constant, so each figure gets its own loop.
+// The figure is valid.
+template <typename Run>
+void withFigure (int figure, Run&& run) noexcept
+{
+    using Figure = TwodLfoShapeHelper::Figure;
     switch (figure)
     {
-        case TwodLfoShapeHelper::lissajous:
-            return { plusSin, doubled (angle).sin };
-        case TwodLfoShapeHelper::astroid:
-            return { cube (plusCos), cube (minusSin) };
-        case TwodLfoShapeHelper::hypocycloid:
-        {
-            // The inner angle is -2 theta + e theta with e = factor + 2, a few millionths: the
-            // double angle turned by e theta, whose cosine is 1 and sine e theta in float.
-            const auto twice = doubled (angle);
-            const auto drift = _mm_mul_ps (splat (hypoFactor + 2.0f), theta);
-            const SinCos inner { _mm_sub_ps (_mm_mul_ps (twice.cos, drift), twice.sin),
-                                 _mm_add_ps (twice.cos, _mm_mul_ps (twice.sin, drift)) };
-            return { blend (hypoA, plusCos, hypoB, inner.cos), blend (hypoA, minusSin, hypoB, inner.sin) };
-        }
-        case TwodLfoShapeHelper::limacon:
-        {
-            // The radius goes negative for half a turn, which draws the inner loop.
-            const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), angle.cos), splat (0.3f));
-            return { _mm_mul_ps (plusCos, radius), _mm_mul_ps (minusSin, radius) };
-        }
-        case TwodLfoShapeHelper::circle:
-            return { plusCos, minusSin };
-        case TwodLfoShapeHelper::epicycloid:
-        default:
-        {
-            const auto inner = doubled (doubled (angle));
-            return { blend (epiOuter, plusCos, -epiInner, inner.cos), blend (epiOuter, minusSin, -epiInner, inner.sin) };
-        }
+        case Figure::lissajous:   run (std::integral_constant<int, Figure::lissajous> {}); break;
+        case Figure::astroid:     run (std::integral_constant<int, Figure::astroid> {}); break;
+        case Figure::hypocycloid: run (std::integral_constant<int, Figure::hypocycloid> {}); break;
+        case Figure::limacon:     run (std::integral_constant<int, Figure::limacon> {}); break;
+        case Figure::circle:      run (std::integral_constant<int, Figure::circle> {}); break;
+        case Figure::epicycloid:
+        default:                  run (std::integral_constant<int, Figure::epicycloid> {}); break;
     }
+}
+
+// The rotation error grows by about 1e-7 a group; an exact evaluation every eight groups
+// keeps it below 1e-6 however long the block.
+constexpr int groupsPerSeed = 8;
+
+// sin and cos of angle + turn
+SinCos turned (const SinCos& angle, __m128 turnCos, __m128 turnSin) noexcept
+{
+    return { _mm_add_ps (_mm_mul_ps (angle.sin, turnCos), _mm_mul_ps (angle.cos, turnSin)),
+             _mm_sub_ps (_mm_mul_ps (angle.cos, turnCos), _mm_mul_ps (angle.sin, turnSin)) };
+}
+
+bool sameLanes (__m128 a, __m128 b) noexcept
+{
+    return _mm_movemask_ps (_mm_cmpeq_ps (a, b)) == 0xf;
+}
+
+double wrapped (double phase) noexcept
+{
+    return phase - std::floor (phase);
 }
 } // namespace
 
@@ -110,8 +160,14 @@ juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, flo
         return {};
     // the same lane arithmetic as the signal, so the drawing traces it exactly
     const auto angle = _mm_set1_ps (theta);
-    const auto lanes = figureLanes (figure, angle, QoFastMath::sinCos (angle), QoFastMath::sinCos (_mm_set1_ps (c)));
-    return { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
+    const auto angleSinCos = QoFastMath::sinCos (angle);
+    const auto control = QoFastMath::sinCos (_mm_set1_ps (c));
+    juce::Point<float> point;
+    withFigure (figure, [&] (auto shape) {
+        const auto lanes = figureLanes<decltype (shape)::value> (angle, angleSinCos, control);
+        point = { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
+    });
+    return point;
 }
 
 void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock, LinearGlide& shape, int figure) const noexcept
@@ -141,30 +197,91 @@ void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut
     if (count < 1 || ! isFigure (figure))
         return;
 
-    const auto toAngle = _mm_set1_ps (twoPi);
-    const auto gains = _mm_set1_ps (gain);
-    // the control holds still outside its glides: its sine and cosine carry over
-    auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN());
-    SinCos control {};
-    int i = 0;
-    for (; i + 4 <= count; i += 4)
-    {
-        const auto c = _mm_loadu_ps (yInOut + i);
-        if (_mm_movemask_ps (_mm_cmpeq_ps (c, lastControl)) != 0xf)
+    withFigure (figure, [&] (auto shape) {
+        const auto toAngle = _mm_set1_ps (twoPi);
+        const auto gains = _mm_set1_ps (gain);
+        // the control holds still outside its glides: its sine and cosine carry over
+        auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN());
+        SinCos control {};
+        int i = 0;
+        for (; i + 4 <= count; i += 4)
         {
-            control = QoFastMath::sinCos (c);
-            lastControl = c;
+            const auto c = _mm_loadu_ps (yInOut + i);
+            if (! sameLanes (c, lastControl))
+            {
+                control = QoFastMath::sinCos (c);
+                lastControl = c;
+            }
+            const auto theta = _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i));
+            const auto lanes = figureLanes<decltype (shape)::value> (theta, QoFastMath::sinCos (theta), control);
+            _mm_storeu_ps (xOut + i, _mm_mul_ps (lanes.x, gains));
+            _mm_storeu_ps (yInOut + i, _mm_mul_ps (lanes.y, gains));
         }
-        const auto theta = _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i));
-        const auto lanes = figureLanes (figure, theta, QoFastMath::sinCos (theta), control);
-        _mm_storeu_ps (xOut + i, _mm_mul_ps (lanes.x, gains));
-        _mm_storeu_ps (yInOut + i, _mm_mul_ps (lanes.y, gains));
-    }
-    for (; i < count; ++i)
+        for (; i < count; ++i)
+        {
+            const auto point = figurePoint (figure, twoPi * phaseIn[i], yInOut[i]);
+            xOut[i] = point.x * gain;
+            yInOut[i] = point.y * gain;
+        }
+    });
+}
+
+void TwodLfoShapeHelper::FourSampleTurn::setIncrement (float newIncrement) noexcept
+{
+    if (newIncrement == increment)
+        return;
+    increment = newIncrement;
+    // in double, so the rotation itself adds no more than float rounding
+    const auto angle = 4.0 * juce::MathConstants<double>::twoPi * (double) newIncrement;
+    cos = (float) std::cos (angle);
+    sin = (float) std::sin (angle);
+}
+
+void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut, double startPhase, const FourSampleTurn& turn,
+                                           const float* controls, float c, int count, float gain) const noexcept
+{
+    if (count < 1 || ! isFigure (figure))
+        return;
+
+    const auto inc = turn.increment;
+    const auto numGroups = count / 4;
+    withFigure (figure, [&] (auto shape) {
+        const auto toAngle = _mm_set1_ps (twoPi);
+        const auto gains = _mm_set1_ps (gain);
+        const auto turnCos = _mm_set1_ps (turn.cos);
+        const auto turnSin = _mm_set1_ps (turn.sin);
+        // the phases as the phase ramps write them, so every seed is their exact point
+        const auto steps = _mm_setr_ps (inc, 2.0f * inc, 3.0f * inc, 4.0f * inc);
+        auto phases = _mm_set1_ps ((float) startPhase);
+        auto lastControl = _mm_set1_ps (c);
+        auto control = QoFastMath::sinCos (lastControl);
+        SinCos angle {};
+        for (int g = 0; g < numGroups; ++g)
+        {
+            phases = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (phases), steps));
+            const auto theta = _mm_mul_ps (toAngle, phases);
+            angle = g % groupsPerSeed == 0 ? QoFastMath::sinCos (theta) : turned (angle, turnCos, turnSin);
+            if (controls != nullptr)
+            {
+                const auto cs = _mm_loadu_ps (controls + 4 * g);
+                if (! sameLanes (cs, lastControl))
+                {
+                    control = QoFastMath::sinCos (cs);
+                    lastControl = cs;
+                }
+            }
+            const auto lanes = figureLanes<decltype (shape)::value> (theta, angle, control);
+            _mm_storeu_ps (xOut + 4 * g, _mm_mul_ps (lanes.x, gains));
+            _mm_storeu_ps (yOut + 4 * g, _mm_mul_ps (lanes.y, gains));
+        }
+    });
+
+    for (int i = 4 * numGroups; i < count; ++i)
     {
-        const auto point = figurePoint (figure, twoPi * phaseIn[i], yInOut[i]);
+        const auto phase = (float) wrapped (startPhase + (double) (i + 1) * (double) inc);
+        const auto point = figurePoint (figure, twoPi * phase, controls != nullptr ? controls[i] : c);
         xOut[i] = point.x * gain;
-        yInOut[i] = point.y * gain;
+        yOut[i] = point.y * gain;
     }
 }
 
