@@ -129,6 +129,24 @@ SinCos turned (const SinCos& angle, __m128 turnCos, __m128 turnSin) noexcept
              _mm_sub_ps (_mm_mul_ps (angle.cos, turnCos), _mm_mul_ps (angle.sin, turnSin)) };
 }
 
+// sin and cos of x from those of a base within 0.4 of it: the angle sum with Taylor series
+// of the small difference d, whose first terms left out (d^9 / 9!, d^8 / 8!) stay below
+// 2e-8 there. A gliding control moves by at most 2 pi / 512 a sample, so across eight
+// groups from a base it stays that close.
+SinCos sinCosNear (__m128 x, __m128 base, const SinCos& atBase) noexcept
+{
+    const auto d = _mm_sub_ps (x, base);
+    const auto z = _mm_mul_ps (d, d);
+    auto sinD = _mm_add_ps (_mm_mul_ps (splat (-1.0f / 5040.0f), z), splat (1.0f / 120.0f));
+    sinD = _mm_add_ps (_mm_mul_ps (sinD, z), splat (-1.0f / 6.0f));
+    sinD = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (sinD, z), d), d);
+    auto cosD = _mm_add_ps (_mm_mul_ps (splat (-1.0f / 720.0f), z), splat (1.0f / 24.0f));
+    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), splat (-0.5f));
+    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), splat (1.0f));
+    return { _mm_add_ps (_mm_mul_ps (atBase.sin, cosD), _mm_mul_ps (atBase.cos, sinD)),
+             _mm_sub_ps (_mm_mul_ps (atBase.cos, cosD), _mm_mul_ps (atBase.sin, sinD)) };
+}
+
 bool sameLanes (__m128 a, __m128 b) noexcept
 {
     return _mm_movemask_ps (_mm_cmpeq_ps (a, b)) == 0xf;
@@ -253,8 +271,13 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
         // the phases as the phase ramps write them, so every seed is their exact point
         const auto steps = _mm_setr_ps (inc, 2.0f * inc, 3.0f * inc, 4.0f * inc);
         auto phases = _mm_set1_ps ((float) startPhase);
-        auto lastControl = _mm_set1_ps (c);
-        auto control = QoFastMath::sinCos (lastControl);
+        // a gliding control is evaluated from its first group on (NaN matches no lanes)
+        auto lastControl = _mm_set1_ps (controls != nullptr ? std::numeric_limits<float>::quiet_NaN() : c);
+        auto control = controls != nullptr ? SinCos {} : QoFastMath::sinCos (lastControl);
+        // a gliding control's lanes from an exact base, renewed every few groups
+        auto controlBase = lastControl;
+        auto atControlBase = control;
+        int nextControlBase = 0;
         SinCos angle {};
         for (int g = 0; g < numGroups; ++g)
         {
@@ -266,7 +289,13 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
                 const auto cs = _mm_loadu_ps (controls + 4 * g);
                 if (! sameLanes (cs, lastControl))
                 {
-                    control = QoFastMath::sinCos (cs);
+                    if (g >= nextControlBase)
+                    {
+                        controlBase = _mm_shuffle_ps (cs, cs, 0);
+                        atControlBase = QoFastMath::sinCos (controlBase);
+                        nextControlBase = g + groupsPerSeed;
+                    }
+                    control = sinCosNear (cs, controlBase, atControlBase);
                     lastControl = cs;
                 }
             }
