@@ -23,12 +23,29 @@ constexpr float epiInner = 0.2f;
 constexpr int pathPoints = 101;
 constexpr float pathStep = 0.01f;
 
-__m128 splat (float v) noexcept { return _mm_set1_ps (v); }
+// Lane constants kept in memory: the figure loops hold more values than there are
+// registers, and a constant the compiler rebuilds inside a loop costs two instructions
+// where a memory operand costs none.
+const __m128 hypoALanes = _mm_set1_ps (hypoA);
+const __m128 hypoBLanes = _mm_set1_ps (hypoB);
+const __m128 hypoDriftLanes = _mm_set1_ps (hypoFactor + 2.0f);
+const __m128 epiOuterLanes = _mm_set1_ps (epiOuter);
+const __m128 epiInnerLanes = _mm_set1_ps (-epiInner);
+const __m128 limaconScale = _mm_set1_ps (0.7f);
+const __m128 limaconOffset = _mm_set1_ps (0.3f);
+// Taylor coefficients of sin d (d^7, d^5, d^3) and cos d (d^6, d^4, d^2, 1)
+const __m128 sin7 = _mm_set1_ps (-1.0f / 5040.0f);
+const __m128 sin5 = _mm_set1_ps (1.0f / 120.0f);
+const __m128 sin3 = _mm_set1_ps (-1.0f / 6.0f);
+const __m128 cos6 = _mm_set1_ps (-1.0f / 720.0f);
+const __m128 cos4 = _mm_set1_ps (1.0f / 24.0f);
+const __m128 cos2 = _mm_set1_ps (-0.5f);
+const __m128 ones = _mm_set1_ps (1.0f);
 __m128 cube (__m128 v) noexcept { return _mm_mul_ps (_mm_mul_ps (v, v), v); }
 // a * u + b * v
-__m128 blend (float a, __m128 u, float b, __m128 v) noexcept
+__m128 blend (__m128 a, __m128 u, __m128 b, __m128 v) noexcept
 {
-    return _mm_add_ps (_mm_mul_ps (splat (a), u), _mm_mul_ps (splat (b), v));
+    return _mm_add_ps (_mm_mul_ps (a, u), _mm_mul_ps (b, v));
 }
 
 using QoFastMath::SinCos;
@@ -74,16 +91,16 @@ Lanes figureLanes (__m128 theta, const SinCos& angle, const SinCos& control) noe
         // The inner angle is -2 theta + e theta with e = factor + 2, a few millionths: the
         // double angle turned by e theta, whose cosine is 1 and sine e theta in float.
         const auto twice = doubled (angle);
-        const auto drift = _mm_mul_ps (splat (hypoFactor + 2.0f), theta);
+        const auto drift = _mm_mul_ps (hypoDriftLanes, theta);
         const SinCos inner { _mm_sub_ps (_mm_mul_ps (twice.cos, drift), twice.sin),
                              _mm_add_ps (twice.cos, _mm_mul_ps (twice.sin, drift)) };
-        return { blend (hypoA, plusCos, hypoB, inner.cos), blend (hypoA, minusSin, hypoB, inner.sin) };
+        return { blend (hypoALanes, plusCos, hypoBLanes, inner.cos), blend (hypoALanes, minusSin, hypoBLanes, inner.sin) };
     }
     else if constexpr (figure == TwodLfoShapeHelper::limacon)
     {
         juce::ignoreUnused (theta, plusSin);
         // The radius goes negative for half a turn, which draws the inner loop.
-        const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), angle.cos), splat (0.3f));
+        const auto radius = _mm_add_ps (_mm_mul_ps (limaconScale, angle.cos), limaconOffset);
         return { _mm_mul_ps (plusCos, radius), _mm_mul_ps (minusSin, radius) };
     }
     else if constexpr (figure == TwodLfoShapeHelper::circle)
@@ -96,7 +113,7 @@ Lanes figureLanes (__m128 theta, const SinCos& angle, const SinCos& control) noe
         static_assert (figure == TwodLfoShapeHelper::epicycloid);
         juce::ignoreUnused (theta, plusSin);
         const auto inner = doubled (doubled (angle));
-        return { blend (epiOuter, plusCos, -epiInner, inner.cos), blend (epiOuter, minusSin, -epiInner, inner.sin) };
+        return { blend (epiOuterLanes, plusCos, epiInnerLanes, inner.cos), blend (epiOuterLanes, minusSin, epiInnerLanes, inner.sin) };
     }
 }
 
@@ -137,12 +154,12 @@ SinCos sinCosNear (__m128 x, __m128 base, const SinCos& atBase) noexcept
 {
     const auto d = _mm_sub_ps (x, base);
     const auto z = _mm_mul_ps (d, d);
-    auto sinD = _mm_add_ps (_mm_mul_ps (splat (-1.0f / 5040.0f), z), splat (1.0f / 120.0f));
-    sinD = _mm_add_ps (_mm_mul_ps (sinD, z), splat (-1.0f / 6.0f));
+    auto sinD = _mm_add_ps (_mm_mul_ps (sin7, z), sin5);
+    sinD = _mm_add_ps (_mm_mul_ps (sinD, z), sin3);
     sinD = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (sinD, z), d), d);
-    auto cosD = _mm_add_ps (_mm_mul_ps (splat (-1.0f / 720.0f), z), splat (1.0f / 24.0f));
-    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), splat (-0.5f));
-    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), splat (1.0f));
+    auto cosD = _mm_add_ps (_mm_mul_ps (cos6, z), cos4);
+    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), cos2);
+    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), ones);
     return { _mm_add_ps (_mm_mul_ps (atBase.sin, cosD), _mm_mul_ps (atBase.cos, sinD)),
              _mm_sub_ps (_mm_mul_ps (atBase.cos, cosD), _mm_mul_ps (atBase.sin, sinD)) };
 }
