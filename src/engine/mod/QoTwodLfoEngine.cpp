@@ -42,10 +42,8 @@ void QoTwodLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     if ((phasor.synced && ! record.freeRate.modOn && seqData.isPlaying) || pendingSync)
         syncToHost (seqData.ppqPos);
 
-    auto xBlock = outputs.getSingleChannelBlock (0);
-    auto yBlock = outputs.getSingleChannelBlock (1);
-    float* x = xBlock.getChannelPointer (0);
-    float* y = yBlock.getChannelPointer (0);
+    float* x = outputs.getChannelPointer (0);
+    float* y = outputs.getChannelPointer (1);
     // the figure is scaled by the size and halved; the display shows the point before the halving
     const float gain = 0.5f * size;
 
@@ -68,6 +66,8 @@ void QoTwodLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     else
     {
         // X carries the phase and Y the control into the figure, which replaces both.
+        auto xBlock = outputs.getSingleChannelBlock (0);
+        auto yBlock = outputs.getSingleChannelBlock (1);
         phasor.process (xBlock, n);
         shapeHelper.processCtrlBlk (yBlock, shapeSmoother, figure);
         shapeHelper.processShapeSig (figure, x, y, x, n, gain);
