@@ -266,10 +266,15 @@ void TwodLfoShapeHelper::FourSampleTurn::setIncrement (float newIncrement) noexc
     if (newIncrement == increment)
         return;
     increment = newIncrement;
-    // in double, so the rotation itself adds no more than float rounding
-    const auto angle = 4.0 * juce::MathConstants<double>::twoPi * (double) newIncrement;
-    cos = (float) std::cos (angle);
-    sin = (float) std::sin (angle);
+    // in double, so the rotations themselves add no more than float rounding
+    const auto perSample = juce::MathConstants<double>::twoPi * (double) newIncrement;
+    cos = (float) std::cos (4.0 * perSample);
+    sin = (float) std::sin (4.0 * perSample);
+    for (size_t lane = 0; lane < 4; ++lane)
+    {
+        laneCos[lane] = (float) std::cos ((double) lane * perSample);
+        laneSin[lane] = (float) std::sin ((double) lane * perSample);
+    }
 }
 
 void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut, double startPhase, const FourSampleTurn& turn,
@@ -281,42 +286,48 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
     const auto inc = turn.increment;
     const auto numGroups = count / 4;
     withFigure (figure, [&] (auto shape) {
+        constexpr int figureIndex = decltype (shape)::value;
         const auto toAngle = _mm_set1_ps (twoPi);
         const auto gains = _mm_set1_ps (gain);
         const auto turnCos = _mm_set1_ps (turn.cos);
         const auto turnSin = _mm_set1_ps (turn.sin);
-        // the phases as the phase ramps write them, so every seed is their exact point
-        const auto steps = _mm_setr_ps (inc, 2.0f * inc, 3.0f * inc, 4.0f * inc);
-        auto phases = _mm_set1_ps ((float) startPhase);
-        // a gliding control is evaluated from its first group on (NaN matches no lanes)
-        auto lastControl = _mm_set1_ps (controls != nullptr ? std::numeric_limits<float>::quiet_NaN() : c);
-        auto control = controls != nullptr ? SinCos {} : QoFastMath::sinCos (lastControl);
-        // a gliding control's lanes from an exact base, renewed every few groups
-        auto controlBase = lastControl;
-        auto atControlBase = control;
-        int nextControlBase = 0;
-        SinCos angle {};
+        const auto laneCos = _mm_loadu_ps (turn.laneCos.data());
+        const auto laneSin = _mm_loadu_ps (turn.laneSin.data());
+        // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
+        const auto laneSteps = _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc);
+        const auto steps = _mm_set1_ps (4.0f * inc);
+        auto phases = _mm_setzero_ps();
+        SinCos angle {}, control {}, atControlBase {};
+        auto controlBase = _mm_setzero_ps();
+        auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN()); // matches no lanes
         for (int g = 0; g < numGroups; ++g)
         {
-            phases = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (phases), steps));
-            const auto theta = _mm_mul_ps (toAngle, phases);
-            angle = g % groupsPerSeed == 0 ? QoFastMath::sinCos (theta) : turned (angle, turnCos, turnSin);
-            if (controls != nullptr)
+            const auto cs = controls != nullptr ? _mm_loadu_ps (controls + 4 * g) : _mm_set1_ps (c);
+            if (g % groupsPerSeed == 0)
             {
-                const auto cs = _mm_loadu_ps (controls + 4 * g);
-                if (! sameLanes (cs, lastControl))
-                {
-                    if (g >= nextControlBase)
-                    {
-                        controlBase = _mm_shuffle_ps (cs, cs, 0);
-                        atControlBase = QoFastMath::sinCos (controlBase);
-                        nextControlBase = g + groupsPerSeed;
-                    }
-                    control = sinCosNear (cs, controlBase, atControlBase);
-                    lastControl = cs;
-                }
+                // one evaluation gives the sine and cosine of the group's first angle and of
+                // the control's first lane, the base a gliding control's lanes follow from
+                const auto first = (float) wrapped (startPhase + (double) (4 * g + 1) * (double) inc);
+                const auto seeds = QoFastMath::sinCos (_mm_unpacklo_ps (_mm_set_ss (twoPi * first), cs));
+                angle = turned ({ _mm_shuffle_ps (seeds.sin, seeds.sin, 0), _mm_shuffle_ps (seeds.cos, seeds.cos, 0) },
+                                laneCos, laneSin);
+                atControlBase = { _mm_shuffle_ps (seeds.sin, seeds.sin, 0x55), _mm_shuffle_ps (seeds.cos, seeds.cos, 0x55) };
+                controlBase = _mm_shuffle_ps (cs, cs, 0);
+                if constexpr (figureIndex == TwodLfoShapeHelper::hypocycloid)
+                    phases = QoFastMath::wrapAboveOne (_mm_add_ps (_mm_set1_ps (first), laneSteps));
             }
-            const auto lanes = figureLanes<decltype (shape)::value> (theta, angle, control);
+            else
+            {
+                angle = turned (angle, turnCos, turnSin);
+                if constexpr (figureIndex == TwodLfoShapeHelper::hypocycloid)
+                    phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, steps));
+            }
+            if (! sameLanes (cs, lastControl))
+            {
+                control = sinCosNear (cs, controlBase, atControlBase);
+                lastControl = cs;
+            }
+            const auto lanes = figureLanes<figureIndex> (_mm_mul_ps (toAngle, phases), angle, control);
             _mm_storeu_ps (xOut + 4 * g, _mm_mul_ps (lanes.x, gains));
             _mm_storeu_ps (yOut + 4 * g, _mm_mul_ps (lanes.y, gains));
         }

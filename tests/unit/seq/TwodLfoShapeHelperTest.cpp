@@ -245,8 +245,8 @@ TEST (TwodLfoShapeHelper, figuresFollowTheirFormulasClosely)
 // Along a steady phase the angle follows a rotation between exact evaluations. Over the
 // longest block, at the lowest and highest host rates and the slowest and fastest figure
 // rates, it stays within float rounding (5e-6 at unit gain) of the figure on the phases the
-// ramp writes, with the Shape control at rest and while it glides, and over a tail of
-// fewer than four samples.
+// ramp writes in short blocks, with the Shape control at rest and while it glides, and over
+// a tail of fewer than four samples.
 TEST (TwodLfoShapeHelper, steadyPhaseStaysOnTheFigureOverTheLongestBlock)
 {
     constexpr int n = 8190;
@@ -272,10 +272,14 @@ TEST (TwodLfoShapeHelper, steadyPhaseStaysOnTheFigureOverTheLongestBlock)
                     helper.processSteadySig (figure, x.data(), yOut.data(), phasor.phase, turn,
                                              gliding ? yOut.data() : nullptr, controls[0], n, 0.5f);
 
+                    // the ramp written in short blocks, so its float lanes keep to the exact phase
                     std::vector<float> refX (n), refY = controls;
-                    float* channel = refX.data();
-                    juce::dsp::AudioBlock<float> ramp (&channel, 1, (size_t) n);
-                    phasor.process (ramp, n);
+                    for (int start = 0; start < n; start += 32)
+                    {
+                        float* channel = refX.data() + start;
+                        juce::dsp::AudioBlock<float> ramp (&channel, 1, (size_t) std::min (32, n - start));
+                        phasor.process (ramp, (int) ramp.getNumSamples());
+                    }
                     helper.processShapeSig (figure, refX.data(), refY.data(), refX.data(), n, 0.5f);
 
                     for (size_t i = 0; i < (size_t) n; ++i)
