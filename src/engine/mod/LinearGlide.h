@@ -2,6 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
+#include <emmintrin.h>
+
+#include <algorithm>
+
 /** juce::SmoothedValue's linear rule, written a block at a time: a new target starts a
     glide of a fixed number of steps; each step adds (target - value) / steps, summed, and
     the last step lands on the target. The same sums in the same order as getNextValue, so
@@ -40,13 +44,26 @@ public:
     /** Writes the next numSamples values, each times scale. */
     void write (float* out, int numSamples, float scale) noexcept
     {
+        // locals, so the loops need not reread members that out might alias
+        const auto increment = step;
+        const auto scales = _mm_set1_ps (scale);
         auto value = current;
         auto left = countdown;
         int i = 0;
-        // every step but the last adds the step
-        for (const int adding = juce::jmin (numSamples, left - 1); i < adding; ++i)
+        // every step but the last adds the step, one after another as the smoother does;
+        // four sums at a time share one multiply and store
+        const int adding = juce::jmin (numSamples, left - 1);
+        for (; i + 4 <= adding; i += 4)
         {
-            value += step;
+            const auto v0 = value + increment;
+            const auto v1 = v0 + increment;
+            const auto v2 = v1 + increment;
+            value = v2 + increment;
+            _mm_storeu_ps (out + i, _mm_mul_ps (_mm_setr_ps (v0, v1, v2, value), scales));
+        }
+        for (; i < adding; ++i)
+        {
+            value += increment;
             out[i] = scale * value;
         }
         left -= i;
@@ -56,8 +73,7 @@ public:
             left = 0;
             out[i++] = scale * value;
         }
-        for (; i < numSamples; ++i)
-            out[i] = scale * target;
+        std::fill (out + i, out + juce::jmax (i, numSamples), scale * target);
         current = value;
         countdown = left;
     }

@@ -1,5 +1,7 @@
 #include "engine/mod/QoMacroEngine.h"
 
+#include <algorithm>
+
 void QoMacroEngine::restart()
 {
     prepareSliders();
@@ -20,23 +22,33 @@ void QoMacroEngine::reset()
 bool QoMacroEngine::processMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int m) noexcept
 {
     const int mode = record.mode;
+    const bool bipolar = record.bipolar;
+    // the bipolar shift joins the fill of a value at rest (v + -0.5 is v - 0.5 to the bit)
+    const float shift = bipolar ? -0.5f : 0.0f;
+    float value = 0.0f;
     if (mode == continuous)
     {
         smoother.setTarget (limitedControl (record.knobValue.value + modulationOf (record.knobValue)));
-        smoother.fill (data, m);
+        if (smoother.isRamping())
+        {
+            smoother.fill (data, m);
+            if (bipolar)
+                juce::FloatVectorOperations::add (data, shift, m);
+            return true;
+        }
+        value = smoother.getTarget();
     }
     else if (mode == switched)
     {
         const float switchLevel = juce::jlimit (0.0f, 1.0f, record.buttonValue.value + modulationOf (record.buttonValue));
-        juce::FloatVectorOperations::fill (data, switchLevel >= 0.5f ? 1.0f : 0.0f, m);
+        value = switchLevel >= 0.5f ? 1.0f : 0.0f;
     }
     else
     {
         return false; // the channel keeps its held value
     }
 
-    if (record.bipolar)
-        juce::FloatVectorOperations::add (data, -0.5f, m);
+    std::fill_n (data, m, bipolar ? value + shift : value);
     return true;
 }
 
@@ -60,7 +72,7 @@ void QoMacroEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>
         const auto& record = modData.macroData[firstRecord + (size_t) j];
         float* data = unitChannels.getChannelPointer ((size_t) j);
         if (! record.macroOn)
-            juce::FloatVectorOperations::clear (data, m);
+            std::fill_n (data, m, 0.0f);
         else if (! processMacro (record, macroSmoothers[(size_t) j], data, m))
             continue;
         written[numWritten++] = data;

@@ -24,7 +24,9 @@ private:
 
     /** The channel of an operand source (channel + 1), or nullptr for none or out of range. */
     [[nodiscard]] const float* operandChannel (int source) const noexcept;
-    void combine (float* result, const float* operand, int operation, float amount, int numSamples) noexcept;
+    /** Gives the smoother the time of the Smooth control when the control moved. */
+    void updateSmoothingTime (float control) noexcept;
 
     QoSmoother smoother;
+    float smoothControl = std::numeric_limits<float>::quiet_NaN(); // the control the smoother's time is for
 };

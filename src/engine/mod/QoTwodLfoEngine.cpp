@@ -42,16 +42,36 @@ void QoTwodLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     if ((phasor.synced && ! record.freeRate.modOn && seqData.isPlaying) || pendingSync)
         syncToHost (seqData.ppqPos);
 
-    auto xBlock = outputs.getSingleChannelBlock (0);
-    auto yBlock = outputs.getSingleChannelBlock (1);
-    float* x = xBlock.getChannelPointer (0);
-    float* y = yBlock.getChannelPointer (0);
+    float* x = outputs.getChannelPointer (0);
+    float* y = outputs.getChannelPointer (1);
+    // the figure is scaled by the size and halved; the display shows the point before the halving
+    const float gain = 0.5f * size;
 
-    // X carries the phase and Y the control into the figure, which replaces both, scaled
-    // by the size and halved; the display shows the point before the halving.
-    phasor.process (xBlock, n);
-    shapeHelper.processCtrlBlk (yBlock, shapeSmoother, figure);
-    shapeHelper.processShapeSig (figure, x, y, x, n, 0.5f * size);
+    if (TwodLfoShapeHelper::isFigure (figure) && ! phasor.isGliding() && phasor.getPhaseOffset() == 0.0f)
+    {
+        // A steady rate: the figure follows the phase without the ramp being written, and a
+        // Shape control at rest passes as one value.
+        const double startPhase = phasor.phase;
+        fourSampleTurn.setIncrement (phasor.getTargetIncrement());
+        phasor.advance (n);
+        const auto scale = TwodLfoShapeHelper::controlScale (figure);
+        const float* controls = nullptr;
+        if (shapeSmoother.isGliding())
+        {
+            shapeSmoother.write (y, n, scale);
+            controls = y;
+        }
+        shapeHelper.processSteadySig (figure, x, y, startPhase, fourSampleTurn, controls, scale * shapeSmoother.getTarget(), n, gain);
+    }
+    else
+    {
+        // X carries the phase and Y the control into the figure, which replaces both.
+        auto xBlock = outputs.getSingleChannelBlock (0);
+        auto yBlock = outputs.getSingleChannelBlock (1);
+        phasor.process (xBlock, n);
+        shapeHelper.processCtrlBlk (yBlock, shapeSmoother, figure);
+        shapeHelper.processShapeSig (figure, x, y, x, n, gain);
+    }
     lastX = 2.0f * x[n - 1];
     lastY = 2.0f * y[n - 1];
 

@@ -30,4 +30,5 @@ private:
     QoSimdPhasor phasor;
     TwodLfoShapeHelper shapeHelper;
     LinearGlide shapeSmoother;
+    TwodLfoShapeHelper::FourSampleTurn fourSampleTurn;
 };

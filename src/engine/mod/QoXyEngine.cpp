@@ -1,11 +1,22 @@
 #include "engine/mod/QoXyEngine.h"
 
+#include <algorithm>
+
 namespace
 {
 // The pad position mapped to -0.5..0.5 (from 0..1, through -1..1 and halved).
 float padTarget (float position) noexcept
 {
     return 0.5f * (2.0f * QoModEngineBase::limitedControl (position) - 1.0f);
+}
+
+// A pad at rest fills its channel inline, cheaper than the library fill on short blocks.
+void write (QoLinearRamp& smoother, float* data, int numSamples) noexcept
+{
+    if (smoother.isRamping())
+        smoother.fill (data, numSamples);
+    else
+        std::fill_n (data, numSamples, smoother.getTarget());
 }
 } // namespace
 
@@ -44,8 +55,8 @@ void QoXyEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     const auto& record = modData.xyData[(size_t) index];
     const int lane = record.ctrlSeqTrack;
     handleParamMod (record);
-    smootherX.fill (channels.getChannelPointer (0), m);
-    smootherY.fill (channels.getChannelPointer (1), m);
+    write (smootherX, channels.getChannelPointer (0), m);
+    write (smootherY, channels.getChannelPointer (1), m);
 
     if (laneActive (lane))
         processCtrlSq (channels, true, lane, m);

@@ -2,7 +2,9 @@
 
 #include "dsp/QoFastMath.h"
 
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace
 {
@@ -21,12 +23,29 @@ constexpr float epiInner = 0.2f;
 constexpr int pathPoints = 101;
 constexpr float pathStep = 0.01f;
 
-__m128 splat (float v) noexcept { return _mm_set1_ps (v); }
+// Lane constants kept in memory: the figure loops hold more values than there are
+// registers, and a constant the compiler rebuilds inside a loop costs two instructions
+// where a memory operand costs none.
+const __m128 hypoALanes = _mm_set1_ps (hypoA);
+const __m128 hypoBLanes = _mm_set1_ps (hypoB);
+const __m128 hypoDriftLanes = _mm_set1_ps (hypoFactor + 2.0f);
+const __m128 epiOuterLanes = _mm_set1_ps (epiOuter);
+const __m128 epiInnerLanes = _mm_set1_ps (-epiInner);
+const __m128 limaconScale = _mm_set1_ps (0.7f);
+const __m128 limaconOffset = _mm_set1_ps (0.3f);
+// Taylor coefficients of sin d (d^7, d^5, d^3) and cos d (d^6, d^4, d^2, 1)
+const __m128 sin7 = _mm_set1_ps (-1.0f / 5040.0f);
+const __m128 sin5 = _mm_set1_ps (1.0f / 120.0f);
+const __m128 sin3 = _mm_set1_ps (-1.0f / 6.0f);
+const __m128 cos6 = _mm_set1_ps (-1.0f / 720.0f);
+const __m128 cos4 = _mm_set1_ps (1.0f / 24.0f);
+const __m128 cos2 = _mm_set1_ps (-0.5f);
+const __m128 ones = _mm_set1_ps (1.0f);
 __m128 cube (__m128 v) noexcept { return _mm_mul_ps (_mm_mul_ps (v, v), v); }
 // a * u + b * v
-__m128 blend (float a, __m128 u, float b, __m128 v) noexcept
+__m128 blend (__m128 a, __m128 u, __m128 b, __m128 v) noexcept
 {
-    return _mm_add_ps (_mm_mul_ps (splat (a), u), _mm_mul_ps (splat (b), v));
+    return _mm_add_ps (_mm_mul_ps (a, u), _mm_mul_ps (b, v));
 }
 
 using QoFastMath::SinCos;
@@ -46,8 +65,8 @@ struct Lanes
 // Four points of a figure at once from the sine and cosine of the angle theta and of the
 // control c; the terms in theta + c and theta - c follow from the angle-sum identities,
 // the multiples of theta from the double angle, so one or two sinCos serve a figure.
-// The figure is valid.
-Lanes figureLanes (int figure, __m128 theta, const SinCos& angle, const SinCos& control) noexcept
+template <int figure>
+Lanes figureLanes (__m128 theta, const SinCos& angle, const SinCos& control) noexcept
 {
     // sin (theta + c), cos (theta + c) and sin (theta - c)
     const auto sinTimesCos = _mm_mul_ps (angle.sin, control.cos);
@@ -56,37 +75,103 @@ Lanes figureLanes (int figure, __m128 theta, const SinCos& angle, const SinCos& 
     const auto plusCos = _mm_sub_ps (_mm_mul_ps (angle.cos, control.cos), _mm_mul_ps (angle.sin, control.sin));
     const auto minusSin = _mm_sub_ps (sinTimesCos, cosTimesSin);
 
+    if constexpr (figure == TwodLfoShapeHelper::lissajous)
+    {
+        juce::ignoreUnused (theta, plusCos, minusSin);
+        return { plusSin, doubled (angle).sin };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::astroid)
+    {
+        juce::ignoreUnused (theta, plusSin);
+        return { cube (plusCos), cube (minusSin) };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
+    {
+        juce::ignoreUnused (plusSin);
+        // The inner angle is -2 theta + e theta with e = factor + 2, a few millionths: the
+        // double angle turned by e theta, whose cosine is 1 and sine e theta in float.
+        const auto twice = doubled (angle);
+        const auto drift = _mm_mul_ps (hypoDriftLanes, theta);
+        const SinCos inner { _mm_sub_ps (_mm_mul_ps (twice.cos, drift), twice.sin),
+                             _mm_add_ps (twice.cos, _mm_mul_ps (twice.sin, drift)) };
+        return { blend (hypoALanes, plusCos, hypoBLanes, inner.cos), blend (hypoALanes, minusSin, hypoBLanes, inner.sin) };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::limacon)
+    {
+        juce::ignoreUnused (theta, plusSin);
+        // The radius goes negative for half a turn, which draws the inner loop.
+        const auto radius = _mm_add_ps (_mm_mul_ps (limaconScale, angle.cos), limaconOffset);
+        return { _mm_mul_ps (plusCos, radius), _mm_mul_ps (minusSin, radius) };
+    }
+    else if constexpr (figure == TwodLfoShapeHelper::circle)
+    {
+        juce::ignoreUnused (theta, plusSin);
+        return { plusCos, minusSin };
+    }
+    else
+    {
+        static_assert (figure == TwodLfoShapeHelper::epicycloid);
+        juce::ignoreUnused (theta, plusSin);
+        const auto inner = doubled (doubled (angle));
+        return { blend (epiOuterLanes, plusCos, epiInnerLanes, inner.cos), blend (epiOuterLanes, minusSin, epiInnerLanes, inner.sin) };
+    }
+}
+
+// Calls run with the figure as a compile-time constant, so each figure gets its own loop.
+// The figure is valid.
+template <typename Run>
+void withFigure (int figure, Run&& run) noexcept
+{
+    using Figure = TwodLfoShapeHelper::Figure;
     switch (figure)
     {
-        case TwodLfoShapeHelper::lissajous:
-            return { plusSin, doubled (angle).sin };
-        case TwodLfoShapeHelper::astroid:
-            return { cube (plusCos), cube (minusSin) };
-        case TwodLfoShapeHelper::hypocycloid:
-        {
-            // The inner angle is -2 theta + e theta with e = factor + 2, a few millionths: the
-            // double angle turned by e theta, whose cosine is 1 and sine e theta in float.
-            const auto twice = doubled (angle);
-            const auto drift = _mm_mul_ps (splat (hypoFactor + 2.0f), theta);
-            const SinCos inner { _mm_sub_ps (_mm_mul_ps (twice.cos, drift), twice.sin),
-                                 _mm_add_ps (twice.cos, _mm_mul_ps (twice.sin, drift)) };
-            return { blend (hypoA, plusCos, hypoB, inner.cos), blend (hypoA, minusSin, hypoB, inner.sin) };
-        }
-        case TwodLfoShapeHelper::limacon:
-        {
-            // The radius goes negative for half a turn, which draws the inner loop.
-            const auto radius = _mm_add_ps (_mm_mul_ps (splat (0.7f), angle.cos), splat (0.3f));
-            return { _mm_mul_ps (plusCos, radius), _mm_mul_ps (minusSin, radius) };
-        }
-        case TwodLfoShapeHelper::circle:
-            return { plusCos, minusSin };
-        case TwodLfoShapeHelper::epicycloid:
-        default:
-        {
-            const auto inner = doubled (doubled (angle));
-            return { blend (epiOuter, plusCos, -epiInner, inner.cos), blend (epiOuter, minusSin, -epiInner, inner.sin) };
-        }
+        case Figure::lissajous:   run (std::integral_constant<int, Figure::lissajous> {}); break;
+        case Figure::astroid:     run (std::integral_constant<int, Figure::astroid> {}); break;
+        case Figure::hypocycloid: run (std::integral_constant<int, Figure::hypocycloid> {}); break;
+        case Figure::limacon:     run (std::integral_constant<int, Figure::limacon> {}); break;
+        case Figure::circle:      run (std::integral_constant<int, Figure::circle> {}); break;
+        case Figure::epicycloid:
+        default:                  run (std::integral_constant<int, Figure::epicycloid> {}); break;
     }
+}
+
+// The rotation error grows by about 1e-7 a group; an exact evaluation every eight groups
+// keeps it below 1e-6 however long the block.
+constexpr int groupsPerSeed = 8;
+
+// sin and cos of angle + turn
+SinCos turned (const SinCos& angle, __m128 turnCos, __m128 turnSin) noexcept
+{
+    return { _mm_add_ps (_mm_mul_ps (angle.sin, turnCos), _mm_mul_ps (angle.cos, turnSin)),
+             _mm_sub_ps (_mm_mul_ps (angle.cos, turnCos), _mm_mul_ps (angle.sin, turnSin)) };
+}
+
+// sin and cos of x from those of a base within 0.4 of it: the angle sum with Taylor series
+// of the small difference d, whose first terms left out (d^9 / 9!, d^8 / 8!) stay below
+// 2e-8 there. A gliding control moves by at most 2 pi / 512 a sample, so across eight
+// groups from a base it stays that close.
+SinCos sinCosNear (__m128 x, __m128 base, const SinCos& atBase) noexcept
+{
+    const auto d = _mm_sub_ps (x, base);
+    const auto z = _mm_mul_ps (d, d);
+    auto sinD = _mm_add_ps (_mm_mul_ps (sin7, z), sin5);
+    sinD = _mm_add_ps (_mm_mul_ps (sinD, z), sin3);
+    sinD = _mm_add_ps (_mm_mul_ps (_mm_mul_ps (sinD, z), d), d);
+    auto cosD = _mm_add_ps (_mm_mul_ps (cos6, z), cos4);
+    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), cos2);
+    cosD = _mm_add_ps (_mm_mul_ps (cosD, z), ones);
+    return { _mm_add_ps (_mm_mul_ps (atBase.sin, cosD), _mm_mul_ps (atBase.cos, sinD)),
+             _mm_sub_ps (_mm_mul_ps (atBase.cos, cosD), _mm_mul_ps (atBase.sin, sinD)) };
+}
+
+bool sameLanes (__m128 a, __m128 b) noexcept
+{
+    return _mm_movemask_ps (_mm_cmpeq_ps (a, b)) == 0xf;
+}
+
+double wrapped (double phase) noexcept
+{
+    return phase - std::floor (phase);
 }
 } // namespace
 
@@ -110,8 +195,14 @@ juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, flo
         return {};
     // the same lane arithmetic as the signal, so the drawing traces it exactly
     const auto angle = _mm_set1_ps (theta);
-    const auto lanes = figureLanes (figure, angle, QoFastMath::sinCos (angle), QoFastMath::sinCos (_mm_set1_ps (c)));
-    return { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
+    const auto angleSinCos = QoFastMath::sinCos (angle);
+    const auto control = QoFastMath::sinCos (_mm_set1_ps (c));
+    juce::Point<float> point;
+    withFigure (figure, [&] (auto shape) {
+        const auto lanes = figureLanes<decltype (shape)::value> (angle, angleSinCos, control);
+        point = { _mm_cvtss_f32 (lanes.x), _mm_cvtss_f32 (lanes.y) };
+    });
+    return point;
 }
 
 void TwodLfoShapeHelper::processCtrlBlk (juce::dsp::AudioBlock<float>& ctrlBlock, LinearGlide& shape, int figure) const noexcept
@@ -141,30 +232,113 @@ void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut
     if (count < 1 || ! isFigure (figure))
         return;
 
-    const auto toAngle = _mm_set1_ps (twoPi);
-    const auto gains = _mm_set1_ps (gain);
-    // the control holds still outside its glides: its sine and cosine carry over
-    auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN());
-    SinCos control {};
-    int i = 0;
-    for (; i + 4 <= count; i += 4)
-    {
-        const auto c = _mm_loadu_ps (yInOut + i);
-        if (_mm_movemask_ps (_mm_cmpeq_ps (c, lastControl)) != 0xf)
+    withFigure (figure, [&] (auto shape) {
+        const auto toAngle = _mm_set1_ps (twoPi);
+        const auto gains = _mm_set1_ps (gain);
+        // the control holds still outside its glides: its sine and cosine carry over
+        auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN());
+        SinCos control {};
+        int i = 0;
+        for (; i + 4 <= count; i += 4)
         {
-            control = QoFastMath::sinCos (c);
-            lastControl = c;
+            const auto c = _mm_loadu_ps (yInOut + i);
+            if (! sameLanes (c, lastControl))
+            {
+                control = QoFastMath::sinCos (c);
+                lastControl = c;
+            }
+            const auto theta = _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i));
+            const auto lanes = figureLanes<decltype (shape)::value> (theta, QoFastMath::sinCos (theta), control);
+            _mm_storeu_ps (xOut + i, _mm_mul_ps (lanes.x, gains));
+            _mm_storeu_ps (yInOut + i, _mm_mul_ps (lanes.y, gains));
         }
-        const auto theta = _mm_mul_ps (toAngle, _mm_loadu_ps (phaseIn + i));
-        const auto lanes = figureLanes (figure, theta, QoFastMath::sinCos (theta), control);
-        _mm_storeu_ps (xOut + i, _mm_mul_ps (lanes.x, gains));
-        _mm_storeu_ps (yInOut + i, _mm_mul_ps (lanes.y, gains));
-    }
-    for (; i < count; ++i)
+        for (; i < count; ++i)
+        {
+            const auto point = figurePoint (figure, twoPi * phaseIn[i], yInOut[i]);
+            xOut[i] = point.x * gain;
+            yInOut[i] = point.y * gain;
+        }
+    });
+}
+
+void TwodLfoShapeHelper::FourSampleTurn::setIncrement (float newIncrement) noexcept
+{
+    if (newIncrement == increment)
+        return;
+    increment = newIncrement;
+    // in double, so the rotations themselves add no more than float rounding
+    const auto perSample = juce::MathConstants<double>::twoPi * (double) newIncrement;
+    cos = (float) std::cos (4.0 * perSample);
+    sin = (float) std::sin (4.0 * perSample);
+    for (size_t lane = 0; lane < 4; ++lane)
     {
-        const auto point = figurePoint (figure, twoPi * phaseIn[i], yInOut[i]);
+        laneCos[lane] = (float) std::cos ((double) lane * perSample);
+        laneSin[lane] = (float) std::sin ((double) lane * perSample);
+    }
+}
+
+void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut, double startPhase, const FourSampleTurn& turn,
+                                           const float* controls, float c, int count, float gain) const noexcept
+{
+    if (count < 1 || ! isFigure (figure))
+        return;
+
+    const auto inc = turn.increment;
+    const auto numGroups = count / 4;
+    withFigure (figure, [&] (auto shape) {
+        constexpr int figureIndex = decltype (shape)::value;
+        const auto toAngle = _mm_set1_ps (twoPi);
+        const auto gains = _mm_set1_ps (gain);
+        const auto turnCos = _mm_set1_ps (turn.cos);
+        const auto turnSin = _mm_set1_ps (turn.sin);
+        const auto laneCos = _mm_loadu_ps (turn.laneCos.data());
+        const auto laneSin = _mm_loadu_ps (turn.laneSin.data());
+        // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
+        const auto laneSteps = _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc);
+        const auto steps = _mm_set1_ps (4.0f * inc);
+        auto phases = _mm_setzero_ps();
+        SinCos angle {}, control {}, atControlBase {};
+        auto controlBase = _mm_setzero_ps();
+        auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN()); // matches no lanes
+        for (int g = 0; g < numGroups; ++g)
+        {
+            const auto cs = controls != nullptr ? _mm_loadu_ps (controls + 4 * g) : _mm_set1_ps (c);
+            if (g % groupsPerSeed == 0)
+            {
+                // one evaluation gives the sine and cosine of the group's first angle and of
+                // the control's first lane, the base a gliding control's lanes follow from
+                const auto first = (float) wrapped (startPhase + (double) (4 * g + 1) * (double) inc);
+                const auto seeds = QoFastMath::sinCos (_mm_unpacklo_ps (_mm_set_ss (twoPi * first), cs));
+                angle = turned ({ _mm_shuffle_ps (seeds.sin, seeds.sin, 0), _mm_shuffle_ps (seeds.cos, seeds.cos, 0) },
+                                laneCos, laneSin);
+                atControlBase = { _mm_shuffle_ps (seeds.sin, seeds.sin, 0x55), _mm_shuffle_ps (seeds.cos, seeds.cos, 0x55) };
+                controlBase = _mm_shuffle_ps (cs, cs, 0);
+                if constexpr (figureIndex == TwodLfoShapeHelper::hypocycloid)
+                    phases = QoFastMath::wrapAboveOne (_mm_add_ps (_mm_set1_ps (first), laneSteps));
+            }
+            else
+            {
+                angle = turned (angle, turnCos, turnSin);
+                if constexpr (figureIndex == TwodLfoShapeHelper::hypocycloid)
+                    phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, steps));
+            }
+            if (! sameLanes (cs, lastControl))
+            {
+                control = sinCosNear (cs, controlBase, atControlBase);
+                lastControl = cs;
+            }
+            const auto lanes = figureLanes<figureIndex> (_mm_mul_ps (toAngle, phases), angle, control);
+            _mm_storeu_ps (xOut + 4 * g, _mm_mul_ps (lanes.x, gains));
+            _mm_storeu_ps (yOut + 4 * g, _mm_mul_ps (lanes.y, gains));
+        }
+    });
+
+    for (int i = 4 * numGroups; i < count; ++i)
+    {
+        const auto phase = (float) wrapped (startPhase + (double) (i + 1) * (double) inc);
+        const auto point = figurePoint (figure, twoPi * phase, controls != nullptr ? controls[i] : c);
         xOut[i] = point.x * gain;
-        yInOut[i] = point.y * gain;
+        yOut[i] = point.y * gain;
     }
 }
 

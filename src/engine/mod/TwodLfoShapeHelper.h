@@ -1,6 +1,8 @@
 #pragma once
 
 #include <juce_dsp/juce_dsp.h>
+
+#include <array>
 #include <juce_graphics/juce_graphics.h>
 
 #include "engine/mod/LinearGlide.h"
@@ -39,6 +41,27 @@ public:
     // alias phaseIn.
     void processShapeSig (int figure, float* xOut, float* yInOut, const float* phaseIn, int count,
                           float gain = 1.0f) const noexcept;
+
+    /** The angle's turns along a phase that moves by a fixed increment a sample, as
+        rotations: over four samples, and from a group's first sample to each of its four.
+        Kept by the caller: the sines and cosines are recomputed only when the increment
+        changes. */
+    struct FourSampleTurn
+    {
+        void setIncrement (float newIncrement) noexcept;
+
+        float increment = 0.0f;
+        float cos = 1.0f, sin = 0.0f;
+        std::array<float, 4> laneCos { 1.0f, 1.0f, 1.0f, 1.0f }, laneSin {};
+    };
+
+    // The figure along a steady phase ramp: sample i lies at startPhase + (i + 1) x the
+    // turn's increment, wrapped (without offset). The control is the value c, or
+    // controls[i] where controls is not null (it may alias yOut). Writes X and Y times gain.
+    // The angle's sine and cosine follow the rotations from an exact evaluation every few
+    // groups, so the signal stays within float rounding of processShapeSig on the phases.
+    void processSteadySig (int figure, float* xOut, float* yOut, double startPhase, const FourSampleTurn& turn,
+                           const float* controls, float c, int count, float gain) const noexcept;
 
     // Appends 101 points of the figure, scaled by size, to path: X spans the
     // width, positive Y is drawn above the centre; margin shifts both axes.

@@ -33,6 +33,8 @@ TEST (QoMathEngine, combinesItsOperands)
         { 30, 0, 0, 0, 0, 1.0f, 1.0f, 1.0f, 0.5f, 0.15f },
         { 30, 0, 0, 0, 0, -2.0f, 1.0f, 1.0f, 1.0f, -0.6f },
         { 99, 30, 0, 0, 0, 1.0f, 1.0f, 1.0f, 1.0f, 0.3f },
+        { 30, 54, 0, 2, 0, 0.25f, 2.0f, 1.0f, 1.0f, 0.01125f }, // its own channel as operand 2 is the running result
+        { 30, 31, 54, 0, 1, 0.25f, 0.1f, 0.5f, 1.0f, 0.0775f },
     };
     for (const auto& c : cases)
     {
@@ -95,5 +97,12 @@ TEST (QoMathEngine, smoothingSoftensASteppedOperand)
     holdChannel (rack, 29, 1.0f);
     rack.run (512);
     const float coef = std::exp (-6.2831855f / (0.38f * 48000.0f));
-    EXPECT_NEAR (rack.sample (52, 511), 1.0f - std::pow (coef, 512.0f), 0.01f);
+    const float smoothed = 1.0f - std::pow (coef, 512.0f);
+    EXPECT_NEAR (rack.sample (52, 511), smoothed, 0.01f);
+
+    // the level scales the smoothed signal, not the smoother's input
+    rack.set ("M_J0_l0", 0.5f);
+    rack.run (512);
+    const float twice = 1.0f - std::pow (coef, 1024.0f);
+    EXPECT_NEAR (rack.sample (52, 511), 0.5f * twice, 0.01f);
 }

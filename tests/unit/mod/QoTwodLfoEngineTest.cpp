@@ -1,3 +1,4 @@
+#include "engine/mod/TwodLfoShapeHelper.h"
 #include "unit/support/ModRackFixture.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +140,40 @@ TEST (QoTwodLfoEngine, switchedOffHoldsItsPhaseAndDisplay)
     lfo.set ("M_G0_a0", 1);
     lfo.run (64);
     EXPECT_NEAR (lfo.x (0), lastX, 1.0e-3f);
+}
+
+// The figure does not depend on how the host cuts the stream: blocks with a tail of one to
+// three samples, blocks inside the start's rate glide and inside the Shape glide, and
+// blocks of a steady rate all join into the same signal as whole 512-sample blocks, up to
+// the float rounding of phase ramps that restart from the exact phase every block (a
+// sample out of place would differ by far more).
+TEST (QoTwodLfoEngine, blockSizesJoinIntoTheSameSignal)
+{
+    for (int figure = 0; figure < TwodLfoShapeHelper::numFigures; ++figure)
+    {
+        const auto render = [figure] (std::initializer_list<int> blockSizes) {
+            TwodLfo lfo;
+            lfo.set ("M_G0_s0", figure);
+            lfo.set ("M_G0_k0", 0.8f);
+            lfo.set ("M_G0_l0", 0.3f);
+            std::vector<float> xy;
+            for (int total = 0; total < 2048;)
+                for (const int n : blockSizes)
+                {
+                    lfo.run (n);
+                    for (int i = 0; i < n; ++i)
+                    {
+                        xy.push_back (lfo.x (i));
+                        xy.push_back (lfo.y (i));
+                    }
+                    total += n;
+                }
+            xy.resize (2 * 2048);
+            return xy;
+        };
+        const auto whole = render ({ 512 });
+        const auto cut = render ({ 7, 33, 130, 1, 64, 2, 275 });
+        for (size_t i = 0; i < whole.size(); ++i)
+            ASSERT_NEAR (cut[i], whole[i], 1.0e-5f) << "figure " << figure << " value " << i;
+    }
 }

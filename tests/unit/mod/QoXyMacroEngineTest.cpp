@@ -84,8 +84,12 @@ TEST (QoMacroEngine, valuesSwitchesAndPolarity)
         rack.set ("M_H6_d0", c.bipolar ? 1 : 0);
         rack.set ("M_H5_c0", 0); // macro 2 of the unit switched off
         rack.setRack ("MOD:420");
-        for (int i = 0; i < 2; ++i)
-            rack.run (512);
+        rack.run (512);
+        if (c.mode == 0) // halfway through the glide from 0, shifted as it runs
+        {
+            EXPECT_NEAR (rack.sample (46, 255), 0.5f * 0.9999999f - (c.bipolar ? 0.5f : 0.0f), 1.0e-6f) << c.bipolar;
+        }
+        rack.run (512);
         EXPECT_NEAR (rack.sample (46, 511), c.expected, 1.0e-6f) << c.mode << " " << c.knob << " " << c.button;
         EXPECT_EQ (rack.sample (45, 511), 0.0f);
     }

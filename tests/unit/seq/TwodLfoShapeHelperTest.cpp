@@ -1,5 +1,7 @@
 #include "engine/mod/TwodLfoShapeHelper.h"
 
+#include "dsp/QoSimdPhasor.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -238,4 +240,53 @@ TEST (TwodLfoShapeHelper, figuresFollowTheirFormulasClosely)
                 ASSERT_NEAR (y[i], gain * expected.y, 1.0e-6) << "figure " << figure << " shape " << shape << " sample " << i;
             }
         }
+}
+
+// Along a steady phase the angle follows a rotation between exact evaluations. Over the
+// longest block, at the lowest and highest host rates and the slowest and fastest figure
+// rates, it stays within float rounding (5e-6 at unit gain) of the figure on the phases the
+// ramp writes in short blocks, with the Shape control at rest and while it glides, and over
+// a tail of fewer than four samples.
+TEST (TwodLfoShapeHelper, steadyPhaseStaysOnTheFigureOverTheLongestBlock)
+{
+    constexpr int n = 8190;
+    TwodLfoShapeHelper helper;
+    for (const double sampleRate : { 16000.0, 48000.0, 192000.0 })
+        for (const float hz : { 0.01f, 1.3f, 20.0f })
+            for (const bool gliding : { false, true })
+                for (int figure = 0; figure < Figure::numFigures; ++figure)
+                {
+                    QoSimdPhasor phasor;
+                    phasor.prepare ({ sampleRate, (juce::uint32) n, 1 });
+                    phasor.setFrequency (hz);
+                    phasor.phase = 0.8123;
+                    phasor.advance (4096); // past the rate glide
+
+                    const auto scale = TwodLfoShapeHelper::controlScale (figure);
+                    std::vector<float> x (n), controls (n);
+                    for (int i = 0; i < n; ++i)
+                        controls[(size_t) i] = scale * (gliding ? std::min (0.95f, 0.05f + (float) i / 512.0f) : 0.4f); // a full-range glide, then at rest
+                    TwodLfoShapeHelper::FourSampleTurn turn;
+                    turn.setIncrement (phasor.getTargetIncrement());
+                    auto yOut = controls;
+                    helper.processSteadySig (figure, x.data(), yOut.data(), phasor.phase, turn,
+                                             gliding ? yOut.data() : nullptr, controls[0], n, 0.5f);
+
+                    // the ramp written in short blocks, so its float lanes keep to the exact phase
+                    std::vector<float> refX (n), refY = controls;
+                    for (int start = 0; start < n; start += 32)
+                    {
+                        float* channel = refX.data() + start;
+                        juce::dsp::AudioBlock<float> ramp (&channel, 1, (size_t) std::min (32, n - start));
+                        phasor.process (ramp, (int) ramp.getNumSamples());
+                    }
+                    helper.processShapeSig (figure, refX.data(), refY.data(), refX.data(), n, 0.5f);
+
+                    for (size_t i = 0; i < (size_t) n; ++i)
+                    {
+                        const auto difference = std::max (std::abs (x[i] - refX[i]), std::abs (yOut[i] - refY[i]));
+                        ASSERT_LT (difference, 2.5e-6f) << "rate " << sampleRate << " hz " << hz << " figure " << figure
+                                                        << (gliding ? " gliding" : "") << " sample " << i;
+                    }
+                }
 }
