@@ -1,5 +1,7 @@
 #include "engine/mod/QoShaperEngine.h"
 
+#include "dsp/QoFastMath.h"
+
 namespace
 {
 // Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
@@ -89,10 +91,8 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         for (; runEnd < numSamples && ! (samples[runEnd] > std::get<0> (end)) && ! (previous > samples[runEnd]); ++runEnd)
             previous = samples[runEnd];
 
-        const auto runLength = runEnd - i;
-        juce::FloatVectorOperations::multiply (samples + i, segmentScale, runLength);
-        curveShaper.processRun (samples + i, runLength, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
-                                std::get<1> (end), bend);
+        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (start), std::get<1> (start),
+                                segmentScale * std::get<0> (end), std::get<1> (end), bend, segmentScale);
         i = runEnd;
     }
 }
@@ -107,6 +107,28 @@ const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcep
         lastBend = CurveShaper::bendOf (curvature);
     }
     return lastBend;
+}
+
+void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept
+{
+    const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
+    if (level.isRamping())
+    {
+        if (bipolar)
+            juce::FloatVectorOperations::add (data, -0.5f, n);
+        level.apply (data, n);
+        juce::FloatVectorOperations::clip (data, data, low, high, n);
+        return;
+    }
+
+    // at a standing level: shift, gain and limit in one pass, the same operations in the same order
+    const auto offset = _mm_set1_ps (low), gain = _mm_set1_ps (level.getTarget());
+    const auto lowest = _mm_set1_ps (low), highest = _mm_set1_ps (high);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), lowest, highest));
+    for (; i < n; ++i)
+        data[i] = juce::jmax (juce::jmin ((data[i] + low) * level.getTarget(), high), low);
 }
 
 bool QoShaperEngine::isPowered() const noexcept
@@ -132,10 +154,7 @@ void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float
     processShape (channel, record);
     if (smoother.isActive())
         smoother.process (channel, n);
-    if (bipolar)
-        juce::FloatVectorOperations::add (data, -0.5f, n);
-    level.apply (data, n);
-    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, n);
+    applyOutputStage (data, n, bipolar);
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);

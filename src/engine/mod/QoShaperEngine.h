@@ -32,6 +32,8 @@ private:
     static void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
                                     const ShaperPointList& points, bool fromStart) noexcept;
     void handleParamMod (const ShaperData& record) noexcept;
+    /** The bipolar shift, the output level and the limit to the output range. */
+    void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** The bend of a point's stored curvature; the last one is kept, as pow and expm1 cost. */
     const CurveShaper::Bend& bendFor (float storedCurvature) noexcept;
 
