@@ -55,7 +55,12 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::Aud
         detector = sum;
     }
 
-    const float e = followRun (detector, out.getChannelPointer (0), m, envelope);
+    process (detector, out.getChannelPointer (0), m);
+}
+
+void EnvFollower::process (const float* detector, float* output, int numSamples) noexcept
+{
+    const float e = followRun (detector, output, numSamples, envelope);
     envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
 }
 

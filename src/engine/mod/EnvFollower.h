@@ -25,6 +25,9 @@ public:
     void processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::AudioBlock<float>& out,
                        int numChannels, int numSamples) noexcept;
 
+    /** Follows numSamples of a mono detector into output; numSamples may be any length. */
+    void process (const float* detector, float* output, int numSamples) noexcept;
+
     [[nodiscard]] float getEnvelope() const noexcept { return envelope; }
     [[nodiscard]] float getAttackCoef() const noexcept { return attack.a; }
     [[nodiscard]] float getReleaseCoef() const noexcept { return release.a; }
