@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -29,13 +30,13 @@ float highPart (float v) noexcept
 // with e^r - 1 as its Taylor series to r^7 (truncation below 2e-8 relative for
 // |r| <= 0.35). For a K below 1/2, n = 0 and the polynomial alone keeps small values exact
 // to their own size, which a segment of small k needs as it divides two of them.
-__m128 expMinusOne (__m128 a, const CurveShaper::Bend& bend) noexcept
+__m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
 {
     const auto constant = [] (float v) { return _mm_set1_ps (v); };
     const auto aHigh = _mm_and_ps (a, _mm_castsi128_ps (_mm_set1_epi32 ((int) highBitsMask)));
     const auto aLow = _mm_sub_ps (a, aHigh);
-    const auto exact = _mm_mul_ps (aHigh, constant (bend.kHigh));
-    const auto cross = _mm_add_ps (_mm_mul_ps (aHigh, constant (bend.kLow)), _mm_mul_ps (aLow, constant (bend.kHigh + bend.kLow)));
+    const auto exact = _mm_mul_ps (aHigh, kHigh);
+    const auto cross = _mm_add_ps (_mm_mul_ps (aHigh, kLow), _mm_mul_ps (aLow, kSum));
 
     const auto n = _mm_cvttps_epi32 (_mm_add_ps (_mm_add_ps (exact, cross), constant (0.5f))); // nearest: a K >= 0
     const auto f = _mm_add_ps (_mm_sub_ps (exact, _mm_cvtepi32_ps (n)), cross);                 // exact - n is exact
@@ -52,45 +53,95 @@ __m128 expMinusOne (__m128 a, const CurveShaper::Bend& bend) noexcept
     return _mm_add_ps (_mm_mul_ps (scale, expMinusOneOfR), _mm_sub_ps (scale, constant (1.0f)));
 }
 
-// The curve at four positions of a segment that ends at segmentEnd.
+// A segment's constants in registers, copied from the bend so that stores to the samples
+// cannot make the loops read them again.
 struct Segment
 {
-    Segment (float x0, float y0, float x1, float y1, const CurveShaper::Bend& b) noexcept
-        : bend (b),
+    Segment (float x0, float y0, float x1, float y1, const CurveShaper::Bend& bend) noexcept
+        : direction (bend.direction),
           start (_mm_set1_ps (x0)),
           end (_mm_set1_ps (x1)),
           first (_mm_set1_ps (y0)),
           rise (_mm_set1_ps (y1 - y0)),
           // the bent form as base + (signedRise * (e^(a k) - 1)) * invRange, a = t or its mirror u
-          base (_mm_set1_ps (b.direction > 0 ? y0 : y1)),
-          signedRise (_mm_set1_ps (b.direction > 0 ? y1 - y0 : y0 - y1)),
-          invRange (_mm_set1_ps (b.invRange)),
+          base (_mm_set1_ps (bend.direction > 0 ? y0 : y1)),
+          signedRise (_mm_set1_ps (bend.direction > 0 ? y1 - y0 : y0 - y1)),
+          invRange (_mm_set1_ps (bend.invRange)),
+          kHigh (_mm_set1_ps (bend.kHigh)),
+          kLow (_mm_set1_ps (bend.kLow)),
+          kSum (_mm_set1_ps (bend.kHigh + bend.kLow)),
           lowest (_mm_set1_ps (std::min (y0, y1))),
           highest (_mm_set1_ps (std::max (y0, y1)))
     {
     }
 
+    /** The curve at four positions of the segment when it ends at segmentEnd. */
+    template <int bendDirection>
     __m128 curveOf (__m128 x, __m128 segmentEnd) const noexcept
     {
         const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
         const auto length = _mm_max_ps (_mm_sub_ps (segmentEnd, start), one);
         // t from the start, or its mirror u from the end: only the one the bend uses
-        const auto distance = bend.direction >= 0 ? _mm_sub_ps (x, start) : _mm_sub_ps (segmentEnd, x);
+        const auto distance = bendDirection >= 0 ? _mm_sub_ps (x, start) : _mm_sub_ps (segmentEnd, x);
         const auto a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
-        if (bend.direction == 0)
+        if constexpr (bendDirection == 0)
             return _mm_add_ps (first, _mm_mul_ps (a, rise));
-        return _mm_add_ps (base, _mm_mul_ps (_mm_mul_ps (signedRise, expMinusOne (a, bend)), invRange));
+        else
+            return _mm_add_ps (base, _mm_mul_ps (_mm_mul_ps (signedRise, expMinusOne (a, kHigh, kLow, kSum)), invRange));
     }
 
     // Float rounding may step a hair past an end value; a NaN becomes the lower end.
-    __m128 limited (__m128 y, __m128 lowestAllowed, __m128 highestAllowed) const noexcept
+    static __m128 limited (__m128 y, __m128 lowestAllowed, __m128 highestAllowed) noexcept
     {
         return _mm_min_ps (_mm_max_ps (y, lowestAllowed), highestAllowed);
     }
 
-    const CurveShaper::Bend& bend;
-    __m128 start, end, first, rise, base, signedRise, invRange, lowest, highest;
+    template <typename Function>
+    auto forDirection (Function&& function) const noexcept
+    {
+        if (direction > 0)
+            return function (std::integral_constant<int, 1> {});
+        if (direction < 0)
+            return function (std::integral_constant<int, -1> {});
+        return function (std::integral_constant<int, 0> {});
+    }
+
+    int direction;
+    __m128 start, end, first, rise, base, signedRise, invRange, kHigh, kLow, kSum, lowest, highest;
 };
+
+// processRun for one bend direction.
+template <int bendDirection>
+void shapeRun (const Segment& segment, float* positions, int numSamples, float positionScale) noexcept
+{
+    const auto scale = _mm_set1_ps (positionScale);
+    // limited to the segment's values inside 0..1
+    const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
+    const auto lowest = QoFastMath::clamp (segment.lowest, zero, one), highest = QoFastMath::clamp (segment.highest, zero, one);
+    const auto shaped = [&] (__m128 position)
+    {
+        const auto x = _mm_mul_ps (position, scale);
+        return Segment::limited (segment.curveOf<bendDirection> (x, _mm_max_ps (segment.end, x)), lowest, highest);
+    };
+
+    if (numSamples < 4)
+    {
+        alignas (16) float group[4] {};
+        for (int i = 0; i < numSamples; ++i)
+            group[i] = positions[i];
+        _mm_store_ps (group, shaped (_mm_load_ps (group)));
+        for (int i = 0; i < numSamples; ++i)
+            positions[i] = group[i];
+        return;
+    }
+
+    // a tail is the last four positions, shaped before the groups overwrite their start
+    const auto lastStart = numSamples - 4;
+    const auto lastGroup = shaped (_mm_loadu_ps (positions + lastStart));
+    for (int i = 0; i < lastStart; i += 4)
+        _mm_storeu_ps (positions + i, shaped (_mm_loadu_ps (positions + i)));
+    _mm_storeu_ps (positions + lastStart, lastGroup);
+}
 } // namespace
 
 CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
@@ -109,7 +160,8 @@ CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
     bend.kLow = static_cast<float> (inPowersOfTwo - bend.kHigh);
     bend.direction = curvature > 0.0f ? 1 : -1;
     // the range as the same exponential gives it, so a segment lands on its end value
-    const auto range = _mm_cvtss_f32 (expMinusOne (_mm_set1_ps (1.0f), bend));
+    const auto range = _mm_cvtss_f32 (expMinusOne (_mm_set1_ps (1.0f), _mm_set1_ps (bend.kHigh), _mm_set1_ps (bend.kLow),
+                                                   _mm_set1_ps (bend.kHigh + bend.kLow)));
     bend.invRange = static_cast<float> (1.0 / static_cast<double> (range));
     return bend;
 }
@@ -117,32 +169,18 @@ CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
 float CurveShaper::process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
 {
     const Segment segment (x0, y0, x1, y1, bend);
-    return _mm_cvtss_f32 (segment.limited (segment.curveOf (_mm_set1_ps (x), segment.end), segment.lowest, segment.highest));
+    return segment.forDirection ([&] (auto direction)
+                                 {
+                                     const auto y = segment.curveOf<decltype (direction)::value> (_mm_set1_ps (x), segment.end);
+                                     return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
+                                 });
 }
 
 void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend,
                               float positionScale) const noexcept
 {
+    if (numSamples <= 0)
+        return;
     const Segment segment (x0, y0, x1, y1, bend);
-    const auto scale = _mm_set1_ps (positionScale);
-    // limited to the segment's values inside 0..1
-    const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
-    const auto lowest = QoFastMath::clamp (segment.lowest, zero, one), highest = QoFastMath::clamp (segment.highest, zero, one);
-    const auto shaped = [&] (__m128 position)
-    {
-        const auto x = _mm_mul_ps (position, scale);
-        return segment.limited (segment.curveOf (x, _mm_max_ps (segment.end, x)), lowest, highest);
-    };
-
-    int i = 0;
-    for (; i + 4 <= numSamples; i += 4)
-        _mm_storeu_ps (positions + i, shaped (_mm_loadu_ps (positions + i)));
-
-    if (i < numSamples)
-    {
-        alignas (16) float rest[4] {};
-        std::copy (positions + i, positions + numSamples, rest);
-        _mm_store_ps (rest, shaped (_mm_load_ps (rest)));
-        std::copy (rest, rest + (numSamples - i), positions + i);
-    }
+    segment.forDirection ([&] (auto direction) { shapeRun<decltype (direction)::value> (segment, positions, numSamples, positionScale); });
 }

@@ -86,15 +86,31 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
             bend = bendFor (std::get<2> (start));
         }
 
-        int runEnd = i + 1;
-        previous = p;
-        for (; runEnd < numSamples && ! (samples[runEnd] > std::get<0> (end)) && ! (previous > samples[runEnd]); ++runEnd)
-            previous = samples[runEnd];
+        const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (end));
+        previous = samples[runEnd - 1];
 
         curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (start), std::get<1> (start),
                                 segmentScale * std::get<0> (end), std::get<1> (end), bend, segmentScale);
         i = runEnd;
     }
+}
+
+int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
+{
+    // four phases at a time against the segment's end and each against the one before it
+    const auto end = _mm_set1_ps (segmentEnd);
+    int i = first + 1;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        const auto p = _mm_loadu_ps (phases + i);
+        const auto stops = _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
+        if (const auto mask = _mm_movemask_ps (stops); mask != 0)
+            return i + __builtin_ctz ((unsigned) mask);
+    }
+    for (; i < numSamples && ! (phases[i] > segmentEnd) && ! (phases[i - 1] > phases[i]); ++i)
+    {
+    }
+    return i;
 }
 
 const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcept

@@ -31,6 +31,8 @@ private:
     /** The segment [start, end) holding a phase; fromStart picks the first segment. */
     static void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
                                     const ShaperPointList& points, bool fromStart) noexcept;
+    /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
+    [[nodiscard]] static int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     void handleParamMod (const ShaperData& record) noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
     void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
