@@ -23,13 +23,13 @@ float highPart (float v) noexcept
 }
 
 // e^(a K ln 2) - 1 of four lanes for 0 <= a <= 1 and K up to about 73 (k = 50.6), within
-// 2e-7 of it relative everywhere, near 0 included. The exponent a K is split as n + f
+// 2.2e-7 of it relative everywhere, near 0 included. The exponent a K is split as n + f
 // (n whole, |f| <= 1/2) from an exact product of the high parts plus the small cross
 // terms, so f keeps its accuracy at any n; then
-//   e^x - 1 = 2^n (e^r - 1) + (2^n - 1),  r = f ln 2,
-// with e^r - 1 as its Taylor series to r^7 (truncation below 2e-8 relative for
-// |r| <= 0.35). For a K below 1/2, n = 0 and the polynomial alone keeps small values exact
-// to their own size, which a segment of small k needs as it divides two of them.
+//   e^x - 1 = 2^n (2^f - 1) + (2^n - 1),
+// with 2^f - 1 as f times a polynomial of degree 5 (Chebyshev nodes on -1/2..1/2, within
+// 1.3e-8 relative). For a K below 1/2, n = 0 and the polynomial alone keeps small values
+// exact to their own size, which a segment of small k needs as it divides two of them.
 __m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
 {
     const auto constant = [] (float v) { return _mm_set1_ps (v); };
@@ -40,17 +40,16 @@ __m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
 
     const auto n = _mm_cvttps_epi32 (_mm_add_ps (_mm_add_ps (exact, cross), constant (0.5f))); // nearest: a K >= 0
     const auto f = _mm_add_ps (_mm_sub_ps (exact, _mm_cvtepi32_ps (n)), cross);                 // exact - n is exact
-    const auto r = _mm_mul_ps (f, constant (0.69314718f));
 
-    auto series = _mm_add_ps (constant (1.0f / 720.0f), _mm_mul_ps (r, constant (1.0f / 5040.0f)));
-    series = _mm_add_ps (constant (1.0f / 120.0f), _mm_mul_ps (r, series));
-    series = _mm_add_ps (constant (1.0f / 24.0f), _mm_mul_ps (r, series));
-    series = _mm_add_ps (constant (1.0f / 6.0f), _mm_mul_ps (r, series));
-    series = _mm_add_ps (constant (0.5f), _mm_mul_ps (r, series));
-    const auto expMinusOneOfR = _mm_add_ps (r, _mm_mul_ps (_mm_mul_ps (r, r), series));
+    auto series = _mm_add_ps (constant (1.339086336e-03f), _mm_mul_ps (f, constant (1.545316294e-04f)));
+    series = _mm_add_ps (constant (9.618082557e-03f), _mm_mul_ps (f, series));
+    series = _mm_add_ps (constant (5.550357114e-02f), _mm_mul_ps (f, series));
+    series = _mm_add_ps (constant (2.402265076e-01f), _mm_mul_ps (f, series));
+    series = _mm_add_ps (constant (6.931471880e-01f), _mm_mul_ps (f, series));
+    const auto twoToFMinusOne = _mm_mul_ps (f, series);
 
     const auto scale = _mm_castsi128_ps (_mm_slli_epi32 (_mm_add_epi32 (n, _mm_set1_epi32 (127)), 23)); // 2^n
-    return _mm_add_ps (_mm_mul_ps (scale, expMinusOneOfR), _mm_sub_ps (scale, constant (1.0f)));
+    return _mm_add_ps (_mm_mul_ps (scale, twoToFMinusOne), _mm_sub_ps (scale, constant (1.0f)));
 }
 
 // A segment's constants in registers, copied from the bend so that stores to the samples
@@ -63,10 +62,9 @@ struct Segment
           end (_mm_set1_ps (x1)),
           first (_mm_set1_ps (y0)),
           rise (_mm_set1_ps (y1 - y0)),
-          // the bent form as base + (signedRise * (e^(a k) - 1)) * invRange, a = t or its mirror u
+          // the bent form as base + (e^(a k) - 1) * signedRise / (e^k - 1), a = t or its mirror u
           base (_mm_set1_ps (bend.direction > 0 ? y0 : y1)),
-          signedRise (_mm_set1_ps (bend.direction > 0 ? y1 - y0 : y0 - y1)),
-          invRange (_mm_set1_ps (bend.invRange)),
+          riseOverRange (_mm_set1_ps ((bend.direction > 0 ? y1 - y0 : y0 - y1) * bend.invRange)),
           kHigh (_mm_set1_ps (bend.kHigh)),
           kLow (_mm_set1_ps (bend.kLow)),
           kSum (_mm_set1_ps (bend.kHigh + bend.kLow)),
@@ -87,7 +85,7 @@ struct Segment
         if constexpr (bendDirection == 0)
             return _mm_add_ps (first, _mm_mul_ps (a, rise));
         else
-            return _mm_add_ps (base, _mm_mul_ps (_mm_mul_ps (signedRise, expMinusOne (a, kHigh, kLow, kSum)), invRange));
+            return _mm_add_ps (base, _mm_mul_ps (expMinusOne (a, kHigh, kLow, kSum), riseOverRange));
     }
 
     // Float rounding may step a hair past an end value; a NaN becomes the lower end.
@@ -107,7 +105,7 @@ struct Segment
     }
 
     int direction;
-    __m128 start, end, first, rise, base, signedRise, invRange, kHigh, kLow, kSum, lowest, highest;
+    __m128 start, end, first, rise, base, riseOverRange, kHigh, kLow, kSum, lowest, highest;
 };
 
 // processRun for one bend direction.

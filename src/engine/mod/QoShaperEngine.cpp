@@ -99,13 +99,25 @@ int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, fl
 {
     // four phases at a time against the segment's end and each against the one before it
     const auto end = _mm_set1_ps (segmentEnd);
-    int i = first + 1;
-    for (; i + 4 <= numSamples; i += 4)
+    const auto firstStop = [&] (int i)
     {
         const auto p = _mm_loadu_ps (phases + i);
         const auto stops = _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
-        if (const auto mask = _mm_movemask_ps (stops); mask != 0)
-            return i + __builtin_ctz ((unsigned) mask);
+        const auto mask = _mm_movemask_ps (stops);
+        return mask != 0 ? i + __builtin_ctz ((unsigned) mask) : -1;
+    };
+
+    int i = first + 1;
+    for (; i + 4 <= numSamples; i += 4)
+        if (const auto stop = firstStop (i); stop >= 0)
+            return stop;
+    if (i == numSamples)
+        return i;
+    // the last four again where they reach back into the run: the phases already passed cannot stop it
+    if (numSamples - 4 > first)
+    {
+        const auto stop = firstStop (numSamples - 4);
+        return stop >= 0 ? stop : numSamples;
     }
     for (; i < numSamples && ! (phases[i] > segmentEnd) && ! (phases[i - 1] > phases[i]); ++i)
     {
