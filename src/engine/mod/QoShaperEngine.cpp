@@ -38,28 +38,36 @@ void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, Shaper
     const auto& first = points.front();
     if (fromStart)
     {
+        foundSegment = 0;
         start = first;
         end = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
         return;
     }
 
-    for (auto i = points.size(); i-- > 0;)
-    {
-        if (std::get<0> (points[i]) <= phase)
+    // the last point at or before the phase (x never decreases); mostly the one found last
+    const auto count = points.size();
+    const auto startsBefore = [&] (size_t i) { return std::get<0> (points[i]) <= phase; };
+    auto i = foundSegment;
+    if (! (i < count && startsBefore (i) && (i + 1 == count || ! startsBefore (i + 1))))
+        for (i = count; i-- > 0 && ! startsBefore (i);)
         {
-            start = points[i];
-            // The last segment runs to the end of the cycle and back to the first value.
-            end = i + 1 < points.size() ? points[i + 1]
-                                        : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
-            return;
         }
+
+    if (i >= count)
+    {
+        end = first;
+        return;
     }
-    end = first;
+    foundSegment = i;
+    start = points[i];
+    // The last segment runs to the end of the cycle and back to the first value.
+    end = i + 1 < count ? points[i + 1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
 }
 
 void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
 {
-    record.tryTakePendingPoints();
+    if (record.tryTakePendingPoints())
+        foundSegment = noSegment;
 
     const auto& points = record.activePoints;
     if (points.size() < 2)
