@@ -14,18 +14,8 @@ float EnvFollower::coefficientFor (float seconds) const noexcept
     return juce::dsp::FastMathApproximations::exp (-1.0023935f / juce::jmax (seconds * sampleRate, 1.0f));
 }
 
-void EnvFollower::setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept
+void EnvFollower::setNewGain (float decibels) noexcept
 {
-    if (seconds == storedSeconds)
-        return;
-    storedSeconds = seconds;
-    run.setFeedback (coefficientFor (seconds));
-}
-
-void EnvFollower::setGainDB (float decibels) noexcept
-{
-    if (decibels == gainDecibels)
-        return;
     gainDecibels = decibels;
     inputGain = decibels > -100.0f ? std::exp (decibels * 0.05f * 2.3025851f) : 0.0f;
 }
