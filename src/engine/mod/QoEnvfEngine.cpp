@@ -97,6 +97,18 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 
 namespace
 {
+// Every sample +0: the bits of all of them or-ed together are zero.
+bool isSilent (const float* samples, int numSamples) noexcept
+{
+    auto bits = _mm_setzero_ps();
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        bits = _mm_or_ps (bits, _mm_loadu_ps (samples + i));
+    for (; i < numSamples; ++i)
+        bits = _mm_or_ps (bits, _mm_load_ss (samples + i));
+    return _mm_movemask_epi8 (_mm_cmpeq_epi32 (_mm_castps_si128 (bits), _mm_setzero_si128())) == 0xffff;
+}
+
 // A non-finite input sample counts as silence, so it cannot stick in the state.
 struct FiniteSquare
 {
@@ -142,9 +154,19 @@ void QoEnvfEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&
     readDetectorInput (context, record.sidechain, m);
     delayDetectorInput (m);
     handleParamMod (record);
-    applyMeanSquare (m);
 
-    follower.process (workBuffer.getReadPointer (0), channel.getChannelPointer (0), m);
+    // at rest on silence (an unplugged sidechain, a pause) both stages would give exact zeros
+    const float* detector = workBuffer.getReadPointer (0);
+    float* output = channel.getChannelPointer (0);
+    if (meanSquare == 0.0f && follower.getEnvelope() == 0.0f && isSilent (detector, m))
+    {
+        std::fill_n (output, m, 0.0f);
+    }
+    else
+    {
+        applyMeanSquare (m);
+        follower.process (detector, output, m);
+    }
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, m);
