@@ -41,10 +41,7 @@ struct QoOnePoleRun
     [[nodiscard]] float step (float x, float previous) const noexcept { return x + (previous - x) * a; }
 
     /** Filters numSamples in place from the state y and returns the last output. */
-    float run (float* samples, int numSamples, float y) const noexcept
-    {
-        return run (samples, numSamples, y, Unchanged {}, Unchanged {});
-    }
+    float run (float* samples, int numSamples, float y) const noexcept { return run (samples, numSamples, y, Unchanged {}, Unchanged {}); }
 
     /** run with each input passed through in as it is read and each output through out as
         it is written; the state stays the filter's own. Both maps take a group of four and a

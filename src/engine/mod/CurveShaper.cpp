@@ -39,7 +39,7 @@ __m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
     const auto cross = _mm_add_ps (_mm_mul_ps (aHigh, kLow), _mm_mul_ps (aLow, kSum));
 
     const auto n = _mm_cvttps_epi32 (_mm_add_ps (_mm_add_ps (exact, cross), constant (0.5f))); // nearest: a K >= 0
-    const auto f = _mm_add_ps (_mm_sub_ps (exact, _mm_cvtepi32_ps (n)), cross);                 // exact - n is exact
+    const auto f = _mm_add_ps (_mm_sub_ps (exact, _mm_cvtepi32_ps (n)), cross);                // exact - n is exact
 
     auto series = _mm_add_ps (constant (1.339086336e-03f), _mm_mul_ps (f, constant (1.545316294e-04f)));
     series = _mm_add_ps (constant (9.618082557e-03f), _mm_mul_ps (f, series));
@@ -57,19 +57,11 @@ __m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
 struct Segment
 {
     Segment (float x0, float y0, float x1, float y1, const CurveShaper::Bend& bend) noexcept
-        : direction (bend.direction),
-          start (_mm_set1_ps (x0)),
-          end (_mm_set1_ps (x1)),
-          first (_mm_set1_ps (y0)),
-          rise (_mm_set1_ps (y1 - y0)),
+        : direction (bend.direction), start (_mm_set1_ps (x0)), end (_mm_set1_ps (x1)), first (_mm_set1_ps (y0)), rise (_mm_set1_ps (y1 - y0)),
           // the bent form as base + (e^(a k) - 1) * signedRise / (e^k - 1), a = t or its mirror u
-          base (_mm_set1_ps (bend.direction > 0 ? y0 : y1)),
-          riseOverRange (_mm_set1_ps ((bend.direction > 0 ? y1 - y0 : y0 - y1) * bend.invRange)),
-          kHigh (_mm_set1_ps (bend.kHigh)),
-          kLow (_mm_set1_ps (bend.kLow)),
-          kSum (_mm_set1_ps (bend.kHigh + bend.kLow)),
-          lowest (_mm_set1_ps (std::min (y0, y1))),
-          highest (_mm_set1_ps (std::max (y0, y1)))
+          base (_mm_set1_ps (bend.direction > 0 ? y0 : y1)), riseOverRange (_mm_set1_ps ((bend.direction > 0 ? y1 - y0 : y0 - y1) * bend.invRange)),
+          kHigh (_mm_set1_ps (bend.kHigh)), kLow (_mm_set1_ps (bend.kLow)), kSum (_mm_set1_ps (bend.kHigh + bend.kLow)),
+          lowest (_mm_set1_ps (std::min (y0, y1))), highest (_mm_set1_ps (std::max (y0, y1)))
     {
     }
 
@@ -158,8 +150,8 @@ CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
     bend.kLow = static_cast<float> (inPowersOfTwo - bend.kHigh);
     bend.direction = curvature > 0.0f ? 1 : -1;
     // the range as the same exponential gives it, so a segment lands on its end value
-    const auto range = _mm_cvtss_f32 (expMinusOne (_mm_set1_ps (1.0f), _mm_set1_ps (bend.kHigh), _mm_set1_ps (bend.kLow),
-                                                   _mm_set1_ps (bend.kHigh + bend.kLow)));
+    const auto range =
+        _mm_cvtss_f32 (expMinusOne (_mm_set1_ps (1.0f), _mm_set1_ps (bend.kHigh), _mm_set1_ps (bend.kLow), _mm_set1_ps (bend.kHigh + bend.kLow)));
     bend.invRange = static_cast<float> (1.0 / static_cast<double> (range));
     return bend;
 }
@@ -167,15 +159,15 @@ CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
 float CurveShaper::process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
 {
     const Segment segment (x0, y0, x1, y1, bend);
-    return segment.forDirection ([&] (auto direction)
-                                 {
-                                     const auto y = segment.curveOf<decltype (direction)::value> (_mm_set1_ps (x), segment.end);
-                                     return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
-                                 });
+    return segment.forDirection (
+        [&] (auto direction)
+        {
+            const auto y = segment.curveOf<decltype (direction)::value> (_mm_set1_ps (x), segment.end);
+            return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
+        });
 }
 
-void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend,
-                              float positionScale) const noexcept
+void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
 {
     if (numSamples <= 0)
         return;

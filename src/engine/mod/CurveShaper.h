@@ -18,8 +18,8 @@ public:
     struct Bend
     {
         float kHigh = 0.0f, kLow = 0.0f; // K = kHigh + kLow
-        float invRange = 0.0f;            // 1 / (e^k - 1), as the float exponential gives e^k - 1
-        int direction = 0;                // 0 straight, +1 leaves slowly, -1 leaves steeply
+        float invRange = 0.0f;           // 1 / (e^k - 1), as the float exponential gives e^k - 1
+        int direction = 0;               // 0 straight, +1 leaves slowly, -1 leaves steeply
     };
 
     [[nodiscard]] static Bend bendOf (float curvature) noexcept;
@@ -47,7 +47,5 @@ public:
         multiplied by positionScale and each result also limited to 0..1; a position beyond x1
         ends its own segment there, a NaN one reads a value of the segment. The same
         arithmetic as process, so finite positions give the same values. */
-    void processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend,
-                     float positionScale = 1.0f) const noexcept;
-
+    void processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale = 1.0f) const noexcept;
 };

@@ -97,8 +97,8 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (end));
         previous = samples[runEnd - 1];
 
-        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (start), std::get<1> (start),
-                                segmentScale * std::get<0> (end), std::get<1> (end), bend, segmentScale);
+        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
+                                std::get<1> (end), bend, segmentScale);
         i = runEnd;
     }
 }

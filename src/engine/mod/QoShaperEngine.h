@@ -29,8 +29,7 @@ private:
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
     /** The segment [start, end) holding a phase; fromStart picks the first segment. */
-    void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
-                             const ShaperPointList& points, bool fromStart) noexcept;
+    void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end, const ShaperPointList& points, bool fromStart) noexcept;
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
     [[nodiscard]] static int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     void handleParamMod (const ShaperData& record) noexcept;
