@@ -49,6 +49,8 @@ struct QoOnePoleRun
     template <typename InputMap, typename OutputMap>
     float run (float* samples, int numSamples, float y, InputMap in, OutputMap out) const noexcept
     {
+        // a copy in registers: a store to the samples could otherwise be the coefficients'
+        const auto kernel = *this;
         int i = 0;
         auto lanes = _mm_set1_ps (y);
         // two groups from one carried state: the second group's share of the first's
@@ -57,22 +59,22 @@ struct QoOnePoleRun
         {
             const auto x = in (_mm_loadu_ps (samples + i)), later = in (_mm_loadu_ps (samples + i + 4));
             const auto origin = _mm_shuffle_ps (x, x, 0);
-            const auto first = scan (x, origin);
-            const auto second = _mm_add_ps (scan (later, origin), _mm_mul_ps (carry, QoFastMath::broadcastLastLane (first)));
+            const auto first = kernel.scan (x, origin);
+            const auto second = _mm_add_ps (kernel.scan (later, origin), _mm_mul_ps (kernel.carry, QoFastMath::broadcastLastLane (first)));
             const auto offset = _mm_sub_ps (QoFastMath::broadcastLastLane (lanes), origin);
-            _mm_storeu_ps (samples + i, out (_mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (carry, offset)))));
-            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (carryPastGroup, offset)));
+            _mm_storeu_ps (samples + i, out (_mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (kernel.carry, offset)))));
+            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (kernel.carryPastGroup, offset)));
             _mm_storeu_ps (samples + i + 4, out (lanes));
         }
         for (; i + 4 <= numSamples; i += 4)
         {
-            lanes = step (in (_mm_loadu_ps (samples + i)), lanes);
+            lanes = kernel.step (in (_mm_loadu_ps (samples + i)), lanes);
             _mm_storeu_ps (samples + i, out (lanes));
         }
         y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
         for (; i < numSamples; ++i)
         {
-            y = step (in (samples[i]), y);
+            y = kernel.step (in (samples[i]), y);
             samples[i] = out (y);
         }
         return y;
