@@ -41,33 +41,50 @@ struct QoOnePoleRun
     [[nodiscard]] float step (float x, float previous) const noexcept { return x + (previous - x) * a; }
 
     /** Filters numSamples in place from the state y and returns the last output. */
-    float run (float* samples, int numSamples, float y) const noexcept
+    float run (float* samples, int numSamples, float y) const noexcept { return run (samples, numSamples, y, Unchanged {}, Unchanged {}); }
+
+    /** run with each input passed through in as it is read and each output through out as
+        it is written; the state stays the filter's own. Both maps take a group of four and a
+        single float. */
+    template <typename InputMap, typename OutputMap>
+    float run (float* samples, int numSamples, float y, InputMap in, OutputMap out) const noexcept
     {
+        // a copy in registers: a store to the samples could otherwise be the coefficients'
+        const auto kernel = *this;
         int i = 0;
         auto lanes = _mm_set1_ps (y);
         // two groups from one carried state: the second group's share of the first's
         // inputs is worked out beside the carried chain, which then waits once per eight
         for (; i + 8 <= numSamples; i += 8)
         {
-            const auto x = _mm_loadu_ps (samples + i), later = _mm_loadu_ps (samples + i + 4);
+            const auto x = in (_mm_loadu_ps (samples + i)), later = in (_mm_loadu_ps (samples + i + 4));
             const auto origin = _mm_shuffle_ps (x, x, 0);
-            const auto first = scan (x, origin);
-            const auto second = _mm_add_ps (scan (later, origin), _mm_mul_ps (carry, QoFastMath::broadcastLastLane (first)));
+            const auto first = kernel.scan (x, origin);
+            const auto second = _mm_add_ps (kernel.scan (later, origin), _mm_mul_ps (kernel.carry, QoFastMath::broadcastLastLane (first)));
             const auto offset = _mm_sub_ps (QoFastMath::broadcastLastLane (lanes), origin);
-            _mm_storeu_ps (samples + i, _mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (carry, offset))));
-            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (carryPastGroup, offset)));
-            _mm_storeu_ps (samples + i + 4, lanes);
+            _mm_storeu_ps (samples + i, out (_mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (kernel.carry, offset)))));
+            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (kernel.carryPastGroup, offset)));
+            _mm_storeu_ps (samples + i + 4, out (lanes));
         }
         for (; i + 4 <= numSamples; i += 4)
         {
-            lanes = step (_mm_loadu_ps (samples + i), lanes);
-            _mm_storeu_ps (samples + i, lanes);
+            lanes = kernel.step (in (_mm_loadu_ps (samples + i)), lanes);
+            _mm_storeu_ps (samples + i, out (lanes));
         }
         y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
         for (; i < numSamples; ++i)
-            samples[i] = y = step (samples[i], y);
+        {
+            y = kernel.step (in (samples[i]), y);
+            samples[i] = out (y);
+        }
         return y;
     }
+
+    struct Unchanged
+    {
+        __m128 operator() (__m128 v) const noexcept { return v; }
+        float operator() (float v) const noexcept { return v; }
+    };
 
     /** The group's own response from rest at origin, measured from origin. */
     [[nodiscard]] __m128 scan (__m128 x, __m128 origin) const noexcept

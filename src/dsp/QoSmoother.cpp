@@ -18,11 +18,8 @@ bool holdsOneValue (const float* samples, int numSamples) noexcept
 }
 } // namespace
 
-void QoSmoother::setSmthTimeSec (float seconds) noexcept
+void QoSmoother::setNewTime (float seconds) noexcept
 {
-    // the engines set their time every block; most blocks it has not moved
-    if (seconds == smoothingSeconds)
-        return;
     smoothingSeconds = seconds;
     coef = seconds > 0.000001f ? std::exp (-6.2831855f / (seconds * sampleRate)) : 0.0f;
     kernel.setFeedback (coef);

@@ -19,7 +19,12 @@ public:
     }
     void reset() noexcept { state = 0.0f; }
 
-    void setSmthTimeSec (float seconds) noexcept;
+    /** The engines set their time every block; most blocks it has not moved. */
+    void setSmthTimeSec (float seconds) noexcept
+    {
+        if (seconds != smoothingSeconds)
+            setNewTime (seconds);
+    }
     [[nodiscard]] bool isActive() const noexcept { return coef > 0.0f; }
 
     /** Filters channel 0 of the block in place, numSamples from its start sample. */
@@ -28,6 +33,8 @@ public:
     [[nodiscard]] float getCoefficient() const noexcept { return coef; }
 
 private:
+    void setNewTime (float seconds) noexcept;
+
     float sampleRate = 44100.0f;
     float coef = 0.97190696f;
     float smoothingSeconds = -1.0f; // the time coef was computed for; -1 after prepare

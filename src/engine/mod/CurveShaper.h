@@ -12,12 +12,14 @@ class CurveShaper
 {
 public:
     // The bend of one curvature, computed once per segment by callers that
-    // evaluate a segment many times.
+    // evaluate a segment many times. The exponent t k is worked in powers of two,
+    // t K with K = k / ln 2 split into a high part of 12 bits and the rest, so the
+    // float product keeps the accuracy a double one would have.
     struct Bend
     {
-        double k = 0.0;
-        double invRange = 0.0; // 1 / (e^k - 1)
-        int direction = 0;     // 0 straight, +1 leaves slowly, -1 leaves steeply
+        float kHigh = 0.0f, kLow = 0.0f; // K = kHigh + kLow
+        float invRange = 0.0f;           // 1 / (e^k - 1), as the float exponential gives e^k - 1
+        int direction = 0;               // 0 straight, +1 leaves slowly, -1 leaves steeply
     };
 
     [[nodiscard]] static Bend bendOf (float curvature) noexcept;
@@ -37,10 +39,13 @@ public:
         return process (x, x0, y0, x1, y1, bendOf (curvature));
     }
 
+    /** Outside its span a segment holds its end values, and no result passes them; the
+        same arithmetic as processRun. */
     [[nodiscard]] float process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept;
 
-    /** process over a run of positions in place, four at a time, each result limited to
-        0..1; a position beyond x1 ends its own segment there, a NaN one reads a value of
-        the segment. The same arithmetic as process, so finite positions give the same values. */
-    void processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept;
+    /** process over a run of positions in place, four at a time, each position first
+        multiplied by positionScale and each result also limited to 0..1; a position beyond x1
+        ends its own segment there, a NaN one reads a value of the segment. The same
+        arithmetic as process, so finite positions give the same values. */
+    void processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale = 1.0f) const noexcept;
 };

@@ -14,18 +14,8 @@ float EnvFollower::coefficientFor (float seconds) const noexcept
     return juce::dsp::FastMathApproximations::exp (-1.0023935f / juce::jmax (seconds * sampleRate, 1.0f));
 }
 
-void EnvFollower::setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept
+void EnvFollower::setNewGain (float decibels) noexcept
 {
-    if (seconds == storedSeconds)
-        return;
-    storedSeconds = seconds;
-    run.setFeedback (coefficientFor (seconds));
-}
-
-void EnvFollower::setGainDB (float decibels) noexcept
-{
-    if (decibels == gainDecibels)
-        return;
     gainDecibels = decibels;
     inputGain = decibels > -100.0f ? std::exp (decibels * 0.05f * 2.3025851f) : 0.0f;
 }
@@ -55,7 +45,12 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::Aud
         detector = sum;
     }
 
-    const float e = followRun (detector, out.getChannelPointer (0), m, envelope);
+    process (detector, out.getChannelPointer (0), m);
+}
+
+void EnvFollower::process (const float* detector, float* output, int numSamples) noexcept
+{
+    const float e = followRun (detector, output, numSamples, envelope);
     envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
 }
 
@@ -66,34 +61,35 @@ float EnvFollower::followRun (const float* detector, float* output, int m, float
     const auto signBit = _mm_set1_ps (-0.0f);
     // A group of four that only falls (or only rises) is one one-pole run with the
     // release (attack) coefficient; the guess holds when every sample takes the branch
-    // it was guessed to, judged against the guessed envelope before it. Mixed groups
-    // step one sample at a time.
+    // it was guessed to, judged against the guessed envelope before it. Rising is only
+    // tried when the first sample rises. Mixed groups step one sample at a time.
+    const auto directions = [] (__m128 x, __m128 guess, __m128 before)
+    { return _mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (guess, before))); };
     int i = 0;
     auto lanes = _mm_set1_ps (e);
     for (; i + 4 <= m; i += 4)
     {
         const auto x = _mm_andnot_ps (signBit, _mm_mul_ps (gain, _mm_loadu_ps (detector + i)));
         const auto falling = release.step (x, lanes);
-        if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (falling, lanes))) == 0)
+        const auto fallingDirections = directions (x, falling, lanes);
+        __m128 rising;
+        if (fallingDirections == 0)
         {
             lanes = falling;
         }
+        // lane 0 compares with the envelope before the group, whatever the guess
+        else if ((fallingDirections & 1) != 0 && directions (x, rising = attack.step (x, lanes), lanes) == 0xf)
+        {
+            lanes = rising;
+        }
         else
         {
-            const auto rising = attack.step (x, lanes);
-            if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (rising, lanes))) == 0xf)
-            {
-                lanes = rising;
-            }
-            else
-            {
-                alignas (16) float group[4];
-                _mm_store_ps (group, x);
-                float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
-                for (auto& sample : group)
-                    sample = y = followSample (sample, y);
-                lanes = _mm_load_ps (group);
-            }
+            alignas (16) float group[4];
+            _mm_store_ps (group, x);
+            float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
+            for (auto& sample : group)
+                sample = y = followSample (sample, y);
+            lanes = _mm_load_ps (group);
         }
         _mm_storeu_ps (output + i, lanes);
     }

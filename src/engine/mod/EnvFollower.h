@@ -18,12 +18,19 @@ public:
     void setAtkTime (float seconds) noexcept { setTime (attack, attackSeconds, seconds); }
     void setRelTime (float seconds) noexcept { setTime (release, releaseSeconds, seconds); }
     /** -100 dB and below mute the input completely. */
-    void setGainDB (float decibels) noexcept;
+    void setGainDB (float decibels) noexcept
+    {
+        if (decibels != gainDecibels)
+            setNewGain (decibels);
+    }
 
     /** Follows channel 0 (or the mono sum (L + R) * 0.707 of two channels) of in and
         writes the envelope into channel 0 of out. numSamples must not exceed the prepared size. */
     void processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::AudioBlock<float>& out,
                        int numChannels, int numSamples) noexcept;
+
+    /** Follows numSamples of a mono detector into output; numSamples may be any length. */
+    void process (const float* detector, float* output, int numSamples) noexcept;
 
     [[nodiscard]] float getEnvelope() const noexcept { return envelope; }
     [[nodiscard]] float getAttackCoef() const noexcept { return attack.a; }
@@ -31,9 +38,17 @@ public:
     [[nodiscard]] float getInputGain() const noexcept { return inputGain; }
 
 private:
+    void setNewGain (float decibels) noexcept;
     float coefficientFor (float seconds) const noexcept;
     /** The engines set the times every block; a time that has not moved keeps its coefficient. */
-    void setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept;
+    void setTime (QoOnePoleRun& run, float& storedSeconds, float seconds) noexcept
+    {
+        if (seconds != storedSeconds)
+        {
+            storedSeconds = seconds;
+            run.setFeedback (coefficientFor (seconds));
+        }
+    }
     [[nodiscard]] float followSample (float x, float e) const noexcept { return (x > e ? attack : release).step (x, e); }
     /** Follows numSamples of the detector, gained and rectified, from the envelope e; returns the last value. */
     float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;

@@ -1,5 +1,6 @@
 #include "engine/mod/QoEnvfEngine.h"
 
+#include <algorithm>
 #include <limits>
 
 void QoEnvfEngine::prepareBuffers()
@@ -7,6 +8,7 @@ void QoEnvfEngine::prepareBuffers()
     workBuffer.setSize (1, (int) spec.maximumBlockSize);
     clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
     follower.prepare (spec);
+    riseControl = fallControl = -1.0f; // the follower's times are set again at the new rate
     // a time constant of 1000 samples at every rate
     meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
     detectorDelay.prepare (1, (int) spec.sampleRate + 1);
@@ -36,23 +38,31 @@ void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<f
         // a sidechain shorter than the block leaves the rest of the buffer as it was
         const auto& sidechainBlock = seqData.sidechainBlock;
         if (sidechainBlock.getNumChannels() > 0)
-            juce::FloatVectorOperations::copy (detector, sidechainBlock.getChannelPointer (0),
-                                               juce::jmin (m, (int) sidechainBlock.getNumSamples()));
+            std::copy_n (sidechainBlock.getChannelPointer (0), juce::jmin (m, (int) sidechainBlock.getNumSamples()), detector);
         return;
     }
 
     const auto& input = context.getInputBlock();
     if (input.getNumChannels() == 0)
     {
-        juce::FloatVectorOperations::clear (detector, m);
+        std::fill_n (detector, m, 0.0f);
         return;
     }
-    juce::FloatVectorOperations::copy (detector, input.getChannelPointer (0), m);
-    if (input.getNumChannels() == 2)
+    const float* left = input.getChannelPointer (0);
+    if (input.getNumChannels() != 2)
     {
-        juce::FloatVectorOperations::add (detector, input.getChannelPointer (1), m);
-        juce::FloatVectorOperations::multiply (detector, 0.707f, m);
+        std::copy_n (left, m, detector);
+        return;
     }
+
+    // the mono sum (L + R) * 0.707 in one pass
+    const float* right = input.getChannelPointer (1);
+    const auto half = _mm_set1_ps (0.707f);
+    int i = 0;
+    for (; i + 4 <= m; i += 4)
+        _mm_storeu_ps (detector + i, _mm_mul_ps (_mm_add_ps (_mm_loadu_ps (left + i), _mm_loadu_ps (right + i)), half));
+    for (; i < m; ++i)
+        detector[i] = (left[i] + right[i]) * 0.707f;
 }
 
 void QoEnvfEngine::delayDetectorInput (int m) noexcept
@@ -71,35 +81,59 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
     detectorDelay.setDelay (delay * clampedRate);
-    follower.setAtkTime (sharedTable->processSample (SharedTable::attackTime, rise));
-    follower.setRelTime (sharedTable->processSample (SharedTable::releaseTime, fall));
+    // the time curves are looked up only when their controls move
+    if (rise != riseControl)
+    {
+        riseControl = rise;
+        follower.setAtkTime (sharedTable->processSample (SharedTable::attackTime, rise));
+    }
+    if (fall != fallControl)
+    {
+        fallControl = fall;
+        follower.setRelTime (sharedTable->processSample (SharedTable::releaseTime, fall));
+    }
     follower.setGainDB (48.0f * gain - 24.0f);
 }
 
+namespace
+{
+// Every sample +0: the bits of all of them or-ed together are zero.
+bool isSilent (const float* samples, int numSamples) noexcept
+{
+    auto bits = _mm_setzero_ps();
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        bits = _mm_or_ps (bits, _mm_loadu_ps (samples + i));
+    for (; i < numSamples; ++i)
+        bits = _mm_or_ps (bits, _mm_load_ss (samples + i));
+    return _mm_movemask_epi8 (_mm_cmpeq_epi32 (_mm_castps_si128 (bits), _mm_setzero_si128())) == 0xffff;
+}
+
+// A non-finite input sample counts as silence, so it cannot stick in the state.
+struct FiniteSquare
+{
+    __m128 operator() (__m128 x) const noexcept
+    {
+        const auto magnitude = _mm_andnot_ps (_mm_set1_ps (-0.0f), x);
+        const auto finite = _mm_and_ps (x, _mm_cmple_ps (magnitude, _mm_set1_ps (std::numeric_limits<float>::max())));
+        return _mm_mul_ps (finite, finite);
+    }
+    float operator() (float x) const noexcept { return std::isfinite (x) ? x * x : 0.0f; }
+};
+
+// A mean of squares cannot fall below 0; the limit keeps rounding from making a NaN.
+struct RootOfMean
+{
+    __m128 operator() (__m128 meanSquare) const noexcept { return _mm_sqrt_ps (_mm_max_ps (meanSquare, _mm_setzero_ps())); }
+    float operator() (float meanSquare) const noexcept { return std::sqrt (juce::jmax (meanSquare, 0.0f)); }
+};
+} // namespace
+
 void QoEnvfEngine::applyMeanSquare (int m) noexcept
 {
-    float* detector = workBuffer.getWritePointer (0);
-    // a non-finite input sample counts as silence, so it cannot stick in the state
-    const auto signBit = _mm_set1_ps (-0.0f);
-    const auto largest = _mm_set1_ps (std::numeric_limits<float>::max());
-    int i = 0;
-    for (; i + 4 <= m; i += 4)
-    {
-        const auto x = _mm_loadu_ps (detector + i);
-        const auto finite = _mm_and_ps (x, _mm_cmple_ps (_mm_andnot_ps (signBit, x), largest));
-        _mm_storeu_ps (detector + i, _mm_mul_ps (finite, finite));
-    }
-    for (; i < m; ++i)
-        detector[i] = std::isfinite (detector[i]) ? detector[i] * detector[i] : 0.0f;
-
-    const float state = meanSquareRun.run (detector, m, meanSquare);
+    // squares in, roots out, in the mean's one pass
+    const float state = meanSquareRun.run (workBuffer.getWritePointer (0), m, meanSquare, FiniteSquare {}, RootOfMean {});
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
-
-    // a mean of squares cannot fall below 0; the limit keeps rounding from making a NaN
-    for (i = 0; i + 4 <= m; i += 4)
-        _mm_storeu_ps (detector + i, _mm_sqrt_ps (_mm_max_ps (_mm_loadu_ps (detector + i), _mm_setzero_ps())));
-    for (; i < m; ++i)
-        detector[i] = std::sqrt (juce::jmax (detector[i], 0.0f));
 }
 
 int QoEnvfEngine::maxBlockSamples() const noexcept
@@ -120,10 +154,19 @@ void QoEnvfEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&
     readDetectorInput (context, record.sidechain, m);
     delayDetectorInput (m);
     handleParamMod (record);
-    applyMeanSquare (m);
 
-    juce::dsp::AudioBlock<float> detectorBlock (workBuffer);
-    follower.processBlock (detectorBlock, channel, 1, m);
+    // at rest on silence (an unplugged sidechain, a pause) both stages would give exact zeros
+    const float* detector = workBuffer.getReadPointer (0);
+    float* output = channel.getChannelPointer (0);
+    if (meanSquare == 0.0f && follower.getEnvelope() == 0.0f && isSilent (detector, m))
+    {
+        std::fill_n (output, m, 0.0f);
+    }
+    else
+    {
+        applyMeanSquare (m);
+        follower.process (detector, output, m);
+    }
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, m);

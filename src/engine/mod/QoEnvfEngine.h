@@ -34,6 +34,7 @@ private:
     QoOnePoleRun meanSquareRun; // about 1000 samples at every rate
     float meanSquare = 0.0f;
     EnvFollower follower;
+    float riseControl = -1.0f, fallControl = -1.0f; // what the follower's times were looked up for
     float clampedRate = 44100.0f;
     juce::AudioBuffer<float> workBuffer;
 };

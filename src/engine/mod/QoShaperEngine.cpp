@@ -1,5 +1,7 @@
 #include "engine/mod/QoShaperEngine.h"
 
+#include "dsp/QoFastMath.h"
+
 namespace
 {
 // Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
@@ -36,28 +38,36 @@ void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, Shaper
     const auto& first = points.front();
     if (fromStart)
     {
+        foundSegment = 0;
         start = first;
         end = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
         return;
     }
 
-    for (auto i = points.size(); i-- > 0;)
-    {
-        if (std::get<0> (points[i]) <= phase)
+    // the last point at or before the phase (x never decreases); mostly the one found last
+    const auto count = points.size();
+    const auto startsBefore = [&] (size_t i) { return std::get<0> (points[i]) <= phase; };
+    auto i = foundSegment;
+    if (! (i < count && startsBefore (i) && (i + 1 == count || ! startsBefore (i + 1))))
+        for (i = count; i-- > 0 && ! startsBefore (i);)
         {
-            start = points[i];
-            // The last segment runs to the end of the cycle and back to the first value.
-            end = i + 1 < points.size() ? points[i + 1]
-                                        : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
-            return;
         }
+
+    if (i >= count)
+    {
+        end = first;
+        return;
     }
-    end = first;
+    foundSegment = i;
+    start = points[i];
+    // The last segment runs to the end of the cycle and back to the first value.
+    end = i + 1 < count ? points[i + 1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
 }
 
 void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
 {
-    record.tryTakePendingPoints();
+    if (record.tryTakePendingPoints())
+        foundSegment = noSegment;
 
     const auto& points = record.activePoints;
     if (points.size() < 2)
@@ -84,17 +94,43 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
             bend = bendFor (std::get<2> (start));
         }
 
-        int runEnd = i + 1;
-        previous = p;
-        for (; runEnd < numSamples && ! (samples[runEnd] > std::get<0> (end)) && ! (previous > samples[runEnd]); ++runEnd)
-            previous = samples[runEnd];
+        const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (end));
+        previous = samples[runEnd - 1];
 
-        const auto runLength = runEnd - i;
-        juce::FloatVectorOperations::multiply (samples + i, segmentScale, runLength);
-        curveShaper.processRun (samples + i, runLength, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
-                                std::get<1> (end), bend);
+        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
+                                std::get<1> (end), bend, segmentScale);
         i = runEnd;
     }
+}
+
+int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
+{
+    // four phases at a time against the segment's end and each against the one before it
+    const auto end = _mm_set1_ps (segmentEnd);
+    const auto firstStop = [&] (int i)
+    {
+        const auto p = _mm_loadu_ps (phases + i);
+        const auto stops = _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
+        const auto mask = _mm_movemask_ps (stops);
+        return mask != 0 ? i + __builtin_ctz ((unsigned) mask) : -1;
+    };
+
+    int i = first + 1;
+    for (; i + 4 <= numSamples; i += 4)
+        if (const auto stop = firstStop (i); stop >= 0)
+            return stop;
+    if (i == numSamples)
+        return i;
+    // the last four again where they reach back into the run: the phases already passed cannot stop it
+    if (numSamples - 4 > first)
+    {
+        const auto stop = firstStop (numSamples - 4);
+        return stop >= 0 ? stop : numSamples;
+    }
+    for (; i < numSamples && ! (phases[i] > segmentEnd) && ! (phases[i - 1] > phases[i]); ++i)
+    {
+    }
+    return i;
 }
 
 const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcept
@@ -107,6 +143,28 @@ const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcep
         lastBend = CurveShaper::bendOf (curvature);
     }
     return lastBend;
+}
+
+void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept
+{
+    const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
+    if (level.isRamping())
+    {
+        if (bipolar)
+            juce::FloatVectorOperations::add (data, -0.5f, n);
+        level.apply (data, n);
+        juce::FloatVectorOperations::clip (data, data, low, high, n);
+        return;
+    }
+
+    // at a standing level: shift, gain and limit in one pass, the same operations in the same order
+    const auto offset = _mm_set1_ps (low), gain = _mm_set1_ps (level.getTarget());
+    const auto lowest = _mm_set1_ps (low), highest = _mm_set1_ps (high);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), lowest, highest));
+    for (; i < n; ++i)
+        data[i] = juce::jmax (juce::jmin ((data[i] + low) * level.getTarget(), high), low);
 }
 
 bool QoShaperEngine::isPowered() const noexcept
@@ -132,10 +190,7 @@ void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float
     processShape (channel, record);
     if (smoother.isActive())
         smoother.process (channel, n);
-    if (bipolar)
-        juce::FloatVectorOperations::add (data, -0.5f, n);
-    level.apply (data, n);
-    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, n);
+    applyOutputStage (data, n, bipolar);
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);

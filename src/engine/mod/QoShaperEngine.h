@@ -29,12 +29,17 @@ private:
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
     /** The segment [start, end) holding a phase; fromStart picks the first segment. */
-    static void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
-                                    const ShaperPointList& points, bool fromStart) noexcept;
+    void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end, const ShaperPointList& points, bool fromStart) noexcept;
+    /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
+    [[nodiscard]] static int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     void handleParamMod (const ShaperData& record) noexcept;
+    /** The bipolar shift, the output level and the limit to the output range. */
+    void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** The bend of a point's stored curvature; the last one is kept, as pow and expm1 cost. */
     const CurveShaper::Bend& bendFor (float storedCurvature) noexcept;
 
+    static constexpr size_t noSegment = ~size_t {};
+    size_t foundSegment = noSegment; // the start point's index the last search found in the list
     float lastPhase = 0.0f;
     QoSimdPhasor phasor;
     QoSmoother smoother;

@@ -55,6 +55,20 @@ TEST (QoEnvfEngine, risesAndFallsWithItsTimesAndDecaysToZero)
 
     rack.runWith (0.0f, 0.0f, 2000);
     EXPECT_EQ (rack.sample (12, 511), 0.0f) << "no denormal tail";
+
+    // decayed to nothing, it takes a new onset exactly as a fresh follower does
+    EnvfRack fresh;
+    fresh.set ("M_C0_e0", 0.0f);
+    fresh.set ("M_C0_f0", 1.0f);
+    fresh.runWith (0.0f, 0.0f, 2);
+    for (int block = 0; block < 3; ++block)
+    {
+        rack.runWith (0.5f, 0.0f, 1, 100);
+        fresh.runWith (0.5f, 0.0f, 1, 100);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ (rack.sample (12, i), fresh.sample (12, i)) << "block " << block << " sample " << i;
+    }
+    EXPECT_GT (rack.sample (12, 99), 0.0f);
 }
 
 TEST (QoEnvfEngine, inputGainScalesAndTheDisplayIsLimited)

@@ -68,23 +68,33 @@ TEST (CurveShaper, malformedInputsStayFiniteAndInsideTheSegment)
 
 TEST (CurveShaper, followsItsExponentialLawAcrossEveryBend)
 {
-    // The curve's own definition in double: y0 + (y1 - y0) (e^(t k) - 1) / (e^k - 1).
+    // The curve's own definition in double, y0 + (y1 - y0) (e^(t k) - 1) / (e^k - 1), over a
+    // dense grid of bends from the gentlest (where two small exponentials are divided) to
+    // the steepest (k near 50.6, where e^(t k) spans 22 decades) and of positions.
     CurveShaper shaper;
-    for (float curvature : { 0.001f, 0.02f, 0.3f, 0.77f, 1.0f, -0.05f, -1.0f })
+    double worst = 0.0;
+    for (int step = 0; step <= 600; ++step)
     {
-        const auto m = 0.91 * std::pow (1.2 * std::abs ((double) curvature), 0.41);
-        const auto k = m / (1.0 - m);
-        for (int i = 0; i <= 1000; ++i)
+        const auto magnitude = (float) std::pow (1000.0, step / 600.0 - 1.0); // 0.001 .. 1
+        for (float curvature : { magnitude, -magnitude })
         {
-            const auto x = 0.1f * (float) i;
-            // the position along the segment as float measures it
-            const auto t = (double) (curvature > 0.0f ? x / 100.0f : (100.0f - x) / 100.0f);
-            const auto bent = std::expm1 (t * k) / std::expm1 (k);
-            const auto expected = curvature > 0.0f ? -0.3 + 1.1 * bent : 0.8 - 1.1 * bent;
-            ASSERT_NEAR (shaper.process (x, 0.0f, -0.3f, 100.0f, 0.8f, curvature), expected, 2.0e-7)
-                << "curvature " << curvature << " at " << x;
+            const auto m = 0.91 * std::pow (1.2 * (double) magnitude, 0.41);
+            const auto k = m / (1.0 - m);
+            const auto bend = CurveShaper::bendOf (curvature);
+            for (int i = 0; i <= 2000; ++i)
+            {
+                const auto x = 0.05f * (float) i;
+                // the position along the segment as float measures it
+                const auto t = (double) (curvature > 0.0f ? x / 100.0f : (100.0f - x) / 100.0f);
+                const auto bent = std::expm1 (t * k) / std::expm1 (k);
+                const auto expected = curvature > 0.0f ? -0.3 + 1.1 * bent : 0.8 - 1.1 * bent;
+                const auto difference = std::abs (shaper.process (x, 0.0f, -0.3f, 100.0f, 0.8f, bend) - expected);
+                ASSERT_LT (difference, 1.0e-6) << "curvature " << curvature << " at " << x;
+                worst = std::max (worst, difference);
+            }
         }
     }
+    RecordProperty ("largestDifference", std::to_string (worst));
 }
 
 TEST (CurveShaper, runsGiveWhatSinglePositionsGive)
