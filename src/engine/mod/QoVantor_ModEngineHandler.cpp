@@ -118,29 +118,39 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     // beyond the prepared length a unit writes only the start of its channels
     const bool unitsWriteWhole = numSamples <= (int) spec.maximumBlockSize;
     const int readIndex = juce::jlimit (0, length - 1, juce::jmin (numSamples - 1, QoModEngineBase::lastSampleRead));
-    const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), heldSamples.size());
-    for (size_t channel = 0; channel < numChannels; ++channel)
+    const auto fillUnlessHeld = [&] (size_t channel)
     {
-        float* data = modSigBlock.getChannelPointer (channel);
-        if (channelHolds[channel] == ChannelHold::readSample && unitsWriteWhole)
-        {
-            data[readIndex] = data[lastIndex];
-            continue;
-        }
-
         auto& held = heldSamples[channel];
         if (held >= needed)
-            continue;
+            return;
+        float* data = modSigBlock.getChannelPointer (channel);
         juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
         held = held > lastIndex ? juce::jmax (held, numSamples) : numSamples;
+    };
+
+    if (unitsWriteWhole)
+    {
+        // after a block of the same length up to the read sample, it is the last sample already
+        if (readIndex != lastIndex)
+            for (int i = 0; i < numReadSampleChannels; ++i)
+            {
+                float* data = modSigBlock.getChannelPointer (readSampleChannels[(size_t) i]);
+                data[readIndex] = data[lastIndex];
+            }
     }
+    else
+    {
+        for (int i = 0; i < numReadSampleChannels; ++i)
+            fillUnlessHeld (readSampleChannels[(size_t) i]);
+    }
+    for (int i = 0; i < numFilledChannels; ++i)
+        fillUnlessHeld (filledChannels[(size_t) i]);
 }
 
 void QoVantor_ModEngineHandler::forgetHeldUnitChannels() noexcept
 {
-    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
-        if (channelHolds[channel] != ChannelHold::whole)
-            heldSamples[channel] = 0;
+    for (int i = 0; i < numWrittenChannels; ++i)
+        heldSamples[writtenChannels[(size_t) i]] = 0;
 }
 
 void QoVantor_ModEngineHandler::planChannelHolds() noexcept
@@ -158,6 +168,19 @@ void QoVantor_ModEngineHandler::planChannelHolds() noexcept
         for (int channel = first; channel < end; ++channel)
             channelHolds[(size_t) channel] = mathUnitAhead ? ChannelHold::wholeWritten : ChannelHold::readSample;
     }
+
+    numReadSampleChannels = numFilledChannels = numWrittenChannels = 0;
+    const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), channelHolds.size());
+    for (size_t channel = 0; channel < numChannels; ++channel)
+    {
+        const auto hold = channelHolds[channel];
+        auto& list = hold == ChannelHold::readSample ? readSampleChannels : filledChannels;
+        auto& count = hold == ChannelHold::readSample ? numReadSampleChannels : numFilledChannels;
+        list[(size_t) count++] = (uint8_t) channel;
+    }
+    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
+        if (channelHolds[channel] != ChannelHold::whole)
+            writtenChannels[(size_t) numWrittenChannels++] = (uint8_t) channel;
 }
 
 void QoVantor_ModEngineHandler::updateModChain() noexcept

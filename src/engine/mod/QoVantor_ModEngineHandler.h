@@ -77,5 +77,12 @@ private:
     };
     std::array<ChannelHold, ModIds::numSources> channelHolds {};
 
+    // The plan as lists, so a block visits only the channels with something to do: the
+    // units' channels that only need their read sample held, and the others, which are
+    // filled wherever they do not hold one value yet.
+    using ChannelList = std::array<uint8_t, ModIds::numSources>;
+    ChannelList readSampleChannels {}, filledChannels {}, writtenChannels {};
+    int numReadSampleChannels = 0, numFilledChannels = 0, numWrittenChannels = 0;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_ModEngineHandler)
 };
