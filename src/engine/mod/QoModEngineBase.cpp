@@ -31,30 +31,19 @@ void QoModEngineBase::updateOutputView() noexcept
 {
     unitOutputs = channelsBlock (firstChannel(), numOutputs(), (int) modSigBlock.getNumSamples());
     writableSamples = juce::jmin ((int) modSigBlock.getNumSamples(), engineMaxSamples);
-    readerBlockLength = modData.blockLength;
-    reader.setNumSamples (readerBlockLength);
+    readBlockOfLength (modData.blockLength);
 }
 
-void QoModEngineBase::process (const juce::dsp::ProcessContextReplacing<float>& context)
+void QoModEngineBase::readBlockOfLength (int blockLength) noexcept
 {
-    const int numSamples = (int) juce::jmin (context.getOutputBlock().getNumSamples(), (size_t) writableSamples);
-    if (numSamples <= 0 || unitOutputs.getNumChannels() == 0)
-        return;
+    readerBlockLength = blockLength;
+    reader.setNumSamples (blockLength);
+}
 
-    if (const int blockLength = modData.blockLength; blockLength != readerBlockLength)
-    {
-        readerBlockLength = blockLength;
-        reader.setNumSamples (blockLength);
-    }
-    auto outputs = unitOutputs.getSubBlock (0, (size_t) numSamples);
-
-    if (! isPowered())
-    {
-        outputs.clear();
-        whileOff (numSamples);
-        return;
-    }
-    processUnit (context, outputs, numSamples);
+void QoModEngineBase::processWhileOff (juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept
+{
+    outputs.clear();
+    whileOff (numSamples);
 }
 
 void QoModEngineBase::prepareSliders() noexcept

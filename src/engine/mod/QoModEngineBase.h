@@ -33,7 +33,21 @@ public:
     ~QoModEngineBase() override = default;
 
     void prepare (const juce::dsp::ProcessSpec& newSpec) final;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) final;
+    /** Inline, so the rack's loop over its units pays no call of its own. */
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) final
+    {
+        const int numSamples = (int) juce::jmin (context.getOutputBlock().getNumSamples(), (size_t) writableSamples);
+        if (numSamples <= 0 || unitOutputs.getNumChannels() == 0)
+            return;
+
+        if (const int blockLength = modData.blockLength; blockLength != readerBlockLength)
+            readBlockOfLength (blockLength);
+        auto outputs = unitOutputs.getSubBlock (0, (size_t) numSamples);
+        if (isPowered())
+            processUnit (context, outputs, numSamples);
+        else
+            processWhileOff (outputs, numSamples);
+    }
 
     /** The state right after prepare, without allocating; audio thread. */
     virtual void restart() = 0;
@@ -219,6 +233,10 @@ private:
 
     /** Recomputes what follows the signal block and the engine's buffers. */
     void updateOutputView() noexcept;
+    /** Points the reader at the sample the units read in blocks of this length. */
+    void readBlockOfLength (int blockLength) noexcept;
+    /** Clears the unit's outputs and lets the engine count the block. */
+    void processWhileOff (juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept;
 
     // Set up for the whole signal block once, so a block only takes its length.
     ModulatedParamReader reader;

@@ -101,7 +101,6 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
 
     for (auto* unit : units)
         unit->process (context);
-    forgetHeldUnitChannels();
     for (auto* unit : units)
         unit->updateDispSig();
 }
@@ -118,14 +117,10 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     // beyond the prepared length a unit writes only the start of its channels
     const bool unitsWriteWhole = numSamples <= (int) spec.maximumBlockSize;
     const int readIndex = juce::jlimit (0, length - 1, juce::jmin (numSamples - 1, QoModEngineBase::lastSampleRead));
-    const auto fillUnlessHeld = [&] (size_t channel)
+    const auto fill = [&] (size_t channel)
     {
-        auto& held = heldSamples[channel];
-        if (held >= needed)
-            return;
         float* data = modSigBlock.getChannelPointer (channel);
         juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
-        held = held > lastIndex ? juce::jmax (held, numSamples) : numSamples;
     };
 
     if (unitsWriteWhole)
@@ -141,20 +136,26 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     else
     {
         for (int i = 0; i < numReadSampleChannels; ++i)
-            fillUnlessHeld (readSampleChannels[(size_t) i]);
+            fill (readSampleChannels[(size_t) i]);
     }
-    for (int i = 0; i < numFilledChannels; ++i)
-        fillUnlessHeld (filledChannels[(size_t) i]);
-}
+    for (int i = 0; i < numWholeWrittenChannels; ++i)
+        fill (wholeWrittenChannels[(size_t) i]);
 
-void QoVantor_ModEngineHandler::forgetHeldUnitChannels() noexcept
-{
-    for (int i = 0; i < numWrittenChannels; ++i)
-        heldSamples[writtenChannels[(size_t) i]] = 0;
+    // a channel no unit writes is filled only where it does not hold one value yet
+    for (int i = 0; i < numUnwrittenChannels; ++i)
+    {
+        const auto channel = unwrittenChannels[(size_t) i];
+        auto& held = heldSamples[channel];
+        if (held >= needed)
+            continue;
+        fill (channel);
+        held = held > lastIndex ? juce::jmax (held, numSamples) : numSamples;
+    }
 }
 
 void QoVantor_ModEngineHandler::planChannelHolds() noexcept
 {
+    const auto previousHolds = channelHolds;
     channelHolds.fill (ChannelHold::whole);
     bool mathUnitAhead = false;
     for (const auto* unit : units)
@@ -169,18 +170,22 @@ void QoVantor_ModEngineHandler::planChannelHolds() noexcept
             channelHolds[(size_t) channel] = mathUnitAhead ? ChannelHold::wholeWritten : ChannelHold::readSample;
     }
 
-    numReadSampleChannels = numFilledChannels = numWrittenChannels = 0;
+    // What the units wrote is no held value: a channel they leave starts its hold afresh.
+    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
+        if (channelHolds[channel] == ChannelHold::whole && previousHolds[channel] != ChannelHold::whole)
+            heldSamples[channel] = 0;
+
+    numReadSampleChannels = numWholeWrittenChannels = numUnwrittenChannels = 0;
     const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), channelHolds.size());
     for (size_t channel = 0; channel < numChannels; ++channel)
     {
-        const auto hold = channelHolds[channel];
-        auto& list = hold == ChannelHold::readSample ? readSampleChannels : filledChannels;
-        auto& count = hold == ChannelHold::readSample ? numReadSampleChannels : numFilledChannels;
-        list[(size_t) count++] = (uint8_t) channel;
+        switch (channelHolds[channel])
+        {
+            case ChannelHold::readSample:   readSampleChannels[(size_t) numReadSampleChannels++] = (uint8_t) channel; break;
+            case ChannelHold::wholeWritten: wholeWrittenChannels[(size_t) numWholeWrittenChannels++] = (uint8_t) channel; break;
+            case ChannelHold::whole:        unwrittenChannels[(size_t) numUnwrittenChannels++] = (uint8_t) channel; break;
+        }
     }
-    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
-        if (channelHolds[channel] != ChannelHold::whole)
-            writtenChannels[(size_t) numWrittenChannels++] = (uint8_t) channel;
 }
 
 void QoVantor_ModEngineHandler::updateModChain() noexcept
