@@ -39,10 +39,11 @@ private:
     template <typename T>
     static T mapSigned (const juce::dsp::LookupTableTransform<T>& curve, T amount) noexcept
     {
+        // the amount is already inside the table's range, so its clamp is left out
         if (amount > T (0))
-            return curve.processSample (std::min (amount, T (1)));
+            return curve.processSampleUnchecked (std::min (amount, T (1)));
         if (amount < T (0))
-            return -curve.processSample (std::min (-amount, T (1)));
+            return -curve.processSampleUnchecked (std::min (-amount, T (1)));
         return amount; // 0 stays exactly 0, NaN passes through
     }
 

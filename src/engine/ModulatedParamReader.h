@@ -23,11 +23,20 @@ public:
                           const juce::dsp::AudioBlock<float>& modSigBlock,
                           int numSamples,
                           int lastSampleRead = filterSideLastSample) noexcept
-        : curves (depthCurves), block (modSigBlock)
+        : curves (depthCurves), block (modSigBlock), lastSample (lastSampleRead)
     {
-        const auto wanted = juce::jmax (0, juce::jmin (numSamples - 1, lastSampleRead));
+        setNumSamples (numSamples);
+    }
+
+    /** Reads the next block, numSamples long, of the view: a reader kept across blocks
+        calls this once per block and after the view changes, and its reads then cost no
+        index checks of their own. */
+    void setNumSamples (int numSamples) noexcept
+    {
+        const auto wanted = juce::jmax (0, juce::jmin (numSamples - 1, lastSample));
         const auto available = static_cast<int> (block.getNumSamples()) - 1;
         sampleIndex = static_cast<size_t> (juce::jmax (0, juce::jmin (wanted, available)));
+        readableSources = block.getNumSamples() == 0 ? 0 : juce::jmin (ModIds::numSources, static_cast<int> (block.getNumChannels()));
     }
 
     /** Value plus modulation, not yet limited to the parameter's range. */
@@ -75,8 +84,7 @@ private:
     template <typename Shape>
     [[nodiscard]] float slotContribution (int source, float amount, Shape shape) const noexcept
     {
-        if (source < 1 || source > ModIds::numSources || source > static_cast<int> (block.getNumChannels())
-            || block.getNumSamples() == 0)
+        if (source < 1 || source > readableSources)
             return 0.0f;
 
         const auto shaped = shape (amount);
@@ -88,5 +96,7 @@ private:
 
     const Scurve& curves;
     const juce::dsp::AudioBlock<float>& block;
+    const int lastSample;
     size_t sampleIndex = 0;
+    int readableSources = 0; // sources 1 .. readableSources have a channel with samples
 };

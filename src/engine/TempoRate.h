@@ -20,7 +20,10 @@ constexpr float maxHz = 20.0f;
 /** Hz per BPM of a division, K(d) = 2^d / 30720: "1/4" (d = 9) is one cycle a beat. */
 inline float divisionFactor (int division) noexcept
 {
-    return std::ldexp (1.0f, juce::jlimit (0, numDivisions - 1, division)) / 30720.0f;
+    // 2^d from a table: a library ldexp call costs more than the rest of a rate update
+    static constexpr float powersOfTwo[numDivisions] { 1.0f,   2.0f,   4.0f,    8.0f,    16.0f,   32.0f,   64.0f,
+                                                       128.0f, 256.0f, 512.0f, 1024.0f, 2048.0f, 4096.0f, 8192.0f };
+    return powersOfTwo[juce::jlimit (0, numDivisions - 1, division)] / 30720.0f;
 }
 
 /** What a synced rate is divided by: 0.666667 for a triplet, 1.5 dotted, else 1. */

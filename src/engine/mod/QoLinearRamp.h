@@ -53,17 +53,16 @@ public:
     /** Writes the next numSamples values. */
     void fill (float* data, int numSamples) noexcept
     {
-        const int ramped = runRamp<false> (data, numSamples);
-        if (ramped < numSamples)
-            juce::FloatVectorOperations::fill (data + ramped, target, numSamples - ramped);
+        const int ramped = samplesLeft > 0 ? runRamp<false> (data, numSamples) : 0;
+        fillRun (data + ramped, target, numSamples - ramped);
     }
 
     /** Multiplies numSamples samples by the next values; nothing once it stands at 1. */
     void apply (float* data, int numSamples) noexcept
     {
-        const int ramped = runRamp<true> (data, numSamples);
-        if (ramped < numSamples && target != 1.0f)
-            juce::FloatVectorOperations::multiply (data + ramped, target, numSamples - ramped);
+        const int ramped = samplesLeft > 0 ? runRamp<true> (data, numSamples) : 0;
+        if (target != 1.0f)
+            scaleRun (data + ramped, target, numSamples - ramped);
     }
 
     /** Multiplies every channel by the same gain curve: the ramp advances once. */
@@ -82,6 +81,28 @@ public:
     [[nodiscard]] bool isRamping() const noexcept { return samplesLeft > 0; }
 
 private:
+    // Direct loops: most blocks here are a few dozen samples, where a library call's
+    // set-up costs as much as the work.
+    static void fillRun (float* data, float value, int numSamples) noexcept
+    {
+        const auto values = _mm_set1_ps (value);
+        int i = 0;
+        for (; i + 4 <= numSamples; i += 4)
+            _mm_storeu_ps (data + i, values);
+        for (; i < numSamples; ++i)
+            data[i] = value;
+    }
+
+    static void scaleRun (float* data, float gain, int numSamples) noexcept
+    {
+        const auto gains = _mm_set1_ps (gain);
+        int i = 0;
+        for (; i + 4 <= numSamples; i += 4)
+            _mm_storeu_ps (data + i, _mm_mul_ps (_mm_loadu_ps (data + i), gains));
+        for (; i < numSamples; ++i)
+            data[i] *= gain;
+    }
+
     /** The ramp's part of the next numSamples samples, as many next() calls would give
         them; returns how many samples it covered. */
     template <bool multiply>

@@ -1,8 +1,5 @@
 #include "engine/mod/QoModEngineBase.h"
 
-#include "engine/CtrlSeqLane.h"
-#include "engine/ModulatedParamReader.h"
-
 namespace
 {
 // full rate modulation adds up to a 1/32 division's rate at the host tempo
@@ -10,7 +7,8 @@ constexpr float rateModSpanPerBpm = 0.13333334f;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : modId (id), index (unitIndex), kind (modUnitKind (ModIds::kindOf (id))), modData (modDataToUse), seqData (seqDataToUse)
+    : modId (id), index (unitIndex), kind (modUnitKind (ModIds::kindOf (id))), modData (modDataToUse), seqData (seqDataToUse),
+      reader (*scurve, modSigBlock, 0, lastSampleRead)
 {
 }
 
@@ -18,23 +16,34 @@ void QoModEngineBase::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     spec = newSpec;
     prepareBuffers();
+    engineMaxSamples = maxBlockSamples();
+    updateOutputView();
     restart();
 }
 
-void QoModEngineBase::process (const juce::dsp::ProcessContextReplacing<float>& context)
+void QoModEngineBase::setModSigBlock (const juce::dsp::AudioBlock<float>& block) noexcept
 {
-    const int numSamples = juce::jmin (numSamplesOf (context), maxBlockSamples());
-    auto outputs = channelsBlock (firstChannel(), numOutputs(), numSamples);
-    if (numSamples <= 0 || outputs.getNumChannels() == 0)
-        return;
+    modSigBlock = block;
+    updateOutputView();
+}
 
-    if (! isPowered())
-    {
-        outputs.clear();
-        whileOff (numSamples);
-        return;
-    }
-    processUnit (context, outputs, numSamples);
+void QoModEngineBase::updateOutputView() noexcept
+{
+    unitOutputs = channelsBlock (firstChannel(), numOutputs(), (int) modSigBlock.getNumSamples());
+    writableSamples = juce::jmin ((int) modSigBlock.getNumSamples(), engineMaxSamples);
+    readBlockOfLength (modData.blockLength);
+}
+
+void QoModEngineBase::readBlockOfLength (int blockLength) noexcept
+{
+    readerBlockLength = blockLength;
+    reader.setNumSamples (blockLength);
+}
+
+void QoModEngineBase::processWhileOff (juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept
+{
+    outputs.clear();
+    whileOff (numSamples);
 }
 
 void QoModEngineBase::prepareSliders() noexcept
@@ -80,41 +89,19 @@ juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int coun
     return modSigBlock.getSubsetChannelBlock ((size_t) first, (size_t) count).getSubBlock (0, (size_t) juce::jmax (0, numSamples));
 }
 
-float QoModEngineBase::readModulation (const MyParam<float>& param, Slots slots) const noexcept
-{
-    const ModulatedParamReader reader (*scurve, modSigBlock, modData.blockLength, lastSampleRead);
-    switch (slots)
-    {
-        case Slots::first:       return reader.firstSlotModulation (param);
-        case Slots::bothForRate: return reader.rateModulation (param);
-        case Slots::both:
-        default:                 return reader.modulation (param);
-    }
-}
-
-bool QoModEngineBase::laneActive (int lane) const noexcept
-{
-    return CtrlSeqLane::followed (lane, seqData.ctrlSeqOn) != 0;
-}
-
-float QoModEngineBase::smoothingTimeOf (float control) const noexcept
-{
-    return control > 0.00001f ? sharedTable->processSample (SharedTable::smoothingTime, control) : 0.0f;
-}
-
 float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept
 {
     const auto offset = rate.modOn ? TempoRate::tempoOf (phasor.getBpm()) * rateModSpanPerBpm * rateModulationOf (rate) : 0.0f;
     return TempoRate::syncedHz ((int) division, divType, phasor.getBpm(), offset);
 }
 
-float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) const noexcept
+float QoModEngineBase::freeRate (const MyParam<float>& rate, int curve) noexcept
 {
     float control = rate.value;
     if (rate.modOn)
         control += 0.8f * modulationOf (rate);
     control = limitedControl (control);
-    return juce::jlimit (TempoRate::minFreeHz, TempoRate::maxHz, sharedTable->processSample (curve, control));
+    return juce::jlimit (TempoRate::minFreeHz, TempoRate::maxHz, curveValue (freeRateRead, curve, control));
 }
 
 double QoModEngineBase::syncedCyclesPerBeat (float division, int syncType, float bpm, int divisionsPerCycle) noexcept

@@ -10,10 +10,10 @@
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/Scurve.h"
 #include "dsp/SharedTable.h"
+#include "engine/CtrlSeqLane.h"
+#include "engine/ModulatedParamReader.h"
 #include "engine/TempoRate.h"
 #include "engine/mod/QoLinearRamp.h"
-
-class ModulatedParamReader;
 
 /** Base of the modulation engines. An engine writes only its own channels of the
     modulation-signal block; it reads its unit's record once per block and may read
@@ -33,7 +33,21 @@ public:
     ~QoModEngineBase() override = default;
 
     void prepare (const juce::dsp::ProcessSpec& newSpec) final;
-    void process (const juce::dsp::ProcessContextReplacing<float>& context) final;
+    /** Inline, so the rack's loop over its units pays no call of its own. */
+    void process (const juce::dsp::ProcessContextReplacing<float>& context) final
+    {
+        const int numSamples = (int) juce::jmin (context.getOutputBlock().getNumSamples(), (size_t) writableSamples);
+        if (numSamples <= 0 || unitOutputs.getNumChannels() == 0)
+            return;
+
+        if (const int blockLength = modData.blockLength; blockLength != readerBlockLength)
+            readBlockOfLength (blockLength);
+        auto outputs = unitOutputs.getSubBlock (0, (size_t) numSamples);
+        if (isPowered())
+            processUnit (context, outputs, numSamples);
+        else
+            processWhileOff (outputs, numSamples);
+    }
 
     /** The state right after prepare, without allocating; audio thread. */
     virtual void restart() = 0;
@@ -48,7 +62,7 @@ public:
         the block follows the lane's on/off state with a 10 ms ramp. */
     void processCtrlSq (juce::dsp::AudioBlock<float>& block, bool enabled, int lane, int numSamples) noexcept;
 
-    void setModSigBlock (const juce::dsp::AudioBlock<float>& block) noexcept { modSigBlock = block; }
+    void setModSigBlock (const juce::dsp::AudioBlock<float>& block) noexcept;
     [[nodiscard]] ModId getModId() const noexcept { return modId; }
     [[nodiscard]] int getIndex() const noexcept { return index; }
     /** The unit's first channel of the signal block and how many it feeds, from its kind. */
@@ -109,10 +123,16 @@ protected:
     }
 
     /** The lane's gate is applied when the unit follows a lane (CtrlSeqLane) and the sequencer runs. */
-    [[nodiscard]] bool laneActive (int lane) const noexcept;
+    [[nodiscard]] bool laneActive (int lane) const noexcept
+    {
+        return CtrlSeqLane::followed (lane, seqData.ctrlSeqOn) != 0;
+    }
 
     /** Smoothing time in seconds of a smoothing control (shared curve 18), 0 = off. */
-    [[nodiscard]] float smoothingTimeOf (float control) const noexcept;
+    [[nodiscard]] float smoothingTimeOf (float control) const noexcept
+    {
+        return control > 0.00001f ? curveValue (smoothingRead, SharedTable::smoothingTime, control) : 0.0f;
+    }
 
     /** Rate update of the phasor-driven engines: synced to a division of the tempo, or
         free through the given shared curve; the freeRate slots modulate both. */
@@ -182,10 +202,51 @@ private:
         bothForRate
     };
     /** The modulation of a modulated record, read from the signal block. */
-    [[nodiscard]] float readModulation (const MyParam<float>& param, Slots slots) const noexcept;
+    [[nodiscard]] float readModulation (const MyParam<float>& param, Slots slots) const noexcept
+    {
+        switch (slots)
+        {
+            case Slots::first:       return reader.firstSlotModulation (param);
+            case Slots::bothForRate: return reader.rateModulation (param);
+            case Slots::both:
+            default:                 return reader.modulation (param);
+        }
+    }
 
     float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept;
-    float freeRate (const MyParam<float>& rate, int curve) const noexcept;
+    float freeRate (const MyParam<float>& rate, int curve) noexcept;
+
+    /** One shared-curve read, kept while its curve and input hold: most controls stand
+        still from block to block. */
+    struct CurveRead
+    {
+        int curve = -1;
+        float input = 0.0f;
+        float output = 0.0f;
+    };
+    [[nodiscard]] float curveValue (CurveRead& read, int curve, float input) const noexcept
+    {
+        if (curve != read.curve || input != read.input)
+            read = { curve, input, sharedTable->processSample (curve, input) };
+        return read.output;
+    }
+
+    /** Recomputes what follows the signal block and the engine's buffers. */
+    void updateOutputView() noexcept;
+    /** Points the reader at the sample the units read in blocks of this length. */
+    void readBlockOfLength (int blockLength) noexcept;
+    /** Clears the unit's outputs and lets the engine count the block. */
+    void processWhileOff (juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept;
+
+    // Set up for the whole signal block once, so a block only takes its length.
+    ModulatedParamReader reader;
+    juce::dsp::AudioBlock<float> unitOutputs;
+    int engineMaxSamples = 0; // the engine's own limit, read after its buffers are sized
+    int writableSamples = 0;
+    int readerBlockLength = 0;
+
+    CurveRead freeRateRead;
+    mutable CurveRead smoothingRead; // a cache of a pure lookup behind a const query
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModEngineBase)
 };

@@ -101,7 +101,6 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
 
     for (auto* unit : units)
         unit->process (context);
-    forgetHeldUnitChannels();
     for (auto* unit : units)
         unit->updateDispSig();
 }
@@ -118,33 +117,45 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     // beyond the prepared length a unit writes only the start of its channels
     const bool unitsWriteWhole = numSamples <= (int) spec.maximumBlockSize;
     const int readIndex = juce::jlimit (0, length - 1, juce::jmin (numSamples - 1, QoModEngineBase::lastSampleRead));
-    const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), heldSamples.size());
-    for (size_t channel = 0; channel < numChannels; ++channel)
+    const auto fill = [&] (size_t channel)
     {
         float* data = modSigBlock.getChannelPointer (channel);
-        if (channelHolds[channel] == ChannelHold::readSample && unitsWriteWhole)
-        {
-            data[readIndex] = data[lastIndex];
-            continue;
-        }
+        juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
+    };
 
+    if (unitsWriteWhole)
+    {
+        // after a block of the same length up to the read sample, it is the last sample already
+        if (readIndex != lastIndex)
+            for (int i = 0; i < numReadSampleChannels; ++i)
+            {
+                float* data = modSigBlock.getChannelPointer (readSampleChannels[(size_t) i]);
+                data[readIndex] = data[lastIndex];
+            }
+    }
+    else
+    {
+        for (int i = 0; i < numReadSampleChannels; ++i)
+            fill (readSampleChannels[(size_t) i]);
+    }
+    for (int i = 0; i < numWholeWrittenChannels; ++i)
+        fill (wholeWrittenChannels[(size_t) i]);
+
+    // a channel no unit writes is filled only where it does not hold one value yet
+    for (int i = 0; i < numUnwrittenChannels; ++i)
+    {
+        const auto channel = unwrittenChannels[(size_t) i];
         auto& held = heldSamples[channel];
         if (held >= needed)
             continue;
-        juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
+        fill (channel);
         held = held > lastIndex ? juce::jmax (held, numSamples) : numSamples;
     }
 }
 
-void QoVantor_ModEngineHandler::forgetHeldUnitChannels() noexcept
-{
-    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
-        if (channelHolds[channel] != ChannelHold::whole)
-            heldSamples[channel] = 0;
-}
-
 void QoVantor_ModEngineHandler::planChannelHolds() noexcept
 {
+    const auto previousHolds = channelHolds;
     channelHolds.fill (ChannelHold::whole);
     bool mathUnitAhead = false;
     for (const auto* unit : units)
@@ -157,6 +168,23 @@ void QoVantor_ModEngineHandler::planChannelHolds() noexcept
             continue; // a block without the unit's channels: the unit writes nothing
         for (int channel = first; channel < end; ++channel)
             channelHolds[(size_t) channel] = mathUnitAhead ? ChannelHold::wholeWritten : ChannelHold::readSample;
+    }
+
+    // What the units wrote is no held value: a channel they leave starts its hold afresh.
+    for (size_t channel = 0; channel < channelHolds.size(); ++channel)
+        if (channelHolds[channel] == ChannelHold::whole && previousHolds[channel] != ChannelHold::whole)
+            heldSamples[channel] = 0;
+
+    numReadSampleChannels = numWholeWrittenChannels = numUnwrittenChannels = 0;
+    const auto numChannels = juce::jmin (modSigBlock.getNumChannels(), channelHolds.size());
+    for (size_t channel = 0; channel < numChannels; ++channel)
+    {
+        switch (channelHolds[channel])
+        {
+            case ChannelHold::readSample:   readSampleChannels[(size_t) numReadSampleChannels++] = (uint8_t) channel; break;
+            case ChannelHold::wholeWritten: wholeWrittenChannels[(size_t) numWholeWrittenChannels++] = (uint8_t) channel; break;
+            case ChannelHold::whole:        unwrittenChannels[(size_t) numUnwrittenChannels++] = (uint8_t) channel; break;
+        }
     }
 }
 

@@ -50,8 +50,6 @@ private:
     /** Holds every channel's first numSamples samples at its last sample of the previous
         block, as far as anything reads them before a unit writes them. */
     void prepareModSigBlks (int previousLength, int numSamples) noexcept;
-    /** Marks the channels of the running units as written. */
-    void forgetHeldUnitChannels() noexcept;
     /** Works out each channel's hold from the running units and their order. */
     void planChannelHolds() noexcept;
 
@@ -62,8 +60,8 @@ private:
 
     std::array<std::unique_ptr<QoModEngineBase>, ModIds::numSources> engines; // by unit ModId
     UnitChain<QoModEngineBase, maxUnits> units;
-    // Leading samples of each channel known to hold one value since it was last held or
-    // cleared: a channel no running unit writes is held once, not on every block.
+    // Leading samples of each channel no running unit writes known to hold one value since
+    // it was last held or cleared, so it is held once, not on every block.
     std::array<int, ModIds::numSources> heldSamples {};
 
     // What the hold step owes a channel. A running unit rewrites its channels, so before
@@ -76,6 +74,12 @@ private:
         wholeWritten  // a running unit writes it after a math unit, which reads it whole
     };
     std::array<ChannelHold, ModIds::numSources> channelHolds {};
+
+    // The plan as one list per kind of hold, so a block visits each channel with its own
+    // rule and no others.
+    using ChannelList = std::array<uint8_t, ModIds::numSources>;
+    ChannelList readSampleChannels {}, wholeWrittenChannels {}, unwrittenChannels {};
+    int numReadSampleChannels = 0, numWholeWrittenChannels = 0, numUnwrittenChannels = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoVantor_ModEngineHandler)
 };

@@ -106,3 +106,32 @@ TEST (ModulatedParamReader, sumsTheSlotsThatCountWithTheCurveOfTheRead)
                      sample (3, index), 1.0e-6f)
             << numSamples << " samples";
 }
+
+// A reader kept across blocks (the modulation units hold one) must read exactly as one
+// built for each block, also after its view changes under it.
+TEST (ModulatedParamReader, aReaderKeptAcrossBlocksReadsAsAFreshOne)
+{
+    ModBlock mod;
+    juce::SharedResourcePointer<Scurve> curves;
+    juce::dsp::AudioBlock<float> view = mod.block;
+    ModulatedParamReader kept (*curves, view, 0, 35);
+    const auto record = param (0.0f, 3, 0.7f, 40, -0.4f);
+
+    struct Case { int numChannels, viewSamples, blockLength; };
+    const Case cases[] {
+        { 56, 512, 32 }, { 56, 512, 512 }, { 56, 512, 1 }, { 56, 512, 0 }, { 56, 512, 36 },
+        { 56, 20, 64 },   // a view shorter than the read sample reads its last one
+        { 10, 512, 64 },  // source 40 has no channel in a 10-channel view
+        { 56, 0, 64 },    // a view without samples reads nothing
+        { 56, 512, 35 },
+    };
+    for (const auto& c : cases)
+    {
+        view = mod.block.getSubsetChannelBlock (0, (size_t) c.numChannels).getSubBlock (0, (size_t) c.viewSamples);
+        kept.setNumSamples (c.blockLength);
+        const ModulatedParamReader fresh (*curves, view, c.blockLength, 35);
+        EXPECT_EQ (kept.modulation (record), fresh.modulation (record))
+            << c.numChannels << " channels of " << c.viewSamples << ", block " << c.blockLength;
+        EXPECT_EQ (kept.rateModulation (record), fresh.rateModulation (record)) << c.blockLength;
+    }
+}
