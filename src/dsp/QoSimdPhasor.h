@@ -17,7 +17,15 @@ class QoSimdPhasor
 public:
     static constexpr float oneShotCeiling = 0.9999f;
 
-    void setBpm (float newBpm) noexcept;
+    /** Called every block; divides only when the tempo moved. */
+    void setBpm (float newBpm) noexcept
+    {
+        const auto limited = std::max (newBpm, 10.0f);
+        if (limited == bpm)
+            return;
+        bpm = limited;
+        samplesPerBeat = 60.0f * sampleRate / bpm;
+    }
     void setSyncedState (float value) noexcept { synced = value > 0.5f; }
 
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept;

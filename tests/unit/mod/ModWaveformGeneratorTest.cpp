@@ -40,9 +40,7 @@ TEST (ModWaveformGenerator, upDownHasNoJumps)
     std::vector<float> ramp (n);
     for (int i = 0; i < n; ++i)
         ramp[(size_t) i] = (float) i / (n - 1);
-    float* channels[] { ramp.data() };
-    juce::dsp::AudioBlock<float> block (channels, 1, n);
-    ModWaveformGenerator().generateUpDown (block, false);
+    ModWaveformGenerator::generateUpDown (ramp.data(), n, {});
     for (int i = 1; i < n; ++i)
         EXPECT_LT (std::abs (ramp[(size_t) i] - ramp[(size_t) i - 1]), 0.0025f) << "jump at " << i;
 }
