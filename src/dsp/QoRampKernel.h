@@ -15,10 +15,20 @@ namespace qo::ramp
     and reloads it. */
 inline __m128 writeWrappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps) noexcept
 {
-    for (int g = 0; g < numGroups; ++g)
+    const auto next = [steps] (__m128 v) { return QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps)); };
+    // two groups a turn: each waits on the one before anyway, the loop's own count need not
+    auto* const pairsEnd = out + 8 * (numGroups / 2);
+    for (; out != pairsEnd; out += 8)
     {
-        lanes = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (lanes), steps));
-        _mm_storeu_ps (out + 4 * g, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out + 4, lanes);
+    }
+    if ((numGroups & 1) != 0)
+    {
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
     }
     return lanes;
 }
@@ -32,10 +42,19 @@ inline void writeWrappedGroups (float* out, int numGroups, float* laneRegister, 
 inline __m128 writeCappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps, float ceiling) noexcept
 {
     const auto top = _mm_set1_ps (ceiling);
-    for (int g = 0; g < numGroups; ++g)
+    const auto next = [steps, top] (__m128 v) { return _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps), top); };
+    auto* const pairsEnd = out + 8 * (numGroups / 2);
+    for (; out != pairsEnd; out += 8)
     {
-        lanes = _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (lanes), steps), top);
-        _mm_storeu_ps (out + 4 * g, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out + 4, lanes);
+    }
+    if ((numGroups & 1) != 0)
+    {
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
     }
     return lanes;
 }
@@ -53,6 +72,18 @@ inline __m128 writeOffsetGroups (float* out, int numGroups, __m128 start, __m128
         _mm_storeu_ps (out + 4 * g, lanes);
     }
     return lanes;
+}
+
+/** numSamples copies of value: a ramp that stands still, inline where a library fill's
+    set-up would cost more than a short block. */
+inline void writeConstant (float* out, int numSamples, float value) noexcept
+{
+    const auto values = _mm_set1_ps (value);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        _mm_storeu_ps (out + i, values);
+    for (; i < numSamples; ++i)
+        out[i] = value;
 }
 
 /** The last numSamples values of a linear ramp that ends on target: value i is

@@ -43,18 +43,6 @@ void QoSimdPhasor::setPhaseOffset (float newOffset) noexcept
         phaseOffset = std::max (std::min (newOffset, 0.9999f), 0.0f);
 }
 
-void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
-{
-    if (numSamples <= 0)
-        return;
-
-    auto* out = block.getChannelPointer (0);
-    if (rampSamplesLeft > 0)
-        processGliding (out, numSamples);
-    else
-        processVector (out, numSamples);
-}
-
 void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
 {
     // built in registers: the kernels' first group never waits on a store of its start

@@ -32,7 +32,17 @@ public:
     void reset() noexcept;
 
     /** Writes numSamples phases into channel 0 of the block, from its start sample. */
-    void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
+    void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept { process (block.getChannelPointer (0), numSamples); }
+    /** Writes numSamples phases into out. */
+    void process (float* out, int numSamples) noexcept
+    {
+        if (numSamples <= 0)
+            return;
+        if (rampSamplesLeft > 0)
+            processGliding (out, numSamples);
+        else
+            processVector (out, numSamples);
+    }
     /** Moves on by numSamples as process would, writing nothing (laneRegister keeps its
         lanes), for owners that want only where the phase ends. Not for one-shot use. */
     void advance (int numSamples) noexcept;
