@@ -37,12 +37,6 @@ void QoSimdPhasor::clearRegisters() noexcept
     stepVector.fill (0.0f);
 }
 
-void QoSimdPhasor::setPhaseOffset (float newOffset) noexcept
-{
-    if (newOffset != phaseOffset)
-        phaseOffset = std::max (std::min (newOffset, 0.9999f), 0.0f);
-}
-
 void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
 {
     // built in registers: the kernels' first group never waits on a store of its start
@@ -133,8 +127,24 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
     const auto rampOf = [cs, halfSteps, one] (__m128 k) { return _mm_mul_ps (k, _mm_add_ps (cs, _mm_mul_ps (halfSteps, _mm_add_ps (k, one)))); };
     auto k = _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f);
     int i = 0;
-    // groups that lie wholly inside the glide need no choice between the two laws
-    for (const auto rampEnd = std::min (numSamples, gliding); i + 4 <= rampEnd; i += 4)
+
+    // Groups that lie wholly inside the glide need no choice between the two laws. Where
+    // the last of them moves forwards, so does every one (c + s (k + 1) / 2 is monotonic
+    // in k, and so is its rounding), and truncation is the floor of each position.
+    const auto rampEnd = std::min (numSamples, gliding);
+    const auto lastRampK = (float) (4 * (rampEnd / 4));
+    const bool forwards = currentIncrement >= 0.0f
+                          && currentIncrement + (float) (0.5 * (double) rampStep) * (lastRampK + 1.0f) >= 0.0f;
+    if (forwards)
+    {
+        for (; i + 4 <= rampEnd; i += 4)
+        {
+            const auto position = _mm_add_ps (base, rampOf (k));
+            _mm_storeu_ps (out + i, _mm_sub_ps (position, _mm_cvtepi32_ps (_mm_cvttps_epi32 (position))));
+            k = _mm_add_ps (k, four);
+        }
+    }
+    for (; i + 4 <= rampEnd; i += 4)
     {
         writeGroup (i, rampOf (k));
         k = _mm_add_ps (k, four);

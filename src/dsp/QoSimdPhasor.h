@@ -65,7 +65,11 @@ public:
     }
 
     /** Stored limited to [0, 0.9999]; an unchanged value does nothing. */
-    void setPhaseOffset (float newOffset) noexcept;
+    void setPhaseOffset (float newOffset) noexcept
+    {
+        if (newOffset != phaseOffset)
+            phaseOffset = std::max (std::min (newOffset, oneShotCeiling), 0.0f);
+    }
 
     /** Zeroes both lane registers, as at the start of a one-shot step. */
     void clearRegisters() noexcept;
