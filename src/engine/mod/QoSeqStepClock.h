@@ -52,8 +52,6 @@ public:
 
     [[nodiscard]] int getStep() const noexcept { return curStep; }
     [[nodiscard]] int getCycleCount() const noexcept { return cycleCount; }
-    /** The unswung phases the last advance wrote. */
-    [[nodiscard]] const float* getPhases() const noexcept { return phaseBuffer.getReadPointer (0); }
     [[nodiscard]] int getCapacity() const noexcept { return phaseBuffer.getNumSamples(); }
 
     QoSimdPhasor phasor;
