@@ -4,55 +4,86 @@
 
 /** Four-lane ramp kernels. The SIMD phasors write a phase ramp four samples per step as
     (last value) + {1, 2, 3, 4} * increment. Increments stay far below 1/4, so one wrap per
-    lane is enough. laneRegister and stepVector are 16-byte aligned; the last group
-    written stays in laneRegister for the next call. The gain ramps count down to their
+    lane is enough. Each takes its start and steps in registers and returns the last
+    group written. The gain ramps count down to their
     target (writeCountdownRamp). */
 namespace qo::ramp
 {
 /** numGroups groups of the ramp wrapped into 0..1, each continuing from the last lane
-    of laneRegister. */
+    of lanes; returns the last group written (lanes itself when there is none). Takes
+    and returns registers, so a caller that builds its start in registers never stores
+    and reloads it. */
+inline __m128 writeWrappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps) noexcept
+{
+    const auto next = [steps] (__m128 v) { return QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps)); };
+    // two groups a turn: each waits on the one before anyway, the loop's own count need not
+    auto* const pairsEnd = out + 8 * (numGroups / 2);
+    for (; out != pairsEnd; out += 8)
+    {
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out + 4, lanes);
+    }
+    if ((numGroups & 1) != 0)
+    {
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
+    }
+    return lanes;
+}
+
 inline void writeWrappedGroups (float* out, int numGroups, float* laneRegister, const float* stepVector) noexcept
 {
-    const auto steps = _mm_load_ps (stepVector);
-    auto lanes = _mm_load_ps (laneRegister);
-    for (int g = 0; g < numGroups; ++g)
-    {
-        lanes = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (lanes), steps));
-        _mm_storeu_ps (out + 4 * g, lanes);
-    }
-    _mm_store_ps (laneRegister, lanes);
+    _mm_store_ps (laneRegister, writeWrappedGroups (out, numGroups, _mm_load_ps (laneRegister), _mm_load_ps (stepVector)));
 }
 
 /** numGroups groups of the ramp held at ceiling once it gets there (a one-shot cycle). */
-inline void writeCappedGroups (float* out, int numGroups, float* laneRegister, const float* stepVector, float ceiling) noexcept
+inline __m128 writeCappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps, float ceiling) noexcept
 {
-    const auto steps = _mm_load_ps (stepVector);
     const auto top = _mm_set1_ps (ceiling);
-    auto lanes = _mm_load_ps (laneRegister);
-    for (int g = 0; g < numGroups; ++g)
+    const auto next = [steps, top] (__m128 v) { return _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps), top); };
+    auto* const pairsEnd = out + 8 * (numGroups / 2);
+    for (; out != pairsEnd; out += 8)
     {
-        lanes = _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (lanes), steps), top);
-        _mm_storeu_ps (out + 4 * g, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
+        lanes = next (lanes);
+        _mm_storeu_ps (out + 4, lanes);
     }
-    _mm_store_ps (laneRegister, lanes);
+    if ((numGroups & 1) != 0)
+    {
+        lanes = next (lanes);
+        _mm_storeu_ps (out, lanes);
+    }
+    return lanes;
 }
 
-/** numGroups groups of the wrapped ramp from startPhase, each shifted by offset and
-    wrapped again; the unshifted ramp runs on beside it. */
-inline void writeOffsetGroups (float* out, int numGroups, float* laneRegister, const float* stepVector,
-                               float startPhase, float offset) noexcept
+/** numGroups groups of the wrapped ramp from start (all four lanes the start phase), each
+    shifted by offset and wrapped again; the unshifted ramp runs on beside it. */
+inline __m128 writeOffsetGroups (float* out, int numGroups, __m128 start, __m128 steps, float offset) noexcept
 {
-    const auto steps = _mm_load_ps (stepVector);
     const auto shift = _mm_set1_ps (offset);
-    auto ramp = _mm_set1_ps (startPhase);
-    auto lanes = _mm_load_ps (laneRegister);
+    auto ramp = start, lanes = start;
     for (int g = 0; g < numGroups; ++g)
     {
         ramp = QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (ramp), steps));
         lanes = QoFastMath::wrapAboveOne (_mm_add_ps (ramp, shift));
         _mm_storeu_ps (out + 4 * g, lanes);
     }
-    _mm_store_ps (laneRegister, lanes);
+    return lanes;
+}
+
+/** numSamples copies of value: a ramp that stands still, inline where a library fill's
+    set-up would cost more than a short block. */
+inline void writeConstant (float* out, int numSamples, float value) noexcept
+{
+    const auto values = _mm_set1_ps (value);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        _mm_storeu_ps (out + i, values);
+    for (; i < numSamples; ++i)
+        out[i] = value;
 }
 
 /** The last numSamples values of a linear ramp that ends on target: value i is

@@ -12,12 +12,6 @@ double wrapped (double x) noexcept
 }
 } // namespace
 
-void QoSimdPhasor::setBpm (float newBpm) noexcept
-{
-    bpm = std::max (newBpm, 10.0f);
-    samplesPerBeat = 60.0f * sampleRate / bpm;
-}
-
 void QoSimdPhasor::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
     sampleRate = std::max ((float) spec.sampleRate, 1000.0f);
@@ -43,29 +37,12 @@ void QoSimdPhasor::clearRegisters() noexcept
     stepVector.fill (0.0f);
 }
 
-void QoSimdPhasor::setPhaseOffset (float newOffset) noexcept
-{
-    if (newOffset != phaseOffset)
-        phaseOffset = std::max (std::min (newOffset, 0.9999f), 0.0f);
-}
-
-void QoSimdPhasor::process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
-{
-    if (numSamples <= 0)
-        return;
-
-    auto* out = block.getChannelPointer (0);
-    if (rampSamplesLeft > 0)
-        processGliding (out, numSamples);
-    else
-        processVector (out, numSamples);
-}
-
 void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
 {
+    // built in registers: the kernels' first group never waits on a store of its start
     const auto inc = targetIncrement;
-    stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
-    laneRegister.fill ((float) phase);
+    const auto steps = _mm_mul_ps (_mm_set1_ps (inc), _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f));
+    const auto start = _mm_set1_ps ((float) phase);
 
     const auto numGroups = numSamples / 4;
     auto* tail = out + 4 * numGroups;
@@ -75,33 +52,33 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
     const auto startPhase = phase;
     const auto phaseAt = [startPhase, inc] (int k) { return startPhase + (double) k * (double) inc; };
     const auto endPhase = phaseAt (numSamples);
+    __m128 lanes;
 
     if (oneShot)
     {
-        qo::ramp::writeCappedGroups (out, numGroups, laneRegister.data(), stepVector.data(), oneShotCeiling);
-
+        lanes = qo::ramp::writeCappedGroups (out, numGroups, start, steps, oneShotCeiling);
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) std::min (phaseAt (4 * numGroups + i + 1), (double) oneShotCeiling);
         if (endPhase >= (double) oneShotCeiling)
             oneShotDone = true;
         phase = std::min (endPhase, (double) oneShotCeiling);
-        return;
     }
-
-    if (phaseOffset == 0.0f)
+    else if (phaseOffset == 0.0f)
     {
-        qo::ramp::writeWrappedGroups (out, numGroups, laneRegister.data(), stepVector.data());
+        lanes = qo::ramp::writeWrappedGroups (out, numGroups, start, steps);
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1));
+        phase = wrapped (endPhase);
     }
     else
     {
-        qo::ramp::writeOffsetGroups (out, numGroups, laneRegister.data(), stepVector.data(), (float) startPhase, phaseOffset);
-
+        lanes = qo::ramp::writeOffsetGroups (out, numGroups, start, steps, phaseOffset);
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1) + (double) phaseOffset);
+        phase = wrapped (endPhase);
     }
-    phase = wrapped (endPhase);
+    _mm_store_ps (laneRegister.data(), lanes);
+    _mm_store_ps (stepVector.data(), steps);
 }
 
 float QoSimdPhasor::nextIncrement() noexcept
@@ -137,22 +114,52 @@ void QoSimdPhasor::processGliding (float* out, int numSamples) noexcept
     const auto base = _mm_set1_ps ((float) wrapped (phase + (double) phaseOffset));
     const auto cs = _mm_set1_ps (currentIncrement);
     const auto halfSteps = _mm_set1_ps ((float) (0.5 * (double) rampStep));
-    const auto glidingEnds = _mm_set1_ps ((float) gliding);
-    const auto afterGlide = _mm_set1_ps ((float) glideDistance (gliding));
-    const auto targets = _mm_set1_ps (targetIncrement);
     const auto one = _mm_set1_ps (1.0f);
-    auto k = _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f);
-    int i = 0;
-    for (; i + 4 <= numSamples; i += 4)
+    const auto four = _mm_set1_ps (4.0f);
+    const auto writeGroup = [out, base, one] (int i, __m128 distance)
     {
-        const auto ramp = _mm_mul_ps (k, _mm_add_ps (cs, _mm_mul_ps (halfSteps, _mm_add_ps (k, one))));
-        const auto steady = _mm_add_ps (afterGlide, _mm_mul_ps (_mm_sub_ps (k, glidingEnds), targets));
-        const auto position = _mm_add_ps (base, QoFastMath::select (_mm_cmpgt_ps (k, glidingEnds), steady, ramp));
+        const auto position = _mm_add_ps (base, distance);
         // floor: truncation, one less where that rounded a negative position up
         auto whole = _mm_cvtepi32_ps (_mm_cvttps_epi32 (position));
         whole = _mm_sub_ps (whole, _mm_and_ps (_mm_cmpgt_ps (whole, position), one));
         _mm_storeu_ps (out + i, _mm_sub_ps (position, whole));
-        k = _mm_add_ps (k, _mm_set1_ps (4.0f));
+    };
+    const auto rampOf = [cs, halfSteps, one] (__m128 k) { return _mm_mul_ps (k, _mm_add_ps (cs, _mm_mul_ps (halfSteps, _mm_add_ps (k, one)))); };
+    auto k = _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f);
+    int i = 0;
+
+    // Groups that lie wholly inside the glide need no choice between the two laws. Where
+    // the last of them moves forwards, so does every one (c + s (k + 1) / 2 is monotonic
+    // in k, and so is its rounding), and truncation is the floor of each position.
+    const auto rampEnd = std::min (numSamples, gliding);
+    const auto lastRampK = (float) (4 * (rampEnd / 4));
+    const bool forwards = currentIncrement >= 0.0f
+                          && currentIncrement + (float) (0.5 * (double) rampStep) * (lastRampK + 1.0f) >= 0.0f;
+    if (forwards)
+    {
+        for (; i + 4 <= rampEnd; i += 4)
+        {
+            const auto position = _mm_add_ps (base, rampOf (k));
+            _mm_storeu_ps (out + i, _mm_sub_ps (position, _mm_cvtepi32_ps (_mm_cvttps_epi32 (position))));
+            k = _mm_add_ps (k, four);
+        }
+    }
+    for (; i + 4 <= rampEnd; i += 4)
+    {
+        writeGroup (i, rampOf (k));
+        k = _mm_add_ps (k, four);
+    }
+    if (i + 4 <= numSamples)
+    {
+        const auto glidingEnds = _mm_set1_ps ((float) gliding);
+        const auto afterGlide = _mm_set1_ps ((float) glideDistance (gliding));
+        const auto targets = _mm_set1_ps (targetIncrement);
+        for (; i + 4 <= numSamples; i += 4)
+        {
+            const auto steady = _mm_add_ps (afterGlide, _mm_mul_ps (_mm_sub_ps (k, glidingEnds), targets));
+            writeGroup (i, QoFastMath::select (_mm_cmpgt_ps (k, glidingEnds), steady, rampOf (k)));
+            k = _mm_add_ps (k, four);
+        }
     }
     for (; i < numSamples; ++i)
         out[i] = (float) wrapped (phase + (double) phaseOffset + glideDistance (i + 1));
@@ -190,6 +197,6 @@ void QoSimdPhasor::advance (int numSamples) noexcept
         return;
     }
     const auto inc = targetIncrement;
-    stepVector = { inc, 2.0f * inc, 3.0f * inc, 4.0f * inc };
+    _mm_store_ps (stepVector.data(), _mm_mul_ps (_mm_set1_ps (inc), _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f)));
     phase = wrapped (phase + (double) numSamples * (double) inc);
 }

@@ -17,14 +17,32 @@ class QoSimdPhasor
 public:
     static constexpr float oneShotCeiling = 0.9999f;
 
-    void setBpm (float newBpm) noexcept;
+    /** Called every block; divides only when the tempo moved. */
+    void setBpm (float newBpm) noexcept
+    {
+        const auto limited = std::max (newBpm, 10.0f);
+        if (limited == bpm)
+            return;
+        bpm = limited;
+        samplesPerBeat = 60.0f * sampleRate / bpm;
+    }
     void setSyncedState (float value) noexcept { synced = value > 0.5f; }
 
     void prepare (const juce::dsp::ProcessSpec& spec) noexcept;
     void reset() noexcept;
 
     /** Writes numSamples phases into channel 0 of the block, from its start sample. */
-    void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
+    void process (juce::dsp::AudioBlock<float>& block, int numSamples) noexcept { process (block.getChannelPointer (0), numSamples); }
+    /** Writes numSamples phases into out. */
+    void process (float* out, int numSamples) noexcept
+    {
+        if (numSamples <= 0)
+            return;
+        if (rampSamplesLeft > 0)
+            processGliding (out, numSamples);
+        else
+            processVector (out, numSamples);
+    }
     /** Moves on by numSamples as process would, writing nothing (laneRegister keeps its
         lanes), for owners that want only where the phase ends. Not for one-shot use. */
     void advance (int numSamples) noexcept;
@@ -47,7 +65,11 @@ public:
     }
 
     /** Stored limited to [0, 0.9999]; an unchanged value does nothing. */
-    void setPhaseOffset (float newOffset) noexcept;
+    void setPhaseOffset (float newOffset) noexcept
+    {
+        if (newOffset != phaseOffset)
+            phaseOffset = std::max (std::min (newOffset, oneShotCeiling), 0.0f);
+    }
 
     /** Zeroes both lane registers, as at the start of a one-shot step. */
     void clearRegisters() noexcept;

@@ -3,6 +3,7 @@
 #include "dsp/QoFastMath.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace
 {
@@ -32,54 +33,84 @@ constexpr float twoStepLevels[] { 0.0f, 0.5f, 1.0f };
 constexpr float threeStepThresholds[] { 0.25f, 0.5f, 0.75f };
 constexpr float threeStepLevels[] { 0.0f, 0.33333334f, 0.6666667f, 1.0f };
 
-/** Applies a shape in place on channel 0: vecShape on groups of four, scalarShape on the rest. */
-template <typename VecShape, typename ScalarShape>
-void shapeInPlace (juce::dsp::AudioBlock<float>& block, bool invert, VecShape vecShape, ScalarShape scalarShape) noexcept
+/** Calls body with std::true_type or std::false_type, so each flag is decided once per block. */
+template <typename Body>
+void withFlag (bool flag, Body&& body) noexcept
 {
-    if (block.getNumChannels() == 0)
-        return;
+    if (flag)
+        body (std::true_type {});
+    else
+        body (std::false_type {});
+}
 
-    float* data = block.getChannelPointer (0);
-    const int numSamples = static_cast<int> (block.getNumSamples());
-    const __m128 one = _mm_set1_ps (1.0f);
-    int i = 0;
-
-    for (; i + 4 <= numSamples; i += 4)
+/** Applies a shape and its finish in place: vecShape on groups of four, scalarShape on the rest. */
+template <typename VecShape, typename ScalarShape>
+void shapeInPlace (float* data, int numSamples, const ModWaveformGenerator::Finish& finish,
+                   VecShape vecShape, ScalarShape scalarShape) noexcept
+{
+    const auto addend = finish.add;
+    const auto run = [=] (auto invert, auto squared, auto adds)
     {
-        __m128 y = vecShape (_mm_loadu_ps (data + i));
-        if (invert)
-            y = _mm_sub_ps (one, y);
-        _mm_storeu_ps (data + i, y);
-    }
-
-    for (; i < numSamples; ++i)
-    {
-        const float y = scalarShape (data[i]);
-        data[i] = invert ? 1.0f - y : y;
-    }
+        constexpr bool inverts = decltype (invert)::value, squares = decltype (squared)::value, offsets = decltype (adds)::value;
+        const __m128 ones = _mm_set1_ps (1.0f), addends = _mm_set1_ps (addend);
+        int i = 0;
+        for (; i + 4 <= numSamples; i += 4)
+        {
+            auto y = vecShape (_mm_loadu_ps (data + i));
+            if constexpr (inverts)
+                y = _mm_sub_ps (ones, y);
+            if constexpr (squares)
+                y = _mm_mul_ps (y, y);
+            if constexpr (offsets)
+                y = _mm_add_ps (y, addends);
+            _mm_storeu_ps (data + i, y);
+        }
+        for (; i < numSamples; ++i)
+        {
+            auto y = scalarShape (data[i]);
+            if constexpr (inverts)
+                y = 1.0f - y;
+            if constexpr (squares)
+                y = y * y;
+            if constexpr (offsets)
+                y = y + addend;
+            data[i] = y;
+        }
+    };
+    withFlag (finish.invert, [&] (auto invert) {
+        withFlag (finish.squared, [&] (auto squared) {
+            withFlag (addend != 0.0f, [&] (auto adds) { run (invert, squared, adds); });
+        });
+    });
 }
 } // namespace
 
 void ModWaveformGenerator::processLfoWaveform (juce::dsp::AudioBlock<float>& block, int waveform, bool invert) const noexcept
 {
+    if (block.getNumChannels() > 0)
+        processLfoWaveform (block.getChannelPointer (0), (int) block.getNumSamples(), waveform, { invert, false, 0.0f });
+}
+
+void ModWaveformGenerator::processLfoWaveform (float* data, int numSamples, int waveform, const Finish& finish) const noexcept
+{
     switch (waveform)
     {
-        case sine:      generateSin (block, invert); break;
-        case triangle:  generateTri (block, invert); break;
-        case ramp:      generateUp (block, invert); break;
-        case upCurve:   generateUpCurve (block, invert); break;
-        case upDown:    generateUpDown (block, invert); break;
-        case rectangle: generateRect (block, invert); break;
-        case twoStep:   generate2step (block, invert); break;
-        case threeStep: generate3step (block, invert); break;
-        default: break;
+        case sine:      generateSin (data, numSamples, finish); break;
+        case triangle:  generateTri (data, numSamples, finish); break;
+        case upCurve:   generateUpCurve (data, numSamples, finish); break;
+        case upDown:    generateUpDown (data, numSamples, finish); break;
+        case rectangle: generateRect (data, numSamples, finish); break;
+        case twoStep:   generate2step (data, numSamples, finish); break;
+        case threeStep: generate3step (data, numSamples, finish); break;
+        case ramp:      generateUp (data, numSamples, finish); break;
+        default:        generateUp (data, numSamples, { false, finish.squared, finish.add }); break;
     }
 }
 
-void ModWaveformGenerator::generateSin (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generateSin (float* data, int numSamples, const Finish& finish) noexcept
 {
     constexpr float twoPi = 6.2831855f;
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p)
         {
             const __m128 angle = _mm_mul_ps (_mm_add_ps (p, _mm_set1_ps (0.75f)), _mm_set1_ps (twoPi));
@@ -88,9 +119,9 @@ void ModWaveformGenerator::generateSin (juce::dsp::AudioBlock<float>& block, boo
         [] (float p) { return (sinf (twoPi * (p + 0.75f)) + 1.0f) * 0.5f; });
 }
 
-void ModWaveformGenerator::generateTri (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generateTri (float* data, int numSamples, const Finish& finish) noexcept
 {
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p)
         {
             const __m128 rising = _mm_mul_ps (p, _mm_set1_ps (2.0f));
@@ -101,16 +132,16 @@ void ModWaveformGenerator::generateTri (juce::dsp::AudioBlock<float>& block, boo
         [] (float p) { return p <= 0.5f ? 2.0f * p : 2.0f - 2.0f * p; });
 }
 
-void ModWaveformGenerator::generateUp (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generateUp (float* data, int numSamples, const Finish& finish) noexcept
 {
-    if (! invert)
+    if (! finish.invert && ! finish.squared && finish.add == 0.0f)
         return; // the ramp is the phase itself
-    shapeInPlace (block, invert, [] (__m128 p) { return p; }, [] (float p) { return p; });
+    shapeInPlace (data, numSamples, finish, [] (__m128 p) { return p; }, [] (float p) { return p; });
 }
 
-void ModWaveformGenerator::generateUpCurve (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generateUpCurve (float* data, int numSamples, const Finish& finish) noexcept
 {
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p)
         {
             const __m128 e = QoFastMath::exp (_mm_sub_ps (_mm_set1_ps (4.3f), _mm_mul_ps (p, _mm_set1_ps (10.0f))));
@@ -123,11 +154,11 @@ void ModWaveformGenerator::generateUpCurve (juce::dsp::AudioBlock<float>& block,
         });
 }
 
-void ModWaveformGenerator::generateUpDown (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generateUpDown (float* data, int numSamples, const Finish& finish) noexcept
 {
     constexpr float slope = 1.85714f;
     constexpr float lateOffset = 0.85714f;
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p)
         {
             const __m128 rise = _mm_mul_ps (p, _mm_set1_ps (slope));
@@ -145,23 +176,23 @@ void ModWaveformGenerator::generateUpDown (juce::dsp::AudioBlock<float>& block, 
         });
 }
 
-void ModWaveformGenerator::generateRect (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generateRect (float* data, int numSamples, const Finish& finish) noexcept
 {
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p) { return _mm_and_ps (_mm_cmpge_ps (p, _mm_set1_ps (0.5f)), _mm_set1_ps (1.0f)); },
         [] (float p) { return p >= 0.5f ? 1.0f : 0.0f; });
 }
 
-void ModWaveformGenerator::generate2step (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generate2step (float* data, int numSamples, const Finish& finish) noexcept
 {
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p) { return stepsOf (p, twoStepThresholds, twoStepLevels, 2); },
         [] (float p) { return stepOf (p, twoStepThresholds, twoStepLevels, 2); });
 }
 
-void ModWaveformGenerator::generate3step (juce::dsp::AudioBlock<float>& block, bool invert) const noexcept
+void ModWaveformGenerator::generate3step (float* data, int numSamples, const Finish& finish) noexcept
 {
-    shapeInPlace (block, invert,
+    shapeInPlace (data, numSamples, finish,
         [] (__m128 p) { return stepsOf (p, threeStepThresholds, threeStepLevels, 3); },
         [] (float p) { return stepOf (p, threeStepThresholds, threeStepLevels, 3); });
 }

@@ -1,5 +1,7 @@
 #include "engine/mod/QoGateSeqEngine.h"
 
+#include "dsp/QoRampKernel.h"
+
 void QoGateSeqEngine::prepareBuffers()
 {
     clock.prepare (spec);
@@ -52,7 +54,7 @@ void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
 
     if (firstNewSample < 0)
     {
-        juce::FloatVectorOperations::fill (data, levelOf (record, curCell), n);
+        qo::ramp::writeConstant (data, n, levelOf (record, curCell));
     }
     else
     {
@@ -62,8 +64,8 @@ void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
         // The new level starts one sample early; the samples before hold the last level.
         // It is held before the lane gate, so the gate applies to it once.
         const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
-        juce::FloatVectorOperations::fill (data, heldLevel, start);
-        juce::FloatVectorOperations::fill (data + start, levelOf (record, curCell), n - start);
+        qo::ramp::writeConstant (data, start, heldLevel);
+        qo::ramp::writeConstant (data + start, n - start, levelOf (record, curCell));
     }
     heldLevel = data[n - 1];
 

@@ -18,6 +18,17 @@ void shiftScaleClip (float* data, int numSamples, float shift, float gain, float
     for (; i < numSamples; ++i)
         data[i] = juce::jlimit (lo, hi, (data[i] + shift) * gain);
 }
+
+// As above with a gain per sample.
+void shiftScaleClip (float* data, const float* gains, int numSamples, float shift, float lo, float hi) noexcept
+{
+    const auto shifts = _mm_set1_ps (shift), los = _mm_set1_ps (lo), his = _mm_set1_ps (hi);
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), shifts), _mm_load_ps (gains + i)), los, his));
+    for (; i < numSamples; ++i)
+        data[i] = juce::jlimit (lo, hi, (data[i] + shift) * gains[i]);
+}
 } // namespace
 
 void QoLfoEngine::restart()
@@ -68,29 +79,36 @@ void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
 
     phasor.setPhaseOffset (controls.phaseShift);
     phasor.process (channel, n);
-    waveGen.processLfoWaveform (channel, record.waveform, record.invert);
 
+    // shape, invert, square and offset in one pass, unless the saturation sits between
     float* data = channel.getChannelPointer (0);
-    if (record.squared)
-        juce::FloatVectorOperations::multiply (data, data, n);
-    if (record.saturate)
+    const auto offsetAdd = controls.offset * 2.0f - 1.0f;
+    const bool saturate = record.saturate;
+    waveGen.processLfoWaveform (data, n, record.waveform, { record.invert, record.squared, saturate ? 0.0f : offsetAdd });
+    if (saturate)
+    {
         for (int i = 0; i < n; ++i)
             data[i] = saturationTable.processSample (data[i]);
-    if (controls.offset * 2.0f != 1.0f)
-        juce::FloatVectorOperations::add (data, controls.offset * 2.0f - 1.0f, n);
+        if (offsetAdd != 0.0f)
+            juce::FloatVectorOperations::add (data, offsetAdd, n);
+    }
     if (smoother.isActive())
         smoother.process (channel, n);
 
-    // bipolar shift, output level and the range's clip
+    // bipolar shift, output level and the range's clip in one pass
     const bool bipolar = record.bipolar;
     const float shift = bipolar ? -0.5f : 0.0f;
     const float lowest = bipolar ? -0.5f : 0.0f, highest = bipolar ? 0.5f : 1.0f;
     if (level.isRamping())
     {
-        if (bipolar)
-            juce::FloatVectorOperations::add (data, shift, n);
-        level.apply (data, n);
-        shiftScaleClip (data, n, 0.0f, 1.0f, lowest, highest);
+        constexpr int chunk = 128;
+        alignas (16) float gains[chunk];
+        for (int start = 0; start < n; start += chunk)
+        {
+            const auto m = std::min (chunk, n - start);
+            level.fill (gains, m);
+            shiftScaleClip (data + start, gains, m, shift, lowest, highest);
+        }
     }
     else
     {

@@ -1,5 +1,7 @@
 #include "engine/mod/QoRndEngine.h"
 
+#include "dsp/QoRampKernel.h"
+
 void QoRndEngine::restart()
 {
     prepareSliders();
@@ -29,12 +31,16 @@ void QoRndEngine::handleParamMod (const RndData& record) noexcept
     level.setTarget (output);
 }
 
-void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear) noexcept
+void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear, float shift) noexcept
 {
-    if (linear)
-        glide.fill (data, numSamples);
-    else
-        juce::FloatVectorOperations::fill (data, heldValue, numSamples);
+    if (! linear)
+    {
+        qo::ramp::writeConstant (data, numSamples, heldValue + shift);
+        return;
+    }
+    glide.fill (data, numSamples);
+    if (shift != 0.0f)
+        juce::FloatVectorOperations::add (data, shift, numSamples);
 }
 
 void QoRndEngine::drawNewValue() noexcept
@@ -80,10 +86,12 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     phasor.advance (n);
     const float endPhase = phasor.phase;
     float* data = channel.getChannelPointer (0);
+    const bool bipolar = record.bipolar;
+    const float shift = bipolar ? -0.5f : 0.0f;
 
     if (endPhase >= lastPhase || drawHoldoff > 0)
     {
-        writeCurrentValue (data, n, linear);
+        writeCurrentValue (data, n, linear, shift);
     }
     else
     {
@@ -93,15 +101,11 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
         const int samplesSinceWrap = increment > 0.0f ? (int) (endPhase / increment) : 0;
         const int switchSample = juce::jlimit (0, n - 1, n - 1 - samplesSinceWrap);
 
-        writeCurrentValue (data, switchSample, linear);
+        writeCurrentValue (data, switchSample, linear, shift);
         drawNewValue();
-        writeCurrentValue (data + switchSample, n - switchSample, linear);
+        writeCurrentValue (data + switchSample, n - switchSample, linear, shift);
     }
     lastPhase = endPhase;
-
-    const bool bipolar = record.bipolar;
-    if (bipolar)
-        juce::FloatVectorOperations::add (data, -0.5f, n);
 
     handleParamMod (record);
     if (smoother.isActive())

@@ -26,7 +26,8 @@ private:
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
     void handleParamMod (const RndData& record) noexcept;
-    void writeCurrentValue (float* data, int numSamples, bool linear) noexcept;
+    /** The held or gliding value plus shift (the bipolar offset). */
+    void writeCurrentValue (float* data, int numSamples, bool linear, float shift) noexcept;
     void drawNewValue() noexcept;
     /** The draw hold-off counts samples whether the unit is on or off. */
     void countDownHoldoff (int numSamples) noexcept;

@@ -71,16 +71,20 @@ int QoSeqStepClock::advance (int numSamples, float swing) noexcept
     if (numSamples < 1)
         return -1;
 
-    auto block = getPhaseBlock();
-    phasor.process (block, numSamples);
+    auto* phase = phaseBuffer.getWritePointer (0);
+    phasor.process (phase, numSamples);
 
-    const auto swingControl = std::isfinite (swing) ? swing : 0.0f;
-    swinger.setSwingDepth (sharedTable->processSample (SharedTable::swing, swingControl), swingRange);
-    swinger.updateSwingTable();
+    // the swing curve and table only when the control moved
+    const auto control = std::isfinite (swing) ? swing : 0.0f;
+    if (control != swingControl)
+    {
+        swingControl = control;
+        swinger.setSwingDepth (sharedTable->processSample (SharedTable::swing, control), swingRange);
+        swinger.updateSwingTable();
+    }
 
     // Only steps are wanted: the last sample's swung phase tells whether a new step began,
     // and only then are the samples before it warped to find where.
-    const auto* phase = phaseBuffer.getReadPointer (0);
     const auto swungStep = [this, phase] (int i) { return stepOf (swinger.processSample (phase[i])); };
     const auto last = swinger.processSample (phase[numSamples - 1]);
     if (last < lastPhase)

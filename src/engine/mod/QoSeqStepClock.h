@@ -7,6 +7,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include <cstdint>
+#include <limits>
 
 /** The 16-step cycle shared by the step sequencer, the gate sequencer and the
     control sequencer: a phasor runs once per 16 steps, its phase is swung so
@@ -51,7 +52,6 @@ public:
 
     [[nodiscard]] int getStep() const noexcept { return curStep; }
     [[nodiscard]] int getCycleCount() const noexcept { return cycleCount; }
-    [[nodiscard]] juce::dsp::AudioBlock<float> getPhaseBlock() noexcept { return juce::dsp::AudioBlock<float> (phaseBuffer); }
     [[nodiscard]] int getCapacity() const noexcept { return phaseBuffer.getNumSamples(); }
 
     QoSimdPhasor phasor;
@@ -64,6 +64,8 @@ private:
     const juce::Range<float> swingRange { 0.51f, 1.49f };
     juce::AudioBuffer<float> phaseBuffer;
 
+    // the control the swing depth was last looked up for; NaN until the first block
+    float swingControl = std::numeric_limits<float>::quiet_NaN();
     int curStep = -1;
     float lastPhase = 0.0f;
     int cycleCount = 0;

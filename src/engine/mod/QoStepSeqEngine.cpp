@@ -1,5 +1,7 @@
 #include "engine/mod/QoStepSeqEngine.h"
 
+#include "dsp/QoRampKernel.h"
+
 void QoStepSeqEngine::prepareBuffers()
 {
     clock.prepare (spec);
@@ -114,10 +116,8 @@ void QoStepSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     // Samples before a new run's first rendered sample hold the last shape value. It is
     // held before smoothing and level, so those apply to it once, like to every sample.
     float* data = channel.getChannelPointer (0);
-    juce::FloatVectorOperations::fill (data, heldShapeValue, renderFrom);
-    auto phases = clock.getPhaseBlock().getSubBlock ((size_t) renderFrom, (size_t) (n - renderFrom));
-    auto output = channel.getSubBlock ((size_t) renderFrom, (size_t) (n - renderFrom));
-    generator.process (phases, output);
+    qo::ramp::writeConstant (data, renderFrom, heldShapeValue);
+    generator.process (data + renderFrom, n - renderFrom);
     heldShapeValue = data[n - 1];
 
     if (smoother.isActive())

@@ -1,5 +1,7 @@
 #include "engine/mod/StepShapeGenerator.h"
 
+#include "dsp/QoRampKernel.h"
+
 void StepShapeGenerator::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
     shapePhasor.prepare (spec);
@@ -23,48 +25,41 @@ void StepShapeGenerator::prepareNewStep (bool isBipolar, float stepsPerSecond, i
     shapePhasor.phase = juce::jlimit (0.0f, QoSimdPhasor::oneShotCeiling, startPhase);
 }
 
-float StepShapeGenerator::shapeAt (float x) const noexcept
+void StepShapeGenerator::process (float* out, int m) noexcept
 {
-    // shapes 1..6 read shared curves 5..10
-    return sharedTable->processSample (SharedTable::stepFallLinear + shapeType - down, x);
-}
-
-void StepShapeGenerator::process (juce::dsp::AudioBlock<float>& phaseBlock, juce::dsp::AudioBlock<float>& outBlock) noexcept
-{
-    const int m = (int) juce::jmin (phaseBlock.getNumSamples(), outBlock.getNumSamples());
     if (m <= 0)
         return;
 
-    shapePhasor.process (phaseBlock, m);
-    const float* x = phaseBlock.getChannelPointer (0);
-    float* out = outBlock.getChannelPointer (0);
+    // the shape phase goes into out, and each sample is shaped where it lies
+    shapePhasor.process (out, m);
 
-    if (shapeType == flat)
-        juce::FloatVectorOperations::fill (out, bipolar ? stepValue - 0.5f : stepValue, m);
-    else if (shapeType > flat && shapeType < numShapes)
+    // a gate below 1 silences the run once its ramp has reached the ceiling
+    int silent = 0;
+    if (gate < 1.0f)
     {
-        // unipolar: curve x value; bipolar: curve x (value - 0.5), so value 0.5 is silent
-        const auto scale = bipolar ? stepValue - 0.5f : stepValue;
-        for (int i = 0; i < m; ++i)
-            out[i] = shapeAt (x[i]) * scale;
+        if (gateClosed)
+            silent = m;
+        else if (shapePhasor.oneShotDone)
+        {
+            gateClosed = true;
+            while (silent < m - 1 && out[m - 1 - silent] >= QoSimdPhasor::oneShotCeiling)
+                ++silent;
+        }
+    }
+
+    // unipolar: curve x value; bipolar: curve x (value - 0.5), so value 0.5 is silent
+    const auto level = bipolar ? stepValue - 0.5f : stepValue;
+    const auto shaped = m - silent;
+    if (shapeType > flat && shapeType < numShapes)
+    {
+        // shapes 1..6 read shared curves 5..10
+        const auto& curve = sharedTable->getCurve (SharedTable::stepFallLinear + shapeType - down);
+        for (int i = 0; i < shaped; ++i)
+            out[i] = curve.processSample (out[i]) * level;
     }
     else
-        juce::FloatVectorOperations::clear (out, m);
-
-    if (gate >= 1.0f)
-        return;
-
-    if (gateClosed)
     {
-        juce::FloatVectorOperations::clear (out, m);
-        return;
+        qo::ramp::writeConstant (out, shaped, shapeType == flat ? level : 0.0f);
     }
-    if (shapePhasor.oneShotDone)
-    {
-        gateClosed = true;
-        int atCeiling = 0;
-        while (atCeiling < m - 1 && x[m - 1 - atCeiling] >= QoSimdPhasor::oneShotCeiling)
-            ++atCeiling;
-        juce::FloatVectorOperations::clear (out + m - atCeiling, atCeiling);
-    }
+    qo::ramp::writeConstant (out + shaped, silent, 0.0f);
 }

@@ -31,13 +31,10 @@ public:
     void prepareNewStep (bool bipolar, float stepsPerSecond, int shapeType, float stepValue,
                          float gate, float startPhase, int runLinks) noexcept;
 
-    /** Writes the shape of phaseBlock's samples into outBlock; the shape phase
-        replaces phaseBlock's contents. */
-    void process (juce::dsp::AudioBlock<float>& phaseBlock, juce::dsp::AudioBlock<float>& outBlock) noexcept;
+    /** Writes the shape of the run's next numSamples samples into out. */
+    void process (float* out, int numSamples) noexcept;
 
 private:
-    [[nodiscard]] float shapeAt (float x) const noexcept;
-
     juce::SharedResourcePointer<SharedTable> sharedTable;
     bool bipolar = false;
     int shapeType = flat;

@@ -109,6 +109,7 @@ TEST (QoSimdPhasor, glideTracesTheSampleBySampleRampAcrossBlocks)
         { 17.0f, 0.5f, 0.5f, 0.6f, { 32, 32, 32, 32, 32, 32, 32, 32 } },
         { 0.0f, 20.0f, 3.0f, 0.25f, { 239, 2, 5 } }, // ends one sample short, then retargets
         { 5.0f, 6.0f, 6.0f, 0.0f, { 512 } },         // the glide ends inside the block
+        { 4.0f, -4.0f, -4.0f, 0.1f, { 32, 96, 32, 32, 64, 32 } }, // turns backwards halfway
     };
     for (const auto& c : cases)
     {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 float shapeAt (int waveform, float phase, bool invert = false)
@@ -40,9 +42,7 @@ TEST (ModWaveformGenerator, upDownHasNoJumps)
     std::vector<float> ramp (n);
     for (int i = 0; i < n; ++i)
         ramp[(size_t) i] = (float) i / (n - 1);
-    float* channels[] { ramp.data() };
-    juce::dsp::AudioBlock<float> block (channels, 1, n);
-    ModWaveformGenerator().generateUpDown (block, false);
+    ModWaveformGenerator::generateUpDown (ramp.data(), n, {});
     for (int i = 1; i < n; ++i)
         EXPECT_LT (std::abs (ramp[(size_t) i] - ramp[(size_t) i - 1]), 0.0025f) << "jump at " << i;
 }
@@ -64,4 +64,32 @@ TEST (ModWaveformGenerator, invertCoversEverySampleOfAnOddBlock)
         for (int i = 0; i < n; ++i)
             EXPECT_NEAR (inverted[(size_t) i], 1.0f - plain[(size_t) i], 1.0e-6f) << "waveform " << waveform << " sample " << i;
     }
+}
+
+// The finish in the shaping pass must give what separate invert, square and offset passes
+// give, in the groups of four and in the single samples after them.
+TEST (ModWaveformGenerator, finishInTheShapingPassMatchesSeparatePasses)
+{
+    constexpr int n = 23;
+    const ModWaveformGenerator::Finish finishes[] {
+        { true, false, 0.0f }, { false, true, 0.0f }, { false, false, -0.3f }, { true, true, 0.25f },
+    };
+    for (int waveform = -1; waveform < 9; ++waveform)
+        for (const auto& finish : finishes)
+        {
+            std::vector<float> fused (n), separate (n);
+            for (int i = 0; i < n; ++i)
+                fused[(size_t) i] = separate[(size_t) i] = (float) i / n;
+
+            ModWaveformGenerator generator;
+            generator.processLfoWaveform (fused.data(), n, waveform, finish);
+            float* channels[] { separate.data() };
+            juce::dsp::AudioBlock<float> block (channels, 1, n);
+            generator.processLfoWaveform (block, waveform, finish.invert);
+            for (auto& y : separate)
+                y = (finish.squared ? y * y : y) + finish.add;
+
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ (fused[(size_t) i], separate[(size_t) i]) << "waveform " << waveform << " sample " << i;
+        }
 }

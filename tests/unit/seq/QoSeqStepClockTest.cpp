@@ -90,6 +90,14 @@ TEST (QoSeqStepClock, swingStretchesTheFirstStepOfEveryPair)
         EXPECT_NEAR (starts[1], c.secondStepStart * 1000.25, 16.0) << c.swing;
         EXPECT_NEAR (starts[2], 2000.5, 16.0) << c.swing; // pairs keep their length
     }
+
+    // A running clock whose swing moves warps the next pair by the new amount.
+    QoSeqStepClock clock;
+    prepareWithStepLength (clock, 1000.25, 32);
+    ASSERT_EQ (stepStarts (clock, 63, 32, 1.0f).size(), 3u); // steps 0 and 1, step 2 at 2000.5
+    const auto later = stepStarts (clock, 40, 32, -1.0f);
+    ASSERT_FALSE (later.empty());
+    EXPECT_NEAR (63 * 32 + later[0], 2000.5 + 0.51 * 1000.25, 16.0);
 }
 
 TEST (QoSeqStepClock, emptyAndOversizedBlocksAreSafe)
