@@ -109,12 +109,24 @@ void ModWaveformGenerator::processLfoWaveform (float* data, int numSamples, int 
 
 void ModWaveformGenerator::generateSin (float* data, int numSamples, const Finish& finish) noexcept
 {
+    // (sin (2 pi (p + 0.75)) + 1) / 2 is cos^2 (pi (p - 0.5)): for p in [0, 1] the cosine's
+    // argument stays within +-pi/2, where its Taylor series to w^12 is within 1e-8, so
+    // no range reduction is needed; with float rounding the shape is within 3e-7
     constexpr float twoPi = 6.2831855f;
+    constexpr float pi = 3.1415927f;
     shapeInPlace (data, numSamples, finish,
         [] (__m128 p)
         {
-            const __m128 angle = _mm_mul_ps (_mm_add_ps (p, _mm_set1_ps (0.75f)), _mm_set1_ps (twoPi));
-            return _mm_mul_ps (_mm_add_ps (QoFastMath::sin (angle), _mm_set1_ps (1.0f)), _mm_set1_ps (0.5f));
+            const __m128 w = _mm_mul_ps (_mm_sub_ps (p, _mm_set1_ps (0.5f)), _mm_set1_ps (pi));
+            const __m128 z = _mm_mul_ps (w, w);
+            __m128 c = _mm_set1_ps (2.0876757e-9f); // 1 / 12!
+            c = _mm_add_ps (_mm_mul_ps (c, z), _mm_set1_ps (-2.7557319e-7f));
+            c = _mm_add_ps (_mm_mul_ps (c, z), _mm_set1_ps (2.4801587e-5f));
+            c = _mm_add_ps (_mm_mul_ps (c, z), _mm_set1_ps (-1.3888889e-3f));
+            c = _mm_add_ps (_mm_mul_ps (c, z), _mm_set1_ps (4.1666668e-2f));
+            c = _mm_add_ps (_mm_mul_ps (c, z), _mm_set1_ps (-0.5f));
+            c = _mm_add_ps (_mm_mul_ps (c, z), _mm_set1_ps (1.0f));
+            return _mm_mul_ps (c, c);
         },
         [] (float p) { return (sinf (twoPi * (p + 0.75f)) + 1.0f) * 0.5f; });
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -92,4 +94,22 @@ TEST (ModWaveformGenerator, finishInTheShapingPassMatchesSeparatePasses)
             for (int i = 0; i < n; ++i)
                 ASSERT_EQ (fused[(size_t) i], separate[(size_t) i]) << "waveform " << waveform << " sample " << i;
         }
+}
+
+// The sine's series has no range reduction: it must hold its bound over the whole cycle,
+// ends included.
+TEST (ModWaveformGenerator, sineStaysWithinItsBoundOverTheWholeCycle)
+{
+    constexpr int n = 100001;
+    std::vector<float> shape (n);
+    for (int i = 0; i < n; ++i)
+        shape[(size_t) i] = (float) i / (n - 1);
+    ModWaveformGenerator::generateSin (shape.data(), n, {});
+    double worst = 0.0;
+    for (int i = 0; i < n; ++i)
+    {
+        const auto p = (double) ((float) i / (n - 1));
+        worst = std::max (worst, std::abs ((double) shape[(size_t) i] - (std::sin (2.0 * juce::MathConstants<double>::pi * (p + 0.75)) + 1.0) * 0.5));
+    }
+    EXPECT_LT (worst, 3.0e-7);
 }
