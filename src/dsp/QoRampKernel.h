@@ -9,14 +9,12 @@
     target (writeCountdownRamp). */
 namespace qo::ramp
 {
-/** numGroups groups of the ramp wrapped into 0..1, each continuing from the last lane
-    of lanes; returns the last group written (lanes itself when there is none). Takes
-    and returns registers, so a caller that builds its start in registers never stores
-    and reloads it. */
-inline __m128 writeWrappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps) noexcept
+/** numGroups groups, each next (previous group) from lanes on; returns the last group
+    written (lanes itself when there is none). Two groups a turn: each waits on the one
+    before anyway, the loop's own count need not. */
+template <typename Next>
+inline __m128 writeGroups (float* out, int numGroups, __m128 lanes, Next next) noexcept
 {
-    const auto next = [steps] (__m128 v) { return QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps)); };
-    // two groups a turn: each waits on the one before anyway, the loop's own count need not
     auto* const pairsEnd = out + 8 * (numGroups / 2);
     for (; out != pairsEnd; out += 8)
     {
@@ -31,6 +29,16 @@ inline __m128 writeWrappedGroups (float* out, int numGroups, __m128 lanes, __m12
         _mm_storeu_ps (out, lanes);
     }
     return lanes;
+}
+
+/** numGroups groups of the ramp wrapped into 0..1, each continuing from the last lane
+    of lanes. Takes and returns registers, so a caller that builds its start in
+    registers never stores and reloads it. */
+inline __m128 writeWrappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps) noexcept
+{
+    return writeGroups (out, numGroups, lanes, [steps] (__m128 v) {
+        return QoFastMath::wrapAboveOne (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps));
+    });
 }
 
 inline void writeWrappedGroups (float* out, int numGroups, float* laneRegister, const float* stepVector) noexcept
@@ -42,21 +50,9 @@ inline void writeWrappedGroups (float* out, int numGroups, float* laneRegister, 
 inline __m128 writeCappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps, float ceiling) noexcept
 {
     const auto top = _mm_set1_ps (ceiling);
-    const auto next = [steps, top] (__m128 v) { return _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps), top); };
-    auto* const pairsEnd = out + 8 * (numGroups / 2);
-    for (; out != pairsEnd; out += 8)
-    {
-        lanes = next (lanes);
-        _mm_storeu_ps (out, lanes);
-        lanes = next (lanes);
-        _mm_storeu_ps (out + 4, lanes);
-    }
-    if ((numGroups & 1) != 0)
-    {
-        lanes = next (lanes);
-        _mm_storeu_ps (out, lanes);
-    }
-    return lanes;
+    return writeGroups (out, numGroups, lanes, [steps, top] (__m128 v) {
+        return _mm_min_ps (_mm_add_ps (QoFastMath::broadcastLastLane (v), steps), top);
+    });
 }
 
 /** numGroups groups of the wrapped ramp from start (all four lanes the start phase), each

@@ -54,7 +54,7 @@ public:
     void fill (float* data, int numSamples) noexcept
     {
         const int ramped = samplesLeft > 0 ? runRamp<false> (data, numSamples) : 0;
-        fillRun (data + ramped, target, numSamples - ramped);
+        qo::ramp::writeConstant (data + ramped, numSamples - ramped, target);
     }
 
     /** Multiplies numSamples samples by the next values; nothing once it stands at 1. */
@@ -83,16 +83,6 @@ public:
 private:
     // Direct loops: most blocks here are a few dozen samples, where a library call's
     // set-up costs as much as the work.
-    static void fillRun (float* data, float value, int numSamples) noexcept
-    {
-        const auto values = _mm_set1_ps (value);
-        int i = 0;
-        for (; i + 4 <= numSamples; i += 4)
-            _mm_storeu_ps (data + i, values);
-        for (; i < numSamples; ++i)
-            data[i] = value;
-    }
-
     static void scaleRun (float* data, float gain, int numSamples) noexcept
     {
         const auto gains = _mm_set1_ps (gain);

@@ -18,6 +18,15 @@ float shapeAt (int waveform, float phase, bool invert = false)
     EXPECT_NEAR (data[0], data[4], 2.0e-6f) << "vector and single paths differ for waveform " << waveform << " at " << phase;
     return data[0];
 }
+
+// n phases from 0 to 1, both ends included
+std::vector<float> unitRamp (int n)
+{
+    std::vector<float> ramp ((size_t) n);
+    for (int i = 0; i < n; ++i)
+        ramp[(size_t) i] = (float) i / (float) (n - 1);
+    return ramp;
+}
 } // namespace
 
 TEST (ModWaveformGenerator, waveformValuesAtKeyPhases)
@@ -41,9 +50,7 @@ TEST (ModWaveformGenerator, waveformValuesAtKeyPhases)
 TEST (ModWaveformGenerator, upDownHasNoJumps)
 {
     constexpr int n = 1001;
-    std::vector<float> ramp (n);
-    for (int i = 0; i < n; ++i)
-        ramp[(size_t) i] = (float) i / (n - 1);
+    auto ramp = unitRamp (n);
     ModWaveformGenerator::generateUpDown (ramp.data(), n, {});
     for (int i = 1; i < n; ++i)
         EXPECT_LT (std::abs (ramp[(size_t) i] - ramp[(size_t) i - 1]), 0.0025f) << "jump at " << i;
@@ -101,9 +108,7 @@ TEST (ModWaveformGenerator, finishInTheShapingPassMatchesSeparatePasses)
 TEST (ModWaveformGenerator, sineStaysWithinItsBoundOverTheWholeCycle)
 {
     constexpr int n = 100001;
-    std::vector<float> shape (n);
-    for (int i = 0; i < n; ++i)
-        shape[(size_t) i] = (float) i / (n - 1);
+    auto shape = unitRamp (n);
     ModWaveformGenerator::generateSin (shape.data(), n, {});
     double worst = 0.0;
     for (int i = 0; i < n; ++i)
