@@ -6,7 +6,7 @@
     per step (a = 0.98699 is 10 ms at 48 kHz for a time constant of 2 pi / (t fs)). Within a
     group the inputs are scanned in two shifts (lane k gathers (1 - a) a^j x[k - j]), then
     the carried y[n-1] enters every lane through a precomputed power (a, a^2, a^3, a^4), so
-    only one multiply-add per group (per two groups in run) waits on the previous one.
+    only one multiply-add per group (per four groups in run) waits on the previous one.
     Everything is measured from the step's first input, so rounding scales with how far the
     output is from its input, as in the serial form, not with the output's size: outputs
     stay as close to the exact recursion as the serial form's (about 3e-6 at a = 0.99998 on
@@ -24,6 +24,8 @@ struct QoOnePoleRun
         const auto a4 = a2 * a2;
         carry = _mm_setr_ps (a, a2, a2 * a, a4);
         carryPastGroup = _mm_mul_ps (carry, _mm_set1_ps (a4));
+        carryPastTwoGroups = _mm_mul_ps (carryPastGroup, _mm_set1_ps (a4));
+        carryPastThreeGroups = _mm_mul_ps (carryPastTwoGroups, _mm_set1_ps (a4));
         feedbackOne = _mm_set1_ps (a);
         feedbackTwo = _mm_set1_ps (a2);
         gain = _mm_set1_ps (1.0f - a);
@@ -53,18 +55,34 @@ struct QoOnePoleRun
         const auto kernel = *this;
         int i = 0;
         auto lanes = _mm_set1_ps (y);
-        // two groups from one carried state: the second group's share of the first's
-        // inputs is worked out beside the carried chain, which then waits once per eight
-        for (; i + 8 <= numSamples; i += 8)
+        // Four groups from one carried state: each group's share of the ones before it in
+        // the step is worked out beside the carried chain, which then waits once per sixteen.
+        for (; i + 16 <= numSamples; i += 16)
         {
-            const auto x = in (_mm_loadu_ps (samples + i)), later = in (_mm_loadu_ps (samples + i + 4));
+            const auto x = in (_mm_loadu_ps (samples + i));
             const auto origin = _mm_shuffle_ps (x, x, 0);
             const auto first = kernel.scan (x, origin);
-            const auto second = _mm_add_ps (kernel.scan (later, origin), _mm_mul_ps (kernel.carry, QoFastMath::broadcastLastLane (first)));
+            const auto second = kernel.scanAfter (in (_mm_loadu_ps (samples + i + 4)), origin, first);
+            const auto third = kernel.scanAfter (in (_mm_loadu_ps (samples + i + 8)), origin, second);
+            const auto fourth = kernel.scanAfter (in (_mm_loadu_ps (samples + i + 12)), origin, third);
             const auto offset = _mm_sub_ps (QoFastMath::broadcastLastLane (lanes), origin);
-            _mm_storeu_ps (samples + i, out (_mm_add_ps (origin, _mm_add_ps (first, _mm_mul_ps (kernel.carry, offset)))));
-            lanes = _mm_add_ps (origin, _mm_add_ps (second, _mm_mul_ps (kernel.carryPastGroup, offset)));
+            _mm_storeu_ps (samples + i, out (carried (origin, first, kernel.carry, offset)));
+            _mm_storeu_ps (samples + i + 4, out (carried (origin, second, kernel.carryPastGroup, offset)));
+            _mm_storeu_ps (samples + i + 8, out (carried (origin, third, kernel.carryPastTwoGroups, offset)));
+            lanes = carried (origin, fourth, kernel.carryPastThreeGroups, offset);
+            _mm_storeu_ps (samples + i + 12, out (lanes));
+        }
+        if (i + 8 <= numSamples)
+        {
+            const auto x = in (_mm_loadu_ps (samples + i));
+            const auto origin = _mm_shuffle_ps (x, x, 0);
+            const auto first = kernel.scan (x, origin);
+            const auto second = kernel.scanAfter (in (_mm_loadu_ps (samples + i + 4)), origin, first);
+            const auto offset = _mm_sub_ps (QoFastMath::broadcastLastLane (lanes), origin);
+            _mm_storeu_ps (samples + i, out (carried (origin, first, kernel.carry, offset)));
+            lanes = carried (origin, second, kernel.carryPastGroup, offset);
             _mm_storeu_ps (samples + i + 4, out (lanes));
+            i += 8;
         }
         for (; i + 4 <= numSamples; i += 4)
         {
@@ -94,6 +112,18 @@ struct QoOnePoleRun
         return _mm_add_ps (u, _mm_mul_ps (feedbackTwo, shiftUp<2> (u)));
     }
 
+    /** scan of a group that follows before in the same step, before's last lane carried in. */
+    [[nodiscard]] __m128 scanAfter (__m128 x, __m128 origin, __m128 before) const noexcept
+    {
+        return _mm_add_ps (scan (x, origin), _mm_mul_ps (carry, QoFastMath::broadcastLastLane (before)));
+    }
+
+    /** A group's outputs: its response from rest plus the step's carried offset, by its powers. */
+    [[nodiscard]] static __m128 carried (__m128 origin, __m128 response, __m128 powers, __m128 offset) noexcept
+    {
+        return _mm_add_ps (origin, _mm_add_ps (response, _mm_mul_ps (powers, offset)));
+    }
+
     /** The value before each lane: (previous[3], group[0], group[1], group[2]). */
     [[nodiscard]] static __m128 delayedByOne (__m128 group, __m128 previous) noexcept
     {
@@ -109,5 +139,6 @@ struct QoOnePoleRun
     }
 
     float a;
-    __m128 carry, carryPastGroup, feedbackOne, feedbackTwo, gain; // carryPastGroup: a^5 .. a^8
+    // carry: a .. a^4; past one, two, three groups: a^5 .. a^8, a^9 .. a^12, a^13 .. a^16
+    __m128 carry, carryPastGroup, carryPastTwoGroups, carryPastThreeGroups, feedbackOne, feedbackTwo, gain;
 };

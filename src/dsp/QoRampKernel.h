@@ -46,6 +46,23 @@ inline void writeWrappedGroups (float* out, int numGroups, float* laneRegister, 
     _mm_store_ps (laneRegister, writeWrappedGroups (out, numGroups, _mm_load_ps (laneRegister), _mm_load_ps (stepVector)));
 }
 
+/** writeWrappedGroups for a ramp known to stay at or below 1 over its groups, where the
+    wrap does nothing: the running start moves on by one add a group and each group's
+    lanes hang off it, so the loop waits on a single add per group, not on a shuffle, an
+    add and a wrap. The same float sums, so the values agree to the bit. */
+inline __m128 writeRisingGroups (float* out, int numGroups, __m128 lanes, __m128 steps) noexcept
+{
+    auto start = QoFastMath::broadcastLastLane (lanes);
+    const auto groupStep = QoFastMath::broadcastLastLane (steps);
+    for (int g = 0; g < numGroups; ++g)
+    {
+        lanes = _mm_add_ps (start, steps);
+        _mm_storeu_ps (out + 4 * g, lanes);
+        start = _mm_add_ps (start, groupStep);
+    }
+    return lanes;
+}
+
 /** numGroups groups of the ramp held at ceiling once it gets there (a one-shot cycle). */
 inline __m128 writeCappedGroups (float* out, int numGroups, __m128 lanes, __m128 steps, float ceiling) noexcept
 {

@@ -65,7 +65,10 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
     }
     else if (phaseOffset == 0.0f)
     {
-        lanes = qo::ramp::writeWrappedGroups (out, numGroups, start, steps);
+        // most blocks of a slow ramp never reach 1: the margin covers a float sum's rounding
+        const bool staysBelowOne = (double) (float) phase + (double) numGroups * (4.0 * (double) inc + 1.0e-6) < 1.0;
+        lanes = staysBelowOne ? qo::ramp::writeRisingGroups (out, numGroups, start, steps)
+                              : qo::ramp::writeWrappedGroups (out, numGroups, start, steps);
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1));
         phase = wrapped (endPhase);

@@ -1,3 +1,4 @@
+#include "dsp/QoRampKernel.h"
 #include "dsp/QoSimdPhasor.h"
 
 #include <gtest/gtest.h>
@@ -305,3 +306,24 @@ TEST (QoSimdPhasor, rampStaysInRangeAtEveryHostRate)
         }
 }
 } // namespace
+
+// Blocks that never reach one skip the wrap: every block, those that end just below one
+// included, must give exactly the wrapping ramp's values.
+TEST (QoSimdPhasor, blocksBelowOneGiveTheWrappingRampToTheBit)
+{
+    constexpr int blockSize = 32;
+    for (const auto increment : { 1.0e-6f, 2.1e-5f, 3.7e-4f, 0.0071f, 0.061f })
+    {
+        auto phasor = steadyPhasor (increment, 0.0f);
+        const auto steps = _mm_mul_ps (_mm_set1_ps (phasor.getTargetIncrement()), _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f));
+        PhaseBuffer out (blockSize);
+        alignas (16) float expected[blockSize];
+        for (int block = 0; block < 200; ++block)
+        {
+            qo::ramp::writeWrappedGroups (expected, blockSize / 4, _mm_set1_ps ((float) phasor.phase), steps);
+            phasor.process (out.block, blockSize);
+            for (int i = 0; i < blockSize; ++i)
+                ASSERT_EQ (out[i], expected[i]) << "increment " << increment << ", block " << block << ", sample " << i;
+        }
+    }
+}
