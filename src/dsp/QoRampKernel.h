@@ -87,18 +87,6 @@ inline __m128 writeOffsetGroups (float* out, int numGroups, __m128 start, __m128
     return lanes;
 }
 
-/** numSamples copies of value: a ramp that stands still, inline where a library fill's
-    set-up would cost more than a short block. */
-inline void writeConstant (float* out, int numSamples, float value) noexcept
-{
-    const auto values = _mm_set1_ps (value);
-    int i = 0;
-    for (; i + 4 <= numSamples; i += 4)
-        _mm_storeu_ps (out + i, values);
-    for (; i < numSamples; ++i)
-        out[i] = value;
-}
-
 /** The last numSamples values of a linear ramp that ends on target: value i is
     target - step * (countdown - 1 - i), the countdown running down to countdown - numSamples.
     Written into out, or with multiply, multiplied into it. Each value is the same float

@@ -1,6 +1,6 @@
 #include "engine/mod/QoGateSeqEngine.h"
 
-#include "dsp/QoRampKernel.h"
+#include <algorithm>
 
 void QoGateSeqEngine::prepareBuffers()
 {
@@ -54,7 +54,7 @@ void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
 
     if (firstNewSample < 0)
     {
-        qo::ramp::writeConstant (data, n, levelOf (record, curCell));
+        std::fill_n (data, n, levelOf (record, curCell));
     }
     else
     {
@@ -64,8 +64,8 @@ void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
         // The new level starts one sample early; the samples before hold the last level.
         // It is held before the lane gate, so the gate applies to it once.
         const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
-        qo::ramp::writeConstant (data, start, heldLevel);
-        qo::ramp::writeConstant (data + start, n - start, levelOf (record, curCell));
+        std::fill_n (data, start, heldLevel);
+        std::fill_n (data + start, n - start, levelOf (record, curCell));
     }
     heldLevel = data[n - 1];
 

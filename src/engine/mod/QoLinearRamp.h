@@ -4,6 +4,8 @@
 
 #include "dsp/QoRampKernel.h"
 
+#include <algorithm>
+
 /** A value that moves linearly to a new target over a fixed number of samples, read one
     step per sample (the rule of juce::SmoothedValue's linear mode): each ramp sample
     counts down, takes the target exactly on the last step and value + step otherwise;
@@ -54,7 +56,7 @@ public:
     void fill (float* data, int numSamples) noexcept
     {
         const int ramped = samplesLeft > 0 ? runRamp<false> (data, numSamples) : 0;
-        qo::ramp::writeConstant (data + ramped, numSamples - ramped, target);
+        std::fill_n (data + ramped, numSamples - ramped, target);
     }
 
     /** Multiplies numSamples samples by the next values; nothing once it stands at 1. */
@@ -81,7 +83,7 @@ public:
     [[nodiscard]] bool isRamping() const noexcept { return samplesLeft > 0; }
 
 private:
-    // Direct loops: most blocks here are a few dozen samples, where a library call's
+    // A direct loop: most blocks here are a few dozen samples, where a library call's
     // set-up costs as much as the work.
     static void scaleRun (float* data, float gain, int numSamples) noexcept
     {

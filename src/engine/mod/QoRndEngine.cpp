@@ -1,6 +1,6 @@
 #include "engine/mod/QoRndEngine.h"
 
-#include "dsp/QoRampKernel.h"
+#include <algorithm>
 
 void QoRndEngine::restart()
 {
@@ -35,7 +35,7 @@ void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear, f
 {
     if (! linear)
     {
-        qo::ramp::writeConstant (data, numSamples, heldValue + shift);
+        std::fill_n (data, numSamples, heldValue + shift);
         return;
     }
     glide.fill (data, numSamples);

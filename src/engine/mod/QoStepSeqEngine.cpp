@@ -1,6 +1,6 @@
 #include "engine/mod/QoStepSeqEngine.h"
 
-#include "dsp/QoRampKernel.h"
+#include <algorithm>
 
 void QoStepSeqEngine::prepareBuffers()
 {
@@ -116,7 +116,7 @@ void QoStepSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     // Samples before a new run's first rendered sample hold the last shape value. It is
     // held before smoothing and level, so those apply to it once, like to every sample.
     float* data = channel.getChannelPointer (0);
-    qo::ramp::writeConstant (data, renderFrom, heldShapeValue);
+    std::fill_n (data, renderFrom, heldShapeValue);
     generator.process (data + renderFrom, n - renderFrom);
     heldShapeValue = data[n - 1];
 

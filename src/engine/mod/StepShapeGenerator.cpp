@@ -1,6 +1,6 @@
 #include "engine/mod/StepShapeGenerator.h"
 
-#include "dsp/QoRampKernel.h"
+#include <algorithm>
 
 void StepShapeGenerator::prepare (const juce::dsp::ProcessSpec& spec) noexcept
 {
@@ -59,7 +59,7 @@ void StepShapeGenerator::process (float* out, int m) noexcept
     }
     else
     {
-        qo::ramp::writeConstant (out, shaped, shapeType == flat ? level : 0.0f);
+        std::fill_n (out, shaped, shapeType == flat ? level : 0.0f);
     }
-    qo::ramp::writeConstant (out + shaped, silent, 0.0f);
+    std::fill_n (out + shaped, silent, 0.0f);
 }
