@@ -175,20 +175,6 @@ double wrapped (double phase) noexcept
 }
 } // namespace
 
-float TwodLfoShapeHelper::controlScale (int figure) noexcept
-{
-    switch (figure)
-    {
-        case lissajous:   return 3.14f;
-        case astroid:     return juce::MathConstants<float>::pi;
-        case hypocycloid: return juce::MathConstants<float>::pi;
-        case limacon:     return juce::MathConstants<float>::twoPi;
-        case circle:      return juce::MathConstants<float>::pi;
-        case epicycloid:  return juce::MathConstants<float>::halfPi;
-        default:          return 0.0f;
-    }
-}
-
 juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, float c) noexcept
 {
     if (! isFigure (figure))
@@ -261,10 +247,8 @@ void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut
     });
 }
 
-void TwodLfoShapeHelper::FourSampleTurn::setIncrement (float newIncrement) noexcept
+void TwodLfoShapeHelper::FourSampleTurn::turnBy (float newIncrement) noexcept
 {
-    if (newIncrement == increment)
-        return;
     increment = newIncrement;
     // in double, so the rotations themselves add no more than float rounding
     const auto perSample = juce::MathConstants<double>::twoPi * (double) newIncrement;
@@ -296,13 +280,14 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
         // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
         const auto laneSteps = _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc);
         const auto steps = _mm_set1_ps (4.0f * inc);
+        const auto atRest = _mm_set1_ps (c);
         auto phases = _mm_setzero_ps();
         SinCos angle {}, control {}, atControlBase {};
         auto controlBase = _mm_setzero_ps();
         auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN()); // matches no lanes
         for (int g = 0; g < numGroups; ++g)
         {
-            const auto cs = controls != nullptr ? _mm_loadu_ps (controls + 4 * g) : _mm_set1_ps (c);
+            const auto cs = controls != nullptr ? _mm_loadu_ps (controls + 4 * g) : atRest;
             if (g % groupsPerSeed == 0)
             {
                 // one evaluation gives the sine and cosine of the group's first angle and of
