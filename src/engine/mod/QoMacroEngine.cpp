@@ -21,6 +21,11 @@ void QoMacroEngine::reset()
 
 bool QoMacroEngine::processMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int m) noexcept
 {
+    if (! record.macroOn)
+    {
+        std::fill_n (data, m, 0.0f);
+        return true;
+    }
     const int mode = record.mode;
     const bool bipolar = record.bipolar;
     // the bipolar shift joins the fill of a value at rest (v + -0.5 is v - 0.5 to the bit)
@@ -67,13 +72,11 @@ void QoMacroEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>
     std::array<float*, macrosPerUnit> written {};
     size_t numWritten = 0;
 
+    const auto* records = modData.macroData.data() + firstRecord;
     for (int j = 0; j < numMacros; ++j)
     {
-        const auto& record = modData.macroData[firstRecord + (size_t) j];
         float* data = unitChannels.getChannelPointer ((size_t) j);
-        if (! record.macroOn)
-            std::fill_n (data, m, 0.0f);
-        else if (! processMacro (record, macroSmoothers[(size_t) j], data, m))
+        if (! processMacro (records[j], macroSmoothers[(size_t) j], data, m))
             continue;
         written[numWritten++] = data;
     }

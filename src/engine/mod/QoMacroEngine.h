@@ -21,7 +21,7 @@ private:
 
     enum Mode { continuous = 0, switched = 1 };
 
-    /** Writes macro j into its channel; false when the macro's mode writes nothing. */
+    /** Writes macro j into its channel, zeros while it is off; false when its mode writes nothing. */
     bool processMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int numSamples) noexcept;
 
     std::array<QoLinearRamp, macrosPerUnit> macroSmoothers;

@@ -18,13 +18,14 @@ struct Operand
     float amount;
 };
 
+// Four samples of an operand read from its channel (not the running result).
 template <Combine combine>
 __m128 combined (__m128 result, const Operand& operand, int i) noexcept
 {
     if constexpr (combine == Combine::none)
         return result;
     const auto amount = _mm_set1_ps (operand.amount);
-    const auto samples = operand.samples != nullptr ? _mm_loadu_ps (operand.samples + i) : result;
+    const auto samples = _mm_loadu_ps (operand.samples + i);
     if constexpr (combine == Combine::add)
         return _mm_add_ps (result, _mm_mul_ps (samples, amount));
     else
@@ -43,26 +44,36 @@ float combined (float result, const Operand& operand, int i) noexcept
         return result * (operand.amount * sample);
 }
 
+// QoFastMath::clamp on one value, to the bit: a NaN becomes hi.
+float clamped (float x, float lo, float hi) noexcept
+{
+    const auto capped = x < hi ? x : hi;
+    return capped > lo ? capped : lo;
+}
+
 // One pass over the block: operand 1 times its amount, operands 2 and 3 combined in, the
-// result limited to +-1 and times the gain. A first operand of null is silence.
+// result limited to +-1 and times the gain. A first operand of null is silence. Four samples
+// at a time while every operand reads a channel; an operand that is the running result
+// itself (the unit's own channel, rare) takes the sample-by-sample path, the same sums.
 template <Combine second, Combine third>
 void combineRun (float* result, const float* first, float firstAmount, const Operand& op2, const Operand& op3,
-                 float gain, int numSamples) noexcept
+                 bool readsResult, float gain, int numSamples) noexcept
 {
     const auto amount = _mm_set1_ps (firstAmount);
     const auto lo = _mm_set1_ps (-1.0f), hi = _mm_set1_ps (1.0f), gains = _mm_set1_ps (gain);
     int i = 0;
-    for (; i + 4 <= numSamples; i += 4)
-    {
-        auto r = first != nullptr ? _mm_mul_ps (_mm_loadu_ps (first + i), amount) : _mm_setzero_ps();
-        r = combined<third> (combined<second> (r, op2, i), op3, i);
-        _mm_storeu_ps (result + i, _mm_mul_ps (QoFastMath::clamp (r, lo, hi), gains));
-    }
+    if (! readsResult)
+        for (; i + 4 <= numSamples; i += 4)
+        {
+            auto r = first != nullptr ? _mm_mul_ps (_mm_loadu_ps (first + i), amount) : _mm_setzero_ps();
+            r = combined<third> (combined<second> (r, op2, i), op3, i);
+            _mm_storeu_ps (result + i, _mm_mul_ps (QoFastMath::clamp (r, lo, hi), gains));
+        }
     for (; i < numSamples; ++i)
     {
         auto r = first != nullptr ? first[i] * firstAmount : 0.0f;
         r = combined<third> (combined<second> (r, op2, i), op3, i);
-        result[i] = juce::jlimit (-1.0f, 1.0f, r) * gain;
+        result[i] = clamped (r, -1.0f, 1.0f) * gain;
     }
 }
 
@@ -83,11 +94,14 @@ template <Combine second>
 void combineRun (Combine third, float* result, const float* first, float firstAmount, const Operand& op2,
                  const Operand& op3, float gain, int numSamples) noexcept
 {
+    // an operand that combines in without a channel of its own is the running result
+    const bool readsResult = (second != Combine::none && op2.samples == nullptr)
+                             || (third != Combine::none && op3.samples == nullptr);
     switch (third)
     {
-        case Combine::none:     combineRun<second, Combine::none> (result, first, firstAmount, op2, op3, gain, numSamples); break;
-        case Combine::add:      combineRun<second, Combine::add> (result, first, firstAmount, op2, op3, gain, numSamples); break;
-        case Combine::multiply: combineRun<second, Combine::multiply> (result, first, firstAmount, op2, op3, gain, numSamples); break;
+        case Combine::none:     combineRun<second, Combine::none> (result, first, firstAmount, op2, op3, readsResult, gain, numSamples); break;
+        case Combine::add:      combineRun<second, Combine::add> (result, first, firstAmount, op2, op3, readsResult, gain, numSamples); break;
+        case Combine::multiply: combineRun<second, Combine::multiply> (result, first, firstAmount, op2, op3, readsResult, gain, numSamples); break;
     }
 }
 } // namespace

@@ -23,24 +23,31 @@ constexpr float epiInner = 0.2f;
 constexpr int pathPoints = 101;
 constexpr float pathStep = 0.01f;
 
-// Lane constants kept in memory: the figure loops hold more values than there are
-// registers, and a constant the compiler rebuilds inside a loop costs two instructions
-// where a memory operand costs none.
-const __m128 hypoALanes = _mm_set1_ps (hypoA);
-const __m128 hypoBLanes = _mm_set1_ps (hypoB);
-const __m128 hypoDriftLanes = _mm_set1_ps (hypoFactor + 2.0f);
-const __m128 epiOuterLanes = _mm_set1_ps (epiOuter);
-const __m128 epiInnerLanes = _mm_set1_ps (-epiInner);
-const __m128 limaconScale = _mm_set1_ps (0.7f);
-const __m128 limaconOffset = _mm_set1_ps (0.3f);
+// Lane constants kept in read-only memory: the figure loops hold more values than there
+// are registers, and a constant the compiler rebuilds inside a loop costs two instructions
+// where a memory operand costs none. Known at compile time, so no call copies them first.
+struct alignas (16) LaneConstant
+{
+    float lanes[4];
+    operator __m128() const noexcept { return _mm_load_ps (lanes); }
+};
+constexpr LaneConstant lanesOf (float value) noexcept { return { { value, value, value, value } }; }
+
+constexpr auto hypoALanes = lanesOf (hypoA);
+constexpr auto hypoBLanes = lanesOf (hypoB);
+constexpr auto hypoDriftLanes = lanesOf (hypoFactor + 2.0f);
+constexpr auto epiOuterLanes = lanesOf (epiOuter);
+constexpr auto epiInnerLanes = lanesOf (-epiInner);
+constexpr auto limaconScale = lanesOf (0.7f);
+constexpr auto limaconOffset = lanesOf (0.3f);
 // Taylor coefficients of sin d (d^7, d^5, d^3) and cos d (d^6, d^4, d^2, 1)
-const __m128 sin7 = _mm_set1_ps (-1.0f / 5040.0f);
-const __m128 sin5 = _mm_set1_ps (1.0f / 120.0f);
-const __m128 sin3 = _mm_set1_ps (-1.0f / 6.0f);
-const __m128 cos6 = _mm_set1_ps (-1.0f / 720.0f);
-const __m128 cos4 = _mm_set1_ps (1.0f / 24.0f);
-const __m128 cos2 = _mm_set1_ps (-0.5f);
-const __m128 ones = _mm_set1_ps (1.0f);
+constexpr auto sin7 = lanesOf (-1.0f / 5040.0f);
+constexpr auto sin5 = lanesOf (1.0f / 120.0f);
+constexpr auto sin3 = lanesOf (-1.0f / 6.0f);
+constexpr auto cos6 = lanesOf (-1.0f / 720.0f);
+constexpr auto cos4 = lanesOf (1.0f / 24.0f);
+constexpr auto cos2 = lanesOf (-0.5f);
+constexpr auto ones = lanesOf (1.0f);
 __m128 cube (__m128 v) noexcept { return _mm_mul_ps (_mm_mul_ps (v, v), v); }
 // a * u + b * v
 __m128 blend (__m128 a, __m128 u, __m128 b, __m128 v) noexcept
@@ -173,21 +180,64 @@ double wrapped (double phase) noexcept
 {
     return phase - std::floor (phase);
 }
-} // namespace
 
-float TwodLfoShapeHelper::controlScale (int figure) noexcept
+// Where a run of up to groupsPerSeed groups along a steady ramp starts: its first group's
+// four angles and a gliding control's base.
+struct SteadySeed
 {
-    switch (figure)
+    SinCos angle, atControlBase;
+    __m128 controlBase;
+    float firstPhase;
+};
+
+// The control's sine and cosine, carried from run to run while its lanes hold.
+struct SteadyControl
+{
+    SinCos sinCos {};
+    __m128 lanes = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN()); // matches no lanes at first
+};
+
+// One run of numGroups groups from its seed: the angle follows by rotation; the control is
+// cs, then read from controls where that is not null.
+template <int figure>
+void steadyRun (const SteadySeed& seed, const TwodLfoShapeHelper::FourSampleTurn& turn, const float* controls, __m128 cs,
+                float* xOut, float* yOut, int numGroups, float gain, SteadyControl& control) noexcept
+{
+    const auto toAngle = _mm_set1_ps (twoPi);
+    const auto gains = _mm_set1_ps (gain);
+    const auto turnCos = _mm_set1_ps (turn.cos);
+    const auto turnSin = _mm_set1_ps (turn.sin);
+    const auto inc = turn.increment;
+    auto angle = seed.angle;
+    auto held = control; // in registers for the run
+    // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
+    auto phases = _mm_setzero_ps();
+    if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
+        phases = QoFastMath::wrapAboveOne (_mm_add_ps (_mm_set1_ps (seed.firstPhase),
+                                                       _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc)));
+    for (int g = 0;;)
     {
-        case lissajous:   return 3.14f;
-        case astroid:     return juce::MathConstants<float>::pi;
-        case hypocycloid: return juce::MathConstants<float>::pi;
-        case limacon:     return juce::MathConstants<float>::twoPi;
-        case circle:      return juce::MathConstants<float>::pi;
-        case epicycloid:  return juce::MathConstants<float>::halfPi;
-        default:          return 0.0f;
+        if (! sameLanes (cs, held.lanes))
+        {
+            held.sinCos = sinCosNear (cs, seed.controlBase, seed.atControlBase);
+            held.lanes = cs;
+        }
+        const auto lanes = figureLanes<figure> (_mm_mul_ps (toAngle, phases), angle, held.sinCos);
+        _mm_storeu_ps (xOut + 4 * g, _mm_mul_ps (lanes.x, gains));
+        _mm_storeu_ps (yOut + 4 * g, _mm_mul_ps (lanes.y, gains));
+        if (++g == numGroups)
+        {
+            control = held;
+            return;
+        }
+        angle = turned (angle, turnCos, turnSin);
+        if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
+            phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, _mm_set1_ps (4.0f * inc)));
+        if (controls != nullptr)
+            cs = _mm_loadu_ps (controls + 4 * g);
     }
 }
+} // namespace
 
 juce::Point<float> TwodLfoShapeHelper::figurePoint (int figure, float theta, float c) noexcept
 {
@@ -261,10 +311,8 @@ void TwodLfoShapeHelper::processShapeSig (int figure, float* xOut, float* yInOut
     });
 }
 
-void TwodLfoShapeHelper::FourSampleTurn::setIncrement (float newIncrement) noexcept
+void TwodLfoShapeHelper::FourSampleTurn::turnBy (float newIncrement) noexcept
 {
-    if (newIncrement == increment)
-        return;
     increment = newIncrement;
     // in double, so the rotations themselves add no more than float rounding
     const auto perSample = juce::MathConstants<double>::twoPi * (double) newIncrement;
@@ -285,53 +333,30 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
 
     const auto inc = turn.increment;
     const auto numGroups = count / 4;
-    withFigure (figure, [&] (auto shape) {
-        constexpr int figureIndex = decltype (shape)::value;
-        const auto toAngle = _mm_set1_ps (twoPi);
-        const auto gains = _mm_set1_ps (gain);
-        const auto turnCos = _mm_set1_ps (turn.cos);
-        const auto turnSin = _mm_set1_ps (turn.sin);
-        const auto laneCos = _mm_loadu_ps (turn.laneCos.data());
-        const auto laneSin = _mm_loadu_ps (turn.laneSin.data());
-        // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
-        const auto laneSteps = _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc);
-        const auto steps = _mm_set1_ps (4.0f * inc);
-        auto phases = _mm_setzero_ps();
-        SinCos angle {}, control {}, atControlBase {};
-        auto controlBase = _mm_setzero_ps();
-        auto lastControl = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN()); // matches no lanes
-        for (int g = 0; g < numGroups; ++g)
-        {
-            const auto cs = controls != nullptr ? _mm_loadu_ps (controls + 4 * g) : _mm_set1_ps (c);
-            if (g % groupsPerSeed == 0)
-            {
-                // one evaluation gives the sine and cosine of the group's first angle and of
-                // the control's first lane, the base a gliding control's lanes follow from
-                const auto first = (float) wrapped (startPhase + (double) (4 * g + 1) * (double) inc);
-                const auto seeds = QoFastMath::sinCos (_mm_unpacklo_ps (_mm_set_ss (twoPi * first), cs));
-                angle = turned ({ _mm_shuffle_ps (seeds.sin, seeds.sin, 0), _mm_shuffle_ps (seeds.cos, seeds.cos, 0) },
-                                laneCos, laneSin);
-                atControlBase = { _mm_shuffle_ps (seeds.sin, seeds.sin, 0x55), _mm_shuffle_ps (seeds.cos, seeds.cos, 0x55) };
-                controlBase = _mm_shuffle_ps (cs, cs, 0);
-                if constexpr (figureIndex == TwodLfoShapeHelper::hypocycloid)
-                    phases = QoFastMath::wrapAboveOne (_mm_add_ps (_mm_set1_ps (first), laneSteps));
-            }
-            else
-            {
-                angle = turned (angle, turnCos, turnSin);
-                if constexpr (figureIndex == TwodLfoShapeHelper::hypocycloid)
-                    phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, steps));
-            }
-            if (! sameLanes (cs, lastControl))
-            {
-                control = sinCosNear (cs, controlBase, atControlBase);
-                lastControl = cs;
-            }
-            const auto lanes = figureLanes<figureIndex> (_mm_mul_ps (toAngle, phases), angle, control);
-            _mm_storeu_ps (xOut + 4 * g, _mm_mul_ps (lanes.x, gains));
-            _mm_storeu_ps (yOut + 4 * g, _mm_mul_ps (lanes.y, gains));
-        }
-    });
+    const auto laneCos = _mm_loadu_ps (turn.laneCos.data());
+    const auto laneSin = _mm_loadu_ps (turn.laneSin.data());
+    const auto atRest = _mm_set1_ps (c);
+    SteadyControl control;
+    for (int first = 0; first < numGroups; first += groupsPerSeed)
+    {
+        // One evaluation gives the sine and cosine of the run's first angle and of the
+        // control's first lane, the base a gliding control's lanes follow from. Outside the
+        // figures' loops, so a rack of several figures shares one copy of it.
+        const auto cs = controls != nullptr ? _mm_loadu_ps (controls + 4 * first) : atRest;
+        const auto firstPhase = (float) wrapped (startPhase + (double) (4 * first + 1) * (double) inc);
+        const auto seeds = QoFastMath::sinCos (_mm_unpacklo_ps (_mm_set_ss (twoPi * firstPhase), cs));
+        const SteadySeed seed { turned ({ _mm_shuffle_ps (seeds.sin, seeds.sin, 0), _mm_shuffle_ps (seeds.cos, seeds.cos, 0) },
+                                        laneCos, laneSin),
+                                { _mm_shuffle_ps (seeds.sin, seeds.sin, 0x55), _mm_shuffle_ps (seeds.cos, seeds.cos, 0x55) },
+                                _mm_shuffle_ps (cs, cs, 0),
+                                firstPhase };
+        const int offset = 4 * first;
+        const int runLength = juce::jmin (groupsPerSeed, numGroups - first);
+        withFigure (figure, [&] (auto shape) {
+            steadyRun<decltype (shape)::value> (seed, turn, controls != nullptr ? controls + offset : nullptr, cs,
+                                                xOut + offset, yOut + offset, runLength, gain, control);
+        });
+    }
 
     for (int i = 4 * numGroups; i < count; ++i)
     {

@@ -29,8 +29,11 @@ public:
 
     [[nodiscard]] static bool isFigure (int figure) noexcept { return figure >= 0 && figure < numFigures; }
 
-    // Scale K that maps the Shape control (0..1) to the control value c.
-    [[nodiscard]] static float controlScale (int figure) noexcept;
+    // Scale K that maps the Shape control (0..1) to the control value c; 0 for an unknown figure.
+    [[nodiscard]] static float controlScale (int figure) noexcept
+    {
+        return isFigure (figure) ? controlScales[(size_t) figure] : 0.0f;
+    }
 
     // Fills every channel of ctrlBlock with K x the gliding Shape, one glide
     // step per sample index. Leaves the block untouched for an unknown figure.
@@ -48,11 +51,19 @@ public:
         changes. */
     struct FourSampleTurn
     {
-        void setIncrement (float newIncrement) noexcept;
+        /** Inline, as the increment mostly stands still from block to block. */
+        void setIncrement (float newIncrement) noexcept
+        {
+            if (newIncrement != increment)
+                turnBy (newIncrement);
+        }
 
         float increment = 0.0f;
         float cos = 1.0f, sin = 0.0f;
         std::array<float, 4> laneCos { 1.0f, 1.0f, 1.0f, 1.0f }, laneSin {};
+
+    private:
+        void turnBy (float newIncrement) noexcept;
     };
 
     // The figure along a steady phase ramp: sample i lies at startPhase + (i + 1) x the
@@ -69,4 +80,12 @@ public:
                           float margin, float shape, float size) const;
 
     [[nodiscard]] static juce::Point<float> figurePoint (int figure, float theta, float control) noexcept;
+
+private:
+    static constexpr std::array<float, numFigures> controlScales { 3.14f,
+                                                                   juce::MathConstants<float>::pi,
+                                                                   juce::MathConstants<float>::pi,
+                                                                   juce::MathConstants<float>::twoPi,
+                                                                   juce::MathConstants<float>::pi,
+                                                                   juce::MathConstants<float>::halfPi };
 };

@@ -106,3 +106,38 @@ TEST (QoMathEngine, smoothingSoftensASteppedOperand)
     const float twice = 1.0f - std::pow (coef, 1024.0f);
     EXPECT_NEAR (rack.sample (52, 511), 0.5f * twice, 0.01f);
 }
+
+// A non-finite operand is limited like any other, four samples at a time, sample by sample
+// (a block's last few) and where an operand is the running result: the output stays finite.
+TEST (QoMathEngine, nonFiniteOperandsAreLimited)
+{
+    struct Case
+    {
+        float held;
+        int source2; // 0 none, 53 the unit's own channel
+        int blockSize;
+    };
+    const Case cases[] {
+        { std::numeric_limits<float>::quiet_NaN(), 0, 64 },
+        { std::numeric_limits<float>::quiet_NaN(), 0, 7 },
+        { std::numeric_limits<float>::quiet_NaN(), 53, 64 },
+        { std::numeric_limits<float>::infinity(), 53, 7 },
+        { -std::numeric_limits<float>::infinity(), 0, 33 },
+    };
+    for (const auto& c : cases)
+    {
+        ModRackFixture rack;
+        holdChannel (rack, 29, c.held);
+        rack.set ("M_J0_c0", 30);
+        rack.set ("M_J0_d0", c.source2);
+        rack.set ("M_J0_f0", 2); // multiply
+        rack.setRack ("MOD:530");
+        rack.run (c.blockSize);
+        for (int i = 0; i < c.blockSize; ++i)
+        {
+            const auto out = rack.sample (52, i);
+            ASSERT_TRUE (std::isfinite (out)) << "held " << c.held << " source 2 " << c.source2 << " block " << c.blockSize << " sample " << i;
+            ASSERT_LE (std::abs (out), 1.0f);
+        }
+    }
+}
