@@ -27,6 +27,13 @@ private:
 
     void readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int numSamples) noexcept;
     void delayDetectorInput (int numSamples) noexcept;
+    /** A control plus its modulation. The slot reads stay out of line: one copy serves every
+        control, so the unit's per-block code stays small in the instruction cache. */
+    [[nodiscard]] float controlOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? modulatedValueOf (param) : param.value.load();
+    }
+    [[nodiscard]] float modulatedValueOf (const MyParam<float>& param) const noexcept;
     void handleParamMod (const EnvfData& record) noexcept;
     void applyMeanSquare (int numSamples) noexcept;
 

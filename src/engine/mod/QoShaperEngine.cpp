@@ -27,9 +27,14 @@ void QoShaperEngine::reset()
 
 void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
 {
-    const auto smooth = limitedControl (record.smooth.value + modulationOf (record.smooth));
+    const auto smooth = limitedControl (controlOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
+    level.setTarget (limitedControl (controlOf (record.output)));
+}
+
+float QoShaperEngine::modulatedValueOf (const MyParam<float>& param) const noexcept
+{
+    return param.value + modulationOf (param);
 }
 
 void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
@@ -66,7 +71,8 @@ void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, Shaper
 
 void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
 {
-    if (record.tryTakePendingPoints())
+    // a new list is rare: the hand-over's call is paid only when one waits
+    if (record.pointsPending.load (std::memory_order_relaxed) && record.tryTakePendingPoints())
         foundSegment = noSegment;
 
     const auto& points = record.activePoints;

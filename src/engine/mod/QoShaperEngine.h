@@ -33,6 +33,13 @@ private:
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
     [[nodiscard]] static int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     void handleParamMod (const ShaperData& record) noexcept;
+    /** A control plus its modulation. The slot reads stay out of line: one copy serves every
+        control, so the unit's per-block code stays small in the instruction cache. */
+    [[nodiscard]] float controlOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? modulatedValueOf (param) : param.value.load();
+    }
+    [[nodiscard]] float modulatedValueOf (const MyParam<float>& param) const noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
     void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** The bend of a point's stored curvature; the last one is kept, as pow and expm1 cost. */
