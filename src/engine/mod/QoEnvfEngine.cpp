@@ -30,7 +30,8 @@ void QoEnvfEngine::reset()
     resetSliders();
 }
 
-void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int m) noexcept
+// The per-block steps are inline: processUnit is their one caller, and runs them without calls.
+inline void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int m) noexcept
 {
     float* detector = workBuffer.getWritePointer (0);
     if (sidechain)
@@ -65,7 +66,7 @@ void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<f
         detector[i] = (left[i] + right[i]) * 0.707f;
 }
 
-void QoEnvfEngine::delayDetectorInput (int m) noexcept
+inline void QoEnvfEngine::delayDetectorInput (int m) noexcept
 {
     // at no delay the line rests, keeping the input from before
     if (detectorDelay.getDelay() > 0.0f)
@@ -77,7 +78,7 @@ float QoEnvfEngine::modulatedValueOf (const MyParam<float>& param) const noexcep
     return param.value + modulationOf (param);
 }
 
-void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
+inline void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 {
     const float gain = limitedControl (controlOf (record.inGain));
     const float delay = juce::jlimit (0.0f, 0.9999999f, controlOf (record.delay));
@@ -134,7 +135,7 @@ struct RootOfMean
 };
 } // namespace
 
-void QoEnvfEngine::applyMeanSquare (int m) noexcept
+inline void QoEnvfEngine::applyMeanSquare (int m) noexcept
 {
     // squares in, roots out, in the mean's one pass
     const float state = meanSquareRun.run (workBuffer.getWritePointer (0), m, meanSquare, FiniteSquare {}, RootOfMean {});

@@ -20,10 +20,9 @@ public:
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
+private:
     /** Maps the phases of channel 0, in place, through the record's curve. */
     void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
-
-private:
     [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
