@@ -30,8 +30,7 @@ void QoEnvfEngine::reset()
     resetSliders();
 }
 
-// The per-block steps are inline: processUnit is their one caller, and runs them without calls.
-inline void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int m) noexcept
+void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int m) noexcept
 {
     float* detector = workBuffer.getWritePointer (0);
     if (sidechain)
@@ -66,7 +65,7 @@ inline void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextRepl
         detector[i] = (left[i] + right[i]) * 0.707f;
 }
 
-inline void QoEnvfEngine::delayDetectorInput (int m) noexcept
+void QoEnvfEngine::delayDetectorInput (int m) noexcept
 {
     // at no delay the line rests, keeping the input from before
     if (detectorDelay.getDelay() > 0.0f)
@@ -78,7 +77,7 @@ float QoEnvfEngine::modulatedValueOf (const MyParam<float>& param) const noexcep
     return param.value + modulationOf (param);
 }
 
-inline void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
+void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 {
     const float gain = limitedControl (controlOf (record.inGain));
     const float delay = juce::jlimit (0.0f, 0.9999999f, controlOf (record.delay));
@@ -135,7 +134,7 @@ struct RootOfMean
 };
 } // namespace
 
-inline void QoEnvfEngine::applyMeanSquare (int m) noexcept
+void QoEnvfEngine::applyMeanSquare (int m) noexcept
 {
     // squares in, roots out, in the mean's one pass
     const float state = meanSquareRun.run (workBuffer.getWritePointer (0), m, meanSquare, FiniteSquare {}, RootOfMean {});

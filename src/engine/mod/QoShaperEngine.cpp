@@ -25,8 +25,7 @@ void QoShaperEngine::reset()
     resetSliders();
 }
 
-// The per-block steps are inline: processUnit is their one caller, and runs them without calls.
-inline void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
+void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
 {
     const auto smooth = limitedControl (controlOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
@@ -77,7 +76,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     bendFor (std::get<2> (segmentStart));
 }
 
-inline void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
+void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
 {
     // a new list is rare: the hand-over's call is paid only when one waits
     if (record.pointsPending.load (std::memory_order_relaxed) && record.tryTakePendingPoints())
@@ -114,7 +113,7 @@ inline void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlo
     }
 }
 
-inline int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
+int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
 {
     // four phases at a time against the segment's end and each against the one before it
     const auto end = _mm_set1_ps (segmentEnd);
@@ -154,7 +153,7 @@ void QoShaperEngine::bendFor (float storedCurvature) noexcept
     }
 }
 
-inline void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept
+void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept
 {
     const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
     if (level.isRamping())

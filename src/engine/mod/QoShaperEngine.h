@@ -21,8 +21,11 @@ public:
     void syncToHost (double ppq) override;
 
 private:
+    // The per-block steps are inline, defined beside processUnit, their one caller, which
+    // then runs them without calls.
+
     /** Maps the phases of channel 0, in place, through the record's curve. */
-    void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
+    inline void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
     [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
@@ -37,8 +40,8 @@ private:
         phase; fromStart picks the first segment. */
     void findStartEndPoints (float phase, const ShaperPointList& points, bool fromStart) noexcept;
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
-    [[nodiscard]] static int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
-    void handleParamMod (const ShaperData& record) noexcept;
+    [[nodiscard]] static inline int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
+    inline void handleParamMod (const ShaperData& record) noexcept;
     /** A control plus its modulation. The slot reads stay out of line: one copy serves every
         control, so the unit's per-block code stays small in the instruction cache. */
     [[nodiscard]] float controlOf (const MyParam<float>& param) const noexcept
@@ -47,7 +50,7 @@ private:
     }
     [[nodiscard]] float modulatedValueOf (const MyParam<float>& param) const noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
-    void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
+    inline void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** Sets lastBend to the bend of a point's stored curvature; pow and expm1 cost, so an
         unchanged curvature keeps it. */
     void bendFor (float storedCurvature) noexcept;
