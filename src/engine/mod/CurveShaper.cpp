@@ -57,7 +57,7 @@ __m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
 struct Segment
 {
     Segment (float x0, float y0, float x1, float y1, const CurveShaper::Bend& bend) noexcept
-        : start (_mm_set1_ps (x0)), end (_mm_set1_ps (x1)), first (_mm_set1_ps (y0)), rise (_mm_set1_ps (y1 - y0)),
+        : direction (bend.direction), start (_mm_set1_ps (x0)), end (_mm_set1_ps (x1)), first (_mm_set1_ps (y0)), rise (_mm_set1_ps (y1 - y0)),
           // the bent form as base + (e^(a k) - 1) * signedRise / (e^k - 1), a = t or its mirror u
           base (_mm_set1_ps (bend.direction > 0 ? y0 : y1)), riseOverRange (_mm_set1_ps ((bend.direction > 0 ? y1 - y0 : y0 - y1) * bend.invRange)),
           kHigh (_mm_set1_ps (bend.kHigh)), kLow (_mm_set1_ps (bend.kLow)), kSum (_mm_set1_ps (bend.kHigh + bend.kLow)),
@@ -86,23 +86,23 @@ struct Segment
         return _mm_min_ps (_mm_max_ps (y, lowestAllowed), highestAllowed);
     }
 
+    template <typename Function>
+    auto forDirection (Function&& function) const noexcept
+    {
+        if (direction > 0)
+            return function (std::integral_constant<int, 1> {});
+        if (direction < 0)
+            return function (std::integral_constant<int, -1> {});
+        return function (std::integral_constant<int, 0> {});
+    }
+
+    int direction;
     __m128 start, end, first, rise, base, riseOverRange, kHigh, kLow, kSum, lowest, highest;
 };
 
-// The bend's direction as a constant, so a segment builds only the registers its curve reads.
-template <typename Function>
-auto forDirection (const CurveShaper::Bend& bend, Function&& function) noexcept
-{
-    if (bend.direction > 0)
-        return function (std::integral_constant<int, 1> {});
-    if (bend.direction < 0)
-        return function (std::integral_constant<int, -1> {});
-    return function (std::integral_constant<int, 0> {});
-}
-
 // processRun for one bend direction.
 template <int bendDirection>
-void shapeRun (const Segment segment, float* positions, int numSamples, float positionScale) noexcept
+void shapeRun (const Segment& segment, float* positions, int numSamples, float positionScale) noexcept
 {
     const auto scale = _mm_set1_ps (positionScale);
     // limited to the segment's values inside 0..1
@@ -158,20 +158,19 @@ CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
 
 float CurveShaper::process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
 {
-    return forDirection (bend,
-                         [&] (auto direction)
-                         {
-                             const Segment segment (x0, y0, x1, y1, bend);
-                             const auto y = segment.curveOf<decltype (direction)::value> (_mm_set1_ps (x), segment.end);
-                             return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
-                         });
+    const Segment segment (x0, y0, x1, y1, bend);
+    return segment.forDirection (
+        [&] (auto direction)
+        {
+            const auto y = segment.curveOf<decltype (direction)::value> (_mm_set1_ps (x), segment.end);
+            return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
+        });
 }
 
 void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
 {
     if (numSamples <= 0)
         return;
-    forDirection (bend,
-                  [&] (auto direction)
-                  { shapeRun<decltype (direction)::value> (Segment (x0, y0, x1, y1, bend), positions, numSamples, positionScale); });
+    const Segment segment (x0, y0, x1, y1, bend);
+    segment.forDirection ([&] (auto direction) { shapeRun<decltype (direction)::value> (segment, positions, numSamples, positionScale); });
 }
