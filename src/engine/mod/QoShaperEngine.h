@@ -57,12 +57,13 @@ private:
 
     static constexpr size_t noSegment = ~size_t {};
     size_t foundSegment = noSegment; // the start point's index the last search found in the list
-    // the segment the last search found, kept while the phases stay in it
+    // the segment the last search found, kept while the phases stay in it, and its bend:
+    // together, as every block reads them
     ShaperPoint segmentStart { 0.0f, 0.0f, 0.0f }, segmentEnd { 0.0f, 0.0f, 0.0f };
+    float bentCurvature = 0.0f;
+    CurveShaper::Bend lastBend; // of bentCurvature: the found segment's bend
     float lastPhase = 0.0f;
     QoSimdPhasor phasor;
     QoSmoother smoother;
     CurveShaper curveShaper;
-    float bentCurvature = 0.0f;
-    CurveShaper::Bend lastBend; // of bentCurvature: the found segment's bend
 };
