@@ -25,7 +25,7 @@ void QoSmoother::setNewTime (float seconds) noexcept
     kernel.setFeedback (coef);
 }
 
-void QoSmoother::process (juce::dsp::AudioBlock<float> block, int numSamples) noexcept
+void QoSmoother::process (const juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
 {
     // settled on a held value (a step or a sample-and-hold between changes), the output is
     // the input unchanged: the filter would give back exactly what it holds

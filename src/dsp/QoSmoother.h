@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool isActive() const noexcept { return coef > 0.0f; }
 
     /** Filters channel 0 of the block in place, numSamples from its start sample. */
-    void process (juce::dsp::AudioBlock<float> block, int numSamples) noexcept;
+    void process (const juce::dsp::AudioBlock<float>& block, int numSamples) noexcept;
 
     [[nodiscard]] float getCoefficient() const noexcept { return coef; }
 

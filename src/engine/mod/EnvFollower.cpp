@@ -59,6 +59,8 @@ float EnvFollower::followRun (const float* detector, float* output, int m, float
     // the detector gained and rectified as it is read
     const auto gain = _mm_set1_ps (inputGain);
     const auto signBit = _mm_set1_ps (-0.0f);
+    // copies, as a store to the output could otherwise be one of the coefficients
+    const auto rise = attack.a, fall = release.a;
     // A group of four that only falls (or only rises) is one one-pole run with the
     // release (attack) coefficient; the guess holds when every sample takes the branch
     // it was guessed to, judged against the guessed envelope before it. Rising is only
@@ -84,18 +86,21 @@ float EnvFollower::followRun (const float* detector, float* output, int m, float
         }
         else
         {
+            // written straight out: the next group reads only the last value, so packing
+            // the four back into a register would be wasted work
+            float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
             alignas (16) float group[4];
             _mm_store_ps (group, x);
-            float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
-            for (auto& sample : group)
-                sample = y = followSample (sample, y);
-            lanes = _mm_load_ps (group);
+            for (int k = 0; k < 4; ++k)
+                output[i + k] = y = followSample (group[k], y, rise, fall);
+            lanes = _mm_set1_ps (y);
+            continue;
         }
         _mm_storeu_ps (output + i, lanes);
     }
 
     e = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
     for (; i < m; ++i)
-        output[i] = e = followSample (std::abs (inputGain * detector[i]), e);
+        output[i] = e = followSample (std::abs (inputGain * detector[i]), e, rise, fall);
     return e;
 }

@@ -49,7 +49,8 @@ private:
             run.setFeedback (coefficientFor (seconds));
         }
     }
-    [[nodiscard]] float followSample (float x, float e) const noexcept { return (x > e ? attack : release).step (x, e); }
+    /** One step with the rise coefficient while x is above e, the fall one otherwise. */
+    [[nodiscard]] static float followSample (float x, float e, float rise, float fall) noexcept { return x + (e - x) * (x > e ? rise : fall); }
     /** Follows numSamples of the detector, gained and rectified, from the envelope e; returns the last value. */
     float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;
 

@@ -72,12 +72,17 @@ void QoEnvfEngine::delayDetectorInput (int m) noexcept
         detectorDelay.process (0, workBuffer.getWritePointer (0), m);
 }
 
+float QoEnvfEngine::modulatedValueOf (const MyParam<float>& param) const noexcept
+{
+    return param.value + modulationOf (param);
+}
+
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 {
-    const float gain = limitedControl (record.inGain.value + modulationOf (record.inGain));
-    const float delay = juce::jlimit (0.0f, 0.9999999f, record.delay.value + modulationOf (record.delay));
-    const float rise = limitedControl (record.rise.value + modulationOf (record.rise));
-    const float fall = limitedControl (record.fall.value + modulationOf (record.fall));
+    const float gain = limitedControl (controlOf (record.inGain));
+    const float delay = juce::jlimit (0.0f, 0.9999999f, controlOf (record.delay));
+    const float rise = limitedControl (controlOf (record.rise));
+    const float fall = limitedControl (controlOf (record.fall));
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
     detectorDelay.setDelay (delay * clampedRate);

@@ -27,46 +27,59 @@ void QoShaperEngine::reset()
 
 void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
 {
-    const auto smooth = limitedControl (record.smooth.value + modulationOf (record.smooth));
+    const auto smooth = limitedControl (controlOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
+    level.setTarget (limitedControl (controlOf (record.output)));
 }
 
-void QoShaperEngine::findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end,
-                                         const ShaperPointList& points, bool fromStart) noexcept
+float QoShaperEngine::modulatedValueOf (const MyParam<float>& param) const noexcept
+{
+    return param.value + modulationOf (param);
+}
+
+void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& points, bool fromStart) noexcept
 {
     const auto& first = points.front();
     if (fromStart)
     {
         foundSegment = 0;
-        start = first;
-        end = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
+        segmentStart = first;
+        segmentEnd = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
+        bendFor (std::get<2> (segmentStart));
         return;
     }
 
     // the last point at or before the phase (x never decreases); mostly the one found last
     const auto count = points.size();
-    const auto startsBefore = [&] (size_t i) { return std::get<0> (points[i]) <= phase; };
-    auto i = foundSegment;
-    if (! (i < count && startsBefore (i) && (i + 1 == count || ! startsBefore (i + 1))))
-        for (i = count; i-- > 0 && ! startsBefore (i);)
+    auto i = count;
+    if (! inFoundSegment (phase, points))
+        while (i-- > 0 && ! (std::get<0> (points[i]) <= phase))
         {
         }
+    else
+        i = foundSegment;
 
     if (i >= count)
     {
-        end = first;
-        return;
+        // no point at or before it (a NaN phase): the next block searches again
+        foundSegment = noSegment;
+        segmentStart = { 0.0f, 0.0f, 0.0f };
+        segmentEnd = first;
     }
-    foundSegment = i;
-    start = points[i];
-    // The last segment runs to the end of the cycle and back to the first value.
-    end = i + 1 < count ? points[i + 1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
+    else
+    {
+        foundSegment = i;
+        segmentStart = points[i];
+        // The last segment runs to the end of the cycle and back to the first value.
+        segmentEnd = i + 1 < count ? points[i + 1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
+    }
+    bendFor (std::get<2> (segmentStart));
 }
 
 void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
 {
-    if (record.tryTakePendingPoints())
+    // a new list is rare: the hand-over's call is paid only when one waits
+    if (record.pointsPending.load (std::memory_order_relaxed) && record.tryTakePendingPoints())
         foundSegment = noSegment;
 
     const auto& points = record.activePoints;
@@ -76,9 +89,9 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
     float* samples = phaseBlock.getChannelPointer (0);
     const auto numSamples = (int) phaseBlock.getNumSamples();
 
-    ShaperPoint start { 0.0f, 0.0f, 0.0f }, end { 0.0f, 0.0f, 0.0f };
-    findStartEndPoints (samples[0], start, end, points, false);
-    auto bend = bendFor (std::get<2> (start));
+    // mostly the block starts in the segment the last one ended in
+    if (! inFoundSegment (samples[0], points))
+        findStartEndPoints (samples[0], points, false);
     float previous = 0.0f;
 
     // Runs of phases inside one segment are shaped together; a phase beyond the segment's
@@ -86,19 +99,16 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
     for (int i = 0; i < numSamples;)
     {
         const auto p = samples[i];
-        const bool beyondSegment = p > std::get<0> (end);
+        const bool beyondSegment = p > std::get<0> (segmentEnd);
         const bool wrapped = ! beyondSegment && previous > p;
         if (beyondSegment || wrapped)
-        {
-            findStartEndPoints (p, start, end, points, wrapped);
-            bend = bendFor (std::get<2> (start));
-        }
+            findStartEndPoints (p, points, wrapped);
 
-        const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (end));
+        const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (segmentEnd));
         previous = samples[runEnd - 1];
 
-        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (start), std::get<1> (start), segmentScale * std::get<0> (end),
-                                std::get<1> (end), bend, segmentScale);
+        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (segmentStart), std::get<1> (segmentStart),
+                                segmentScale * std::get<0> (segmentEnd), std::get<1> (segmentEnd), lastBend, segmentScale);
         i = runEnd;
     }
 }
@@ -133,16 +143,14 @@ int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, fl
     return i;
 }
 
-const CurveShaper::Bend& QoShaperEngine::bendFor (float storedCurvature) noexcept
+void QoShaperEngine::bendFor (float storedCurvature) noexcept
 {
-    // every block starts by finding its segment again, mostly the one it ended in
     const auto curvature = CurveShaper::shapedCurvature (storedCurvature);
     if (curvature != bentCurvature)
     {
         bentCurvature = curvature;
         lastBend = CurveShaper::bendOf (curvature);
     }
-    return lastBend;
 }
 
 void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept

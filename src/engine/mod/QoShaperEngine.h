@@ -20,30 +20,50 @@ public:
     void updateDispSig() override;
     void syncToHost (double ppq) override;
 
-    /** Maps the phases of channel 0, in place, through the record's curve. */
-    void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
-
 private:
+    // The per-block steps are inline, defined beside processUnit, their one caller, which
+    // then runs them without calls.
+
+    /** Maps the phases of channel 0, in place, through the record's curve. */
+    inline void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
     [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
-    /** The segment [start, end) holding a phase; fromStart picks the first segment. */
-    void findStartEndPoints (float phase, ShaperPoint& start, ShaperPoint& end, const ShaperPointList& points, bool fromStart) noexcept;
+    /** Whether the phase lies in the segment found last, as findStartEndPoints would find it. */
+    [[nodiscard]] bool inFoundSegment (float phase, const ShaperPointList& points) const noexcept
+    {
+        const auto i = foundSegment;
+        return i < points.size() && std::get<0> (points[i]) <= phase && (i + 1 == points.size() || ! (std::get<0> (points[i + 1]) <= phase));
+    }
+    /** Sets segmentStart, segmentEnd and their bend to the segment [start, end) holding a
+        phase; fromStart picks the first segment. */
+    void findStartEndPoints (float phase, const ShaperPointList& points, bool fromStart) noexcept;
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
-    [[nodiscard]] static int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
-    void handleParamMod (const ShaperData& record) noexcept;
+    [[nodiscard]] static inline int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
+    inline void handleParamMod (const ShaperData& record) noexcept;
+    /** A control plus its modulation. The slot reads stay out of line: one copy serves every
+        control, so the unit's per-block code stays small in the instruction cache. */
+    [[nodiscard]] float controlOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? modulatedValueOf (param) : param.value.load();
+    }
+    [[nodiscard]] float modulatedValueOf (const MyParam<float>& param) const noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
-    void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
-    /** The bend of a point's stored curvature; the last one is kept, as pow and expm1 cost. */
-    const CurveShaper::Bend& bendFor (float storedCurvature) noexcept;
+    inline void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
+    /** Sets lastBend to the bend of a point's stored curvature; pow and expm1 cost, so an
+        unchanged curvature keeps it. */
+    void bendFor (float storedCurvature) noexcept;
 
     static constexpr size_t noSegment = ~size_t {};
     size_t foundSegment = noSegment; // the start point's index the last search found in the list
+    // the segment the last search found, kept while the phases stay in it, and its bend:
+    // together, as every block reads them
+    ShaperPoint segmentStart { 0.0f, 0.0f, 0.0f }, segmentEnd { 0.0f, 0.0f, 0.0f };
+    float bentCurvature = 0.0f;
+    CurveShaper::Bend lastBend; // of bentCurvature: the found segment's bend
     float lastPhase = 0.0f;
     QoSimdPhasor phasor;
     QoSmoother smoother;
     CurveShaper curveShaper;
-    float bentCurvature = 0.0f;
-    CurveShaper::Bend lastBend; // of bentCurvature
 };
