@@ -30,7 +30,7 @@ void QoModEngineBase::setModSigBlock (const juce::dsp::AudioBlock<float>& block)
 void QoModEngineBase::updateOutputView() noexcept
 {
     unitOutputs = channelsBlock (firstChannel(), numOutputs(), (int) modSigBlock.getNumSamples());
-    writableSamples = juce::jmin ((int) modSigBlock.getNumSamples(), engineMaxSamples);
+    writableSamples = unitOutputs.getNumChannels() == 0 ? 0 : juce::jmin ((int) modSigBlock.getNumSamples(), engineMaxSamples);
     readBlockOfLength (modData.blockLength);
 }
 

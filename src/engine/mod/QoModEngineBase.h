@@ -36,8 +36,9 @@ public:
     /** Inline, so the rack's loop over its units pays no call of its own. */
     void process (const juce::dsp::ProcessContextReplacing<float>& context) final
     {
+        // writableSamples is 0 while the unit has no channels in the signal block
         const int numSamples = (int) juce::jmin (context.getOutputBlock().getNumSamples(), (size_t) writableSamples);
-        if (numSamples <= 0 || unitOutputs.getNumChannels() == 0)
+        if (numSamples <= 0)
             return;
 
         if (const int blockLength = modData.blockLength; blockLength != readerBlockLength)
