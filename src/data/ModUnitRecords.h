@@ -7,9 +7,10 @@
 // The settings records of the modulation units, one per unit (one per macro for the
 // macro units). The data handler fills them from the unit trees; each engine reads its
 // own at the start of a block and writes the display fields after it. Every record
-// opens with the control-sequencer lane (0 none, 1-16).
+// opens with the control-sequencer lane (0 none, 1-16). Each record starts a cache line,
+// so a unit's block touches as few lines as its record spans.
 
-struct LfoData
+struct alignas (64) LfoData
 {
     QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
@@ -30,7 +31,7 @@ struct LfoData
     QoRelaxedAtomic<float> dispValue { 0.0f };
 };
 
-struct TwodLfoData
+struct alignas (64) TwodLfoData
 {
     QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
@@ -45,7 +46,7 @@ struct TwodLfoData
     QoRelaxedAtomic<float> dispY { 0.0f };
 };
 
-struct RndData
+struct alignas (64) RndData
 {
     QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
@@ -61,7 +62,7 @@ struct RndData
     QoRelaxedAtomic<float> dispValue2 { 0.0f };
 };
 
-struct EnvfData
+struct alignas (64) EnvfData
 {
     QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
@@ -73,7 +74,7 @@ struct EnvfData
     QoRelaxedAtomic<float> dispLevel { 0.0f };
 };
 
-struct XyData
+struct alignas (64) XyData
 {
     QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };
@@ -83,7 +84,7 @@ struct XyData
     QoRelaxedAtomic<float> dispY { 0.5f };
 };
 
-struct StepSeqData
+struct alignas (64) StepSeqData
 {
     static constexpr int numSteps = 16;
 
@@ -107,7 +108,7 @@ struct StepSeqData
     QoRelaxedAtomic<int32_t> dispStep { 0 };
 };
 
-struct MacroData
+struct alignas (64) MacroData
 {
     QoLane ctrlSeqTrack { 0 };  // of the whole unit, in its first macro's record
     QoRelaxedAtomic<bool> macroOn { true };
@@ -118,7 +119,7 @@ struct MacroData
     QoRelaxedAtomic<int32_t> macroCount { 0 };    // in the first macro's record: macros shown minus one, 0-3
 };
 
-struct GateSeqData
+struct alignas (64) GateSeqData
 {
     static constexpr int numCells = 16;
 
@@ -136,7 +137,7 @@ struct GateSeqData
     QoRelaxedAtomic<int32_t> dispStep { -1 };     // -1 while no cell plays
 };
 
-struct MathData
+struct alignas (64) MathData
 {
     QoLane ctrlSeqTrack { 0 };
     QoRelaxedAtomic<bool> power { true };

@@ -96,7 +96,7 @@ private:
 
     const Scurve& curves;
     const juce::dsp::AudioBlock<float>& block;
-    const int lastSample;
     size_t sampleIndex = 0;
+    const int lastSample;
     int readableSources = 0; // sources 1 .. readableSources have a channel with samples
 };

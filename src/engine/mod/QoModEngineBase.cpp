@@ -7,7 +7,7 @@ constexpr float rateModSpanPerBpm = 0.13333334f;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : modId (id), index (unitIndex), kind (modUnitKind (ModIds::kindOf (id))), modData (modDataToUse), seqData (seqDataToUse),
+    : modData (modDataToUse), index (unitIndex), modId (id), seqData (seqDataToUse), kind (modUnitKind (ModIds::kindOf (id))),
       reader (*scurve, modSigBlock, 0, lastSampleRead)
 {
 }
@@ -30,7 +30,7 @@ void QoModEngineBase::setModSigBlock (const juce::dsp::AudioBlock<float>& block)
 void QoModEngineBase::updateOutputView() noexcept
 {
     unitOutputs = channelsBlock (firstChannel(), numOutputs(), (int) modSigBlock.getNumSamples());
-    writableSamples = juce::jmin ((int) modSigBlock.getNumSamples(), engineMaxSamples);
+    writableSamples = unitOutputs.getNumChannels() == 0 ? 0 : juce::jmin ((int) modSigBlock.getNumSamples(), engineMaxSamples);
     readBlockOfLength (modData.blockLength);
 }
 

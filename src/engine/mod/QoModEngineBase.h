@@ -26,7 +26,7 @@
     The base runs the part every engine shares: prepare keeps the ProcessSpec, lets the engine
     size its buffers and restarts it; process finds the samples and the unit's output
     channels, clears them while the unit is off, and otherwise hands them to processUnit. */
-class QoModEngineBase : public juce::dsp::ProcessorBase
+class alignas (64) QoModEngineBase : public juce::dsp::ProcessorBase
 {
 public:
     QoModEngineBase (ModId modId, int index, ModDataHandler& modData, GateCtrlSeqData& seqData);
@@ -36,8 +36,9 @@ public:
     /** Inline, so the rack's loop over its units pays no call of its own. */
     void process (const juce::dsp::ProcessContextReplacing<float>& context) final
     {
+        // writableSamples is 0 while the unit has no channels in the signal block
         const int numSamples = (int) juce::jmin (context.getOutputBlock().getNumSamples(), (size_t) writableSamples);
-        if (numSamples <= 0 || unitOutputs.getNumChannels() == 0)
+        if (numSamples <= 0)
             return;
 
         if (const int blockLength = modData.blockLength; blockLength != readerBlockLength)
@@ -52,7 +53,7 @@ public:
     /** The state right after prepare, without allocating; audio thread. */
     virtual void restart() = 0;
 
-    /** Writes the display fields of the unit's record; called after every block. */
+    /** Writes the display fields of the unit's record; called right after each of its blocks. */
     virtual void updateDispSig() {}
     /** Places the phase from a host position in quarter notes; a synced phase lands
         where it would be had it run at its rate since position 0. */
@@ -178,22 +179,6 @@ protected:
     /** Sets the phase it would have if it had run at cyclesPerBeat since position 0. */
     static void placePhase (QoSimdPhasor& phasor, double beats, double cyclesPerBeat) noexcept;
 
-    juce::SharedResourcePointer<SharedTable> sharedTable;
-    juce::SharedResourcePointer<Scurve> scurve;
-
-    QoLinearRamp ctrlGain;
-    QoLinearRamp level;
-    static constexpr double ctrlRampTime = 0.01; // seconds
-    bool pendingSync = true;
-
-    const ModId modId;
-    const int index;
-    const ModUnitKind& kind;
-    juce::dsp::ProcessSpec spec { 0.0, 0, 0 };
-    juce::dsp::AudioBlock<float> modSigBlock;
-    ModDataHandler& modData;
-    GateCtrlSeqData& seqData;
-
 private:
     enum class Slots
     {
@@ -238,15 +223,40 @@ private:
     /** Clears the unit's outputs and lets the engine count the block. */
     void processWhileOff (juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept;
 
-    // Set up for the whole signal block once, so a block only takes its length.
-    ModulatedParamReader reader;
+    // The data in the order a block touches it, one cache line per group (the object is
+    // line-aligned): the rack's loop touches each of its 42 engines once a block.
+
+    // What the rack's loop reads, beside the vtable pointer.
     juce::dsp::AudioBlock<float> unitOutputs;
-    int engineMaxSamples = 0; // the engine's own limit, read after its buffers are sized
     int writableSamples = 0;
     int readerBlockLength = 0;
 
+protected:
+    ModDataHandler& modData;
+    const int index;
+    const ModId modId;
+
+    // What a modulated read and a curve lookup follow.
+    juce::SharedResourcePointer<SharedTable> sharedTable;
+    juce::SharedResourcePointer<Scurve> scurve;
+    juce::dsp::AudioBlock<float> modSigBlock;
+    GateCtrlSeqData& seqData;
+    const ModUnitKind& kind;
+
+private:
+    // Set up for the whole signal block once, so a block only takes its length.
+    ModulatedParamReader reader;
     CurveRead freeRateRead;
     mutable CurveRead smoothingRead; // a cache of a pure lookup behind a const query
+    int engineMaxSamples = 0;        // the engine's own limit, read after its buffers are sized
 
+protected:
+    bool pendingSync = true;
+    QoLinearRamp level;
+    QoLinearRamp ctrlGain;
+    static constexpr double ctrlRampTime = 0.01; // seconds
+    juce::dsp::ProcessSpec spec { 0.0, 0, 0 };
+
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModEngineBase)
 };

@@ -99,10 +99,12 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
     if (previousLength > 0)
         prepareModSigBlks (previousLength, n);
 
+    // a unit's display fields are written while its engine is still in cache; no unit reads another's
     for (auto* unit : units)
+    {
         unit->process (context);
-    for (auto* unit : units)
         unit->updateDispSig();
+    }
 }
 
 void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSamples) noexcept
@@ -120,7 +122,8 @@ void QoVantor_ModEngineHandler::prepareModSigBlks (int previousLength, int numSa
     const auto fill = [&] (size_t channel)
     {
         float* data = modSigBlock.getChannelPointer (channel);
-        juce::FloatVectorOperations::fill (data, data[lastIndex], numSamples);
+        const float held = data[lastIndex];
+        std::fill_n (data, numSamples, held); // inline: a library call costs as much as 32 samples
     };
 
     if (unitsWriteWhole)

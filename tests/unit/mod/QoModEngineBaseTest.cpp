@@ -96,3 +96,24 @@ TEST (QoModEngineBase, unitsWriteANewSignalBlock)
     EXPECT_EQ (rack.sample (0, 511), oldLast) << "the old block is left alone";
     EXPECT_GT (other.getSample (0, 63), other.getSample (0, 0)) << "the ramp runs on in the new one";
 }
+
+// A signal block narrower than the rack: a unit whose channels lie beyond it writes
+// nothing (and nothing outside the block), while the units inside it still run.
+TEST (QoModEngineBase, aUnitBeyondTheSignalBlocksChannelsWritesNothing)
+{
+    ModRackFixture rack (sampleRate, 64);
+    rack.set ("M_A0_g0", 2);
+    rack.setRack ("MOD:10 110 420");
+
+    juce::AudioBuffer<float> narrow (3, 64);
+    narrow.clear();
+    juce::dsp::AudioBlock<float> narrowBlock (narrow);
+    rack.handler.setModSigBlks (narrowBlock);
+    for (const int n : { 64, 32, 1 })
+    {
+        rack.run (n);
+        EXPECT_GT (narrow.getSample (0, n - 1), 0.0f) << "LFO 1 runs in a block of " << n;
+        for (int channel = 1; channel < 3; ++channel)
+            EXPECT_EQ (narrow.getSample (channel, n - 1), 0.0f) << "channel " << channel << " has no running unit";
+    }
+}
