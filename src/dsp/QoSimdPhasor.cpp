@@ -190,16 +190,29 @@ void QoSimdPhasor::finishGlide (int numSamples) noexcept
 
 void QoSimdPhasor::advance (int numSamples) noexcept
 {
-    jassert (! oneShot);
     if (numSamples <= 0)
         return;
 
     if (rampSamplesLeft > 0)
     {
-        finishGlide (numSamples);
+        if (! oneShot)
+        {
+            finishGlide (numSamples);
+            return;
+        }
+        for (int i = 0; i < numSamples; ++i)
+            phase = std::min (phase + (double) nextIncrement(), (double) oneShotCeiling);
         return;
     }
     const auto inc = targetIncrement;
     _mm_store_ps (stepVector.data(), _mm_mul_ps (_mm_set1_ps (inc), _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f)));
-    phase = wrapped (phase + (double) numSamples * (double) inc);
+    const auto endPhase = phase + (double) numSamples * (double) inc;
+    if (! oneShot)
+    {
+        phase = wrapped (endPhase);
+        return;
+    }
+    if (endPhase >= (double) oneShotCeiling)
+        oneShotDone = true;
+    phase = std::min (endPhase, (double) oneShotCeiling);
 }

@@ -44,7 +44,7 @@ public:
             processVector (out, numSamples);
     }
     /** Moves on by numSamples as process would, writing nothing (laneRegister keeps its
-        lanes), for owners that want only where the phase ends. Not for one-shot use. */
+        lanes), for owners that want only where the phase ends. */
     void advance (int numSamples) noexcept;
 
     void setFrequency (float hz) noexcept

@@ -175,6 +175,31 @@ TEST (QoSimdPhasor, advanceEndsWhereProcessEnds)
     }
 }
 
+// A one-shot ramp moved on without output stops where a written one stops, gliding or not.
+TEST (QoSimdPhasor, oneShotAdvanceEndsWhereProcessEnds)
+{
+    QoSimdPhasor processed;
+    processed.prepare ({ 48000.0, 512, 1 });
+    processed.oneShot = true;
+    processed.setFrequency (40.0f);
+    auto advanced = processed;
+    PhaseBuffer out;
+    const int blocks[] = { 32, 300, 7, 512, 512 };
+    const float rates[] = { 40.0f, 60.0f, 60.0f, 60.0f, 60.0f };
+    for (size_t b = 0; b < std::size (blocks); ++b)
+    {
+        for (auto* phasor : { &processed, &advanced })
+            phasor->setFrequency (rates[b]);
+        processed.process (out.block, blocks[b]);
+        advanced.advance (blocks[b]);
+        ASSERT_EQ (advanced.phase, processed.phase) << "block " << b;
+        ASSERT_EQ (advanced.oneShotDone, processed.oneShotDone) << "block " << b;
+        ASSERT_EQ (advanced.isGliding(), processed.isGliding()) << "block " << b;
+    }
+    EXPECT_TRUE (advanced.oneShotDone);
+    EXPECT_EQ (advanced.phase, QoSimdPhasor::oneShotCeiling);
+}
+
 TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)
 {
     struct Case
