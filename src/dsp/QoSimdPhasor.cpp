@@ -84,6 +84,35 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
     _mm_store_ps (stepVector.data(), steps);
 }
 
+float QoSimdPhasor::lastValueOf (int numSamples) const noexcept
+{
+    jassert (numSamples > 0 && ! oneShot && rampSamplesLeft <= 0);
+    const auto inc = targetIncrement;
+    const auto numGroups = numSamples / 4;
+    if (numSamples > 4 * numGroups)
+    {
+        // the tail's last sample, in double as processVector writes it
+        return (float) wrapped (phase + (double) numSamples * (double) inc + (double) phaseOffset);
+    }
+
+    // The last lane of the last group: each group's last lane is the one before it plus
+    // four increments (the kernels' float sums, one lane at a time), wrapped where they wrap.
+    const auto groupStep = inc * 4.0f;
+    auto lastLane = (float) phase;
+    const bool staysBelowOne = phaseOffset == 0.0f
+                               && (double) lastLane + (double) numGroups * (4.0 * (double) inc + 1.0e-6) < 1.0;
+    if (staysBelowOne)
+    {
+        for (int g = 0; g < numGroups; ++g)
+            lastLane += groupStep;
+        return lastLane;
+    }
+    const auto wrapOnce = [] (float x) { return x > 1.0f ? x - 1.0f : x; };
+    for (int g = 0; g < numGroups; ++g)
+        lastLane = wrapOnce (lastLane + groupStep);
+    return phaseOffset == 0.0f ? lastLane : wrapOnce (lastLane + phaseOffset);
+}
+
 float QoSimdPhasor::nextIncrement() noexcept
 {
     if (rampSamplesLeft <= 0)

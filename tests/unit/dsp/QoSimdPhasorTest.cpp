@@ -200,6 +200,39 @@ TEST (QoSimdPhasor, oneShotAdvanceEndsWhereProcessEnds)
     EXPECT_EQ (advanced.phase, QoSimdPhasor::oneShotCeiling);
 }
 
+// The block's last value without writing the block: the same float sums, so a step edge
+// read from it lands on the same sample.
+TEST (QoSimdPhasor, lastValueIsTheLastValueProcessWritesToTheBit)
+{
+    struct Case
+    {
+        float increment;
+        double startPhase;
+        float offset;
+    };
+    const Case cases[] {
+        { 1.0e-5f, 0.1, 0.0f },         // stays below one
+        { 1.0e-5f, 0.9996, 0.0f },      // crosses one late in the block
+        { 0.0013f, 0.7, 0.0f },         // wraps within a block of 512
+        { 0.0013f, 0.99999994, 0.0f },  // starts a hair below one
+        { 3.0e-4f, 0.4, 0.35f },        // with an offset
+        { 0.01f, 0.0, 0.9999f },
+        { 0.0f, 0.5, 0.0f },            // standing still
+    };
+    PhaseBuffer out;
+    for (const auto& c : cases)
+        for (const int n : { 1, 3, 4, 7, 32, 33, 100, 512 })
+        {
+            auto phasor = steadyPhasor (c.increment, 0.0f);
+            phasor.phase = c.startPhase;
+            phasor.setPhaseOffset (c.offset);
+            const auto last = phasor.lastValueOf (n);
+            EXPECT_EQ (phasor.phase, c.startPhase);
+            phasor.process (out.block, n);
+            ASSERT_EQ (last, out[n - 1]) << c.increment << " from " << c.startPhase << " + " << c.offset << ", " << n << " samples";
+        }
+}
+
 TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)
 {
     struct Case
