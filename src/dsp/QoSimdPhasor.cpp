@@ -71,7 +71,9 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
                               : qo::ramp::writeWrappedGroups (out, numGroups, start, steps);
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1));
-        phase = wrapped (endPhase);
+        // whole groups that stay below 1 end below it (the margin is far above the double's
+        // distance from the float start), where the wrap changes nothing
+        phase = staysBelowOne && numTail == 0 && endPhase >= 0.0 ? endPhase : wrapped (endPhase);
     }
     else
     {

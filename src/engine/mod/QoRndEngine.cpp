@@ -39,8 +39,10 @@ void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear, f
         return;
     }
     glide.fill (data, numSamples);
+    // a direct loop: a block here is a few dozen samples, where a library call's set-up costs as much
     if (shift != 0.0f)
-        juce::FloatVectorOperations::add (data, shift, numSamples);
+        for (int i = 0; i < numSamples; ++i)
+            data[i] += shift;
 }
 
 void QoRndEngine::drawNewValue() noexcept
