@@ -231,6 +231,19 @@ TEST (QoSimdPhasor, lastValueIsTheLastValueProcessWritesToTheBit)
             phasor.process (out.block, n);
             ASSERT_EQ (last, out[n - 1]) << c.increment << " from " << c.startPhase << " + " << c.offset << ", " << n << " samples";
         }
+
+    // and anywhere else: random rates up to 20 Hz at 16 kHz, phases, offsets and lengths
+    juce::Random random (5);
+    for (int trial = 0; trial < 3000; ++trial)
+    {
+        auto phasor = steadyPhasor (0.00125f * random.nextFloat(), 0.0f);
+        phasor.phase = random.nextDouble();
+        phasor.setPhaseOffset (trial % 3 == 0 ? random.nextFloat() : 0.0f);
+        const int n = 1 + random.nextInt (512);
+        const auto last = phasor.lastValueOf (n);
+        phasor.process (out.block, n);
+        ASSERT_EQ (last, out[n - 1]) << "trial " << trial;
+    }
 }
 
 TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)
