@@ -62,10 +62,11 @@ void StepShapeGenerator::process (float* out, int m) noexcept
     const auto shaped = m - silent;
     if (curved)
     {
-        // shapes 1..6 read shared curves 5..10
+        // shapes 1..6 read shared curves 5..10; a one-shot phase never leaves 0..0.9999, inside
+        // the curves' inputs, so their clamp would change nothing
         const auto& curve = sharedTable->getCurve (SharedTable::stepFallLinear + shapeType - down);
         for (int i = 0; i < shaped; ++i)
-            out[i] = curve.processSample (out[i]) * level;
+            out[i] = curve.processSampleUnchecked (out[i]) * level;
     }
     else
     {
