@@ -71,7 +71,9 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
                               : qo::ramp::writeWrappedGroups (out, numGroups, start, steps);
         for (int i = 0; i < numTail; ++i)
             tail[i] = (float) wrapped (phaseAt (4 * numGroups + i + 1));
-        phase = wrapped (endPhase);
+        // whole groups that stay below 1 end below it (the margin is far above the double's
+        // distance from the float start), where the wrap changes nothing
+        phase = staysBelowOne && numTail == 0 && endPhase >= 0.0 ? endPhase : wrapped (endPhase);
     }
     else
     {
@@ -82,6 +84,35 @@ void QoSimdPhasor::processVector (float* out, int numSamples) noexcept
     }
     _mm_store_ps (laneRegister.data(), lanes);
     _mm_store_ps (stepVector.data(), steps);
+}
+
+float QoSimdPhasor::lastValueOf (int numSamples) const noexcept
+{
+    jassert (numSamples > 0 && ! oneShot && rampSamplesLeft <= 0);
+    const auto inc = targetIncrement;
+    const auto numGroups = numSamples / 4;
+    if (numSamples > 4 * numGroups)
+    {
+        // the tail's last sample, in double as processVector writes it
+        return (float) wrapped (phase + (double) numSamples * (double) inc + (double) phaseOffset);
+    }
+
+    // The last lane of the last group: each group's last lane is the one before it plus
+    // four increments (the kernels' float sums, one lane at a time), wrapped where they wrap.
+    const auto groupStep = inc * 4.0f;
+    auto lastLane = (float) phase;
+    const bool staysBelowOne = phaseOffset == 0.0f
+                               && (double) lastLane + (double) numGroups * (4.0 * (double) inc + 1.0e-6) < 1.0;
+    if (staysBelowOne)
+    {
+        for (int g = 0; g < numGroups; ++g)
+            lastLane += groupStep;
+        return lastLane;
+    }
+    const auto wrapOnce = [] (float x) { return x > 1.0f ? x - 1.0f : x; };
+    for (int g = 0; g < numGroups; ++g)
+        lastLane = wrapOnce (lastLane + groupStep);
+    return phaseOffset == 0.0f ? lastLane : wrapOnce (lastLane + phaseOffset);
 }
 
 float QoSimdPhasor::nextIncrement() noexcept
@@ -190,16 +221,29 @@ void QoSimdPhasor::finishGlide (int numSamples) noexcept
 
 void QoSimdPhasor::advance (int numSamples) noexcept
 {
-    jassert (! oneShot);
     if (numSamples <= 0)
         return;
 
     if (rampSamplesLeft > 0)
     {
-        finishGlide (numSamples);
+        if (! oneShot)
+        {
+            finishGlide (numSamples);
+            return;
+        }
+        for (int i = 0; i < numSamples; ++i)
+            phase = std::min (phase + (double) nextIncrement(), (double) oneShotCeiling);
         return;
     }
     const auto inc = targetIncrement;
     _mm_store_ps (stepVector.data(), _mm_mul_ps (_mm_set1_ps (inc), _mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f)));
-    phase = wrapped (phase + (double) numSamples * (double) inc);
+    const auto endPhase = phase + (double) numSamples * (double) inc;
+    if (! oneShot)
+    {
+        phase = wrapped (endPhase);
+        return;
+    }
+    if (endPhase >= (double) oneShotCeiling)
+        oneShotDone = true;
+    phase = std::min (endPhase, (double) oneShotCeiling);
 }

@@ -44,8 +44,12 @@ public:
             processVector (out, numSamples);
     }
     /** Moves on by numSamples as process would, writing nothing (laneRegister keeps its
-        lanes), for owners that want only where the phase ends. Not for one-shot use. */
+        lanes), for owners that want only where the phase ends. */
     void advance (int numSamples) noexcept;
+    /** The value process (numSamples) would write last, to the bit, without moving on or
+        writing anything: owners that look only at a block's end pay no stores. For a
+        steady ramp (not gliding, not one-shot); numSamples at least 1. */
+    [[nodiscard]] float lastValueOf (int numSamples) const noexcept;
 
     void setFrequency (float hz) noexcept
     {

@@ -69,7 +69,7 @@ bool QoLfoEngine::isPowered() const noexcept
 void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {
-    const auto& record = modData.lfoData[(size_t) index];
+    auto& record = modData.lfoData[(size_t) index];
     const int lane = record.ctrlSeqTrack;
     updatePhasorRate (phasor, record, seqData.bpm, SharedTable::lfoFreeRate);
     const auto controls = handleParamMod (record);
@@ -116,14 +116,19 @@ void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     }
 
     dispValue = data[0];
+    writeDisplay (record);
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);
 }
 
-void QoLfoEngine::updateDispSig()
+void QoLfoEngine::whileOff (int) noexcept
 {
-    auto& record = modData.lfoData[(size_t) index];
-    record.dispPhase = phasor.phase;
+    writeDisplay (modData.lfoData[(size_t) index]);
+}
+
+void QoLfoEngine::writeDisplay (LfoData& record) const noexcept
+{
+    record.dispPhase = (float) phasor.phase;
     record.dispValue = dispValue;
 }
 

@@ -15,11 +15,11 @@ public:
 
     void restart() override;
     void reset() override;
-    void updateDispSig() override;
     void syncToHost (double ppq) override;
 
 private:
     [[nodiscard]] bool isPowered() const noexcept override;
+    void whileOff (int numSamples) noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
@@ -28,6 +28,8 @@ private:
         float phaseShift, offset, smooth, output;
     };
     ModulatedControls handleParamMod (const LfoData& record) noexcept;
+    /** Writes the record's display fields, on or off, while the record is at hand. */
+    void writeDisplay (LfoData& record) const noexcept;
 
     float dispValue = 0.0f;
     ModWaveformGenerator waveGen;

@@ -39,8 +39,10 @@ void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear, f
         return;
     }
     glide.fill (data, numSamples);
+    // a direct loop: a block here is a few dozen samples, where a library call's set-up costs as much
     if (shift != 0.0f)
-        juce::FloatVectorOperations::add (data, shift, numSamples);
+        for (int i = 0; i < numSamples; ++i)
+            data[i] += shift;
 }
 
 void QoRndEngine::drawNewValue() noexcept
@@ -63,6 +65,7 @@ void QoRndEngine::countDownHoldoff (int numSamples) noexcept
 void QoRndEngine::whileOff (int numSamples) noexcept
 {
     countDownHoldoff (numSamples);
+    writeDisplay (modData.rndData[(size_t) index]);
 }
 
 bool QoRndEngine::isPowered() const noexcept
@@ -75,7 +78,7 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
 {
     countDownHoldoff (n);
 
-    const auto& record = modData.rndData[(size_t) index];
+    auto& record = modData.rndData[(size_t) index];
     const int lane = record.ctrlSeqTrack;
     const bool linear = record.linear;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
@@ -115,14 +118,14 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     // a tiny random change keeps the display moving every block
     dispValue = data[n - 1] + random.nextFloat() * 0.0000001f + (bipolar ? 0.5f : 0.0f);
     dispPhase = endPhase;
+    writeDisplay (record);
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);
 }
 
-void QoRndEngine::updateDispSig()
+void QoRndEngine::writeDisplay (RndData& record) const noexcept
 {
-    auto& record = modData.rndData[(size_t) index];
     record.dispValue1 = dispPhase;
     record.dispValue2 = dispValue;
 }

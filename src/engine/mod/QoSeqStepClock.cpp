@@ -71,9 +71,6 @@ int QoSeqStepClock::advance (int numSamples, float swing) noexcept
     if (numSamples < 1)
         return -1;
 
-    auto* phase = phaseBuffer.getWritePointer (0);
-    phasor.process (phase, numSamples);
-
     // the swing curve and table only when the control moved
     const auto control = std::isfinite (swing) ? swing : 0.0f;
     if (control != swingControl)
@@ -84,17 +81,28 @@ int QoSeqStepClock::advance (int numSamples, float swing) noexcept
     }
 
     // Only steps are wanted: the last sample's swung phase tells whether a new step began,
-    // and only then are the samples before it warped to find where.
-    const auto swungStep = [this, phase] (int i) { return stepOf (swinger.processSample (phase[i])); };
-    const auto last = swinger.processSample (phase[numSamples - 1]);
+    // and only then are the phases written and the samples before it warped to find where.
+    // A steady ramp gives its last phase without writing the others.
+    auto* phase = phaseBuffer.getWritePointer (0);
+    const bool steady = ! phasor.isGliding();
+    if (! steady)
+        phasor.process (phase, numSamples);
+    const auto last = swinger.processSample (steady ? phasor.lastValueOf (numSamples) : phase[numSamples - 1]);
     if (last < lastPhase)
         ++cycleCount;
     lastPhase = last;
 
     const auto step = stepOf (last);
     if (step == curStep)
+    {
+        if (steady)
+            phasor.advance (numSamples);
         return -1;
+    }
+    if (steady)
+        phasor.process (phase, numSamples);
 
+    const auto swungStep = [this, phase] (int i) { return stepOf (swinger.processSample (phase[i])); };
     int first = 0;
     while (first < numSamples && swungStep (first) == curStep)
         ++first;

@@ -30,6 +30,18 @@ void StepShapeGenerator::process (float* out, int m) noexcept
     if (m <= 0)
         return;
 
+    // unipolar: curve x value; bipolar: curve x (value - 0.5), so value 0.5 is silent
+    const auto level = bipolar ? stepValue - 0.5f : stepValue;
+    const bool curved = shapeType > flat && shapeType < numShapes;
+
+    // a level that stands for the whole run needs only where the ramp ends, not its phases
+    if (! curved && gate >= 1.0f)
+    {
+        shapePhasor.advance (m);
+        std::fill_n (out, m, shapeType == flat ? level : 0.0f);
+        return;
+    }
+
     // the shape phase goes into out, and each sample is shaped where it lies
     shapePhasor.process (out, m);
 
@@ -47,15 +59,14 @@ void StepShapeGenerator::process (float* out, int m) noexcept
         }
     }
 
-    // unipolar: curve x value; bipolar: curve x (value - 0.5), so value 0.5 is silent
-    const auto level = bipolar ? stepValue - 0.5f : stepValue;
     const auto shaped = m - silent;
-    if (shapeType > flat && shapeType < numShapes)
+    if (curved)
     {
-        // shapes 1..6 read shared curves 5..10
+        // shapes 1..6 read shared curves 5..10; a one-shot phase never leaves 0..0.9999, inside
+        // the curves' inputs, so their clamp would change nothing
         const auto& curve = sharedTable->getCurve (SharedTable::stepFallLinear + shapeType - down);
         for (int i = 0; i < shaped; ++i)
-            out[i] = curve.processSample (out[i]) * level;
+            out[i] = curve.processSampleUnchecked (out[i]) * level;
     }
     else
     {

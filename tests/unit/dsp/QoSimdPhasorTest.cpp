@@ -175,6 +175,77 @@ TEST (QoSimdPhasor, advanceEndsWhereProcessEnds)
     }
 }
 
+// A one-shot ramp moved on without output stops where a written one stops, gliding or not.
+TEST (QoSimdPhasor, oneShotAdvanceEndsWhereProcessEnds)
+{
+    QoSimdPhasor processed;
+    processed.prepare ({ 48000.0, 512, 1 });
+    processed.oneShot = true;
+    processed.setFrequency (40.0f);
+    auto advanced = processed;
+    PhaseBuffer out;
+    const int blocks[] = { 32, 300, 7, 512, 512 };
+    const float rates[] = { 40.0f, 60.0f, 60.0f, 60.0f, 60.0f };
+    for (size_t b = 0; b < std::size (blocks); ++b)
+    {
+        for (auto* phasor : { &processed, &advanced })
+            phasor->setFrequency (rates[b]);
+        processed.process (out.block, blocks[b]);
+        advanced.advance (blocks[b]);
+        ASSERT_EQ (advanced.phase, processed.phase) << "block " << b;
+        ASSERT_EQ (advanced.oneShotDone, processed.oneShotDone) << "block " << b;
+        ASSERT_EQ (advanced.isGliding(), processed.isGliding()) << "block " << b;
+    }
+    EXPECT_TRUE (advanced.oneShotDone);
+    EXPECT_EQ (advanced.phase, QoSimdPhasor::oneShotCeiling);
+}
+
+// The block's last value without writing the block: the same float sums, so a step edge
+// read from it lands on the same sample.
+TEST (QoSimdPhasor, lastValueIsTheLastValueProcessWritesToTheBit)
+{
+    struct Case
+    {
+        float increment;
+        double startPhase;
+        float offset;
+    };
+    const Case cases[] {
+        { 1.0e-5f, 0.1, 0.0f },         // stays below one
+        { 1.0e-5f, 0.9996, 0.0f },      // crosses one late in the block
+        { 0.0013f, 0.7, 0.0f },         // wraps within a block of 512
+        { 0.0013f, 0.99999994, 0.0f },  // starts a hair below one
+        { 3.0e-4f, 0.4, 0.35f },        // with an offset
+        { 0.01f, 0.0, 0.9999f },
+        { 0.0f, 0.5, 0.0f },            // standing still
+    };
+    PhaseBuffer out;
+    for (const auto& c : cases)
+        for (const int n : { 1, 3, 4, 7, 32, 33, 100, 512 })
+        {
+            auto phasor = steadyPhasor (c.increment, 0.0f);
+            phasor.phase = c.startPhase;
+            phasor.setPhaseOffset (c.offset);
+            const auto last = phasor.lastValueOf (n);
+            EXPECT_EQ (phasor.phase, c.startPhase);
+            phasor.process (out.block, n);
+            ASSERT_EQ (last, out[n - 1]) << c.increment << " from " << c.startPhase << " + " << c.offset << ", " << n << " samples";
+        }
+
+    // and anywhere else: random rates up to 20 Hz at 16 kHz, phases, offsets and lengths
+    juce::Random random (5);
+    for (int trial = 0; trial < 3000; ++trial)
+    {
+        auto phasor = steadyPhasor (0.00125f * random.nextFloat(), 0.0f);
+        phasor.phase = random.nextDouble();
+        phasor.setPhaseOffset (trial % 3 == 0 ? random.nextFloat() : 0.0f);
+        const int n = 1 + random.nextInt (512);
+        const auto last = phasor.lastValueOf (n);
+        phasor.process (out.block, n);
+        ASSERT_EQ (last, out[n - 1]) << "trial " << trial;
+    }
+}
+
 TEST (QoSimdPhasor, groupsAndSingleSamplesContinueOneRamp)
 {
     struct Case
