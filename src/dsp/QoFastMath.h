@@ -199,4 +199,16 @@ inline void tanh (float* samples, int numSamples) noexcept
     for (; i < numSamples; ++i)
         samples[i] = tanh (samples[i]);
 }
+
+/** Passes a run of samples through map in place: groups of four through its lane form, the
+    samples after the last whole group through its float form. */
+template <typename Map>
+void mapInPlace (float* samples, int numSamples, Map map) noexcept
+{
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+        _mm_storeu_ps (samples + i, map (_mm_loadu_ps (samples + i)));
+    for (; i < numSamples; ++i)
+        samples[i] = map (samples[i]);
+}
 } // namespace QoFastMath

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace
-{
-bool holdsOneValue (const float* samples, int numSamples) noexcept
+bool QoSmoother::holdsOneValue (const float* samples, int numSamples) noexcept
 {
     const auto value = _mm_set1_ps (samples[0]);
     int i = 0;
@@ -16,7 +14,6 @@ bool holdsOneValue (const float* samples, int numSamples) noexcept
             return false;
     return true;
 }
-} // namespace
 
 void QoSmoother::setNewTime (float seconds) noexcept
 {
@@ -27,10 +24,5 @@ void QoSmoother::setNewTime (float seconds) noexcept
 
 void QoSmoother::process (const juce::dsp::AudioBlock<float>& block, int numSamples) noexcept
 {
-    // settled on a held value (a step or a sample-and-hold between changes), the output is
-    // the input unchanged: the filter would give back exactly what it holds
-    float* samples = block.getChannelPointer (0);
-    if (numSamples > 0 && samples[0] == state && holdsOneValue (samples, numSamples))
-        return;
-    state = kernel.run (samples, numSamples, state);
+    process (block.getChannelPointer (0), numSamples, QoOnePoleRun::Unchanged {});
 }

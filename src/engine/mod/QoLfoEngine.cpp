@@ -7,17 +7,21 @@ namespace
 // Added to the host position when a free-running LFO is first placed.
 constexpr double freeRunLeadBeats = 0.05;
 
-// (y + shift) * gain limited to lo..hi, in place: the same arithmetic as an add, a multiply
-// and a clip one after the other, in one pass.
-void shiftScaleClip (float* data, int numSamples, float shift, float gain, float lo, float hi) noexcept
+// (y + shift) * gain limited to lo..hi: the same arithmetic as an add, a multiply and a clip
+// one after the other, as one map that can join the smoother's pass.
+struct ShiftScaleClip
 {
-    const auto shifts = _mm_set1_ps (shift), gains = _mm_set1_ps (gain), los = _mm_set1_ps (lo), his = _mm_set1_ps (hi);
-    int i = 0;
-    for (; i + 4 <= numSamples; i += 4)
-        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), shifts), gains), los, his));
-    for (; i < numSamples; ++i)
-        data[i] = juce::jlimit (lo, hi, (data[i] + shift) * gain);
-}
+    ShiftScaleClip (float shiftBy, float scale, float low, float high) noexcept
+        : shift (shiftBy), gain (scale), lo (low), hi (high),
+          shifts (_mm_set1_ps (shiftBy)), gains (_mm_set1_ps (scale)), los (_mm_set1_ps (low)), his (_mm_set1_ps (high))
+    {
+    }
+    __m128 operator() (__m128 y) const noexcept { return QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (y, shifts), gains), los, his); }
+    float operator() (float y) const noexcept { return juce::jlimit (lo, hi, (y + shift) * gain); }
+
+    float shift, gain, lo, hi;
+    __m128 shifts, gains, los, his;
+};
 
 // As above with a gain per sample.
 void shiftScaleClip (float* data, const float* gains, int numSamples, float shift, float lo, float hi) noexcept
@@ -92,15 +96,15 @@ void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
         if (offsetAdd != 0.0f)
             juce::FloatVectorOperations::add (data, offsetAdd, n);
     }
-    if (smoother.isActive())
-        smoother.process (channel, n);
 
-    // bipolar shift, output level and the range's clip in one pass
+    // bipolar shift, output level and the range's clip in one pass, the smoother's when it runs
     const bool bipolar = record.bipolar;
     const float shift = bipolar ? -0.5f : 0.0f;
     const float lowest = bipolar ? -0.5f : 0.0f, highest = bipolar ? 0.5f : 1.0f;
     if (level.isRamping())
     {
+        if (smoother.isActive())
+            smoother.process (channel, n);
         constexpr int chunk = 128;
         alignas (16) float gains[chunk];
         for (int start = 0; start < n; start += chunk)
@@ -112,7 +116,11 @@ void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     }
     else
     {
-        shiftScaleClip (data, n, shift, level.getTarget(), lowest, highest);
+        const ShiftScaleClip outputStage (shift, level.getTarget(), lowest, highest);
+        if (smoother.isActive())
+            smoother.process (data, n, outputStage);
+        else
+            QoFastMath::mapInPlace (data, n, outputStage);
     }
 
     dispValue = data[0];

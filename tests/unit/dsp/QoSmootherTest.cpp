@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -79,6 +80,39 @@ TEST (QoSmoother, aHeldValuePassesAndAChangeLateInTheBlockIsSmoothed)
         buffer.setSample (0, length - 1, 1.0f);
         smoother.process (block, length);
         EXPECT_NEAR (buffer.getSample (0, length - 1), 1.0f - c, 1.0e-7f) << length;
+    }
+}
+
+TEST (QoSmoother, anOutputMapSeesWhatThePlainPassWritesAndKeepsTheFiltersState)
+{
+    // An output stage joined to the filter's pass gives what the plain pass followed by the
+    // stage gives, to the bit, on a moving block, on a settled one and in the tail; the
+    // state it carries on is the filter's, not the mapped value.
+    struct Twice
+    {
+        __m128 operator() (__m128 v) const noexcept { return _mm_add_ps (v, v); }
+        float operator() (float v) const noexcept { return v + v; }
+    };
+    for (const int length : { 11, 32 })
+    {
+        QoSmoother plain, mapped;
+        for (auto* smoother : { &plain, &mapped })
+        {
+            smoother->prepare ({ 48000.0, 512, 1 });
+            smoother->setSmthTimeSec (0.001f);
+        }
+        std::vector<float> plainOut ((size_t) length), mappedOut ((size_t) length);
+        for (int blockIndex = 0; blockIndex < 40; ++blockIndex) // a step, then held until settled
+        {
+            for (int i = 0; i < length; ++i)
+                plainOut[(size_t) i] = mappedOut[(size_t) i] = blockIndex == 0 ? 0.1f * (float) i : 0.75f;
+            float* plainChannel = plainOut.data();
+            plain.process (juce::dsp::AudioBlock<float> (&plainChannel, 1, (size_t) length), length);
+            mapped.process (mappedOut.data(), length, Twice {});
+            for (int i = 0; i < length; ++i)
+                ASSERT_EQ (mappedOut[(size_t) i], Twice {} (plainOut[(size_t) i])) << length << " block " << blockIndex << " at " << i;
+        }
+        EXPECT_EQ (plainOut.back(), 0.75f) << "settled on the held value";
     }
 }
 } // namespace
