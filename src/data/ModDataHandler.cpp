@@ -331,6 +331,25 @@ bool ModDataHandler::switchedBipolar (ModId id) const noexcept
     return false;
 }
 
+const QoRelaxedAtomic<bool>* ModDataHandler::powerSwitchOf (ModKind kind, int index) const noexcept
+{
+    const auto i = (size_t) index;
+    switch (kind)
+    {
+        case ModKind::lfo:     return &lfoData[i].power;
+        case ModKind::rnd:     return &rndData[i].power;
+        case ModKind::envf:    return &envfData[i].power;
+        case ModKind::xy:      return &xyData[i].power;
+        case ModKind::stepSeq: return &stepSeqData[i].power;
+        case ModKind::shaper:  return &shaperData[i].power;
+        case ModKind::twodLfo: return &twodLfoData[i].power;
+        case ModKind::gateSeq: return &gateSeqData[i].power;
+        case ModKind::math:    return &mathData[i].power;
+        case ModKind::macro:   break;
+    }
+    return nullptr;
+}
+
 bool ModDataHandler::isBipolar (ModId id) const noexcept
 {
     if (! ModIds::isValid (id))

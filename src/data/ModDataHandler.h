@@ -75,6 +75,10 @@ public:
     // The polarity of a channel as its kind and switch give it; false outside 0-55.
     [[nodiscard]] bool isBipolar (ModId id) const noexcept;
 
+    // The power switch of unit index of a kind; nullptr for the macro units, which switch
+    // each macro on its own.
+    [[nodiscard]] const QoRelaxedAtomic<bool>* powerSwitchOf (ModKind kind, int index) const noexcept;
+
     // One record per unit (per macro for the macro units); the last entry of every array is spare.
     template <ModKind kind>
     static constexpr size_t numRecords = static_cast<size_t> (kind == ModKind::macro ? modUnitKind (kind).numChannels()

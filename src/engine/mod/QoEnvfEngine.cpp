@@ -146,11 +146,6 @@ int QoEnvfEngine::maxBlockSamples() const noexcept
     return workBuffer.getNumSamples();
 }
 
-bool QoEnvfEngine::isPowered() const noexcept
-{
-    return modData.envfData[(size_t) index].power;
-}
-
 void QoEnvfEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                                 juce::dsp::AudioBlock<float>& channel, int m) noexcept
 {

@@ -35,11 +35,6 @@ void QoGateSeqEngine::whileOff (int) noexcept
     heldLevel = 0.0f;
 }
 
-bool QoGateSeqEngine::isPowered() const noexcept
-{
-    return modData.gateSeqData[(size_t) index].power;
-}
-
 void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                    juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {

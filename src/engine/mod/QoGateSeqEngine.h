@@ -21,7 +21,6 @@ public:
 
 private:
     void prepareBuffers() override;
-    [[nodiscard]] bool isPowered() const noexcept override;
     void whileOff (int numSamples) noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;

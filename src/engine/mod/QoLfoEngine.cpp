@@ -65,11 +65,6 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
     return controls;
 }
 
-bool QoLfoEngine::isPowered() const noexcept
-{
-    return modData.lfoData[(size_t) index].power;
-}
-
 void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {

@@ -136,11 +136,6 @@ void QoMathEngine::updateSmoothingTime (float control) noexcept
     smoother.setSmthTimeSec (smoothingTimeOf (limitedControl (control)));
 }
 
-bool QoMathEngine::isPowered() const noexcept
-{
-    return modData.mathData[(size_t) index].power;
-}
-
 void QoMathEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                 juce::dsp::AudioBlock<float>& channel, int m) noexcept
 {

@@ -7,7 +7,7 @@ constexpr float rateModSpanPerBpm = 0.13333334f;
 } // namespace
 
 QoModEngineBase::QoModEngineBase (ModId id, int unitIndex, ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
-    : modData (modDataToUse), index (unitIndex), modId (id), seqData (seqDataToUse), kind (modUnitKind (ModIds::kindOf (id))),
+    : powerSwitch (modDataToUse.powerSwitchOf (ModIds::kindOf (id), unitIndex)), modData (modDataToUse), index (unitIndex), modId (id), seqData (seqDataToUse), kind (modUnitKind (ModIds::kindOf (id))),
       reader (*scurve, modSigBlock, 0, lastSampleRead)
 {
 }

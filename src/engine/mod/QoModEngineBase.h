@@ -44,7 +44,7 @@ public:
         if (const int blockLength = modData.blockLength; blockLength != readerBlockLength)
             readBlockOfLength (blockLength);
         auto outputs = unitOutputs.getSubBlock (0, (size_t) numSamples);
-        if (isPowered())
+        if (powerSwitch == nullptr || *powerSwitch)
             processUnit (context, outputs, numSamples);
         else
             processWhileOff (outputs, numSamples);
@@ -84,8 +84,6 @@ protected:
     /** Sizes what follows the stored spec (buffers, delay lines, clocks); prepare calls it
         before restart. May allocate. */
     virtual void prepareBuffers() {}
-    /** The unit's power switch; a unit that is off writes zeros. */
-    [[nodiscard]] virtual bool isPowered() const noexcept { return true; }
     /** Runs instead of processUnit for a block while the unit is off. */
     virtual void whileOff (int /*numSamples*/) noexcept {}
     /** The longest block the engine's own buffers take; longer blocks write their start. */
@@ -230,6 +228,8 @@ private:
     juce::dsp::AudioBlock<float> unitOutputs;
     int writableSamples = 0;
     int readerBlockLength = 0;
+    // the unit's power switch in its record (a unit that is off writes zeros); none for macros
+    const QoRelaxedAtomic<bool>* powerSwitch;
 
 protected:
     ModDataHandler& modData;

@@ -68,11 +68,6 @@ void QoRndEngine::whileOff (int numSamples) noexcept
     writeDisplay (modData.rndData[(size_t) index]);
 }
 
-bool QoRndEngine::isPowered() const noexcept
-{
-    return modData.rndData[(size_t) index].power;
-}
-
 void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {

@@ -19,7 +19,6 @@ public:
     static constexpr int minSamplesBetweenDraws = 512;
 
 private:
-    [[nodiscard]] bool isPowered() const noexcept override;
     void whileOff (int numSamples) noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;

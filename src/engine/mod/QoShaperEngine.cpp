@@ -175,11 +175,6 @@ void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcep
         data[i] = juce::jmax (juce::jmin ((data[i] + low) * level.getTarget(), high), low);
 }
 
-bool QoShaperEngine::isPowered() const noexcept
-{
-    return modData.shaperData[(size_t) index].power;
-}
-
 void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                   juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {

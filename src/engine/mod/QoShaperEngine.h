@@ -26,7 +26,6 @@ private:
 
     /** Maps the phases of channel 0, in place, through the record's curve. */
     inline void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
-    [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 

@@ -93,11 +93,6 @@ int QoStepSeqEngine::maxBlockSamples() const noexcept
     return clock.getCapacity();
 }
 
-bool QoStepSeqEngine::isPowered() const noexcept
-{
-    return modData.stepSeqData[(size_t) index].power;
-}
-
 void QoStepSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                    juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {

@@ -22,7 +22,6 @@ public:
 private:
     void prepareBuffers() override;
     [[nodiscard]] int maxBlockSamples() const noexcept override;
-    [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 

@@ -25,11 +25,6 @@ float QoTwodLfoEngine::handleParamMod (const TwodLfoData& record) noexcept
     return limitedControl (record.size.value + firstSlotModulationOf (record.size));
 }
 
-bool QoTwodLfoEngine::isPowered() const noexcept
-{
-    return modData.twodLfoData[(size_t) index].power;
-}
-
 void QoTwodLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                    juce::dsp::AudioBlock<float>& outputs, int n) noexcept
 {

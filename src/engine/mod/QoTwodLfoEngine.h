@@ -19,7 +19,6 @@ public:
     void syncToHost (double ppq) override;
 
 private:
-    [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 

@@ -44,11 +44,6 @@ void QoXyEngine::handleParamMod (const XyData& record) noexcept
     smootherY.setTarget (padTarget (record.y.value + modulationOf (record.y)));
 }
 
-bool QoXyEngine::isPowered() const noexcept
-{
-    return modData.xyData[(size_t) index].power;
-}
-
 void QoXyEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                               juce::dsp::AudioBlock<float>& channels, int m) noexcept
 {

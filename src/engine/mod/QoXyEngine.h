@@ -14,7 +14,6 @@ public:
     void updateDispSig() override;
 
 private:
-    [[nodiscard]] bool isPowered() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 

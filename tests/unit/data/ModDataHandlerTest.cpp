@@ -225,6 +225,27 @@ TEST_F (ModDataFixture, rackPowerAndGlobalIds)
     EXPECT_TRUE (data.stateChanged);
 }
 
+TEST_F (ModDataFixture, everyUnitsPowerSwitchFollowsItsOwnButton)
+{
+    // The engines read a unit's power through powerSwitchOf: switching the first unit of a
+    // kind off shows there, and in no other unit. Macros switch each macro on its own.
+    for (size_t k = 0; k < modUnitKinds.size(); ++k)
+    {
+        const auto kind = (ModKind) k;
+        const auto head = juce::String ("M_") + modUnitKinds[k].letter;
+        if (kind == ModKind::macro)
+        {
+            EXPECT_EQ (data.powerSwitchOf (kind, 0), nullptr);
+            continue;
+        }
+        set (head + "0_a0", 0);
+        EXPECT_FALSE (*data.powerSwitchOf (kind, 0)) << head;
+        EXPECT_TRUE (*data.powerSwitchOf (kind, 1)) << head;
+        set (head + "0_a0", 1);
+        EXPECT_TRUE (*data.powerSwitchOf (kind, 0)) << head;
+    }
+}
+
 TEST_F (ModDataFixture, replayBringsEveryLoadedPropertyIntoTheRecords)
 {
     juce::ValueTree loaded ("modmain");
