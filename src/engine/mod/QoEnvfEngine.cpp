@@ -72,11 +72,6 @@ void QoEnvfEngine::delayDetectorInput (int m) noexcept
         detectorDelay.process (0, workBuffer.getWritePointer (0), m);
 }
 
-float QoEnvfEngine::modulatedValueOf (const MyParam<float>& param) const noexcept
-{
-    return param.value + modulationOf (param);
-}
-
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
 {
     const float gain = limitedControl (controlOf (record.inGain));

@@ -89,6 +89,11 @@ juce::dsp::AudioBlock<float> QoModEngineBase::channelsBlock (int first, int coun
     return modSigBlock.getSubsetChannelBlock ((size_t) first, (size_t) count).getSubBlock (0, (size_t) juce::jmax (0, numSamples));
 }
 
+float QoModEngineBase::modulatedValueOf (const MyParam<float>& param) const noexcept
+{
+    return param.value + reader.modulation (param);
+}
+
 float QoModEngineBase::syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept
 {
     const auto offset = rate.modOn ? TempoRate::tempoOf (phasor.getBpm()) * rateModSpanPerBpm * rateModulationOf (rate) : 0.0f;

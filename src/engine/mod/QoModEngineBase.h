@@ -110,6 +110,13 @@ protected:
     {
         return param.modOn ? readModulation (param, Slots::both) : 0.0f;
     }
+    /** A control plus its modulation (both slots, curve 0). The slot reads stay out of line:
+        one copy serves every control of every engine, so per-block code stays small in the
+        instruction cache. */
+    [[nodiscard]] float controlOf (const MyParam<float>& param) const noexcept
+    {
+        return param.modOn ? modulatedValueOf (param) : param.value.load();
+    }
     /** Modulation sum of slot 1 only, curve 0. */
     [[nodiscard]] float firstSlotModulationOf (const MyParam<float>& param) const noexcept
     {
@@ -196,6 +203,7 @@ private:
         }
     }
 
+    [[nodiscard]] float modulatedValueOf (const MyParam<float>& param) const noexcept;
     float syncedRate (const QoSimdPhasor& phasor, int divType, float division, const MyParam<float>& rate) const noexcept;
     float freeRate (const MyParam<float>& rate, int curve) noexcept;
 

@@ -32,11 +32,6 @@ void QoShaperEngine::handleParamMod (const ShaperData& record) noexcept
     level.setTarget (limitedControl (controlOf (record.output)));
 }
 
-float QoShaperEngine::modulatedValueOf (const MyParam<float>& param) const noexcept
-{
-    return param.value + modulationOf (param);
-}
-
 void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& points, bool fromStart) noexcept
 {
     const auto& first = points.front();

@@ -41,13 +41,6 @@ private:
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
     [[nodiscard]] static inline int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     inline void handleParamMod (const ShaperData& record) noexcept;
-    /** A control plus its modulation. The slot reads stay out of line: one copy serves every
-        control, so the unit's per-block code stays small in the instruction cache. */
-    [[nodiscard]] float controlOf (const MyParam<float>& param) const noexcept
-    {
-        return param.modOn ? modulatedValueOf (param) : param.value.load();
-    }
-    [[nodiscard]] float modulatedValueOf (const MyParam<float>& param) const noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
     inline void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** Sets lastBend to the bend of a point's stored curvature; pow and expm1 cost, so an
