@@ -68,7 +68,7 @@ QoLfoEngine::ModulatedControls QoLfoEngine::handleParamMod (const LfoData& recor
 void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {
-    auto& record = modData.lfoData[(size_t) index];
+    const auto& record = modData.lfoData[(size_t) index];
     const int lane = record.ctrlSeqTrack;
     updatePhasorRate (phasor, record, seqData.bpm, SharedTable::lfoFreeRate);
     const auto controls = handleParamMod (record);
@@ -119,18 +119,13 @@ void QoLfoEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     }
 
     dispValue = data[0];
-    writeDisplay (record);
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);
 }
 
-void QoLfoEngine::whileOff (int) noexcept
+void QoLfoEngine::updateDispSig()
 {
-    writeDisplay (modData.lfoData[(size_t) index]);
-}
-
-void QoLfoEngine::writeDisplay (LfoData& record) const noexcept
-{
+    auto& record = modData.lfoData[(size_t) index];
     record.dispPhase = (float) phasor.phase;
     record.dispValue = dispValue;
 }

@@ -15,10 +15,10 @@ public:
 
     void restart() override;
     void reset() override;
+    void updateDispSig() override;
     void syncToHost (double ppq) override;
 
 private:
-    void whileOff (int numSamples) noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
@@ -27,8 +27,6 @@ private:
         float phaseShift, offset, smooth, output;
     };
     ModulatedControls handleParamMod (const LfoData& record) noexcept;
-    /** Writes the record's display fields, on or off, while the record is at hand. */
-    void writeDisplay (LfoData& record) const noexcept;
 
     float dispValue = 0.0f;
     ModWaveformGenerator waveGen;

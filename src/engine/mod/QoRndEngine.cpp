@@ -65,7 +65,6 @@ void QoRndEngine::countDownHoldoff (int numSamples) noexcept
 void QoRndEngine::whileOff (int numSamples) noexcept
 {
     countDownHoldoff (numSamples);
-    writeDisplay (modData.rndData[(size_t) index]);
 }
 
 void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
@@ -73,7 +72,7 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
 {
     countDownHoldoff (n);
 
-    auto& record = modData.rndData[(size_t) index];
+    const auto& record = modData.rndData[(size_t) index];
     const int lane = record.ctrlSeqTrack;
     const bool linear = record.linear;
     updatePhasorRate (phasor, record, modData.bpm, SharedTable::lfoFreeRate);
@@ -113,14 +112,14 @@ void QoRndEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
     // a tiny random change keeps the display moving every block
     dispValue = data[n - 1] + random.nextFloat() * 0.0000001f + (bipolar ? 0.5f : 0.0f);
     dispPhase = endPhase;
-    writeDisplay (record);
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);
 }
 
-void QoRndEngine::writeDisplay (RndData& record) const noexcept
+void QoRndEngine::updateDispSig()
 {
+    auto& record = modData.rndData[(size_t) index];
     record.dispValue1 = dispPhase;
     record.dispValue2 = dispValue;
 }

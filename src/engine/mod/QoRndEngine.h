@@ -14,6 +14,7 @@ public:
 
     void restart() override;
     void reset() override;
+    void updateDispSig() override;
     void syncToHost (double ppq) override;
 
     static constexpr int minSamplesBetweenDraws = 512;
@@ -29,8 +30,6 @@ private:
     void drawNewValue() noexcept;
     /** The draw hold-off counts samples whether the unit is on or off. */
     void countDownHoldoff (int numSamples) noexcept;
-    /** Writes the record's display fields, on or off, while the record is at hand. */
-    void writeDisplay (RndData& record) const noexcept;
 
     QoLinearRamp glide;
     float lastPhase = 0.0f;
