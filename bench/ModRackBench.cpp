@@ -104,8 +104,10 @@ struct ModRack
         set ("M_Z0_b0", fullRack);
     }
 
+    // under the same floating-point mode as the processor runs the rack in
     void run (int numSamples)
     {
+        juce::ScopedNoDenormals noDenormals;
         auto block = juce::dsp::AudioBlock<float> (audio).getSubBlock (0, (size_t) numSamples);
         handler.process (juce::dsp::ProcessContextReplacing<float> (block));
     }

@@ -32,6 +32,16 @@ constexpr auto engineFactories = factoriesFor<QoLfoEngine, QoRndEngine, QoEnvfEn
                                               QoShaperEngine, QoTwodLfoEngine, QoMacroEngine, QoGateSeqEngine,
                                               QoMathEngine>();
 static_assert (engineFactories.size() == numModKinds, "one engine per modulation-unit kind");
+
+// The 42 engines and their records do not all stay in the first-level cache from one
+// block to the next; the lines a block reads first (an engine keeps them at its start)
+// are fetched while the unit before it runs.
+void prefetchHotLines (const QoModEngineBase* engine) noexcept
+{
+    constexpr int hotLines = 4;
+    for (int line = 0; line < hotLines; ++line)
+        __builtin_prefetch (reinterpret_cast<const char*> (engine) + 64 * line);
+}
 } // namespace
 
 QoVantor_ModEngineHandler::QoVantor_ModEngineHandler (ModDataHandler& modDataToUse, GateCtrlSeqData& seqDataToUse)
@@ -100,8 +110,12 @@ void QoVantor_ModEngineHandler::process (const juce::dsp::ProcessContextReplacin
         prepareModSigBlks (previousLength, n);
 
     // a unit's display fields are written while its engine is still in cache; no unit reads another's
-    for (auto* unit : units)
+    const auto* const end = units.end();
+    for (auto* position = units.begin(); position != end; ++position)
     {
+        auto* unit = *position;
+        if (position + 1 != end)
+            prefetchHotLines (position[1]);
         unit->process (context);
         unit->updateDispSig();
     }
