@@ -83,6 +83,8 @@ target_compile_definitions(qo_juce_headers INTERFACE
   $<TARGET_PROPERTY:QOVantorFree,COMPILE_DEFINITIONS>)
 target_link_libraries(qo_juce_headers INTERFACE QOVantorFree QoBinaryData)
 
+include(${CMAKE_CURRENT_LIST_DIR}/QoProfileGuided.cmake)
+
 # The built bundle (a generator expression).
 set(QO_VST3_BUNDLE "$<GENEX_EVAL:$<TARGET_PROPERTY:QOVantorFree_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>")
 

@@ -7,12 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${QO_BUILD_DIR:-build}"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQO_BUILD_BENCHMARKS=ON "${launcher[@]}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)" --target qo_benchmarks
+# the build a user installs: profile-guided, as scripts/build.sh makes it
+QO_BUILD_DIR="$build_dir" bash scripts/build.sh -DQO_BUILD_BENCHMARKS=ON >/dev/null
 
 results="$build_dir/benchmarks.json"
 # The editor benchmarks open a window.
