@@ -211,4 +211,24 @@ void mapInPlace (float* samples, int numSamples, Map map) noexcept
     for (; i < numSamples; ++i)
         samples[i] = map (samples[i]);
 }
+
+/** Writes value into numSamples samples, eight a turn: a held value over a block of a few
+    dozen samples, where std::fill_n's set-up and tail cost as much as the stores. */
+inline void fill (float* out, int numSamples, float value) noexcept
+{
+    const auto values = _mm_set1_ps (value);
+    int i = 0;
+    for (; i + 8 <= numSamples; i += 8)
+    {
+        _mm_storeu_ps (out + i, values);
+        _mm_storeu_ps (out + i + 4, values);
+    }
+    if (i + 4 <= numSamples)
+    {
+        _mm_storeu_ps (out + i, values);
+        i += 4;
+    }
+    for (; i < numSamples; ++i)
+        out[i] = value;
+}
 } // namespace QoFastMath

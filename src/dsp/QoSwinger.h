@@ -35,6 +35,8 @@ public:
     [[nodiscard]] T getSwingPoint() const noexcept { return swingPoint; }
 
 private:
+    // the reader of every block first, what a rebuild needs after it
+    QoLookupTable<T> table;
     int numPoints = 512;
     int numSteps = 16;
     T swingPoint = T (1);
@@ -42,7 +44,6 @@ private:
     T pairStart = T (0);
     T pairMid = T (1);
     T pairEnd = T (2);
-    QoLookupTable<T> table;
     juce::Array<T> warpValues;
 };
 

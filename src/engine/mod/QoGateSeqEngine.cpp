@@ -1,5 +1,7 @@
 #include "engine/mod/QoGateSeqEngine.h"
 
+#include "dsp/QoFastMath.h"
+
 #include <algorithm>
 
 void QoGateSeqEngine::prepareBuffers()
@@ -35,6 +37,18 @@ void QoGateSeqEngine::whileOff (int) noexcept
     heldLevel = 0.0f;
 }
 
+void QoGateSeqEngine::beginCell (const GateSeqData& record, float* data, int firstNewSample, int n) noexcept
+{
+    const int length = juce::jlimit (1, GateSeqData::numCells, (int) record.stepCount);
+    curCell = dirHelper->cellAt (clock.positionInSequence (length), record.direction, record.reverse);
+
+    // The new level starts one sample early; the samples before hold the last level.
+    // It is held before the lane gate, so the gate applies to it once.
+    const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
+    std::fill_n (data, start, heldLevel);
+    std::fill_n (data + start, n - start, levelOf (record, curCell));
+}
+
 void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
                                    juce::dsp::AudioBlock<float>& channel, int n) noexcept
 {
@@ -48,20 +62,9 @@ void QoGateSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
     float* data = channel.getChannelPointer (0);
 
     if (firstNewSample < 0)
-    {
-        std::fill_n (data, n, levelOf (record, curCell));
-    }
+        QoFastMath::fill (data, n, levelOf (record, curCell));
     else
-    {
-        const int length = juce::jlimit (1, GateSeqData::numCells, (int) record.stepCount);
-        curCell = dirHelper->cellAt (clock.positionInSequence (length), record.direction, record.reverse);
-
-        // The new level starts one sample early; the samples before hold the last level.
-        // It is held before the lane gate, so the gate applies to it once.
-        const int start = juce::jmax (juce::jmin (firstNewSample, n - 1) - 1, 0);
-        std::fill_n (data, start, heldLevel);
-        std::fill_n (data + start, n - start, levelOf (record, curCell));
-    }
+        beginCell (record, data, firstNewSample, n);
     heldLevel = data[n - 1];
 
     if (laneActive (lane))

@@ -26,9 +26,13 @@ private:
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
     [[nodiscard]] float levelOf (const GateSeqData& record, int cell) const noexcept;
+    /** A block in which a new step begins: finds its cell and writes the block. Cold, so
+        the blocks that only hold a level keep their code short. */
+    [[gnu::cold]] void beginCell (const GateSeqData& record, float* data, int firstNewSample, int numSamples) noexcept;
 
-    juce::SharedResourcePointer<GateSeqDirShapeHelper> dirHelper;
-    QoSeqStepClock clock;
+    // what every block reads first, beside the clock's own first line
     int curCell = -1;
     float heldLevel = 0.0f;
+    QoSeqStepClock clock;
+    juce::SharedResourcePointer<GateSeqDirShapeHelper> dirHelper;
 };

@@ -1,5 +1,7 @@
 #include "engine/mod/QoRndEngine.h"
 
+#include "dsp/QoFastMath.h"
+
 #include <algorithm>
 
 void QoRndEngine::restart()
@@ -35,7 +37,7 @@ void QoRndEngine::writeCurrentValue (float* data, int numSamples, bool linear, f
 {
     if (! linear)
     {
-        std::fill_n (data, numSamples, heldValue + shift);
+        QoFastMath::fill (data, numSamples, heldValue + shift);
         return;
     }
     glide.fill (data, numSamples);

@@ -2,6 +2,7 @@
 
 #include "engine/TempoRate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -17,7 +18,9 @@ QoSeqStepClock::QoSeqStepClock() = default;
 
 void QoSeqStepClock::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    phaseBuffer.setSize (1, (int) juce::jmax (spec.maximumBlockSize, (juce::uint32) 1));
+    capacity = (int) juce::jmax (spec.maximumBlockSize, (juce::uint32) 1);
+    phaseStore.allocate ((size_t) capacity, true);
+    phases = phaseStore.get();
     restart (spec);
 }
 
@@ -32,7 +35,7 @@ void QoSeqStepClock::reset() noexcept
 {
     lastPhase = 0.0f;
     cycleCount = 0;
-    phaseBuffer.clear();
+    std::fill_n (phases, capacity, 0.0f);
     phasor.reset();
 }
 
@@ -65,6 +68,13 @@ int QoSeqStepClock::positionInSequence (int length) const noexcept
     return (int) (steps % juce::jmax (length, 1));
 }
 
+void QoSeqStepClock::setSwingControl (float control) noexcept
+{
+    swingControl = control;
+    swinger.setSwingDepth (sharedTable->processSample (SharedTable::swing, control), swingRange);
+    swinger.updateSwingTable();
+}
+
 int QoSeqStepClock::advance (int numSamples, float swing) noexcept
 {
     numSamples = juce::jmin (numSamples, getCapacity());
@@ -74,37 +84,34 @@ int QoSeqStepClock::advance (int numSamples, float swing) noexcept
     // the swing curve and table only when the control moved
     const auto control = std::isfinite (swing) ? swing : 0.0f;
     if (control != swingControl)
-    {
-        swingControl = control;
-        swinger.setSwingDepth (sharedTable->processSample (SharedTable::swing, control), swingRange);
-        swinger.updateSwingTable();
-    }
+        setSwingControl (control);
 
     // Only steps are wanted: the last sample's swung phase tells whether a new step began,
     // and only then are the phases written and the samples before it warped to find where.
     // A steady ramp gives its last phase without writing the others.
-    auto* phase = phaseBuffer.getWritePointer (0);
     const bool steady = ! phasor.isGliding();
     if (! steady)
-        phasor.process (phase, numSamples);
-    const auto last = swinger.processSample (steady ? phasor.lastValueOf (numSamples) : phase[numSamples - 1]);
+        phasor.process (phases, numSamples);
+    const auto last = swinger.processSample (steady ? phasor.lastValueOf (numSamples) : phases[numSamples - 1]);
     if (last < lastPhase)
         ++cycleCount;
     lastPhase = last;
 
     const auto step = stepOf (last);
-    if (step == curStep)
-    {
-        if (steady)
-            phasor.advance (numSamples);
-        return -1;
-    }
+    if (step != curStep)
+        return beginStep (step, numSamples, ! steady);
     if (steady)
-        phasor.process (phase, numSamples);
+        phasor.advance (numSamples);
+    return -1;
+}
 
-    const auto swungStep = [this, phase] (int i) { return stepOf (swinger.processSample (phase[i])); };
+int QoSeqStepClock::beginStep (int step, int numSamples, bool phasesWritten) noexcept
+{
+    if (! phasesWritten)
+        phasor.process (phases, numSamples);
+
     int first = 0;
-    while (first < numSamples && swungStep (first) == curStep)
+    while (first < numSamples && stepOf (swinger.processSample (phases[first])) == curStep)
         ++first;
 
     curStep = step;

@@ -52,21 +52,30 @@ public:
 
     [[nodiscard]] int getStep() const noexcept { return curStep; }
     [[nodiscard]] int getCycleCount() const noexcept { return cycleCount; }
-    [[nodiscard]] int getCapacity() const noexcept { return phaseBuffer.getNumSamples(); }
+    [[nodiscard]] int getCapacity() const noexcept { return capacity; }
 
     QoSimdPhasor phasor;
 
 private:
     [[nodiscard]] static int stepOf (float phase) noexcept;
+    /** Looks the swing up again for a new control. */
+    [[gnu::cold]] void setSwingControl (float control) noexcept;
+    /** A block in which step begins: finds its first sample from the block's phases (written
+        here unless phasesWritten). Cold, so the blocks inside a step keep their code short. */
+    [[gnu::cold]] int beginStep (int step, int numSamples, bool phasesWritten) noexcept;
 
-    juce::SharedResourcePointer<SharedTable> sharedTable;
-    qo::qodsp::QoSwinger<float> swinger;
-    const juce::Range<float> swingRange { 0.51f, 1.49f };
-    juce::AudioBuffer<float> phaseBuffer;
-
+    // What every block reads sits right behind the phasor, the swing table's reader
+    // first in the swinger, so a block touches two or three lines of the clock.
     // the control the swing depth was last looked up for; NaN until the first block
     float swingControl = std::numeric_limits<float>::quiet_NaN();
     int curStep = -1;
     float lastPhase = 0.0f;
     int cycleCount = 0;
+    int capacity = 0;
+    float* phases = nullptr; // points into phaseStore
+    qo::qodsp::QoSwinger<float> swinger;
+
+    juce::SharedResourcePointer<SharedTable> sharedTable;
+    const juce::Range<float> swingRange { 0.51f, 1.49f };
+    juce::HeapBlock<float> phaseStore;
 };

@@ -36,7 +36,7 @@ void QoStepSeqEngine::handleParamMod (const StepSeqData& record) noexcept
 {
     const auto smooth = limitedControl (record.smooth.value + firstSlotModulationOf (record.smooth));
     smoother.setSmthTimeSec (smoothingTimeOf (smooth));
-    level.setTarget (limitedControl (record.output.value + modulationOf (record.output)));
+    level.setTarget (limitedControl (controlOf (record.output)));
 }
 
 void QoStepSeqEngine::prepareNewStepShape (const StepSeqData& record, int step, int playedStep) noexcept
@@ -110,14 +110,19 @@ void QoStepSeqEngine::processUnit (const juce::dsp::ProcessContextReplacing<floa
 
     // Samples before a new run's first rendered sample hold the last shape value. It is
     // held before smoothing and level, so those apply to it once, like to every sample.
+    // A steady level with no smoothing between scales the shape as it is written.
+    const bool levelInShape = ! smoother.isActive() && ! level.isRamping();
+    const float gain = levelInShape ? level.getTarget() : 1.0f;
     float* data = channel.getChannelPointer (0);
-    std::fill_n (data, renderFrom, heldShapeValue);
-    generator.process (data + renderFrom, n - renderFrom);
-    heldShapeValue = data[n - 1];
+    std::fill_n (data, renderFrom, heldShapeValue * gain);
+    heldShapeValue = generator.process (data + renderFrom, n - renderFrom, gain);
 
-    if (smoother.isActive())
-        smoother.process (channel, n);
-    level.apply (data, n);
+    if (! levelInShape)
+    {
+        if (smoother.isActive())
+            smoother.process (channel, n);
+        level.apply (data, n);
+    }
 
     if (laneActive (lane))
         processCtrlSq (channel, true, lane, n);

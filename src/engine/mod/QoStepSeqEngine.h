@@ -31,8 +31,9 @@ private:
     /** Starts the shape of the run that begins at step; playedStep is the step that
         actually plays when the run is joined in its middle, else -1. */
     void prepareNewStepShape (const StepSeqData& record, int step, int playedStep) noexcept;
-    /** Handles a new step and returns the first sample the generator renders. */
-    [[nodiscard]] int beginStep (const StepSeqData& record, int firstNewSample, int numSamples) noexcept;
+    /** Handles a new step and returns the first sample the generator renders. Cold, so the
+        blocks inside a step keep their code short. */
+    [[nodiscard, gnu::cold]] int beginStep (const StepSeqData& record, int firstNewSample, int numSamples) noexcept;
     [[nodiscard]] static bool linked (const StepSeqData& record, int link) noexcept;
 
     int runStart = -1;

@@ -1,5 +1,7 @@
 #include "engine/mod/StepShapeGenerator.h"
 
+#include "dsp/QoFastMath.h"
+
 #include <algorithm>
 
 void StepShapeGenerator::prepare (const juce::dsp::ProcessSpec& spec) noexcept
@@ -25,21 +27,22 @@ void StepShapeGenerator::prepareNewStep (bool isBipolar, float stepsPerSecond, i
     shapePhasor.phase = juce::jlimit (0.0f, QoSimdPhasor::oneShotCeiling, startPhase);
 }
 
-void StepShapeGenerator::process (float* out, int m) noexcept
+float StepShapeGenerator::process (float* out, int m, float gain) noexcept
 {
     if (m <= 0)
-        return;
+        return 0.0f;
 
     // unipolar: curve x value; bipolar: curve x (value - 0.5), so value 0.5 is silent
     const auto level = bipolar ? stepValue - 0.5f : stepValue;
     const bool curved = shapeType > flat && shapeType < numShapes;
+    const auto held = shapeType == flat ? level : 0.0f;
 
-    // a level that stands for the whole run needs only where the ramp ends, not its phases
+    // A level that stands for the whole run needs no phase: shape and gate hold until the
+    // next run, which sets the phase anew.
     if (! curved && gate >= 1.0f)
     {
-        shapePhasor.advance (m);
-        std::fill_n (out, m, shapeType == flat ? level : 0.0f);
-        return;
+        QoFastMath::fill (out, m, held * gain);
+        return held;
     }
 
     // the shape phase goes into out, and each sample is shaped where it lies
@@ -60,17 +63,22 @@ void StepShapeGenerator::process (float* out, int m) noexcept
     }
 
     const auto shaped = m - silent;
+    auto last = held;
     if (curved)
     {
         // shapes 1..6 read shared curves 5..10; a one-shot phase never leaves 0..0.9999, inside
         // the curves' inputs, so their clamp would change nothing
         const auto& curve = sharedTable->getCurve (SharedTable::stepFallLinear + shapeType - down);
         for (int i = 0; i < shaped; ++i)
-            out[i] = curve.processSampleUnchecked (out[i]) * level;
+        {
+            last = curve.processSampleUnchecked (out[i]) * level;
+            out[i] = last * gain;
+        }
     }
     else
     {
-        std::fill_n (out, shaped, shapeType == flat ? level : 0.0f);
+        std::fill_n (out, shaped, held * gain);
     }
     std::fill_n (out + shaped, silent, 0.0f);
+    return silent > 0 ? 0.0f : last;
 }

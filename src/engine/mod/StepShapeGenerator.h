@@ -31,8 +31,10 @@ public:
     void prepareNewStep (bool bipolar, float stepsPerSecond, int shapeType, float stepValue,
                          float gate, float startPhase, int runLinks) noexcept;
 
-    /** Writes the shape of the run's next numSamples samples into out. */
-    void process (float* out, int numSamples) noexcept;
+    /** Writes the shape of the run's next numSamples (at least 1) samples into out, each
+        times gain (a steady output level folded into the same pass: the same products as a
+        pass of its own), and returns the last sample's shape before the gain. */
+    float process (float* out, int numSamples, float gain = 1.0f) noexcept;
 
 private:
     juce::SharedResourcePointer<SharedTable> sharedTable;
