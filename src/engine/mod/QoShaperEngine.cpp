@@ -96,7 +96,7 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         const auto p = samples[i];
         const bool beyondSegment = p > std::get<0> (segmentEnd);
         const bool wrapped = ! beyondSegment && previous > p;
-        if (beyondSegment || wrapped)
+        if (beyondSegment || wrapped) [[unlikely]]
             findStartEndPoints (p, points, wrapped);
 
         const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (segmentEnd));
@@ -110,9 +110,35 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
 int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
 {
+    // Mostly the run goes on to the block's end: every phase after the first checked against
+    // the segment's end and the one before it, four at a time, the stops gathered in one
+    // register and tested once.
+    if (numSamples - 4 > first) [[likely]]
+    {
+        const auto end = _mm_set1_ps (segmentEnd);
+        const auto stops = [&] (int i)
+        {
+            const auto p = _mm_loadu_ps (phases + i);
+            return _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
+        };
+        auto any = _mm_setzero_ps();
+        int i = first + 1;
+        for (; i + 4 <= numSamples; i += 4)
+            any = _mm_or_ps (any, stops (i));
+        // the last four again where they reach back into the run: the phases already passed cannot stop it
+        if (i < numSamples)
+            any = _mm_or_ps (any, stops (numSamples - 4));
+        if (_mm_movemask_ps (any) == 0)
+            return numSamples;
+    }
+    return firstStop (phases, first, numSamples, segmentEnd);
+}
+
+int QoShaperEngine::firstStop (const float* phases, int first, int numSamples, float segmentEnd) noexcept
+{
     // four phases at a time against the segment's end and each against the one before it
     const auto end = _mm_set1_ps (segmentEnd);
-    const auto firstStop = [&] (int i)
+    const auto stopIn = [&] (int i)
     {
         const auto p = _mm_loadu_ps (phases + i);
         const auto stops = _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
@@ -122,14 +148,13 @@ int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, fl
 
     int i = first + 1;
     for (; i + 4 <= numSamples; i += 4)
-        if (const auto stop = firstStop (i); stop >= 0)
+        if (const auto stop = stopIn (i); stop >= 0)
             return stop;
     if (i == numSamples)
         return i;
-    // the last four again where they reach back into the run: the phases already passed cannot stop it
     if (numSamples - 4 > first)
     {
-        const auto stop = firstStop (numSamples - 4);
+        const auto stop = stopIn (numSamples - 4);
         return stop >= 0 ? stop : numSamples;
     }
     for (; i < numSamples && ! (phases[i] > segmentEnd) && ! (phases[i - 1] > phases[i]); ++i)
@@ -150,24 +175,29 @@ void QoShaperEngine::bendFor (float storedCurvature) noexcept
 
 void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept
 {
-    const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
-    if (level.isRamping())
+    if (level.isRamping()) [[unlikely]]
     {
-        if (bipolar)
-            juce::FloatVectorOperations::add (data, -0.5f, n);
-        level.apply (data, n);
-        juce::FloatVectorOperations::clip (data, data, low, high, n);
+        applyRampingOutputStage (data, n, bipolar);
         return;
     }
 
     // at a standing level: shift, gain and limit in one pass, the same operations in the same order
+    const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
     const auto offset = _mm_set1_ps (low), gain = _mm_set1_ps (level.getTarget());
-    const auto lowest = _mm_set1_ps (low), highest = _mm_set1_ps (high);
+    const auto highest = _mm_set1_ps (high);
     int i = 0;
     for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), lowest, highest));
-    for (; i < n; ++i)
+        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), offset, highest));
+    for (; i < n; ++i) [[unlikely]]
         data[i] = juce::jmax (juce::jmin ((data[i] + low) * level.getTarget(), high), low);
+}
+
+void QoShaperEngine::applyRampingOutputStage (float* data, int n, bool bipolar) noexcept
+{
+    if (bipolar)
+        juce::FloatVectorOperations::add (data, -0.5f, n);
+    level.apply (data, n);
+    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, n);
 }
 
 void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,

@@ -40,9 +40,13 @@ private:
     void findStartEndPoints (float phase, const ShaperPointList& points, bool fromStart) noexcept;
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
     [[nodiscard]] static inline int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
+    /** endOfRun where a stop lies within, or the run is too short for a group of four. */
+    [[nodiscard]] static int firstStop (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     inline void handleParamMod (const ShaperData& record) noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
     inline void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
+    /** applyOutputStage while the level glides. */
+    void applyRampingOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** Sets lastBend to the bend of a point's stored curvature; pow and expm1 cost, so an
         unchanged curvature keeps it. */
     void bendFor (float storedCurvature) noexcept;
