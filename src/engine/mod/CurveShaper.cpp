@@ -65,6 +65,7 @@ struct Segment
           // the point a is measured from: the start, or the end where a position beyond it
           // ends the segment there (the lesser of that end and infinity)
           pivotLimit (_mm_set1_ps (bend.direction < 0 ? std::numeric_limits<float>::infinity() : x0)),
+          pivot (_mm_set1_ps (bend.direction < 0 ? x1 : x0)), length (_mm_set1_ps (std::max (x1 - x0, 1.0f))),
           mirror (_mm_set1_ps (bend.direction < 0 ? -0.0f : 0.0f)),
           base (_mm_set1_ps (bend.direction < 0 ? y1 : y0)),
           scale (_mm_set1_ps (bend.direction > 0 ? (y1 - y0) * bend.invRange : (bend.direction < 0 ? (y0 - y1) * bend.invRange : y1 - y0))),
@@ -73,15 +74,25 @@ struct Segment
     {
     }
 
-    /** The curve at four positions of the segment, each ending it where it lies beyond its end. */
-    template <bool isBent>
+    /** The curve at four positions of the segment, each ending it where it lies beyond its
+        end, or, when none lies beyond (isWithin), at the segment's own end: the same values
+        for the positions it takes. */
+    template <bool isBent, bool isWithin>
     __m128 curveOf (__m128 x) const noexcept
     {
         const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
-        const auto segmentEnd = _mm_max_ps (end, x);
-        const auto length = _mm_max_ps (_mm_sub_ps (segmentEnd, start), one);
-        const auto distance = _mm_xor_ps (_mm_sub_ps (x, _mm_min_ps (segmentEnd, pivotLimit)), mirror);
-        const auto a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
+        __m128 distance, a;
+        if constexpr (isWithin)
+        {
+            distance = _mm_xor_ps (_mm_sub_ps (x, pivot), mirror);
+            a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
+        }
+        else
+        {
+            const auto segmentEnd = _mm_max_ps (end, x);
+            distance = _mm_xor_ps (_mm_sub_ps (x, _mm_min_ps (segmentEnd, pivotLimit)), mirror);
+            a = QoFastMath::clamp (_mm_div_ps (distance, _mm_max_ps (_mm_sub_ps (segmentEnd, start), one)), zero, one);
+        }
         if constexpr (isBent)
             return _mm_add_ps (base, _mm_mul_ps (expMinusOne (a, kHigh, kLow, kSum), scale));
         else
@@ -95,10 +106,11 @@ struct Segment
     }
 
     bool bent;
-    __m128 start, end, pivotLimit, mirror, base, scale, kHigh, kLow, kSum, lowest, highest;
+    __m128 start, end, pivotLimit, pivot, length, mirror, base, scale, kHigh, kLow, kSum, lowest, highest;
 };
 
 // processRun over whole groups of four.
+template <bool isWithin>
 void shapeGroups (const Segment& segment, float* positions, int numGroups, __m128 positionScale) noexcept
 {
     // limited to the segment's values inside 0..1
@@ -110,7 +122,7 @@ void shapeGroups (const Segment& segment, float* positions, int numGroups, __m12
         {
             auto* group = positions + 4 * g;
             const auto x = _mm_mul_ps (_mm_loadu_ps (group), positionScale);
-            _mm_storeu_ps (group, Segment::limited (segment.curveOf<decltype (isBent)::value> (x), lowest, highest));
+            _mm_storeu_ps (group, Segment::limited (segment.curveOf<decltype (isBent)::value, isWithin> (x), lowest, highest));
         }
     };
     if (segment.bent)
@@ -146,11 +158,12 @@ float CurveShaper::process (float x, float x0, float y0, float x1, float y1, con
 {
     const Segment segment (x0, y0, x1, y1, bend);
     const auto position = _mm_set1_ps (x);
-    const auto y = segment.bent ? segment.curveOf<true> (position) : segment.curveOf<false> (position);
+    const auto y = segment.bent ? segment.curveOf<true, false> (position) : segment.curveOf<false, false> (position);
     return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
 }
 
-void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
+template <bool isWithin>
+void CurveShaper::shapeRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) noexcept
 {
     if (numSamples <= 0)
         return;
@@ -165,11 +178,21 @@ void CurveShaper::processRun (float* positions, int numSamples, float x0, float 
     auto* run = positions;
     for (auto numGroups = numSamples / 4;; numGroups = 1)
     {
-        shapeGroups (segment, run, numGroups, scale);
+        shapeGroups<isWithin> (segment, run, numGroups, scale);
         if (rest == 0 || run == group)
             break;
         std::copy_n (last, rest, group);
         run = group;
     }
     std::copy_n (group, rest, last);
+}
+
+void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
+{
+    shapeRun<false> (positions, numSamples, x0, y0, x1, y1, bend, positionScale);
+}
+
+void CurveShaper::processRunWithin (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
+{
+    shapeRun<true> (positions, numSamples, x0, y0, x1, y1, bend, positionScale);
 }

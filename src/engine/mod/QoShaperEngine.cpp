@@ -102,8 +102,14 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (segmentEnd));
         previous = samples[runEnd - 1];
 
-        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (segmentStart), std::get<1> (segmentStart),
-                                segmentScale * std::get<0> (segmentEnd), std::get<1> (segmentEnd), lastBend, segmentScale);
+        // only a run's first phase can lie beyond the segment's end (a wrap into the first
+        // segment past its end); the run ends its segment there
+        const auto x0 = segmentScale * std::get<0> (segmentStart), x1 = segmentScale * std::get<0> (segmentEnd);
+        const auto y0 = std::get<1> (segmentStart), y1 = std::get<1> (segmentEnd);
+        if (p > std::get<0> (segmentEnd)) [[unlikely]]
+            curveShaper.processRun (samples + i, runEnd - i, x0, y0, x1, y1, lastBend, segmentScale);
+        else
+            curveShaper.processRunWithin (samples + i, runEnd - i, x0, y0, x1, y1, lastBend, segmentScale);
         i = runEnd;
     }
 }

@@ -111,11 +111,19 @@ TEST (CurveShaper, runsGiveWhatSinglePositionsGive)
             float run[std::size (positions)];
             std::copy (positions, positions + length, run);
             shaper.processRun (run, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
+            // the form for runs that stay within the end: the positions beyond it read as NaN
+            float within[std::size (positions)];
+            std::transform (positions, positions + length, within, [] (float x) { return x > 100.0f ? std::numeric_limits<float>::quiet_NaN() : x; });
+            float withinFromRun[std::size (positions)];
+            std::copy (within, within + length, withinFromRun);
+            shaper.processRunWithin (within, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
+            shaper.processRun (withinFromRun, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
             for (int i = 0; i < length; ++i)
             {
                 const auto x = positions[i];
                 const auto single = shaper.process (x, 0.0f, -0.3f, std::max (100.0f, x), 0.8f, bend);
                 ASSERT_EQ (run[i], std::clamp (single, 0.0f, 1.0f)) << "curvature " << curvature << " at " << x;
+                ASSERT_EQ (within[i], withinFromRun[i]) << "within the end, curvature " << curvature << " at " << x;
             }
         }
     }
