@@ -95,16 +95,20 @@ bool isSilent (const float* samples, int numSamples) noexcept
     return _mm_movemask_epi8 (_mm_cmpeq_epi32 (_mm_castps_si128 (bits), _mm_setzero_si128())) == 0xffff;
 }
 
-// A non-finite input sample counts as silence, so it cannot stick in the state.
+// A sample whose square is not finite (a NaN, an infinity, or one too large to square)
+// counts as silence, so it cannot stick in the state.
 struct FiniteSquare
 {
     __m128 operator() (__m128 x) const noexcept
     {
-        const auto magnitude = _mm_andnot_ps (_mm_set1_ps (-0.0f), x);
-        const auto finite = _mm_and_ps (x, _mm_cmple_ps (magnitude, _mm_set1_ps (std::numeric_limits<float>::max())));
-        return _mm_mul_ps (finite, finite);
+        const auto square = _mm_mul_ps (x, x);
+        return _mm_and_ps (square, _mm_cmple_ps (square, _mm_set1_ps (std::numeric_limits<float>::max())));
     }
-    float operator() (float x) const noexcept { return std::isfinite (x) ? x * x : 0.0f; }
+    float operator() (float x) const noexcept
+    {
+        const auto square = x * x;
+        return square <= std::numeric_limits<float>::max() ? square : 0.0f;
+    }
 };
 
 // A mean of squares cannot fall below 0; the limit keeps rounding from making a NaN.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 struct EnvfRack : ModRackFixture
@@ -110,4 +113,19 @@ TEST (QoEnvfEngine, offSwitchWritesZerosAndResumesFromTheOldEnvelope)
     rack.set ("M_C0_a0", 1);
     rack.runWith (0.5f, 0.0f, 1);
     EXPECT_NEAR (rack.sample (12, 0), on, 0.01f);
+}
+
+TEST (QoEnvfEngine, aSampleTooLargeToSquareCountsAsSilence)
+{
+    // a square beyond the float range would hold the mean at infinity for good
+    for (float huge : { 1.0e20f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity() })
+    {
+        EnvfRack rack;
+        const float settled = rack.runWith (0.5f, 0.0f, 600, 32);
+        rack.audio.setSample (0, 5, huge);
+        rack.audio.setSample (1, 5, huge);
+        rack.run (32);
+        EXPECT_TRUE (std::isfinite (rack.sample (12, 31))) << huge;
+        EXPECT_NEAR (rack.runWith (0.5f, 0.0f, 600, 32), settled, 0.01f * settled) << huge;
+    }
 }
