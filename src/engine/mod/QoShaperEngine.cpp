@@ -84,7 +84,26 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
     float* samples = phaseBlock.getChannelPointer (0);
     const auto numSamples = (int) phaseBlock.getNumSamples();
 
-    // mostly the block starts in the segment the last one ended in
+    // Mostly the whole block lies in the segment the last one ended in: one run, its first
+    // phase inside the segment, so none lies beyond its end.
+    if (inFoundSegment (samples[0], points) && endOfRun (samples, 0, numSamples, std::get<0> (segmentEnd)) == numSamples) [[likely]]
+        shapeRun (samples, numSamples, true);
+    else
+        shapeRuns (samples, numSamples, points);
+}
+
+void QoShaperEngine::shapeRun (float* phases, int numSamples, bool within) const noexcept
+{
+    const auto x0 = segmentScale * std::get<0> (segmentStart), x1 = segmentScale * std::get<0> (segmentEnd);
+    const auto y0 = std::get<1> (segmentStart), y1 = std::get<1> (segmentEnd);
+    if (within)
+        curveShaper.processRunWithin (phases, numSamples, x0, y0, x1, y1, lastBend, segmentScale);
+    else
+        curveShaper.processRun (phases, numSamples, x0, y0, x1, y1, lastBend, segmentScale);
+}
+
+void QoShaperEngine::shapeRuns (float* samples, int numSamples, const ShaperPointList& points) noexcept
+{
     if (! inFoundSegment (samples[0], points))
         findStartEndPoints (samples[0], points, false);
     float previous = 0.0f;
@@ -96,20 +115,14 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
         const auto p = samples[i];
         const bool beyondSegment = p > std::get<0> (segmentEnd);
         const bool wrapped = ! beyondSegment && previous > p;
-        if (beyondSegment || wrapped) [[unlikely]]
+        if (beyondSegment || wrapped)
             findStartEndPoints (p, points, wrapped);
 
         const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (segmentEnd));
         previous = samples[runEnd - 1];
-
         // only a run's first phase can lie beyond the segment's end (a wrap into the first
         // segment past its end); the run ends its segment there
-        const auto x0 = segmentScale * std::get<0> (segmentStart), x1 = segmentScale * std::get<0> (segmentEnd);
-        const auto y0 = std::get<1> (segmentStart), y1 = std::get<1> (segmentEnd);
-        if (p > std::get<0> (segmentEnd)) [[unlikely]]
-            curveShaper.processRun (samples + i, runEnd - i, x0, y0, x1, y1, lastBend, segmentScale);
-        else
-            curveShaper.processRunWithin (samples + i, runEnd - i, x0, y0, x1, y1, lastBend, segmentScale);
+        shapeRun (samples + i, runEnd - i, ! (p > std::get<0> (segmentEnd)));
         i = runEnd;
     }
 }

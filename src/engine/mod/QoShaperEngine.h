@@ -29,6 +29,10 @@ private:
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
+    /** Shapes a block of phases run by run, finding each run's segment. */
+    void shapeRuns (float* samples, int numSamples, const ShaperPointList& points) noexcept;
+    /** Shapes one run through the found segment; within: no phase lies beyond its end. */
+    void shapeRun (float* phases, int numSamples, bool within) const noexcept;
     /** Whether the phase lies in the segment found last, as findStartEndPoints would find it. */
     [[nodiscard]] bool inFoundSegment (float phase, const ShaperPointList& points) const noexcept
     {
