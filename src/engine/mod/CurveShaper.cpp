@@ -80,15 +80,16 @@ struct Segment
     template <bool isBent, bool isWithin>
     __m128 curveOf (__m128 x) const noexcept
     {
-        const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
         __m128 distance, a;
         if constexpr (isWithin)
         {
+            // from x0 to x1, a stays within 0..1 unlimited; a NaN reaches the limit of the result
             distance = _mm_xor_ps (_mm_sub_ps (x, pivot), mirror);
-            a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
+            a = _mm_div_ps (distance, length);
         }
         else
         {
+            const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
             const auto segmentEnd = _mm_max_ps (end, x);
             distance = _mm_xor_ps (_mm_sub_ps (x, _mm_min_ps (segmentEnd, pivotLimit)), mirror);
             a = QoFastMath::clamp (_mm_div_ps (distance, _mm_max_ps (_mm_sub_ps (segmentEnd, start), one)), zero, one);

@@ -2,6 +2,8 @@
 
 #include "dsp/QoFastMath.h"
 
+#include <limits>
+
 namespace
 {
 // Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
@@ -129,25 +131,25 @@ void QoShaperEngine::shapeRuns (float* samples, int numSamples, const ShaperPoin
 
 int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
 {
-    // Mostly the run goes on to the block's end: every phase after the first checked against
-    // the segment's end and the one before it, four at a time, the stops gathered in one
-    // register and tested once.
+    // Mostly the run goes on to the block's end: the phases after the first gathered four at
+    // a time, their largest (a NaN left out, as it stops nothing) and any that falls below the
+    // one before it, then tested once.
     if (numSamples - 4 > first) [[likely]]
     {
-        const auto end = _mm_set1_ps (segmentEnd);
-        const auto stops = [&] (int i)
+        auto largest = _mm_set1_ps (-std::numeric_limits<float>::infinity()), falls = _mm_setzero_ps();
+        const auto gather = [&] (int i)
         {
             const auto p = _mm_loadu_ps (phases + i);
-            return _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
+            falls = _mm_or_ps (falls, _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
+            largest = _mm_max_ps (p, largest);
         };
-        auto any = _mm_setzero_ps();
         int i = first + 1;
         for (; i + 4 <= numSamples; i += 4)
-            any = _mm_or_ps (any, stops (i));
+            gather (i);
         // the last four again where they reach back into the run: the phases already passed cannot stop it
         if (i < numSamples)
-            any = _mm_or_ps (any, stops (numSamples - 4));
-        if (_mm_movemask_ps (any) == 0)
+            gather (numSamples - 4);
+        if (_mm_movemask_ps (_mm_or_ps (falls, _mm_cmpgt_ps (largest, _mm_set1_ps (segmentEnd)))) == 0)
             return numSamples;
     }
     return firstStop (phases, first, numSamples, segmentEnd);

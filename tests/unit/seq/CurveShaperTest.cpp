@@ -111,9 +111,9 @@ TEST (CurveShaper, runsGiveWhatSinglePositionsGive)
             float run[std::size (positions)];
             std::copy (positions, positions + length, run);
             shaper.processRun (run, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
-            // the form for runs that stay within the end: the positions beyond it read as NaN
+            // the form for runs that stay within the segment: the positions outside it moved in
             float within[std::size (positions)];
-            std::transform (positions, positions + length, within, [] (float x) { return x > 100.0f ? std::numeric_limits<float>::quiet_NaN() : x; });
+            std::transform (positions, positions + length, within, [] (float x) { return std::clamp (x, 0.0f, 100.0f); });
             float withinFromRun[std::size (positions)];
             std::copy (within, within + length, withinFromRun);
             shaper.processRunWithin (within, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
@@ -130,8 +130,10 @@ TEST (CurveShaper, runsGiveWhatSinglePositionsGive)
 
     for (float curvature : { 0.0f, 0.5f, -0.5f })
     {
-        float nan = std::numeric_limits<float>::quiet_NaN();
-        shaper.processRun (&nan, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
-        EXPECT_TRUE (nan >= 0.2f && nan <= 0.8f) << "a NaN position reads inside the segment, not " << nan;
+        float nans[] { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN() };
+        shaper.processRun (nans, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
+        shaper.processRunWithin (nans + 1, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
+        for (float y : nans)
+            EXPECT_TRUE (y >= 0.2f && y <= 0.8f) << "a NaN position reads inside the segment, not " << y;
     }
 }
