@@ -43,6 +43,23 @@ TEST (QoEnvfEngine, followsTheMainInputOrTheSidechain)
     }
 }
 
+TEST (QoEnvfEngine, aMissingOrShortSidechainReadsAsSilence)
+{
+    // what the sidechain does not supply must not replay an older block (which held 0.5
+    // throughout): none at all decays to nothing, a fifth of each block gives a lower level
+    struct Case { int supplied; float highest; };
+    for (const auto& c : { Case { 0, 0.01f }, Case { 100, 0.3f } })
+    {
+        EnvfRack rack;
+        rack.set ("M_C0_c0", 1);
+        rack.set ("M_C0_f0", 0.0f); // the shortest fall
+        EXPECT_NEAR (rack.runWith (0.0f, 0.5f, 40), 0.5f, 0.005f);
+        auto sidechain = juce::dsp::AudioBlock<float> (rack.sidechain);
+        rack.seqData.sidechainBlock = c.supplied == 0 ? juce::dsp::AudioBlock<float>() : sidechain.getSubBlock (0, (size_t) c.supplied);
+        EXPECT_LT (rack.runWith (0.0f, 0.5f, 40), c.highest) << c.supplied << " samples supplied";
+    }
+}
+
 TEST (QoEnvfEngine, risesAndFallsWithItsTimesAndDecaysToZero)
 {
     EnvfRack rack;
