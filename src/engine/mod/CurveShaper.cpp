@@ -65,7 +65,8 @@ struct Segment
           // the point a is measured from: the start, or the end where a position beyond it
           // ends the segment there (the lesser of that end and infinity)
           pivotLimit (_mm_set1_ps (bend.direction < 0 ? std::numeric_limits<float>::infinity() : x0)),
-          pivot (_mm_set1_ps (bend.direction < 0 ? x1 : x0)), length (_mm_set1_ps (std::max (x1 - x0, 1.0f))),
+          // within the segment the mirror's sign rides on the length: a / -l is exactly -(a / l)
+          pivot (_mm_set1_ps (bend.direction < 0 ? x1 : x0)), signedLength (_mm_set1_ps (bend.direction < 0 ? -std::max (x1 - x0, 1.0f) : std::max (x1 - x0, 1.0f))),
           mirror (_mm_set1_ps (bend.direction < 0 ? -0.0f : 0.0f)),
           base (_mm_set1_ps (bend.direction < 0 ? y1 : y0)),
           scale (_mm_set1_ps (bend.direction > 0 ? (y1 - y0) * bend.invRange : (bend.direction < 0 ? (y0 - y1) * bend.invRange : y1 - y0))),
@@ -80,18 +81,17 @@ struct Segment
     template <bool isBent, bool isWithin>
     __m128 curveOf (__m128 x) const noexcept
     {
-        __m128 distance, a;
+        __m128 a;
         if constexpr (isWithin)
         {
             // from x0 to x1, a stays within 0..1 unlimited; a NaN reaches the limit of the result
-            distance = _mm_xor_ps (_mm_sub_ps (x, pivot), mirror);
-            a = _mm_div_ps (distance, length);
+            a = _mm_div_ps (_mm_sub_ps (x, pivot), signedLength);
         }
         else
         {
             const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
             const auto segmentEnd = _mm_max_ps (end, x);
-            distance = _mm_xor_ps (_mm_sub_ps (x, _mm_min_ps (segmentEnd, pivotLimit)), mirror);
+            const auto distance = _mm_xor_ps (_mm_sub_ps (x, _mm_min_ps (segmentEnd, pivotLimit)), mirror);
             a = QoFastMath::clamp (_mm_div_ps (distance, _mm_max_ps (_mm_sub_ps (segmentEnd, start), one)), zero, one);
         }
         if constexpr (isBent)
@@ -107,7 +107,7 @@ struct Segment
     }
 
     bool bent;
-    __m128 start, end, pivotLimit, pivot, length, mirror, base, scale, kHigh, kLow, kSum, lowest, highest;
+    __m128 start, end, pivotLimit, pivot, signedLength, mirror, base, scale, kHigh, kLow, kSum, lowest, highest;
 };
 
 // processRun over whole groups of four.
