@@ -202,13 +202,18 @@ void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcep
         return;
     }
 
-    // at a standing level: shift, gain and limit in one pass, the same operations in the same order
+    // At a standing level: shift, gain and limit in one pass, the same operations in the same
+    // order. A unipolar unit's shift is + 0, which changes nothing the limit lets through.
     const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
     const auto offset = _mm_set1_ps (low), gain = _mm_set1_ps (level.getTarget());
     const auto highest = _mm_set1_ps (high);
     int i = 0;
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), offset, highest));
+    if (bipolar)
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), offset, highest));
+    else
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_loadu_ps (data + i), gain), offset, highest));
     for (; i < n; ++i) [[unlikely]]
         data[i] = juce::jmax (juce::jmin ((data[i] + low) * level.getTarget(), high), low);
 }
