@@ -40,6 +40,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     if (fromStart)
     {
         foundSegment = 0;
+        foundLast = points.size() == 1;
         segmentStart = first;
         segmentEnd = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
         bendFor (std::get<2> (segmentStart));
@@ -49,7 +50,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     // the last point at or before the phase (x never decreases); mostly the one found last
     const auto count = points.size();
     auto i = count;
-    if (! inFoundSegment (phase, points))
+    if (! inFoundSegment (phase))
         while (i-- > 0 && ! (std::get<0> (points[i]) <= phase))
         {
         }
@@ -66,6 +67,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     else
     {
         foundSegment = i;
+        foundLast = i + 1 == count;
         segmentStart = points[i];
         // The last segment runs to the end of the cycle and back to the first value.
         segmentEnd = i + 1 < count ? points[i + 1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
@@ -73,7 +75,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     bendFor (std::get<2> (segmentStart));
 }
 
-void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
+void QoShaperEngine::processShape (float* samples, int numSamples, ShaperData& record) noexcept
 {
     // a new list is rare: the hand-over's call is paid only when one waits
     if (record.pointsPending.load (std::memory_order_relaxed) && record.tryTakePendingPoints())
@@ -83,12 +85,9 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
     if (points.size() < 2)
         return;
 
-    float* samples = phaseBlock.getChannelPointer (0);
-    const auto numSamples = (int) phaseBlock.getNumSamples();
-
     // Mostly the whole block lies in the segment the last one ended in: one run, its first
     // phase inside the segment, so none lies beyond its end.
-    if (inFoundSegment (samples[0], points) && endOfRun (samples, 0, numSamples, std::get<0> (segmentEnd)) == numSamples) [[likely]]
+    if (inFoundSegment (samples[0]) && endOfRun (samples, 0, numSamples, std::get<0> (segmentEnd)) == numSamples) [[likely]]
         shapeRun (samples, numSamples, true);
     else
         shapeRuns (samples, numSamples, points);
@@ -106,7 +105,7 @@ void QoShaperEngine::shapeRun (float* phases, int numSamples, bool within) const
 
 void QoShaperEngine::shapeRuns (float* samples, int numSamples, const ShaperPointList& points) noexcept
 {
-    if (! inFoundSegment (samples[0], points))
+    if (! inFoundSegment (samples[0]))
         findStartEndPoints (samples[0], points, false);
     float previous = 0.0f;
 
@@ -241,7 +240,7 @@ void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float
     phasor.process (channel, n);
     lastPhase = data[n - 1];
 
-    processShape (channel, record);
+    processShape (data, n, record);
     if (smoother.isActive())
         smoother.process (channel, n);
     applyOutputStage (data, n, bipolar);
