@@ -130,24 +130,26 @@ void QoShaperEngine::shapeRuns (float* samples, int numSamples, const ShaperPoin
 
 int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
 {
-    // Mostly the run goes on to the block's end: the phases after the first gathered four at
-    // a time, their largest (a NaN left out, as it stops nothing) and any that falls below the
-    // one before it, then tested once.
-    if (numSamples - 4 > first) [[likely]]
+    // Mostly the run goes on to the block's end: the phases gathered four at a time, their
+    // largest (a NaN left out, as it stops nothing) and any that falls below the one before
+    // it, then tested once. The first phase joins its group as its own predecessor; where it
+    // lies beyond the end itself, the exact search below decides.
+    if (numSamples - first >= 4) [[likely]]
     {
         auto largest = _mm_set1_ps (-std::numeric_limits<float>::infinity()), falls = _mm_setzero_ps();
-        const auto gather = [&] (int i)
+        const auto gather = [&] (__m128 p, __m128 before)
         {
-            const auto p = _mm_loadu_ps (phases + i);
-            falls = _mm_or_ps (falls, _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
+            falls = _mm_or_ps (falls, _mm_cmpgt_ps (before, p));
             largest = _mm_max_ps (p, largest);
         };
-        int i = first + 1;
+        const auto firstGroup = _mm_loadu_ps (phases + first);
+        gather (firstGroup, _mm_shuffle_ps (firstGroup, firstGroup, _MM_SHUFFLE (2, 1, 0, 0)));
+        int i = first + 4;
         for (; i + 4 <= numSamples; i += 4)
-            gather (i);
+            gather (_mm_loadu_ps (phases + i), _mm_loadu_ps (phases + i - 1));
         // the last four again where they reach back into the run: the phases already passed cannot stop it
         if (i < numSamples)
-            gather (numSamples - 4);
+            gather (_mm_loadu_ps (phases + numSamples - 4), _mm_loadu_ps (phases + numSamples - 5));
         if (_mm_movemask_ps (_mm_or_ps (falls, _mm_cmpgt_ps (largest, _mm_set1_ps (segmentEnd)))) == 0)
             return numSamples;
     }
