@@ -7,7 +7,7 @@ void QoEnvfEngine::prepareBuffers()
 {
     clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
     follower.prepare (spec);
-    riseControl = fallControl = -1.0f; // the follower's times are set again at the new rate
+    riseControl = fallControl = delayControl = -1.0f; // times and delay are set again at the new rate
     // a time constant of 1000 samples at every rate
     meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
     detectorDelay.prepare (1, (int) spec.sampleRate + 1);
@@ -17,6 +17,7 @@ void QoEnvfEngine::restart()
 {
     prepareSliders();
     detectorDelay.setDelay (0.0f);
+    delayControl = 0.0f;
     reset();
 }
 
@@ -66,7 +67,11 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
     const float fall = limitedControl (controlOf (record.fall));
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
-    detectorDelay.setDelay (delay * clampedRate);
+    if (delay != delayControl)
+    {
+        delayControl = delay;
+        detectorDelay.setDelay (delay * clampedRate);
+    }
     // the time curves are looked up only when their controls move
     if (rise != riseControl)
     {

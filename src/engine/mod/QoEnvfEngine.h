@@ -36,6 +36,7 @@ private:
     // first, each group starting a cache line.
     float meanSquare = 0.0f;
     float riseControl = -1.0f, fallControl = -1.0f; // what the follower's times were looked up for
+    float delayControl = -1.0f;                      // what the delay was set for
     float clampedRate = 44100.0f;
     QoLinearDelay detectorDelay;
     alignas (64) QoOnePoleRun meanSquareRun; // about 1000 samples at every rate
