@@ -87,10 +87,11 @@ public:
     }
 
 private:
-    std::array<std::vector<float>, maxChannels> rings;
-    std::array<int, maxChannels> positions {};
-    int ringLength = 4;
-    int maxDelay = 3;
+    // the delay first: owners set it every block, most of them without running the line
     float delay = 0.0f, delayFrac = 0.0f;
     int delayInt = 0;
+    int ringLength = 4;
+    int maxDelay = 3;
+    std::array<int, maxChannels> positions {};
+    std::array<std::vector<float>, maxChannels> rings;
 };

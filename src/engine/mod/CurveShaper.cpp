@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 namespace
@@ -53,31 +54,50 @@ __m128 expMinusOne (__m128 a, __m128 kHigh, __m128 kLow, __m128 kSum) noexcept
 }
 
 // A segment's constants in registers, copied from the bend so that stores to the samples
-// cannot make the loops read them again.
+// cannot make the loops read them again. Both bend directions share one form: the bent
+// curve is base + (e^(a k) - 1) * signedRise / (e^k - 1), where a is t, the distance
+// from the start, or for a mirrored bend u, the distance to the end, taken as -(x - end),
+// which is exactly end - x. The straight line is y0 + t (y1 - y0).
 struct Segment
 {
     Segment (float x0, float y0, float x1, float y1, const CurveShaper::Bend& bend) noexcept
-        : direction (bend.direction), start (_mm_set1_ps (x0)), end (_mm_set1_ps (x1)), first (_mm_set1_ps (y0)), rise (_mm_set1_ps (y1 - y0)),
-          // the bent form as base + (e^(a k) - 1) * signedRise / (e^k - 1), a = t or its mirror u
-          base (_mm_set1_ps (bend.direction > 0 ? y0 : y1)), riseOverRange (_mm_set1_ps ((bend.direction > 0 ? y1 - y0 : y0 - y1) * bend.invRange)),
+        : bent (bend.direction != 0), start (_mm_set1_ps (x0)), end (_mm_set1_ps (x1)),
+          // the point a is measured from: the start, or the end where a position beyond it
+          // ends the segment there (the lesser of that end and infinity)
+          pivotLimit (_mm_set1_ps (bend.direction < 0 ? std::numeric_limits<float>::infinity() : x0)),
+          // within the segment the mirror's sign rides on the length: a / -l is exactly -(a / l)
+          pivot (_mm_set1_ps (bend.direction < 0 ? x1 : x0)), signedLength (_mm_set1_ps (bend.direction < 0 ? -std::max (x1 - x0, 1.0f) : std::max (x1 - x0, 1.0f))),
+          mirror (_mm_set1_ps (bend.direction < 0 ? -0.0f : 0.0f)),
+          base (_mm_set1_ps (bend.direction < 0 ? y1 : y0)),
+          scale (_mm_set1_ps (bend.direction > 0 ? (y1 - y0) * bend.invRange : (bend.direction < 0 ? (y0 - y1) * bend.invRange : y1 - y0))),
           kHigh (_mm_set1_ps (bend.kHigh)), kLow (_mm_set1_ps (bend.kLow)), kSum (_mm_set1_ps (bend.kHigh + bend.kLow)),
           lowest (_mm_set1_ps (std::min (y0, y1))), highest (_mm_set1_ps (std::max (y0, y1)))
     {
     }
 
-    /** The curve at four positions of the segment when it ends at segmentEnd. */
-    template <int bendDirection>
-    __m128 curveOf (__m128 x, __m128 segmentEnd) const noexcept
+    /** The curve at four positions of the segment, each ending it where it lies beyond its
+        end, or, when none lies beyond (isWithin), at the segment's own end: the same values
+        for the positions it takes. */
+    template <bool isBent, bool isWithin>
+    __m128 curveOf (__m128 x) const noexcept
     {
-        const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
-        const auto length = _mm_max_ps (_mm_sub_ps (segmentEnd, start), one);
-        // t from the start, or its mirror u from the end: only the one the bend uses
-        const auto distance = bendDirection >= 0 ? _mm_sub_ps (x, start) : _mm_sub_ps (segmentEnd, x);
-        const auto a = QoFastMath::clamp (_mm_div_ps (distance, length), zero, one);
-        if constexpr (bendDirection == 0)
-            return _mm_add_ps (first, _mm_mul_ps (a, rise));
+        __m128 a;
+        if constexpr (isWithin)
+        {
+            // from x0 to x1, a stays within 0..1 unlimited; a NaN reaches the limit of the result
+            a = _mm_div_ps (_mm_sub_ps (x, pivot), signedLength);
+        }
         else
-            return _mm_add_ps (base, _mm_mul_ps (expMinusOne (a, kHigh, kLow, kSum), riseOverRange));
+        {
+            const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
+            const auto segmentEnd = _mm_max_ps (end, x);
+            const auto distance = _mm_xor_ps (_mm_sub_ps (x, _mm_min_ps (segmentEnd, pivotLimit)), mirror);
+            a = QoFastMath::clamp (_mm_div_ps (distance, _mm_max_ps (_mm_sub_ps (segmentEnd, start), one)), zero, one);
+        }
+        if constexpr (isBent)
+            return _mm_add_ps (base, _mm_mul_ps (expMinusOne (a, kHigh, kLow, kSum), scale));
+        else
+            return _mm_add_ps (base, _mm_mul_ps (a, scale));
     }
 
     // Float rounding may step a hair past an end value; a NaN becomes the lower end.
@@ -86,51 +106,30 @@ struct Segment
         return _mm_min_ps (_mm_max_ps (y, lowestAllowed), highestAllowed);
     }
 
-    template <typename Function>
-    auto forDirection (Function&& function) const noexcept
-    {
-        if (direction > 0)
-            return function (std::integral_constant<int, 1> {});
-        if (direction < 0)
-            return function (std::integral_constant<int, -1> {});
-        return function (std::integral_constant<int, 0> {});
-    }
-
-    int direction;
-    __m128 start, end, first, rise, base, riseOverRange, kHigh, kLow, kSum, lowest, highest;
+    bool bent;
+    __m128 start, end, pivotLimit, pivot, signedLength, mirror, base, scale, kHigh, kLow, kSum, lowest, highest;
 };
 
-// processRun for one bend direction.
-template <int bendDirection>
-void shapeRun (const Segment& segment, float* positions, int numSamples, float positionScale) noexcept
+// processRun over whole groups of four.
+template <bool isWithin>
+void shapeGroups (const Segment& segment, float* positions, int numGroups, __m128 positionScale) noexcept
 {
-    const auto scale = _mm_set1_ps (positionScale);
     // limited to the segment's values inside 0..1
     const auto zero = _mm_setzero_ps(), one = _mm_set1_ps (1.0f);
     const auto lowest = QoFastMath::clamp (segment.lowest, zero, one), highest = QoFastMath::clamp (segment.highest, zero, one);
-    const auto shaped = [&] (__m128 position)
+    const auto shapeAll = [&] (auto isBent)
     {
-        const auto x = _mm_mul_ps (position, scale);
-        return Segment::limited (segment.curveOf<bendDirection> (x, _mm_max_ps (segment.end, x)), lowest, highest);
+        for (int g = 0; g < numGroups; ++g)
+        {
+            auto* group = positions + 4 * g;
+            const auto x = _mm_mul_ps (_mm_loadu_ps (group), positionScale);
+            _mm_storeu_ps (group, Segment::limited (segment.curveOf<decltype (isBent)::value, isWithin> (x), lowest, highest));
+        }
     };
-
-    if (numSamples < 4)
-    {
-        alignas (16) float group[4] {};
-        for (int i = 0; i < numSamples; ++i)
-            group[i] = positions[i];
-        _mm_store_ps (group, shaped (_mm_load_ps (group)));
-        for (int i = 0; i < numSamples; ++i)
-            positions[i] = group[i];
-        return;
-    }
-
-    // a tail is the last four positions, shaped before the groups overwrite their start
-    const auto lastStart = numSamples - 4;
-    const auto lastGroup = shaped (_mm_loadu_ps (positions + lastStart));
-    for (int i = 0; i < lastStart; i += 4)
-        _mm_storeu_ps (positions + i, shaped (_mm_loadu_ps (positions + i)));
-    _mm_storeu_ps (positions + lastStart, lastGroup);
+    if (segment.bent)
+        shapeAll (std::true_type {});
+    else
+        shapeAll (std::false_type {});
 }
 } // namespace
 
@@ -159,18 +158,42 @@ CurveShaper::Bend CurveShaper::bendOf (float curvature) noexcept
 float CurveShaper::process (float x, float x0, float y0, float x1, float y1, const Bend& bend) const noexcept
 {
     const Segment segment (x0, y0, x1, y1, bend);
-    return segment.forDirection (
-        [&] (auto direction)
-        {
-            const auto y = segment.curveOf<decltype (direction)::value> (_mm_set1_ps (x), segment.end);
-            return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
-        });
+    const auto position = _mm_set1_ps (x);
+    const auto y = segment.bent ? segment.curveOf<true, false> (position) : segment.curveOf<false, false> (position);
+    return _mm_cvtss_f32 (Segment::limited (y, segment.lowest, segment.highest));
 }
 
-void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
+template <bool isWithin>
+void CurveShaper::shapeRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) noexcept
 {
     if (numSamples <= 0)
         return;
     const Segment segment (x0, y0, x1, y1, bend);
-    segment.forDirection ([&] (auto direction) { shapeRun<decltype (direction)::value> (segment, positions, numSamples, positionScale); });
+    const auto scale = _mm_set1_ps (positionScale);
+
+    // The whole groups in place, then the last few as one more group, padded: one pass of
+    // the loop serves both, so its code is there once.
+    const auto rest = numSamples % 4;
+    auto* const last = positions + (numSamples - rest);
+    alignas (16) float group[4] {};
+    auto* run = positions;
+    for (auto numGroups = numSamples / 4;; numGroups = 1)
+    {
+        shapeGroups<isWithin> (segment, run, numGroups, scale);
+        if (rest == 0 || run == group)
+            break;
+        std::copy_n (last, rest, group);
+        run = group;
+    }
+    std::copy_n (group, rest, last);
+}
+
+void CurveShaper::processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
+{
+    shapeRun<false> (positions, numSamples, x0, y0, x1, y1, bend, positionScale);
+}
+
+void CurveShaper::processRunWithin (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) const noexcept
+{
+    shapeRun<true> (positions, numSamples, x0, y0, x1, y1, bend, positionScale);
 }

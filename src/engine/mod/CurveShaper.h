@@ -48,4 +48,11 @@ public:
         ends its own segment there, a NaN one reads a value of the segment. The same
         arithmetic as process, so finite positions give the same values. */
     void processRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale = 1.0f) const noexcept;
+    /** processRun for runs whose scaled positions all lie from x0 to x1: the same values,
+        with less work per position. A NaN position reads a value of the segment. */
+    void processRunWithin (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale = 1.0f) const noexcept;
+
+private:
+    template <bool isWithin>
+    static void shapeRun (float* positions, int numSamples, float x0, float y0, float x1, float y1, const Bend& bend, float positionScale) noexcept;
 };

@@ -48,59 +48,77 @@ void EnvFollower::processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::Aud
     process (detector, out.getChannelPointer (0), m);
 }
 
-void EnvFollower::process (const float* detector, float* output, int numSamples) noexcept
+namespace
 {
-    const float e = followRun (detector, output, numSamples, envelope);
-    envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
+/** One step with the rise coefficient while x is above e, the fall one otherwise. */
+float followSample (float x, float e, float rise, float fall) noexcept
+{
+    return x + (e - x) * (x > e ? rise : fall);
 }
 
-float EnvFollower::followRun (const float* detector, float* output, int m, float e) const noexcept
+/** followSample in lane 0, the coefficient picked by its bits: fall, or fall ^ (rise ^ fall). */
+__m128 followStep (__m128 x, __m128 e, __m128 riseXorFall, __m128 fall) noexcept
+{
+    const auto coefficient = _mm_xor_ps (fall, _mm_and_ps (_mm_cmplt_ss (e, x), riseXorFall));
+    return _mm_add_ss (x, _mm_mul_ss (_mm_sub_ss (e, x), coefficient));
+}
+
+/** Follows m samples of the detector, times the gain and rectified, from the envelope e;
+    returns the last value. Its one caller takes it inline. */
+float followRun (const QoOnePoleRun& attack, const QoOnePoleRun& release, float inputGain, const float* detector, float* output, int m, float e) noexcept
 {
     // the detector gained and rectified as it is read
     const auto gain = _mm_set1_ps (inputGain);
     const auto signBit = _mm_set1_ps (-0.0f);
     // copies, as a store to the output could otherwise be one of the coefficients
     const auto rise = attack.a, fall = release.a;
+    const auto fallOnly = _mm_set_ss (fall), riseOrFall = _mm_xor_ps (_mm_set_ss (rise), fallOnly);
     // A group of four that only falls (or only rises) is one one-pole run with the
     // release (attack) coefficient; the guess holds when every sample takes the branch
-    // it was guessed to, judged against the guessed envelope before it. Rising is only
-    // tried when the first sample rises. Mixed groups step one sample at a time.
-    const auto directions = [] (__m128 x, __m128 guess, __m128 before)
-    { return _mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (guess, before))); };
+    // it was guessed to, judged against the guessed envelope before it. The first sample
+    // compares with the envelope before the group whatever the guess, so it alone picks
+    // the one guess worth trying. Mixed groups step one sample at a time.
     int i = 0;
     auto lanes = _mm_set1_ps (e);
     for (; i + 4 <= m; i += 4)
     {
         const auto x = _mm_andnot_ps (signBit, _mm_mul_ps (gain, _mm_loadu_ps (detector + i)));
-        const auto falling = release.step (x, lanes);
-        const auto fallingDirections = directions (x, falling, lanes);
-        __m128 rising;
-        if (fallingDirections == 0)
+        // whether every sample of the guess goes the way it was guessed
+        const auto holds = [&] (__m128 guess, int expected)
         {
-            lanes = falling;
-        }
-        // lane 0 compares with the envelope before the group, whatever the guess
-        else if ((fallingDirections & 1) != 0 && directions (x, rising = attack.step (x, lanes), lanes) == 0xf)
-        {
-            lanes = rising;
-        }
-        else
-        {
-            // written straight out: the next group reads only the last value, so packing
-            // the four back into a register would be wasted work
-            float y = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
-            alignas (16) float group[4];
-            _mm_store_ps (group, x);
-            for (int k = 0; k < 4; ++k)
-                output[i + k] = y = followSample (group[k], y, rise, fall);
-            lanes = _mm_set1_ps (y);
+            if (_mm_movemask_ps (_mm_cmpgt_ps (x, QoOnePoleRun::delayedByOne (guess, lanes))) != expected)
+                return false;
+            lanes = guess;
+            _mm_storeu_ps (output + i, lanes);
+            return true;
+        };
+        if (_mm_comigt_ss (x, QoFastMath::broadcastLastLane (lanes)) != 0 ? holds (attack.step (x, lanes), 0xf) : holds (release.step (x, lanes), 0))
             continue;
-        }
-        _mm_storeu_ps (output + i, lanes);
+
+        // four serial steps in lane 0, each coefficient picked by bits rather than by a
+        // three-operation select
+        auto y = QoFastMath::broadcastLastLane (lanes);
+        const auto step = [&] (__m128 xk, int k)
+        {
+            y = followStep (xk, y, riseOrFall, fallOnly);
+            _mm_store_ss (output + i + k, y);
+        };
+        step (x, 0);
+        step (_mm_shuffle_ps (x, x, _MM_SHUFFLE (1, 1, 1, 1)), 1);
+        step (_mm_movehl_ps (x, x), 2);
+        step (_mm_shuffle_ps (x, x, _MM_SHUFFLE (3, 3, 3, 3)), 3);
+        lanes = _mm_shuffle_ps (y, y, 0);
     }
 
     e = _mm_cvtss_f32 (QoFastMath::broadcastLastLane (lanes));
     for (; i < m; ++i)
         output[i] = e = followSample (std::abs (inputGain * detector[i]), e, rise, fall);
     return e;
+}
+} // namespace
+
+void EnvFollower::process (const float* detector, float* output, int numSamples) noexcept
+{
+    const float e = followRun (attack, release, inputGain, detector, output, numSamples, envelope);
+    envelope = (e >= -1.0e-8f && e <= 1.0e-8f) ? 0.0f : e;
 }

@@ -29,7 +29,8 @@ public:
     void processBlock (juce::dsp::AudioBlock<float>& in, juce::dsp::AudioBlock<float>& out,
                        int numChannels, int numSamples) noexcept;
 
-    /** Follows numSamples of a mono detector into output; numSamples may be any length. */
+    /** Follows numSamples of a mono detector into output, which may be the detector itself;
+        numSamples may be any length. */
     void process (const float* detector, float* output, int numSamples) noexcept;
 
     [[nodiscard]] float getEnvelope() const noexcept { return envelope; }
@@ -49,17 +50,15 @@ private:
             run.setFeedback (coefficientFor (seconds));
         }
     }
-    /** One step with the rise coefficient while x is above e, the fall one otherwise. */
-    [[nodiscard]] static float followSample (float x, float e, float rise, float fall) noexcept { return x + (e - x) * (x > e ? rise : fall); }
-    /** Follows numSamples of the detector, gained and rectified, from the envelope e; returns the last value. */
-    float followRun (const float* detector, float* output, int numSamples, float e) const noexcept;
 
-    float sampleRate = 44100.0f;
-    QoOnePoleRun attack { 0.97752637f };                 // 1 ms at 44.1 kHz
-    QoOnePoleRun release { 0.99995452f };                // about 0.5 s at 44.1 kHz
-    float attackSeconds = -1.0f, releaseSeconds = -1.0f; // what the coefficients were set for; -1 after prepare
+    // What a block reads, each run on its own pair of cache lines: release always,
+    // attack while rising, then the scalars.
+    alignas (64) QoOnePoleRun release { 0.99995452f };   // about 0.5 s at 44.1 kHz
+    alignas (64) QoOnePoleRun attack { 0.97752637f };    // 1 ms at 44.1 kHz
     float envelope = 0.0f;
     float inputGain = 1.0f;
     float gainDecibels = 0.0f;
+    float sampleRate = 44100.0f;
+    float attackSeconds = -1.0f, releaseSeconds = -1.0f; // what the coefficients were set for; -1 after prepare
     juce::AudioBuffer<float> detectorBuffer;
 };

@@ -5,10 +5,9 @@
 
 void QoEnvfEngine::prepareBuffers()
 {
-    workBuffer.setSize (1, (int) spec.maximumBlockSize);
     clampedRate = (float) juce::jmax (spec.sampleRate, 8000.0);
     follower.prepare (spec);
-    riseControl = fallControl = -1.0f; // the follower's times are set again at the new rate
+    riseControl = fallControl = delayControl = -1.0f; // times and delay are set again at the new rate
     // a time constant of 1000 samples at every rate
     meanSquareRun.setFeedback (std::exp (-1.0f / ((1000.0f / clampedRate) * clampedRate)));
     detectorDelay.prepare (1, (int) spec.sampleRate + 1);
@@ -18,44 +17,29 @@ void QoEnvfEngine::restart()
 {
     prepareSliders();
     detectorDelay.setDelay (0.0f);
+    delayControl = 0.0f;
     reset();
 }
 
 void QoEnvfEngine::reset()
 {
-    workBuffer.clear();
     detectorDelay.reset();
     follower.reset();
     meanSquare = 0.0f;
     resetSliders();
 }
 
-void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int m) noexcept
+void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, float* detector, int m) noexcept
 {
-    float* detector = workBuffer.getWritePointer (0);
-    if (sidechain)
-    {
-        // a sidechain shorter than the block leaves the rest of the buffer as it was
-        const auto& sidechainBlock = seqData.sidechainBlock;
-        if (sidechainBlock.getNumChannels() > 0)
-            std::copy_n (sidechainBlock.getChannelPointer (0), juce::jmin (m, (int) sidechainBlock.getNumSamples()), detector);
-        return;
-    }
-
     const auto& input = context.getInputBlock();
-    if (input.getNumChannels() == 0)
+    if (sidechain || input.getNumChannels() != 2) [[unlikely]]
     {
-        std::fill_n (detector, m, 0.0f);
-        return;
-    }
-    const float* left = input.getChannelPointer (0);
-    if (input.getNumChannels() != 2)
-    {
-        std::copy_n (left, m, detector);
+        readOtherInput (context, sidechain, detector, m);
         return;
     }
 
     // the mono sum (L + R) * 0.707 in one pass
+    const float* left = input.getChannelPointer (0);
     const float* right = input.getChannelPointer (1);
     const auto half = _mm_set1_ps (0.707f);
     int i = 0;
@@ -65,11 +49,14 @@ void QoEnvfEngine::readDetectorInput (const juce::dsp::ProcessContextReplacing<f
         detector[i] = (left[i] + right[i]) * 0.707f;
 }
 
-void QoEnvfEngine::delayDetectorInput (int m) noexcept
+void QoEnvfEngine::readOtherInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, float* detector, int m) noexcept
 {
-    // at no delay the line rests, keeping the input from before
-    if (detectorDelay.getDelay() > 0.0f)
-        detectorDelay.process (0, workBuffer.getWritePointer (0), m);
+    // what a missing or short input does not supply is silence
+    const auto& input = sidechain ? seqData.sidechainBlock : context.getInputBlock();
+    const int supplied = input.getNumChannels() > 0 ? juce::jmin (m, (int) input.getNumSamples()) : 0;
+    if (supplied > 0)
+        std::copy_n (input.getChannelPointer (0), supplied, detector);
+    std::fill (detector + supplied, detector + m, 0.0f);
 }
 
 void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
@@ -80,7 +67,11 @@ void QoEnvfEngine::handleParamMod (const EnvfData& record) noexcept
     const float fall = limitedControl (controlOf (record.fall));
 
     // takes effect from the next block; below 8 kHz the one-second line limits it
-    detectorDelay.setDelay (delay * clampedRate);
+    if (delay != delayControl)
+    {
+        delayControl = delay;
+        detectorDelay.setDelay (delay * clampedRate);
+    }
     // the time curves are looked up only when their controls move
     if (rise != riseControl)
     {
@@ -109,16 +100,20 @@ bool isSilent (const float* samples, int numSamples) noexcept
     return _mm_movemask_epi8 (_mm_cmpeq_epi32 (_mm_castps_si128 (bits), _mm_setzero_si128())) == 0xffff;
 }
 
-// A non-finite input sample counts as silence, so it cannot stick in the state.
+// A sample whose square is not finite (a NaN, an infinity, or one too large to square)
+// counts as silence, so it cannot stick in the state.
 struct FiniteSquare
 {
     __m128 operator() (__m128 x) const noexcept
     {
-        const auto magnitude = _mm_andnot_ps (_mm_set1_ps (-0.0f), x);
-        const auto finite = _mm_and_ps (x, _mm_cmple_ps (magnitude, _mm_set1_ps (std::numeric_limits<float>::max())));
-        return _mm_mul_ps (finite, finite);
+        const auto square = _mm_mul_ps (x, x);
+        return _mm_and_ps (square, _mm_cmple_ps (square, _mm_set1_ps (std::numeric_limits<float>::max())));
     }
-    float operator() (float x) const noexcept { return std::isfinite (x) ? x * x : 0.0f; }
+    float operator() (float x) const noexcept
+    {
+        const auto square = x * x;
+        return square <= std::numeric_limits<float>::max() ? square : 0.0f;
+    }
 };
 
 // A mean of squares cannot fall below 0; the limit keeps rounding from making a NaN.
@@ -129,16 +124,16 @@ struct RootOfMean
 };
 } // namespace
 
-void QoEnvfEngine::applyMeanSquare (int m) noexcept
+void QoEnvfEngine::applyMeanSquare (float* detector, int m) noexcept
 {
     // squares in, roots out, in the mean's one pass
-    const float state = meanSquareRun.run (workBuffer.getWritePointer (0), m, meanSquare, FiniteSquare {}, RootOfMean {});
+    const float state = meanSquareRun.run (detector, m, meanSquare, FiniteSquare {}, RootOfMean {});
     meanSquare = (state >= -1.0e-8f && state <= 1.0e-8f) ? 0.0f : state;
 }
 
-int QoEnvfEngine::maxBlockSamples() const noexcept
+bool QoEnvfEngine::restsOnSilence (const float* detector, int m) const noexcept
 {
-    return workBuffer.getNumSamples();
+    return meanSquare == 0.0f && follower.getEnvelope() == 0.0f && isSilent (detector, m);
 }
 
 void QoEnvfEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
@@ -146,21 +141,19 @@ void QoEnvfEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&
 {
     const auto& record = modData.envfData[(size_t) index];
     const int lane = record.ctrlSeqTrack;
-    readDetectorInput (context, record.sidechain, m);
-    delayDetectorInput (m);
+    float* detector = channel.getChannelPointer (0);
+    readDetectorInput (context, record.sidechain, detector, m);
+    // at no delay the line rests, keeping the input from before
+    if (detectorDelay.getDelay() > 0.0f) [[unlikely]]
+        detectorDelay.process (0, detector, m);
     handleParamMod (record);
 
-    // at rest on silence (an unplugged sidechain, a pause) both stages would give exact zeros
-    const float* detector = workBuffer.getReadPointer (0);
-    float* output = channel.getChannelPointer (0);
-    if (meanSquare == 0.0f && follower.getEnvelope() == 0.0f && isSilent (detector, m))
+    // at rest on silence (an unplugged sidechain, a pause) both stages would give the zeros
+    // the detector already holds
+    if (! restsOnSilence (detector, m)) [[likely]]
     {
-        std::fill_n (output, m, 0.0f);
-    }
-    else
-    {
-        applyMeanSquare (m);
-        follower.process (detector, output, m);
+        applyMeanSquare (detector, m);
+        follower.process (detector, detector, m);
     }
 
     if (laneActive (lane))

@@ -20,22 +20,25 @@ public:
 
 private:
     void prepareBuffers() override;
-    [[nodiscard]] int maxBlockSamples() const noexcept override;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
     // The per-block steps are inline, defined beside processUnit, their one caller, which
-    // then runs them without calls.
-    inline void readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, int numSamples) noexcept;
-    inline void delayDetectorInput (int numSamples) noexcept;
+    // then runs them without calls; what most blocks skip stays out of line.
+    inline void readDetectorInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, float* detector, int numSamples) noexcept;
+    void readOtherInput (const juce::dsp::ProcessContextReplacing<float>& context, bool sidechain, float* detector, int numSamples) noexcept;
     inline void handleParamMod (const EnvfData& record) noexcept;
-    inline void applyMeanSquare (int numSamples) noexcept;
+    inline void applyMeanSquare (float* detector, int numSamples) noexcept;
+    /** Whether the unit rests on a silent detector, where both stages would give exact zeros. */
+    [[nodiscard]] bool restsOnSilence (const float* detector, int numSamples) const noexcept;
 
-    QoLinearDelay detectorDelay;
-    QoOnePoleRun meanSquareRun; // about 1000 samples at every rate
+    // The detector works in the unit's own output channel. The fields a block reads come
+    // first, each group starting a cache line.
     float meanSquare = 0.0f;
-    EnvFollower follower;
     float riseControl = -1.0f, fallControl = -1.0f; // what the follower's times were looked up for
+    float delayControl = -1.0f;                      // what the delay was set for
     float clampedRate = 44100.0f;
-    juce::AudioBuffer<float> workBuffer;
+    QoLinearDelay detectorDelay;
+    alignas (64) QoOnePoleRun meanSquareRun; // about 1000 samples at every rate
+    EnvFollower follower;
 };

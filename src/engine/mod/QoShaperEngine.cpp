@@ -2,6 +2,8 @@
 
 #include "dsp/QoFastMath.h"
 
+#include <limits>
+
 namespace
 {
 // Coordinates in thousandths of a cycle, so the shortest segment the shaper bends
@@ -38,6 +40,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     if (fromStart)
     {
         foundSegment = 0;
+        foundLast = points.size() == 1;
         segmentStart = first;
         segmentEnd = points.size() > 1 ? points[1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (first) };
         bendFor (std::get<2> (segmentStart));
@@ -47,7 +50,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     // the last point at or before the phase (x never decreases); mostly the one found last
     const auto count = points.size();
     auto i = count;
-    if (! inFoundSegment (phase, points))
+    if (! inFoundSegment (phase))
         while (i-- > 0 && ! (std::get<0> (points[i]) <= phase))
         {
         }
@@ -64,6 +67,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     else
     {
         foundSegment = i;
+        foundLast = i + 1 == count;
         segmentStart = points[i];
         // The last segment runs to the end of the cycle and back to the first value.
         segmentEnd = i + 1 < count ? points[i + 1] : ShaperPoint { 1.0f, std::get<1> (first), std::get<2> (points[i]) };
@@ -71,7 +75,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
     bendFor (std::get<2> (segmentStart));
 }
 
-void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept
+void QoShaperEngine::processShape (float* samples, int numSamples, ShaperData& record) noexcept
 {
     // a new list is rare: the hand-over's call is paid only when one waits
     if (record.pointsPending.load (std::memory_order_relaxed) && record.tryTakePendingPoints())
@@ -81,11 +85,27 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
     if (points.size() < 2)
         return;
 
-    float* samples = phaseBlock.getChannelPointer (0);
-    const auto numSamples = (int) phaseBlock.getNumSamples();
+    // Mostly the whole block lies in the segment the last one ended in: one run, its first
+    // phase inside the segment, so none lies beyond its end.
+    if (inFoundSegment (samples[0]) && endOfRun (samples, 0, numSamples, std::get<0> (segmentEnd)) == numSamples) [[likely]]
+        shapeRun (samples, numSamples, true);
+    else
+        shapeRuns (samples, numSamples, points);
+}
 
-    // mostly the block starts in the segment the last one ended in
-    if (! inFoundSegment (samples[0], points))
+void QoShaperEngine::shapeRun (float* phases, int numSamples, bool within) const noexcept
+{
+    const auto x0 = segmentScale * std::get<0> (segmentStart), x1 = segmentScale * std::get<0> (segmentEnd);
+    const auto y0 = std::get<1> (segmentStart), y1 = std::get<1> (segmentEnd);
+    if (within)
+        curveShaper.processRunWithin (phases, numSamples, x0, y0, x1, y1, lastBend, segmentScale);
+    else
+        curveShaper.processRun (phases, numSamples, x0, y0, x1, y1, lastBend, segmentScale);
+}
+
+void QoShaperEngine::shapeRuns (float* samples, int numSamples, const ShaperPointList& points) noexcept
+{
+    if (! inFoundSegment (samples[0]))
         findStartEndPoints (samples[0], points, false);
     float previous = 0.0f;
 
@@ -101,18 +121,46 @@ void QoShaperEngine::processShape (juce::dsp::AudioBlock<float>& phaseBlock, Sha
 
         const auto runEnd = endOfRun (samples, i, numSamples, std::get<0> (segmentEnd));
         previous = samples[runEnd - 1];
-
-        curveShaper.processRun (samples + i, runEnd - i, segmentScale * std::get<0> (segmentStart), std::get<1> (segmentStart),
-                                segmentScale * std::get<0> (segmentEnd), std::get<1> (segmentEnd), lastBend, segmentScale);
+        // only a run's first phase can lie beyond the segment's end (a wrap into the first
+        // segment past its end); the run ends its segment there
+        shapeRun (samples + i, runEnd - i, ! (p > std::get<0> (segmentEnd)));
         i = runEnd;
     }
 }
 
 int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept
 {
+    // Mostly the run goes on to the block's end: the phases gathered four at a time, their
+    // largest (a NaN left out, as it stops nothing) and any that falls below the one before
+    // it, then tested once. The first phase joins its group as its own predecessor; where it
+    // lies beyond the end itself, the exact search below decides.
+    if (numSamples - first >= 4) [[likely]]
+    {
+        auto largest = _mm_set1_ps (-std::numeric_limits<float>::infinity()), falls = _mm_setzero_ps();
+        const auto gather = [&] (__m128 p, __m128 before)
+        {
+            falls = _mm_or_ps (falls, _mm_cmpgt_ps (before, p));
+            largest = _mm_max_ps (p, largest);
+        };
+        const auto firstGroup = _mm_loadu_ps (phases + first);
+        gather (firstGroup, _mm_shuffle_ps (firstGroup, firstGroup, _MM_SHUFFLE (2, 1, 0, 0)));
+        int i = first + 4;
+        for (; i + 4 <= numSamples; i += 4)
+            gather (_mm_loadu_ps (phases + i), _mm_loadu_ps (phases + i - 1));
+        // the last four again where they reach back into the run: the phases already passed cannot stop it
+        if (i < numSamples)
+            gather (_mm_loadu_ps (phases + numSamples - 4), _mm_loadu_ps (phases + numSamples - 5));
+        if (_mm_movemask_ps (_mm_or_ps (falls, _mm_cmpgt_ps (largest, _mm_set1_ps (segmentEnd)))) == 0)
+            return numSamples;
+    }
+    return firstStop (phases, first, numSamples, segmentEnd);
+}
+
+int QoShaperEngine::firstStop (const float* phases, int first, int numSamples, float segmentEnd) noexcept
+{
     // four phases at a time against the segment's end and each against the one before it
     const auto end = _mm_set1_ps (segmentEnd);
-    const auto firstStop = [&] (int i)
+    const auto stopIn = [&] (int i)
     {
         const auto p = _mm_loadu_ps (phases + i);
         const auto stops = _mm_or_ps (_mm_cmpgt_ps (p, end), _mm_cmpgt_ps (_mm_loadu_ps (phases + i - 1), p));
@@ -122,14 +170,13 @@ int QoShaperEngine::endOfRun (const float* phases, int first, int numSamples, fl
 
     int i = first + 1;
     for (; i + 4 <= numSamples; i += 4)
-        if (const auto stop = firstStop (i); stop >= 0)
+        if (const auto stop = stopIn (i); stop >= 0)
             return stop;
     if (i == numSamples)
         return i;
-    // the last four again where they reach back into the run: the phases already passed cannot stop it
     if (numSamples - 4 > first)
     {
-        const auto stop = firstStop (numSamples - 4);
+        const auto stop = stopIn (numSamples - 4);
         return stop >= 0 ? stop : numSamples;
     }
     for (; i < numSamples && ! (phases[i] > segmentEnd) && ! (phases[i - 1] > phases[i]); ++i)
@@ -150,24 +197,34 @@ void QoShaperEngine::bendFor (float storedCurvature) noexcept
 
 void QoShaperEngine::applyOutputStage (float* data, int n, bool bipolar) noexcept
 {
-    const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
-    if (level.isRamping())
+    if (level.isRamping()) [[unlikely]]
     {
-        if (bipolar)
-            juce::FloatVectorOperations::add (data, -0.5f, n);
-        level.apply (data, n);
-        juce::FloatVectorOperations::clip (data, data, low, high, n);
+        applyRampingOutputStage (data, n, bipolar);
         return;
     }
 
-    // at a standing level: shift, gain and limit in one pass, the same operations in the same order
+    // At a standing level: shift, gain and limit in one pass, the same operations in the same
+    // order. A unipolar unit's shift is + 0, which changes nothing the limit lets through.
+    const auto low = bipolar ? -0.5f : 0.0f, high = bipolar ? 0.5f : 1.0f;
     const auto offset = _mm_set1_ps (low), gain = _mm_set1_ps (level.getTarget());
-    const auto lowest = _mm_set1_ps (low), highest = _mm_set1_ps (high);
+    const auto highest = _mm_set1_ps (high);
     int i = 0;
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), lowest, highest));
-    for (; i < n; ++i)
+    if (bipolar)
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_add_ps (_mm_loadu_ps (data + i), offset), gain), offset, highest));
+    else
+        for (; i + 4 <= n; i += 4)
+            _mm_storeu_ps (data + i, QoFastMath::clamp (_mm_mul_ps (_mm_loadu_ps (data + i), gain), offset, highest));
+    for (; i < n; ++i) [[unlikely]]
         data[i] = juce::jmax (juce::jmin ((data[i] + low) * level.getTarget(), high), low);
+}
+
+void QoShaperEngine::applyRampingOutputStage (float* data, int n, bool bipolar) noexcept
+{
+    if (bipolar)
+        juce::FloatVectorOperations::add (data, -0.5f, n);
+    level.apply (data, n);
+    juce::FloatVectorOperations::clip (data, data, bipolar ? -0.5f : 0.0f, bipolar ? 0.5f : 1.0f, n);
 }
 
 void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,
@@ -185,7 +242,7 @@ void QoShaperEngine::processUnit (const juce::dsp::ProcessContextReplacing<float
     phasor.process (channel, n);
     lastPhase = data[n - 1];
 
-    processShape (channel, record);
+    processShape (data, n, record);
     if (smoother.isActive())
         smoother.process (channel, n);
     applyOutputStage (data, n, bipolar);

@@ -25,30 +25,39 @@ private:
     // then runs them without calls.
 
     /** Maps the phases of channel 0, in place, through the record's curve. */
-    inline void processShape (juce::dsp::AudioBlock<float>& phaseBlock, ShaperData& record) noexcept;
+    inline void processShape (float* phases, int numSamples, ShaperData& record) noexcept;
     void processUnit (const juce::dsp::ProcessContextReplacing<float>& context,
                       juce::dsp::AudioBlock<float>& outputs, int numSamples) noexcept override;
 
-    /** Whether the phase lies in the segment found last, as findStartEndPoints would find it. */
-    [[nodiscard]] bool inFoundSegment (float phase, const ShaperPointList& points) const noexcept
+    /** Shapes a block of phases run by run, finding each run's segment. */
+    void shapeRuns (float* samples, int numSamples, const ShaperPointList& points) noexcept;
+    /** Shapes one run through the found segment; within: no phase lies beyond its end. */
+    void shapeRun (float* phases, int numSamples, bool within) const noexcept;
+    /** Whether the phase lies in the segment found last, as findStartEndPoints would find it:
+        from the bounds kept with it, without reading the list. */
+    [[nodiscard]] bool inFoundSegment (float phase) const noexcept
     {
-        const auto i = foundSegment;
-        return i < points.size() && std::get<0> (points[i]) <= phase && (i + 1 == points.size() || ! (std::get<0> (points[i + 1]) <= phase));
+        return foundSegment != noSegment && std::get<0> (segmentStart) <= phase && (foundLast || ! (std::get<0> (segmentEnd) <= phase));
     }
     /** Sets segmentStart, segmentEnd and their bend to the segment [start, end) holding a
         phase; fromStart picks the first segment. */
     void findStartEndPoints (float phase, const ShaperPointList& points, bool fromStart) noexcept;
     /** The end of the run from first on: the first phase beyond segmentEnd or below the one before it. */
     [[nodiscard]] static inline int endOfRun (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
+    /** endOfRun where a stop lies within, or the run is too short for a group of four. */
+    [[nodiscard]] static int firstStop (const float* phases, int first, int numSamples, float segmentEnd) noexcept;
     inline void handleParamMod (const ShaperData& record) noexcept;
     /** The bipolar shift, the output level and the limit to the output range. */
     inline void applyOutputStage (float* data, int numSamples, bool bipolar) noexcept;
+    /** applyOutputStage while the level glides. */
+    void applyRampingOutputStage (float* data, int numSamples, bool bipolar) noexcept;
     /** Sets lastBend to the bend of a point's stored curvature; pow and expm1 cost, so an
         unchanged curvature keeps it. */
     void bendFor (float storedCurvature) noexcept;
 
     static constexpr size_t noSegment = ~size_t {};
     size_t foundSegment = noSegment; // the start point's index the last search found in the list
+    bool foundLast = false;          // whether that is the last point, whose segment runs to the cycle's end
     // the segment the last search found, kept while the phases stay in it, and its bend:
     // together, as every block reads them
     ShaperPoint segmentStart { 0.0f, 0.0f, 0.0f }, segmentEnd { 0.0f, 0.0f, 0.0f };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 struct EnvfRack : ModRackFixture
@@ -37,6 +40,23 @@ TEST (QoEnvfEngine, followsTheMainInputOrTheSidechain)
         EnvfRack rack;
         rack.set ("M_C0_c0", c.useSidechain ? 1 : 0);
         EXPECT_NEAR (rack.runWith (c.mainLevel, c.sidechainLevel, 40), c.expected, 0.005f) << c.useSidechain;
+    }
+}
+
+TEST (QoEnvfEngine, aMissingOrShortSidechainReadsAsSilence)
+{
+    // what the sidechain does not supply must not replay an older block (which held 0.5
+    // throughout): none at all decays to nothing, a fifth of each block gives a lower level
+    struct Case { int supplied; float highest; };
+    for (const auto& c : { Case { 0, 0.01f }, Case { 100, 0.3f } })
+    {
+        EnvfRack rack;
+        rack.set ("M_C0_c0", 1);
+        rack.set ("M_C0_f0", 0.0f); // the shortest fall
+        EXPECT_NEAR (rack.runWith (0.0f, 0.5f, 40), 0.5f, 0.005f);
+        auto sidechain = juce::dsp::AudioBlock<float> (rack.sidechain);
+        rack.seqData.sidechainBlock = c.supplied == 0 ? juce::dsp::AudioBlock<float>() : sidechain.getSubBlock (0, (size_t) c.supplied);
+        EXPECT_LT (rack.runWith (0.0f, 0.5f, 40), c.highest) << c.supplied << " samples supplied";
     }
 }
 
@@ -110,4 +130,19 @@ TEST (QoEnvfEngine, offSwitchWritesZerosAndResumesFromTheOldEnvelope)
     rack.set ("M_C0_a0", 1);
     rack.runWith (0.5f, 0.0f, 1);
     EXPECT_NEAR (rack.sample (12, 0), on, 0.01f);
+}
+
+TEST (QoEnvfEngine, aSampleTooLargeToSquareCountsAsSilence)
+{
+    // a square beyond the float range would hold the mean at infinity for good
+    for (float huge : { 1.0e20f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity() })
+    {
+        EnvfRack rack;
+        const float settled = rack.runWith (0.5f, 0.0f, 600, 32);
+        rack.audio.setSample (0, 5, huge);
+        rack.audio.setSample (1, 5, huge);
+        rack.run (32);
+        EXPECT_TRUE (std::isfinite (rack.sample (12, 31))) << huge;
+        EXPECT_NEAR (rack.runWith (0.5f, 0.0f, 600, 32), settled, 0.01f * settled) << huge;
+    }
 }

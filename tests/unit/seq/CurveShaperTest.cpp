@@ -111,19 +111,29 @@ TEST (CurveShaper, runsGiveWhatSinglePositionsGive)
             float run[std::size (positions)];
             std::copy (positions, positions + length, run);
             shaper.processRun (run, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
+            // the form for runs that stay within the segment: the positions outside it moved in
+            float within[std::size (positions)];
+            std::transform (positions, positions + length, within, [] (float x) { return std::clamp (x, 0.0f, 100.0f); });
+            float withinFromRun[std::size (positions)];
+            std::copy (within, within + length, withinFromRun);
+            shaper.processRunWithin (within, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
+            shaper.processRun (withinFromRun, length, 0.0f, -0.3f, 100.0f, 0.8f, bend);
             for (int i = 0; i < length; ++i)
             {
                 const auto x = positions[i];
                 const auto single = shaper.process (x, 0.0f, -0.3f, std::max (100.0f, x), 0.8f, bend);
                 ASSERT_EQ (run[i], std::clamp (single, 0.0f, 1.0f)) << "curvature " << curvature << " at " << x;
+                ASSERT_EQ (within[i], withinFromRun[i]) << "within the end, curvature " << curvature << " at " << x;
             }
         }
     }
 
     for (float curvature : { 0.0f, 0.5f, -0.5f })
     {
-        float nan = std::numeric_limits<float>::quiet_NaN();
-        shaper.processRun (&nan, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
-        EXPECT_TRUE (nan >= 0.2f && nan <= 0.8f) << "a NaN position reads inside the segment, not " << nan;
+        float nans[] { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN() };
+        shaper.processRun (nans, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
+        shaper.processRunWithin (nans + 1, 1, 0.0f, 0.2f, 100.0f, 0.8f, CurveShaper::bendOf (curvature));
+        for (float y : nans)
+            EXPECT_TRUE (y >= 0.2f && y <= 0.8f) << "a NaN position reads inside the segment, not " << y;
     }
 }
