@@ -3,8 +3,9 @@
 #   QO_PROFILE=generate  instruments those sources and adds qo_profile_training, whose run
 #                        writes the profile into <build>/profile;
 #   QO_PROFILE=use       compiles them again with that profile.
-# Code the training never runs is optimised as without a profile; a source edited since the
-# profile was taken still builds, its changed functions without profile.
+# Code the training never runs is optimised as without a profile. A source edited since the
+# profile was taken still builds (its counts corrected where they no longer fit); each run
+# of scripts/build.sh takes a fresh profile.
 set(QO_PROFILE "" CACHE STRING "Profile-guided build of the audio path: generate, use, or empty for none")
 set_property(CACHE QO_PROFILE PROPERTY STRINGS "" generate use)
 set(QO_PROFILE_DIR "${CMAKE_BINARY_DIR}/profile")
@@ -23,7 +24,7 @@ if(QO_PROFILE STREQUAL "generate")
   target_include_directories(qo_profile_training PRIVATE ${PROJECT_SOURCE_DIR}/bench ${PROJECT_SOURCE_DIR}/tests)
 elseif(QO_PROFILE STREQUAL "use")
   set_source_files_properties(${QO_AUDIO_PATH_SOURCES} PROPERTIES
-    COMPILE_OPTIONS "-fprofile-use;-fprofile-partial-training;-fprofile-dir=${QO_PROFILE_DIR};-Wno-missing-profile;-Wno-coverage-mismatch")
+    COMPILE_OPTIONS "-fprofile-use;-fprofile-partial-training;-fprofile-correction;-fprofile-dir=${QO_PROFILE_DIR};-Wno-missing-profile;-Wno-coverage-mismatch")
 elseif(NOT QO_PROFILE STREQUAL "")
   message(FATAL_ERROR "QO_PROFILE is generate, use or empty, not '${QO_PROFILE}'")
 endif()
