@@ -207,6 +207,7 @@ void steadyRun (const SteadySeed& seed, const TwodLfoShapeHelper::FourSampleTurn
     auto control = seed.atControlBase;
     // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
     auto phases = _mm_setzero_ps();
+    [[maybe_unused]] const auto groupStep = _mm_set1_ps (4.0f * inc);
     if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
         phases = QoFastMath::wrapAboveOne (_mm_add_ps (_mm_set1_ps (seed.firstPhase),
                                                        _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc)));
@@ -221,7 +222,7 @@ void steadyRun (const SteadySeed& seed, const TwodLfoShapeHelper::FourSampleTurn
             return;
         angle = turned (angle, turnCos, turnSin);
         if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
-            phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, _mm_set1_ps (4.0f * inc)));
+            phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, groupStep));
     }
 }
 } // namespace
