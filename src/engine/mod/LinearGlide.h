@@ -2,9 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-#include <emmintrin.h>
-
-#include <algorithm>
+#include "dsp/QoFastMath.h"
 
 /** juce::SmoothedValue's linear rule, written a block at a time: a new target starts a
     glide of a fixed number of steps; each step adds (target - value) / steps, summed, and
@@ -73,7 +71,8 @@ public:
             left = 0;
             out[i++] = scale * value;
         }
-        std::fill (out + i, out + juce::jmax (i, numSamples), scale * target);
+        if (i < numSamples)
+            QoFastMath::fill (out + i, scale * target, numSamples - i);
         current = value;
         countdown = left;
     }

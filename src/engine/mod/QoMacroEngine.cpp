@@ -1,6 +1,6 @@
 #include "engine/mod/QoMacroEngine.h"
 
-#include <algorithm>
+#include "dsp/QoFastMath.h"
 
 void QoMacroEngine::restart()
 {
@@ -19,41 +19,22 @@ void QoMacroEngine::reset()
     resetSliders();
 }
 
-bool QoMacroEngine::processMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int m) noexcept
+bool QoMacroEngine::processMovingMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int m) noexcept
 {
-    if (! record.macroOn)
+    if (record.mode == continuous)
     {
-        std::fill_n (data, m, 0.0f);
+        smoother.fill (data, m);
+        if (record.bipolar)
+            juce::FloatVectorOperations::add (data, -0.5f, m);
         return true;
     }
-    const int mode = record.mode;
-    const bool bipolar = record.bipolar;
-    // the bipolar shift joins the fill of a value at rest (v + -0.5 is v - 0.5 to the bit)
-    const float shift = bipolar ? -0.5f : 0.0f;
-    float value = 0.0f;
-    if (mode == continuous)
-    {
-        smoother.setTarget (limitedControl (record.knobValue.value + modulationOf (record.knobValue)));
-        if (smoother.isRamping())
-        {
-            smoother.fill (data, m);
-            if (bipolar)
-                juce::FloatVectorOperations::add (data, shift, m);
-            return true;
-        }
-        value = smoother.getTarget();
-    }
-    else if (mode == switched)
-    {
-        const float switchLevel = juce::jlimit (0.0f, 1.0f, record.buttonValue.value + modulationOf (record.buttonValue));
-        value = switchLevel >= 0.5f ? 1.0f : 0.0f;
-    }
-    else
-    {
+    if (record.mode != switched)
         return false; // the channel keeps its held value
-    }
 
-    std::fill_n (data, m, bipolar ? value + shift : value);
+    const float switchLevel = juce::jlimit (0.0f, 1.0f, controlOf (record.buttonValue));
+    const float value = switchLevel >= 0.5f ? 1.0f : 0.0f;
+    // v + -0.5 is v - 0.5 to the bit
+    QoFastMath::fill (data, record.bipolar ? value - 0.5f : value, m);
     return true;
 }
 
@@ -75,9 +56,25 @@ void QoMacroEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>
     const auto* records = modData.macroData.data() + firstRecord;
     for (int j = 0; j < numMacros; ++j)
     {
+        const auto& record = records[j];
+        auto& smoother = macroSmoothers[(size_t) j];
         float* data = unitChannels.getChannelPointer ((size_t) j);
-        if (! processMacro (records[j], macroSmoothers[(size_t) j], data, m))
-            continue;
+        // Inline for a macro that is off or holds its knob's value; the others out of line.
+        float value = 0.0f;
+        if (record.macroOn)
+        {
+            const bool continuousMode = record.mode == continuous;
+            if (continuousMode)
+                smoother.setTarget (limitedControl (controlOf (record.knobValue)));
+            if (! continuousMode || smoother.isRamping())
+            {
+                if (processMovingMacro (record, smoother, data, m))
+                    written[numWritten++] = data;
+                continue;
+            }
+            value = record.bipolar ? smoother.getTarget() - 0.5f : smoother.getTarget();
+        }
+        QoFastMath::fill (data, value, m);
         written[numWritten++] = data;
     }
 

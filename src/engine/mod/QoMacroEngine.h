@@ -21,8 +21,9 @@ private:
 
     enum Mode { continuous = 0, switched = 1 };
 
-    /** Writes macro j into its channel, zeros while it is off; false when its mode writes nothing. */
-    bool processMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int numSamples) noexcept;
+    /** Writes a macro that is on and gliding or switched into its channel; false when its
+        mode writes nothing. */
+    bool processMovingMacro (const MacroData& record, QoLinearRamp& smoother, float* data, int numSamples) noexcept;
 
     std::array<QoLinearRamp, macrosPerUnit> macroSmoothers;
 };

@@ -1,6 +1,6 @@
 #include "engine/mod/QoXyEngine.h"
 
-#include <algorithm>
+#include "dsp/QoFastMath.h"
 
 namespace
 {
@@ -16,7 +16,7 @@ void write (QoLinearRamp& smoother, float* data, int numSamples) noexcept
     if (smoother.isRamping())
         smoother.fill (data, numSamples);
     else
-        std::fill_n (data, numSamples, smoother.getTarget());
+        QoFastMath::fill (data, smoother.getTarget(), numSamples);
 }
 } // namespace
 
@@ -40,8 +40,9 @@ void QoXyEngine::reset()
 
 void QoXyEngine::handleParamMod (const XyData& record) noexcept
 {
-    smootherX.setTarget (padTarget (record.x.value + modulationOf (record.x)));
-    smootherY.setTarget (padTarget (record.y.value + modulationOf (record.y)));
+    // through the base's one out-of-line read, so the slot reads add no code of their own here
+    smootherX.setTarget (padTarget (controlOf (record.x)));
+    smootherY.setTarget (padTarget (controlOf (record.y)));
 }
 
 void QoXyEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>&,

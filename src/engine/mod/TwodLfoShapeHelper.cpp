@@ -178,7 +178,8 @@ bool sameLanes (__m128 a, __m128 b) noexcept
 
 double wrapped (double phase) noexcept
 {
-    return phase - std::floor (phase);
+    // most phases are inside the first cycle already, where phase - 0 is phase to the bit
+    return phase >= 0.0 && phase < 1.0 ? phase : phase - std::floor (phase);
 }
 
 // Where a run of up to groupsPerSeed groups along a steady ramp starts: its first group's
@@ -190,18 +191,12 @@ struct SteadySeed
     float firstPhase;
 };
 
-// The control's sine and cosine, carried from run to run while its lanes hold.
-struct SteadyControl
-{
-    SinCos sinCos {};
-    __m128 lanes = _mm_set1_ps (std::numeric_limits<float>::quiet_NaN()); // matches no lanes at first
-};
-
 // One run of numGroups groups from its seed: the angle follows by rotation; the control is
-// cs, then read from controls where that is not null.
+// the seed's where controls is null, else read from controls a group at a time and followed
+// from the seed's base (a gliding control moves on every group, so it is not compared).
 template <int figure>
-void steadyRun (const SteadySeed& seed, const TwodLfoShapeHelper::FourSampleTurn& turn, const float* controls, __m128 cs,
-                float* xOut, float* yOut, int numGroups, float gain, SteadyControl& control) noexcept
+void steadyRun (const SteadySeed& seed, const TwodLfoShapeHelper::FourSampleTurn& turn, const float* controls,
+                float* xOut, float* yOut, int numGroups, float gain) noexcept
 {
     const auto toAngle = _mm_set1_ps (twoPi);
     const auto gains = _mm_set1_ps (gain);
@@ -209,32 +204,25 @@ void steadyRun (const SteadySeed& seed, const TwodLfoShapeHelper::FourSampleTurn
     const auto turnSin = _mm_set1_ps (turn.sin);
     const auto inc = turn.increment;
     auto angle = seed.angle;
-    auto held = control; // in registers for the run
+    auto control = seed.atControlBase;
     // the hypocycloid's slow drift wants each sample's wrapped angle: a ramp restarted at every seed
     auto phases = _mm_setzero_ps();
+    [[maybe_unused]] const auto groupStep = _mm_set1_ps (4.0f * inc);
     if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
         phases = QoFastMath::wrapAboveOne (_mm_add_ps (_mm_set1_ps (seed.firstPhase),
                                                        _mm_setr_ps (0.0f, inc, 2.0f * inc, 3.0f * inc)));
     for (int g = 0;;)
     {
-        if (! sameLanes (cs, held.lanes))
-        {
-            held.sinCos = sinCosNear (cs, seed.controlBase, seed.atControlBase);
-            held.lanes = cs;
-        }
-        const auto lanes = figureLanes<figure> (_mm_mul_ps (toAngle, phases), angle, held.sinCos);
+        if (controls != nullptr)
+            control = sinCosNear (_mm_loadu_ps (controls + 4 * g), seed.controlBase, seed.atControlBase);
+        const auto lanes = figureLanes<figure> (_mm_mul_ps (toAngle, phases), angle, control);
         _mm_storeu_ps (xOut + 4 * g, _mm_mul_ps (lanes.x, gains));
         _mm_storeu_ps (yOut + 4 * g, _mm_mul_ps (lanes.y, gains));
         if (++g == numGroups)
-        {
-            control = held;
             return;
-        }
         angle = turned (angle, turnCos, turnSin);
         if constexpr (figure == TwodLfoShapeHelper::hypocycloid)
-            phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, _mm_set1_ps (4.0f * inc)));
-        if (controls != nullptr)
-            cs = _mm_loadu_ps (controls + 4 * g);
+            phases = QoFastMath::wrapAboveOne (_mm_add_ps (phases, groupStep));
     }
 }
 } // namespace
@@ -336,7 +324,6 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
     const auto laneCos = _mm_loadu_ps (turn.laneCos.data());
     const auto laneSin = _mm_loadu_ps (turn.laneSin.data());
     const auto atRest = _mm_set1_ps (c);
-    SteadyControl control;
     for (int first = 0; first < numGroups; first += groupsPerSeed)
     {
         // One evaluation gives the sine and cosine of the run's first angle and of the
@@ -353,8 +340,8 @@ void TwodLfoShapeHelper::processSteadySig (int figure, float* xOut, float* yOut,
         const int offset = 4 * first;
         const int runLength = juce::jmin (groupsPerSeed, numGroups - first);
         withFigure (figure, [&] (auto shape) {
-            steadyRun<decltype (shape)::value> (seed, turn, controls != nullptr ? controls + offset : nullptr, cs,
-                                                xOut + offset, yOut + offset, runLength, gain, control);
+            steadyRun<decltype (shape)::value> (seed, turn, controls != nullptr ? controls + offset : nullptr,
+                                                xOut + offset, yOut + offset, runLength, gain);
         });
     }
 

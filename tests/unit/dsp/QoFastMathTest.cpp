@@ -146,3 +146,14 @@ TEST (QoFastMath, laneHelpersKeepEachLaneApart)
     _mm_store_ps (out, QoFastMath::broadcastLastLane (_mm_setr_ps (1.0f, 2.0f, 3.0f, 4.0f)));
     EXPECT_EQ (std::vector<float> (out, out + 4), (std::vector<float> (4, 4.0f)));
 }
+
+TEST (QoFastMath, fillWritesExactlyItsRunWhateverTheTail)
+{
+    for (const int n : { 0, 1, 3, 4, 5, 8, 15, 16, 17, 31, 32, 35 })
+    {
+        std::vector<float> out ((size_t) n + 1, -1.0f);
+        QoFastMath::fill (out.data(), 0.25f, n);
+        EXPECT_EQ (std::count (out.begin(), out.end() - 1, 0.25f), n) << n << " samples";
+        EXPECT_EQ (out.back(), -1.0f) << "the sample after a run of " << n;
+    }
+}
