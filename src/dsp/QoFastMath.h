@@ -232,25 +232,3 @@ inline void fill (float* out, int numSamples, float value) noexcept
         out[i] = value;
 }
 } // namespace QoFastMath
-
-namespace QoFastMath
-{
-/** Writes value to numSamples samples, sixteen a turn: a held control's block costs a
-    handful of stores, where a library fill's set-up costs as much as 32 samples. */
-inline void fill (float* out, float value, int numSamples) noexcept
-{
-    const auto values = _mm_set1_ps (value);
-    int i = 0;
-    for (; i + 16 <= numSamples; i += 16)
-    {
-        _mm_storeu_ps (out + i, values);
-        _mm_storeu_ps (out + i + 4, values);
-        _mm_storeu_ps (out + i + 8, values);
-        _mm_storeu_ps (out + i + 12, values);
-    }
-    for (; i + 4 <= numSamples; i += 4)
-        _mm_storeu_ps (out + i, values);
-    for (; i < numSamples; ++i)
-        out[i] = value;
-}
-} // namespace QoFastMath

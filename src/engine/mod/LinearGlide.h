@@ -72,7 +72,7 @@ public:
             out[i++] = scale * value;
         }
         if (i < numSamples)
-            QoFastMath::fill (out + i, scale * target, numSamples - i);
+            QoFastMath::fill (out + i, numSamples - i, scale * target);
         current = value;
         countdown = left;
     }

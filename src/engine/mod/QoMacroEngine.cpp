@@ -34,7 +34,7 @@ bool QoMacroEngine::processMovingMacro (const MacroData& record, QoLinearRamp& s
     const float switchLevel = juce::jlimit (0.0f, 1.0f, controlOf (record.buttonValue));
     const float value = switchLevel >= 0.5f ? 1.0f : 0.0f;
     // v + -0.5 is v - 0.5 to the bit
-    QoFastMath::fill (data, record.bipolar ? value - 0.5f : value, m);
+    QoFastMath::fill (data, m, record.bipolar ? value - 0.5f : value);
     return true;
 }
 
@@ -74,7 +74,7 @@ void QoMacroEngine::processUnit (const juce::dsp::ProcessContextReplacing<float>
             }
             value = record.bipolar ? smoother.getTarget() - 0.5f : smoother.getTarget();
         }
-        QoFastMath::fill (data, value, m);
+        QoFastMath::fill (data, m, value);
         written[numWritten++] = data;
     }
 

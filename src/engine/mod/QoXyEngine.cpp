@@ -16,7 +16,7 @@ void write (QoLinearRamp& smoother, float* data, int numSamples) noexcept
     if (smoother.isRamping())
         smoother.fill (data, numSamples);
     else
-        QoFastMath::fill (data, smoother.getTarget(), numSamples);
+        QoFastMath::fill (data, numSamples, smoother.getTarget());
 }
 } // namespace
 

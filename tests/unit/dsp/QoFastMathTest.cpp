@@ -152,7 +152,7 @@ TEST (QoFastMath, fillWritesExactlyItsRunWhateverTheTail)
     for (const int n : { 0, 1, 3, 4, 5, 8, 15, 16, 17, 31, 32, 35 })
     {
         std::vector<float> out ((size_t) n + 1, -1.0f);
-        QoFastMath::fill (out.data(), 0.25f, n);
+        QoFastMath::fill (out.data(), n, 0.25f);
         EXPECT_EQ (std::count (out.begin(), out.end() - 1, 0.25f), n) << n << " samples";
         EXPECT_EQ (out.back(), -1.0f) << "the sample after a run of " << n;
     }
