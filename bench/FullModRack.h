@@ -11,13 +11,20 @@
 inline constexpr const char* fullRack = "MOD:410 420 170 180 190 200 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 "
                              "250 260 270 280 290 300 310 320 330 340 350 360 490 500 510 520 530 540 550 560";
 
-// A rack at 48 kHz in blocks of up to 512 samples: full, or with no unit at all.
+// A rack at 48 kHz in blocks of up to 512 samples.
 struct ModRack
 {
     static constexpr double sampleRate = 48000.0;
     static constexpr int maxBlockSize = 512;
 
-    explicit ModRack (bool full)
+    enum class Units
+    {
+        none,
+        atDefaults, // all 42, as a user adds them
+        routed      // all 42, each modulated by another source
+    };
+
+    explicit ModRack (Units units)
         : modSignals (ModIds::numSources, maxBlockSize), audio (2, maxBlockSize), sidechain (1, maxBlockSize)
     {
         modSignals.clear();
@@ -32,8 +39,10 @@ struct ModRack
         modSigBlock = juce::dsp::AudioBlock<float> (modSignals);
         handler.setModSigBlks (modSigBlock);
         handler.prepare ({ sampleRate, (juce::uint32) maxBlockSize, 2 });
-        if (full)
+        if (units == Units::routed)
             routeEveryUnit();
+        if (units != Units::none)
+            set ("M_Z0_b0", fullRack);
         run (maxBlockSize); // takes the rack order
     }
 
@@ -94,7 +103,6 @@ struct ModRack
         }
         for (auto& shaper : modData.shaperData)
             shaper.handOverPoints ({ { 0.0f, 0.0f, 0.7f }, { 0.25f, 1.0f, -0.3f }, { 0.5f, 0.2f, 0.0f }, { 0.8f, 0.6f, 0.9f } });
-        set ("M_Z0_b0", fullRack);
     }
 
     // under the same floating-point mode as the processor runs the rack in

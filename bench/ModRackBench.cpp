@@ -17,7 +17,7 @@ constexpr int maxBlockSize = ModRack::maxBlockSize;
 
 void BM_ModRack (benchmark::State& state)
 {
-    ModRack rack (state.range (0) != 0);
+    ModRack rack (state.range (0) != 0 ? ModRack::Units::routed : ModRack::Units::none);
     const int blockSize = (int) state.range (1);
     for (auto _ : state)
     {
@@ -39,7 +39,7 @@ double secondsFor (ModRack& rack, int blockSize)
 // Both racks in every iteration, so the ratio sees the same machine state.
 void BM_FullRackOverEmptyRack (benchmark::State& state)
 {
-    ModRack full (true), empty (false);
+    ModRack full (ModRack::Units::routed), empty (ModRack::Units::none);
     const int blockSize = (int) state.range (0);
     double fullSeconds = 0.0, emptySeconds = 0.0;
     for (auto _ : state)
@@ -63,7 +63,7 @@ BENCHMARK (BM_FullRackOverEmptyRack)->ArgName ("block")->Arg (32)->Arg (512)->Us
 void BM_FullRackOverSvfProcessor (benchmark::State& state)
 {
     const int blockSize = (int) state.range (0);
-    ModRack rack (true);
+    ModRack rack (ModRack::Units::routed);
     BenchProcessor svf (0, sampleRate, maxBlockSize);
     const auto source = makeNoise (3, blockSize);
     juce::AudioBuffer<float> work (3, blockSize);

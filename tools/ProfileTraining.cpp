@@ -1,6 +1,6 @@
 // The workload a profile-guided build learns the audio path from: every filter type of the
-// processor and the full modulation rack, at the block sizes hosts use most. Built and run
-// by scripts/build.sh between the instrumented build and the final one.
+// processor and the modulation rack with all its units, at the block sizes hosts use most.
+// Built and run by scripts/build.sh between the instrumented build and the final one.
 #include "BenchProcessor.h"
 #include "FullModRack.h"
 #include "data/FilterType.h"
@@ -32,9 +32,9 @@ void trainFilterType (int filterType)
     }
 }
 
-void trainModulationRack()
+void trainModulationRack (ModRack::Units units)
 {
-    ModRack rack (true);
+    ModRack rack (units);
     for (const auto blockSize : blockSizes)
         for (int block = 0; block < blocksPerRun (blockSize); ++block)
             rack.run (blockSize);
@@ -45,6 +45,8 @@ int main()
 {
     for (int filterType = 0; filterType < filterTypeCount; ++filterType)
         trainFilterType (filterType);
-    trainModulationRack();
+    // units as a user adds them, and every unit modulated by another
+    trainModulationRack (ModRack::Units::atDefaults);
+    trainModulationRack (ModRack::Units::routed);
     return 0;
 }
