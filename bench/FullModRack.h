@@ -1,18 +1,16 @@
 #pragma once
 
-// The modulation rack with all 42 units running, each modulated by another source and
-// modulating in turn, as the rack benchmarks and the profile-training run drive it.
-#include "data/GateCtrlSeqData.h"
-#include "data/ModDataHandler.h"
-#include "engine/mod/QoVantor_ModEngineHandler.h"
+// The modulation rack with all 42 units running, at their defaults or each modulated by
+// another source, as the rack benchmarks and the profile-training run drive it.
+#include "unit/support/ModRackFixture.h"
 
 // all 42 units: 8 LFOs, 4 random, 4 envelope followers, 4 XY pads, 4 step sequencers,
 // 4 shapers, 4 two-dimensional LFOs, 2 macro units, 4 gate sequencers, 4 math units
 inline constexpr const char* fullRack = "MOD:410 420 170 180 190 200 10 20 30 40 50 60 70 80 90 100 110 120 130 140 150 160 "
-                             "250 260 270 280 290 300 310 320 330 340 350 360 490 500 510 520 530 540 550 560";
+                                        "250 260 270 280 290 300 310 320 330 340 350 360 490 500 510 520 530 540 550 560";
 
-// A rack at 48 kHz in blocks of up to 512 samples.
-struct ModRack
+// A rack at 48 kHz in blocks of up to 512 samples, its followers fed noise.
+struct ModRack : ModRackFixture
 {
     static constexpr double sampleRate = 48000.0;
     static constexpr int maxBlockSize = 512;
@@ -24,29 +22,19 @@ struct ModRack
         routed      // all 42, each modulated by another source
     };
 
-    explicit ModRack (Units units)
-        : modSignals (ModIds::numSources, maxBlockSize), audio (2, maxBlockSize), sidechain (1, maxBlockSize)
+    explicit ModRack (Units units) : ModRackFixture (sampleRate, maxBlockSize)
     {
-        modSignals.clear();
         juce::Random random (1);
         for (int ch = 0; ch < 2; ++ch)
             for (int i = 0; i < maxBlockSize; ++i)
                 audio.setSample (ch, i, random.nextFloat() - 0.5f);
-        sidechain.clear();
 
-        modData.setValueTreeToCashedVt (modTree);
-        seqData.sidechainBlock = juce::dsp::AudioBlock<float> (sidechain);
-        modSigBlock = juce::dsp::AudioBlock<float> (modSignals);
-        handler.setModSigBlks (modSigBlock);
-        handler.prepare ({ sampleRate, (juce::uint32) maxBlockSize, 2 });
         if (units == Units::routed)
             routeEveryUnit();
         if (units != Units::none)
-            set ("M_Z0_b0", fullRack);
+            setRack (fullRack);
         run (maxBlockSize); // takes the rack order
     }
-
-    void set (const juce::String& id, const juce::var& value) { modTree.setProperty (id, value, nullptr); }
 
     // Every unit reads another source in one slot, and the math units combine three.
     void routeEveryUnit()
@@ -109,16 +97,6 @@ struct ModRack
     void run (int numSamples)
     {
         juce::ScopedNoDenormals noDenormals;
-        auto block = juce::dsp::AudioBlock<float> (audio).getSubBlock (0, (size_t) numSamples);
-        handler.process (juce::dsp::ProcessContextReplacing<float> (block));
+        ModRackFixture::run (numSamples);
     }
-
-    juce::UndoManager undo;
-    ModDataHandler modData { undo };
-    GateCtrlSeqData seqData { undo };
-    juce::ValueTree modTree { "modmain" };
-    juce::AudioBuffer<float> modSignals, audio, sidechain;
-    juce::dsp::AudioBlock<float> modSigBlock;
-    QoVantor_ModEngineHandler handler { modData, seqData };
 };
-

@@ -11,10 +11,7 @@ constexpr double sampleRate = 48000.0;
 constexpr int blockSizes[] = { 32, 128, 512 };
 constexpr int secondsPerRun = 1;
 
-int blocksPerRun (int blockSize)
-{
-    return secondsPerRun * (int) sampleRate / blockSize;
-}
+int blocksPerRun (int blockSize) { return secondsPerRun * (int) sampleRate / blockSize; }
 
 void trainFilterType (int filterType)
 {
