@@ -19,8 +19,7 @@ QoSeqStepClock::QoSeqStepClock() = default;
 void QoSeqStepClock::prepare (const juce::dsp::ProcessSpec& spec)
 {
     capacity = (int) juce::jmax (spec.maximumBlockSize, (juce::uint32) 1);
-    phaseStore.allocate ((size_t) capacity, true);
-    phases = phaseStore.get();
+    phases.allocate ((size_t) capacity, true);
     restart (spec);
 }
 
@@ -35,7 +34,7 @@ void QoSeqStepClock::reset() noexcept
 {
     lastPhase = 0.0f;
     cycleCount = 0;
-    std::fill_n (phases, capacity, 0.0f);
+    std::fill_n (phases.get(), capacity, 0.0f);
     phasor.reset();
 }
 

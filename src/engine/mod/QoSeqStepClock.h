@@ -72,10 +72,9 @@ private:
     float lastPhase = 0.0f;
     int cycleCount = 0;
     int capacity = 0;
-    float* phases = nullptr; // points into phaseStore
+    juce::HeapBlock<float> phases;
     qo::qodsp::QoSwinger<float> swinger;
 
     juce::SharedResourcePointer<SharedTable> sharedTable;
     const juce::Range<float> swingRange { 0.51f, 1.49f };
-    juce::HeapBlock<float> phaseStore;
 };
