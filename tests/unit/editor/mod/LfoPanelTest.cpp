@@ -67,7 +67,13 @@ TEST_F (LfoPanel, displayFollowsTheSwitchesAndKnobs)
 {
     lfo.expansion.knobs[Mod_LfoExpansionPanel::level].knob.setValue (0.5);
     lfo.switches.buttons[LfoCtrlButtonPanel::bipolar].triggerClick();
-    pump (60);
+    const auto halfLevelAroundTheCentre = [this]
+    {
+        const auto& wave = lfo.display.getWaveValues();
+        const auto [lowest, highest] = std::minmax_element (wave.begin(), wave.end());
+        return ! wave.empty() && lfo.display.showsCentreLine() && *lowest >= 0.25f - 1.0e-6f && *highest <= 0.75f + 1.0e-6f;
+    };
+    pumpUntil (halfLevelAroundTheCentre);
     const auto& values = lfo.display.getWaveValues();
     const auto [low, high] = std::minmax_element (values.begin(), values.end());
     EXPECT_GE (*low, 0.25f - 1.0e-6f);
@@ -76,7 +82,7 @@ TEST_F (LfoPanel, displayFollowsTheSwitchesAndKnobs)
     EXPECT_TRUE (lfo.display.showsCentreLine()) << "the data handler saw the bipolar switch";
 
     lfo.waveformButton.setWaveform (5);
-    pump (60);
+    pumpUntil ([this] { return lfo.getPramStatesForDrawPath().waveform == 5; });
     EXPECT_EQ ((int) unit["M_A2_g0"], 5);
     EXPECT_EQ (lfo.getPramStatesForDrawPath().waveform, 5);
 }

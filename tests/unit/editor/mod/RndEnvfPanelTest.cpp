@@ -55,14 +55,14 @@ TEST_F (RndPanel, traceFollowsTheRunningEngineAndItsBipolarSwitch)
 {
     EXPECT_FALSE (rnd.display.isLive()) << "nothing drawn before the engine ran";
     rack.render (40);
-    pump (150);
+    pumpUntil ([this] { return rnd.display.isLive() && ! rnd.display.getTracePath().isEmpty(); });
     EXPECT_TRUE (rnd.display.isLive());
     EXPECT_FALSE (rnd.display.getTracePath().isEmpty());
 
     rnd.switches.bipolarButton.triggerClick();
     pump (20);
     rack.render (10);
-    pump (150);
+    pumpUntil ([this] { return rnd.display.showsCentreLine(); });
     EXPECT_TRUE (rnd.display.showsCentreLine());
 }
 

@@ -240,10 +240,10 @@ TEST_F (StepSeqInRack, anUndoThroughTheEditorRestoresTheLinksShown)
     rack.undo().beginNewTransaction();
 
     rack.rig.editor->triggerUndoRedo (0);
-    pump (100);
+    pumpUntil ([this] { return panel.mslider.sliders[4].isVisible(); });
     EXPECT_TRUE (panel.mslider.sliders[4].isVisible());
     rack.rig.editor->triggerUndoRedo (1);
-    pump (100);
+    pumpUntil ([this] { return ! panel.mslider.sliders[4].isVisible(); });
     EXPECT_FALSE (panel.mslider.sliders[4].isVisible());
 }
 
