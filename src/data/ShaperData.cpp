@@ -90,11 +90,8 @@ void ShaperData::handOverPoints (ShaperPointList newPoints)
     // newPoints now holds the replaced list and is freed here, outside the lock.
 }
 
-bool ShaperData::tryTakePendingPoints() noexcept
+bool ShaperData::takePendingPoints() noexcept
 {
-    if (! pointsPending.load (std::memory_order_acquire))
-        return false;
-
     const juce::SpinLock::ScopedTryLockType lock (pointLock);
     if (! lock.isLocked())
         return false;

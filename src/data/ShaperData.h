@@ -56,8 +56,11 @@ struct ShaperData : ShaperSettings
     static void makeValid (ShaperPointList& points);
 
     // Engine side (audio thread): when a list is pending and no writer holds the lock,
-    // exchanges activePoints and pendingPoints and returns true. Allocation free.
-    bool tryTakePendingPoints() noexcept;
+    // exchanges activePoints and pendingPoints and returns true. Allocation free. A new
+    // list is rare, so the check is inline and only the exchange is a call.
+    bool tryTakePendingPoints() noexcept { return pointsPending.load (std::memory_order_acquire) && takePendingPoints(); }
+    // The exchange itself, once a list is pending.
+    bool takePendingPoints() noexcept;
 
     // Restores every setting but the lane and hands over the default list.
     void resetToDefaults();

@@ -77,8 +77,7 @@ void QoShaperEngine::findStartEndPoints (float phase, const ShaperPointList& poi
 
 void QoShaperEngine::processShape (float* samples, int numSamples, ShaperData& record) noexcept
 {
-    // a new list is rare: the hand-over's call is paid only when one waits
-    if (record.pointsPending.load (std::memory_order_relaxed) && record.tryTakePendingPoints())
+    if (record.tryTakePendingPoints())
         foundSegment = noSegment;
 
     const auto& points = record.activePoints;
