@@ -26,12 +26,12 @@ file(GLOB_RECURSE QO_SOURCES CONFIGURE_DEPENDS
 target_sources(QOVantorFree PRIVATE ${QO_SOURCES})
 
 set(QO_FONT_FILES
-  ${PROJECT_SOURCE_DIR}/src/lookandfeel/fonts/Ubuntu-Light.ttf
-  ${PROJECT_SOURCE_DIR}/src/lookandfeel/fonts/Ubuntu-Regular.ttf
-  ${PROJECT_SOURCE_DIR}/src/lookandfeel/fonts/Ubuntu-Medium.ttf
-  ${PROJECT_SOURCE_DIR}/src/lookandfeel/fonts/Ubuntu-Bold.ttf
-  ${PROJECT_SOURCE_DIR}/src/lookandfeel/fonts/Barlow-Bold.ttf
-  ${PROJECT_SOURCE_DIR}/src/lookandfeel/fonts/KaushanScript-Regular.ttf)
+  ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/Ubuntu-Light.ttf
+  ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/Ubuntu-Regular.ttf
+  ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/Ubuntu-Medium.ttf
+  ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/Ubuntu-Bold.ttf
+  ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/Barlow-Bold.ttf
+  ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/KaushanScript-Regular.ttf)
 juce_add_binary_data(QoBinaryData SOURCES ${QO_FONT_FILES})
 
 set(QO_PLUGIN_DEFINITIONS

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/presets/NativePresetChoosers.h"
-#include "editor/presets/PresetUi.h"
+#include "widgets/presets/NativePresetChoosers.h"
+#include "widgets/presets/PresetUi.h"
 
 class QOVantorAudioProcessorEditor;
 

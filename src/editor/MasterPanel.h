@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editor/MasterPanelBg.h"
-#include "editor/QoGuiBase.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_KnobLooks.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 
 class QoParamAttacher;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/QoVantor_ColorTheme.h"
+#include "foundation/QoVantor_ColorTheme.h"
 
 /** The master strip's own background: a body with a framed header band. */
 class MasterPanelBg : public juce::Component

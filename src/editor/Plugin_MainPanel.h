@@ -2,20 +2,21 @@
 
 #include "data/ModId.h"
 #include "editor/MasterPanel.h"
-#include "editor/QoBgComp.h"
-#include "editor/QoGuiBase.h"
 #include "editor/Vantor_MenuPanel.h"
 #include "editor/Vantor_TooltipPanel.h"
+#include "foundation/QoBgComp.h"
+#include "foundation/QoGuiBase.h"
 #include "panels/filter/Filter_MainPanel.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/ParamHeadHandler.h"
+#include "widgets/rack/QoExpandedEditorHost.h"
 
 class FxDataHandler;
 class GateCtrlSeqData;
 
 /** The editor's one content panel at the base size 955 x 576: the menu bar, the main
     filter, the modulation rack, the master strip and the tooltip strip on their boxes. */
-class Plugin_MainPanel : public QoGuiBase
+class Plugin_MainPanel : public QoGuiBase, public QoExpandedEditorHost
 {
 public:
     static constexpr int numBgPieces = 15;
@@ -37,11 +38,14 @@ public:
     void loadMainFilterStateFromVt (juce::ValueTree tree);
     // The expanded curve editor of a shaper unit is not shown in this edition: its unit
     // panel's Open toggle only hides the small curve, and the window asks nothing back.
-    void openShaperAdvPanel (ModId, juce::ValueTree) {}
-    void closeShaperAdvPanel() {}
-    void shaperPresetChanged() {}
-    // Randomises (mode 0) or resets (mode 1) the 16 steps of a step-sequencer unit, undoably.
-    void trigRndRstStepSeq (int mode, ModId unit);
+    void openShaperAdvPanel (ModId, juce::ValueTree) override {}
+    void closeShaperAdvPanel() override {}
+    void shaperPresetChanged() override {}
+    void trigRndRstStepSeq (int mode, ModId unit) override;
+    void loadStepSeqStatesFromVt (ModId id, juce::ValueTree preset) override
+    {
+        modRackPanel.rackContent.loadStepSeqStatesFromVt (id, preset);
+    }
 
     [[nodiscard]] juce::Rectangle<float> getFilterZone() const { return filterZone; }
     [[nodiscard]] juce::Rectangle<float> getMasterZone() const { return masterZone; }

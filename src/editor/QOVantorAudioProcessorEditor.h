@@ -2,13 +2,13 @@
 
 #include "editor/EditorPresetUi.h"
 #include "editor/Plugin_MainPanel.h"
-#include "editor/QoBgComp.h"
 #include "editor/QoMainMenuHandler.h"
 #include "editor/QoMessageWindow.h"
-#include "editor/controls/QoEditorHost.h"
-#include "editor/presets/ChildProcessLauncher.h"
-#include "editor/presets/MainPresetManager.h"
 #include "engine/mod/ModSrcHandler.h"
+#include "foundation/QoBgComp.h"
+#include "widgets/controls/QoEditorHost.h"
+#include "widgets/presets/ChildProcessLauncher.h"
+#include "widgets/presets/MainPresetManager.h"
 
 class QOVantorAudioProcessor;
 struct AudioFifo;
@@ -50,7 +50,7 @@ public:
     [[nodiscard]] bool getModSrcPolarity (int modId) const;
 
     // Message windows: at most one, over the whole editor; a click closes it.
-    void openMessageWindow (const juce::String& title, const juce::String& message, float fontFactor);
+    void openMessageWindow (const juce::String& title, const juce::String& message, float fontFactor) override;
     void openPresetFolderNotFoundWndw();
     void openPresetFolderPermDeniedWndw();
     void closeMessageWndw();
@@ -75,6 +75,9 @@ public:
     // The rack content builds and owns the menu.
     [[nodiscard]] juce::PopupMenu getModAssignMenu() const override;
     [[nodiscard]] juce::Rectangle<int> getMainPanelBounds() const override;
+    [[nodiscard]] juce::Component& getEditorComponent() override { return *this; }
+    [[nodiscard]] QOVantorAudioProcessor& getProcessor() override { return processor; }
+    juce::Value getIndicatedLaneValue() override { return indicatedTrack; }
 
     juce::Value polarityChanged, indicatedSource, activeUnitsChanged, indicatedTrack;
     juce::StringArray trackNames;

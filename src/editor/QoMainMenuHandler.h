@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookandfeel/QoCLAF_Base.h"
+#include "foundation/lookandfeel/QoCLAF_Base.h"
 
 /** Builds and opens the menus of the menu bar and hands every chosen item to
     menuItemSelected, which the editor overrides. Item ids of the plug-in menu lie above

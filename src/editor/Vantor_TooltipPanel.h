@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
 #include "editor/TooltipComponent.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 
 /** The strip along the editor's bottom edge: an information icon and the tooltip of the
     component under the pointer, in place of tooltip popups. */

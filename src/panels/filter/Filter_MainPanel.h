@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/FilterTypeButton.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "panels/filter/Filter_PanLevPanel.h"
 #include "panels/filter/Filter_ResoPanel.h"
 #include "panels/filter/Filter_SvfPanel.h"
+#include "widgets/controls/FilterTypeButton.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 class FilterEngineData;
 class QoParamAttacher;

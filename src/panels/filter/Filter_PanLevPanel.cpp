@@ -1,6 +1,6 @@
 #include "panels/filter/Filter_PanLevPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 Filter_PanLevPanel::Filter_PanLevPanel (juce::ValueTree filterTree) : tree (filterTree)
 {

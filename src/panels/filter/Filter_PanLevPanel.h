@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_KnobLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 /** The main filter's pan and level knobs, stacked in the column right of the engine
     panels. */

@@ -1,6 +1,6 @@
 #include "panels/filter/Filter_ResoBpModPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 Filter_ResoBpModPanel::Filter_ResoBpModPanel()
 {

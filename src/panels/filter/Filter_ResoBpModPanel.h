@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/FxModKnob.h"
+#include "foundation/QoGuiBase.h"
+#include "widgets/controls/FxModKnob.h"
 
 class QoParamAttacher;
 

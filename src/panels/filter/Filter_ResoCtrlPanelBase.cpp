@@ -1,7 +1,7 @@
 #include "panels/filter/Filter_ResoCtrlPanelBase.h"
 
 #include "data/FilterControls.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 #include <cmath>
 

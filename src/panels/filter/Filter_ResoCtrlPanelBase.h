@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 /** What the 3BP's LFO and envelope-follower columns share: a vertical title with a
     separator line right of it, captions and number-box knobs of one style, and the

@@ -1,6 +1,6 @@
 #include "panels/filter/Filter_ResoEnvCtrlPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 namespace
 {

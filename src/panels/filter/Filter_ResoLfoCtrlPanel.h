@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/controls/LFO_WaveformButton.h"
-#include "editor/controls/RateCtrlPanel.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/filter/Filter_ResoCtrlPanelBase.h"
+#include "widgets/controls/LFO_WaveformButton.h"
+#include "widgets/controls/RateCtrlPanel.h"
 
 class QoParamAttacher;
 

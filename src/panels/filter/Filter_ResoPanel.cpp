@@ -1,7 +1,7 @@
 #include "panels/filter/Filter_ResoPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
-#include "lookandfeel/QoTypefaces.h"
+#include "foundation/lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoTypefaces.h"
 
 #include <cmath>
 

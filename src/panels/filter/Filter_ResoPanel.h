@@ -1,16 +1,16 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_KnobLooks.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_SliderLooks.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_SliderLooks.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include "panels/filter/Filter_ResoBpModPanel.h"
 #include "panels/filter/Filter_ResoEnvCtrlPanel.h"
 #include "panels/filter/Filter_ResoLfoCtrlPanel.h"
 #include "panels/filter/ResoDispPanel.h"
 #include "panels/filter/ResoModeButton.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 class FilterEngineData;
 class QoParamAttacher;

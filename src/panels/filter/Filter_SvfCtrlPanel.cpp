@@ -1,6 +1,6 @@
 #include "panels/filter/Filter_SvfCtrlPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 Filter_SvfCtrlPanel::Filter_SvfCtrlPanel()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include "panels/filter/SvfRangeButton.h"
 
 /** The SVF's option column: where the drive sits (before or after the filter) and the

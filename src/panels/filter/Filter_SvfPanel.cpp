@@ -1,6 +1,6 @@
 #include "panels/filter/Filter_SvfPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 const Filter_SvfPanel::KnobSpec Filter_SvfPanel::knobSpecs[numKnobs] {
     { "Cutoff", "A1_a", 1.0f, "Sets the cutoff frequency" },

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_KnobLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
 #include "panels/filter/Filter_SvfCtrlPanel.h"
 #include "panels/filter/Filter_SvfDispPanel.h"
 #include "panels/filter/SvfDispBgPanel.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 class FilterEngineData;
 class QoParamAttacher;

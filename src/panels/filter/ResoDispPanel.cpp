@@ -1,7 +1,7 @@
 #include "panels/filter/ResoDispPanel.h"
 
 #include "data/FilterEngineData.h"
-#include "lookandfeel/QoTypefaces.h"
+#include "foundation/lookandfeel/QoTypefaces.h"
 #include "panels/filter/ResponseLevel.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
+#include "foundation/QoGuiBase.h"
 
 class FilterEngineData;
 

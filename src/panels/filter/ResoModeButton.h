@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/controls/QoTimedSelector.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+#include "widgets/controls/QoTimedSelector.h"
 
 /** The 3BP routing mode: which LFO output moves which band, three stacked buttons. */
 class ResoModeButton : public QoTimedSelector

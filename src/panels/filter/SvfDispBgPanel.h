@@ -2,7 +2,7 @@
 
 #include <JuceHeader.h>
 
-#include "editor/QoVantor_ColorTheme.h"
+#include "foundation/QoVantor_ColorTheme.h"
 
 /** The grid behind the SVF response: level lines 1/8 of the height apart around a 0 dB
     centre line, and frequency lines on a log axis from 25 Hz to 19.9 kHz. Rebuilt only

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/controls/QoTimedSelector.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+#include "widgets/controls/QoTimedSelector.h"
 
 /** The SVF's stereo offset range: one, two or three octaves, stacked vertically. */
 class SvfRangeButton : public QoTimedSelector

@@ -1,6 +1,6 @@
 #include "panels/mod/KnobBtnSelButton.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 namespace
 {

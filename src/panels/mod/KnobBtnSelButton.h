@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/controls/QoTimedSelector.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+#include "widgets/controls/QoTimedSelector.h"
 
 /** Whether a macro is played by its knob or by its on/off button. */
 class KnobBtnSelButton : public QoTimedSelector

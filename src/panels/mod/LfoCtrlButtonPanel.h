@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 
 #include <array>
 

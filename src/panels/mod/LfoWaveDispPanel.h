@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/LfoSharedTable.h"
-#include "editor/QoGuiBase.h"
+#include "foundation/QoGuiBase.h"
 #include "panels/mod/LfoDrawParams.h"
 
 #include <array>

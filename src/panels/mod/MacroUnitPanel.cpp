@@ -1,6 +1,6 @@
 #include "panels/mod/MacroUnitPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
 
 MacroUnitPanel::MacroUnitPanel()

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/DdItem.h"
-#include "editor/controls/FxModKnob.h"
-#include "editor/controls/MomentaryButton.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_KnobLooks.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include "panels/mod/KnobBtnSelButton.h"
+#include "widgets/controls/DdItem.h"
+#include "widgets/controls/FxModKnob.h"
+#include "widgets/controls/MomentaryButton.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 class QoParamAttacher;
 

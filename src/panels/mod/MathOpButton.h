@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/controls/QoTimedSelector.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+#include "widgets/controls/QoTimedSelector.h"
 
 /** How a math unit combines one term with the next: "+", "-" or "*". */
 class MathOpButton : public QoTimedSelector

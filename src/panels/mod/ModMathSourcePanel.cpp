@@ -1,10 +1,10 @@
 #include "panels/mod/ModMathSourcePanel.h"
 
 #include "data/ModId.h"
-#include "editor/controls/FxModKnob.h"
-#include "editor/controls/QoDragDescription.h"
-#include "lookandfeel/QoTypefaces.h"
+#include "foundation/lookandfeel/QoTypefaces.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/FxModKnob.h"
+#include "widgets/controls/QoDragDescription.h"
 
 namespace
 {

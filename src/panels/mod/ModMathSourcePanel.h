@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
 #include "engine/mod/ModSrcHandler.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_NumboxLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 
 class QoParamAttacher;
 

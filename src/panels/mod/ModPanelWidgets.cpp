@@ -1,8 +1,8 @@
 #include "panels/mod/ModPanelWidgets.h"
 
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 namespace ModPanelWidgets
 {
@@ -21,42 +21,17 @@ void setUpOptionToggle (juce::TextButton& button, const juce::String& text, cons
 }
 
 void setUpCaption (juce::Label& label, const juce::String& text, float fontSize, const juce::String& fontFace,
-                   const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
+                   const QoVantor_ColorTheme& theme, juce::LookAndFeel& look, juce::Justification justification)
 {
     label.setLookAndFeel (&look);
     label.setText (text, juce::dontSendNotification);
-    label.setJustificationType (juce::Justification::centredLeft);
+    label.setJustificationType (justification);
     label.setEditable (false, false, false);
     label.setColour (juce::Label::backgroundColourId, theme.unitBodyColor);
     label.setColour (juce::Label::textColourId, theme.labelTextColor);
     QoLookProps::writeColour (label, QoPropKey::bgColor, theme.unitBodyColor);
     label.getProperties().set (QoPropKey::fontSize, fontSize);
     label.getProperties().set (QoPropKey::fontFace, fontFace);
-}
-
-void setUpNumbox (QoModulatableKnob& knob, const NumboxStyle& style, const juce::String& tooltip,
-                  const QoVantor_ColorTheme& theme)
-{
-    auto& slider = knob.knob;
-    slider.setName ({});
-    knob.setBgColor (theme.unitBodyColor);
-    knob.setTextColor (theme.labelTextColor);
-    slider.setColour (juce::Slider::thumbColourId, style.unitColour.brighter (0.5f).withAlpha (0.1f));
-    for (auto& slot : knob.modKnobs)
-        slot.setOutlineColor (theme.modSlotOutlineColor);
-    knob.modKnobRatio = style.slotSizeFactor;
-    knob.bigSlotLayout = true;
-    knob.modKnobPlacement = style.slotsBeside;
-    knob.makeNumbox();
-    knob.resized();
-    slider.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, theme.knobTextBoxBgColor);
-    slider.getProperties().set (QoPropKey::fontFace, "Medium");
-    slider.getProperties().set (QoPropKey::fontSize, style.fontSize);
-    slider.setVelocityModeParameters (
-        1.0, 1, theme.knobVelocityOffset, true,
-        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
-    slider.setTooltip (tooltip);
 }
 
 void bindNumbox (QoModulatableKnob& knob, const NumboxSpec& spec, juce::ValueTree unitTree, QoParamAttacher& attacher,

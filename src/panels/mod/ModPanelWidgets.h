@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/QoVantor_ColorTheme.h"
+#include "foundation/QoVantor_ColorTheme.h"
 
 class QoModulatableKnob;
 class QoParamAttacher;
@@ -13,19 +13,10 @@ namespace ModPanelWidgets
 void setUpOptionToggle (juce::TextButton&, const juce::String& text, const juce::String& tooltip,
                         const QoVantor_ColorTheme&, juce::LookAndFeel&);
 
-// The caption over a number box.
+// A caption on the unit body, not editable.
 void setUpCaption (juce::Label&, const juce::String& text, float fontSize, const juce::String& fontFace,
-                   const QoVantor_ColorTheme&, juce::LookAndFeel&);
-
-/** A knob shown as a number box with its slots beside or below it. */
-struct NumboxStyle
-{
-    juce::Colour unitColour;
-    float slotSizeFactor;
-    int slotsBeside;
-    float fontSize;
-};
-void setUpNumbox (QoModulatableKnob&, const NumboxStyle&, const juce::String& tooltip, const QoVantor_ColorTheme&);
+                   const QoVantor_ColorTheme&, juce::LookAndFeel&,
+                   juce::Justification = juce::Justification::centredLeft);
 
 /** One number box of a unit: its caption, the letter of its properties (value letter + "0",
     slots letter + "1" ...), default, value text and tooltip. */

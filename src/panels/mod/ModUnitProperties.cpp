@@ -96,7 +96,7 @@ constexpr ModUnitProperty twodLfoProperties[] {
     { "j0", 7, 0, divisions, true }, { "j1", 0, 0, sources, false }, { "j2", 0, -1, 1, false },
     { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },      { "k0", freeRate, 0, 1, true },
     { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },      { "k3", 0, 0, sources, false },
-    { "k4", 0, -1, 1, false },      { "s0", 0, 0, TwodLfoShapeHelper::numFigures - 1, true },
+    { "k4", 0, -1, 1, false },      { "s0", 0, 0, TwodLfoShapeHelper::numFigures - 1, true, 1 },
     { "l0", 0, 0, 1, true },        { "l1", 0, 0, sources, false }, { "l2", 0, -1, 1, false },
     { "m0", 1, 0, 1, true },        { "m1", 0, 0, sources, false }, { "m2", 0, -1, 1, false },
 };
@@ -104,13 +104,13 @@ constexpr ModUnitProperty twodLfoProperties[] {
 // The unit's own properties; each macro's are written under its own head, and the unit
 // has no power of its own.
 constexpr ModUnitProperty macroProperties[] {
-    { "z0", 0, 0, toggle, false }, { "0", 0, 0, lanes, false }, { "y0", 0, 0, 3, false }, // the number of macros shown, less one
+    { "z0", 0, 0, toggle, false }, { "0", 0, 0, lanes, false }, { "y0", 0, 0, 3, false, 1 }, // the number of macros shown, less one
 };
 
 // 16 steps, forward, with no shuffle; the cells are the panel's own.
 constexpr ModUnitProperty gateSeqProperties[] {
     { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false },  { "0", 0, 0, lanes, false },
-    { "c0", 16, 2, 16, true },      { "d0", 0, 0, 9, true },        { "e0", 0, 0, toggle, true },
+    { "c0", 16, 2, 16, true, 1 },   { "d0", 0, 0, 9, true, 1 },        { "e0", 0, 0, toggle, true },
     { "n0", 0, -1, 1, true },       { "n1", 0, 0, sources, false }, { "n2", 0, -1, 1, false },
     { "n3", 0, 0, sources, false }, { "n4", 0, -1, 1, false },      { "h0", 1, 0, toggle, true },
     { "i0", 0, 0, clockTypes, true }, { "j0", 11, 0, divisions, true }, { "j1", 0, 0, sources, false },

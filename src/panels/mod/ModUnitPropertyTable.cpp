@@ -15,6 +15,15 @@ std::optional<juce::Range<double>> ModUnitPropertyTable::rangeFor (const juce::S
     return std::nullopt;
 }
 
+juce::NormalisableRange<double> ModUnitPropertyTable::controlRangeFor (const juce::String& suffix) const
+{
+    for (const auto& row : *this)
+        if (suffix == row.suffix)
+            return { row.low, row.high, row.interval };
+    jassertfalse; // a control bound to a property its kind does not list
+    return { 0.0, 1.0 };
+}
+
 double ModUnitPropertyTable::defaultFor (const juce::String& suffix) const
 {
     for (const auto& row : *this)

@@ -8,14 +8,16 @@
 #include <vector>
 
 /** One property of a modulation unit's tree, named head + suffix: the value a new or
-    initialised unit gets, the range of its control, and whether a unit preset may set it
-    (power, minimise, the lane and modulation assignments stay the unit's own). */
+    initialised unit gets, the range of its control (and its step, 0 for continuous),
+    and whether a unit preset may set it (power, minimise, the lane and modulation
+    assignments stay the unit's own). */
 struct ModUnitProperty
 {
     const char* suffix;
     double defaultValue;
     double low, high;
     bool fromPreset;
+    double interval = 0.0;
 };
 
 /** A unit kind's properties in the order its initialisation writes them: the one place
@@ -37,6 +39,8 @@ public:
     // Writes every default, in table order, through the undo manager.
     void writeDefaults (juce::ValueTree& unitTree, const juce::String& head, juce::UndoManager*) const;
     [[nodiscard]] std::optional<juce::Range<double>> rangeFor (const juce::String& suffix) const;
+    // The control's range and step; 0 to 1 for a suffix the table does not list.
+    [[nodiscard]] juce::NormalisableRange<double> controlRangeFor (const juce::String& suffix) const;
     // The default of a listed suffix; 0 for one the table does not list.
     [[nodiscard]] double defaultFor (const juce::String& suffix) const;
     // Adds the suffixes a preset must not set.

@@ -1,10 +1,10 @@
 #include "panels/mod/Mod_CenterContent.h"
 
-#include "editor/controls/QoDragDescription.h"
 #include "panels/mod/Mod_AssignMenuBuilder.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "panels/mod/Mod_UnitPanelFactory.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/QoDragDescription.h"
 
 #include <algorithm>
 
@@ -245,6 +245,13 @@ void Mod_CenterContent::getModuleActiveStates (std::array<bool, ModIds::numSourc
     states.fill (true);
     for (const auto& panel : unitPanels)
         states[(size_t) panel->getModId()] = false;
+}
+
+void Mod_CenterContent::showAddMenu (AddComp& slot)
+{
+    std::array<bool, ModIds::numSources> available {};
+    getModuleActiveStates (available);
+    slot.showModAddMenu (available);
 }
 
 void Mod_CenterContent::updateAddCompsSize()

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ModId.h"
-#include "editor/QoGuiBase.h"
-#include "editor/rack/AddComp.h"
-#include "editor/rack/QoRackPanelBase.h"
+#include "foundation/QoGuiBase.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 #include "plugin/ParamHeadHandler.h"
+#include "widgets/rack/AddComp.h"
+#include "widgets/rack/QoRackHost.h"
+#include "widgets/rack/QoRackPanelBase.h"
 
 class ModDataHandler;
 class QoParamAttacher;
@@ -18,7 +19,7 @@ class QoParamAttacher;
 
     Every rack edit (add, delete, reorder, delete all) is one undo step; rebuilding the
     row from a loaded state or after an undo writes nothing. */
-class Mod_CenterContent : public QoGuiBase, private juce::MultiTimer, private juce::ValueTree::Listener
+class Mod_CenterContent : public QoGuiBase, public QoRackInsertTarget, private juce::MultiTimer, private juce::ValueTree::Listener
 {
 public:
     static constexpr float minimisedWidthFactor = 0.132f;
@@ -44,6 +45,9 @@ public:
     Mod_UnitPanelBase* createModUnitPanel (ModId, int index, bool doInitialize);
     // Adds a unit at insertion index (as one undo step) and scrolls it into view.
     void addModule (ModId, int index, bool = true);
+    void insertUnit (int id, int index) override { addModule (id, index, true); }
+    // The modulation add menu, with the units that have no panel yet.
+    void showAddMenu (AddComp& slot) override;
     // Resets the unit, removes its tree and its panel, as one undo step.
     void deleteModule (ModId, bool saveOrder);
     void deleteAll();

@@ -1,8 +1,9 @@
 #include "panels/mod/Mod_EnvfNumboxPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/ModPanelWidgets.h"
 #include "panels/mod/ModValueText.h"
+#include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
@@ -16,13 +17,13 @@ constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_EnvfNumboxPanel::numKnobs] {
 
 Mod_EnvfNumboxPanel::Mod_EnvfNumboxPanel()
 {
-    const ModPanelWidgets::NumboxStyle style { colorTheme->envfColor, 1.0f, 0, 0.75f };
+    const NumboxStyle style { colorTheme->envfColor, 0.75f, 0, 1.0f };
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (labels[i]);
         ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.78f, "Medium", *colorTheme, labelLook.get());
         addAndMakeVisible (knobs[i]);
-        ModPanelWidgets::setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+        setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
     }
     knobs[inGain].knob.getProperties().set (QoPropKey::biFlag, 1);
 }

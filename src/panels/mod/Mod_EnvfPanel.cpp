@@ -38,13 +38,8 @@ void Mod_EnvfPanel::onoffButtonStateChange()
 
 void Mod_EnvfPanel::resized()
 {
-    resizedGlobalItems();
-    if (isMinimised())
-    {
-        display.setEnabled (false);
+    if (! resizedGlobalItemsWithDisplay (display))
         return;
-    }
-    display.setEnabled (isUnitOn());
 
     const auto inner = getBodyInsideMargin (0.03f);
     const int left = inner.getX(), top = inner.getY(), iw = inner.getWidth();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/mod/EnvfDispPanel.h"
 #include "panels/mod/Mod_EnvfNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"

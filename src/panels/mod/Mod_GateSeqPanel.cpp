@@ -1,11 +1,11 @@
 #include "panels/mod/Mod_GateSeqPanel.h"
 
-#include "editor/controls/GateSeqDirSelPanel.h"
-#include "editor/controls/StepPropertyId.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/HundredthsText.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/GateSeqDirSelPanel.h"
+#include "widgets/controls/StepPropertyId.h"
 
 namespace
 {
@@ -126,8 +126,8 @@ void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
 {
     Mod_UnitPanelBase::prepareParams (rackTree, paramAttacher);
     attachRateCtrl (rateCtrlPanel, 4.005f);
-    attachSlider (stepSizeSlider, "c0", { 2.0, 16.0, 1.0 });
-    attachSlider (seqDirSlider, "d0", { 0.0, 9.0, 1.0 });
+    attachSlider (stepSizeSlider, "c0");
+    attachSlider (seqDirSlider, "d0");
     attachToggle (revButton, "e0");
     gridPanel.prepareParams (unitTree, paramAttacher, head);
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/controls/GateSeqGridPanel.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "editor/controls/RateCtrlPanel.h"
-#include "editor/controls/RndButton.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_NumboxLooks.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
+#include "widgets/controls/GateSeqGridPanel.h"
+#include "widgets/controls/QoModulatableKnob.h"
+#include "widgets/controls/RateCtrlPanel.h"
+#include "widgets/controls/RndButton.h"
 
 /** The panel of one gate-sequencer unit: the 4 x 4 cells, the running direction (chosen
     in a call-out box), reverse, the number of steps played, shuffle and the rate. */

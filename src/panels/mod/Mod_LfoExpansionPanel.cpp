@@ -1,8 +1,9 @@
 #include "panels/mod/Mod_LfoExpansionPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/ModPanelWidgets.h"
 #include "panels/mod/ModValueText.h"
+#include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
@@ -16,14 +17,14 @@ constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_LfoExpansionPanel::numKnobs]
 
 Mod_LfoExpansionPanel::Mod_LfoExpansionPanel()
 {
-    const ModPanelWidgets::NumboxStyle style { colorTheme->lfoColor, 0.25f, 1, 0.8f };
+    const NumboxStyle style { colorTheme->lfoColor, 0.8f, 1, 0.25f };
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (labels[i]);
         ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.88f, "Regular", *colorTheme,
                                        labelLook.get());
         addAndMakeVisible (knobs[i]);
-        ModPanelWidgets::setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+        setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
     }
     knobs[offset].knob.getProperties().set (QoPropKey::biFlag, 1.0);
 }

@@ -1,6 +1,6 @@
 #include "panels/mod/Mod_LfoPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
 
@@ -109,13 +109,8 @@ LfoDrawParams Mod_LfoPanel::getPramStatesForDrawPath() const
 
 void Mod_LfoPanel::resized()
 {
-    resizedGlobalItems();
-    if (isMinimised())
-    {
-        display.setEnabled (false);
+    if (! resizedGlobalItemsWithDisplay (display))
         return;
-    }
-    display.setEnabled (isUnitOn());
 
     const auto inner = getBodyInsideMargin (0.03f);
     const int x0 = inner.getX(), y0 = inner.getY(), h0 = inner.getHeight();

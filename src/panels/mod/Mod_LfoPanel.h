@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/controls/LFO_WaveformButton.h"
-#include "editor/controls/RateCtrlPanel.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "panels/mod/LfoCtrlButtonPanel.h"
 #include "panels/mod/LfoWaveDispPanel.h"
 #include "panels/mod/Mod_LfoExpansionPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
+#include "widgets/controls/LFO_WaveformButton.h"
+#include "widgets/controls/RateCtrlPanel.h"
 
 /** The panel of one LFO unit: waveform, rate (free or synced), the four output switches
     and, shown on demand, start phase, offset, smoothing and level, over a display of the

@@ -69,7 +69,7 @@ void Mod_MacroPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& p
                                           "MACRO" + juce::String (number + 1), number);
     }
 
-    attachSlider (countHolder, "y0", { 0.0, numMacros - 1.0, 1.0, 1.0 });
+    attachSlider (countHolder, "y0");
     countHolder.getValueObject().addListener (this);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "editor/rack/MyViewport.h"
-#include "editor/rack/ParentRackSidePanel.h"
-#include "editor/rack/QoRackPanelBase.h"
-#include "lookandfeel/QoCLAF_MenuLooks.h"
+#include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
 #include "panels/mod/Mod_CenterContent.h"
+#include "widgets/rack/MyViewport.h"
+#include "widgets/rack/ParentRackSidePanel.h"
+#include "widgets/rack/QoRackHost.h"
+#include "widgets/rack/QoRackPanelBase.h"
 
 class ModDataHandler;
 class QoParamAttacher;
@@ -13,7 +14,7 @@ class QoParamAttacher;
     horizontally scrolling viewport showing the rack content. It keeps the horizontal
     scroll position in "viewposfactorx" of the modulation tree (without undo), so a
     reopened editor shows the same part of the rack, and scrolls a new unit into view. */
-class Mod_MainPanel : public QoRackPanelBase, private juce::MultiTimer, private juce::ScrollBar::Listener
+class Mod_MainPanel : public QoRackPanelBase, public QoRackHost, private juce::MultiTimer, private juce::ScrollBar::Listener
 {
 public:
     Mod_MainPanel (juce::AudioProcessorValueTreeState&, juce::ValueTree modMainTree, ModDataHandler&, QoParamAttacher&);
@@ -31,12 +32,13 @@ public:
     // "Initialize All Param Values" (inside the caller's undo step): every unit leaves the rack.
     void deleteAllUnits();
     // The side strip's "Delete All", as one undo step.
-    void deleteAllUnitsAsOneStep();
+    void deleteAllUnitsAsOneStep() override;
+    void applyRackPower() override { rackContent.checkRackPwrState(); }
     // Just before an undo or redo.
     void undoRedoComing() { rackContent.cancelPendingSave(); }
     // After an undo or redo: the unit panels follow the restored state.
     void undoRedoTriggered() { rackContent.undoRedoTriggered(); }
-    void trigMinMaxUnitPanels (int openAll) { rackContent.trigMinMaxUnitPanels (openAll); }
+    void trigMinMaxUnitPanels (int openAll) override { rackContent.trigMinMaxUnitPanels (openAll); }
 
     [[nodiscard]] bool isRackOn() const { return sidePanel.powerButton.getToggleState(); }
     [[nodiscard]] const juce::PopupMenu& getAssignMenu() const { return rackContent.getAssignMenu(); }

@@ -1,6 +1,6 @@
 #include "panels/mod/Mod_MathPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/ModValueText.h"
 #include "plugin/QoParamAttacher.h"
 
@@ -65,9 +65,9 @@ void Mod_MathPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& pa
     operators[0].prepareParams (unitTree, paramAttacher, head + "f0");
     operators[1].prepareParams (unitTree, paramAttacher, head + "g0");
 
-    attachSlider (smoothBox, "h0", { 0.0, 1.0, 0.0, 1.0 });
+    attachSlider (smoothBox, "h0");
     smoothBox.textFromValueFunction = ModValueText::percent;
-    attachSlider (levelBox, "l0", { 0.0, 1.0, 0.0, 1.0 });
+    attachSlider (levelBox, "l0");
     levelBox.textFromValueFunction = ModValueText::hundredths;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_NumboxLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "panels/mod/MathOpButton.h"
 #include "panels/mod/ModMathSourcePanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/controls/RateCtrlPanel.h"
 #include "panels/mod/Mod_SahNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 #include "panels/mod/SahCtrlButtonPanel.h"
 #include "panels/mod/SahDispPanel.h"
+#include "widgets/controls/RateCtrlPanel.h"
 
 /** The panel of one random unit: its output trace, the bipolar and linear switches, the
     rate (free or synced), smoothing and output level. */

@@ -2,6 +2,7 @@
 
 #include "panels/mod/ModPanelWidgets.h"
 #include "panels/mod/ModValueText.h"
+#include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
@@ -13,13 +14,13 @@ constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_SahNumboxPanel::numKnobs] {
 
 Mod_SahNumboxPanel::Mod_SahNumboxPanel()
 {
-    const ModPanelWidgets::NumboxStyle style { colorTheme->rndColor, 0.25f, 0, 0.8f };
+    const NumboxStyle style { colorTheme->rndColor, 0.8f, 0, 0.25f };
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (labels[i]);
         ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.88f, "Medium", *colorTheme, labelLook.get());
         addAndMakeVisible (knobs[i]);
-        ModPanelWidgets::setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+        setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
     }
 }
 

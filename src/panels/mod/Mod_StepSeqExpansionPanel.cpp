@@ -1,6 +1,6 @@
 #include "panels/mod/Mod_StepSeqExpansionPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 namespace
 {

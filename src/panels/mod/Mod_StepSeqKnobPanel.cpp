@@ -1,6 +1,6 @@
 #include "panels/mod/Mod_StepSeqKnobPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/HundredthsText.h"
 #include "plugin/QoParamAttacher.h"
 

@@ -1,10 +1,10 @@
 #include "panels/mod/Mod_StepSeqPanel.h"
 
-#include "editor/Plugin_MainPanel.h"
-#include "editor/controls/StepPropertyId.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/StepPropertyId.h"
+#include "widgets/rack/QoExpandedEditorHost.h"
 
 namespace
 {
@@ -174,7 +174,7 @@ void Mod_StepSeqPanel::stepShapeIsChanged (int step)
 
 void Mod_StepSeqPanel::rollDice()
 {
-    auto* main = findParentComponentOfClass<Plugin_MainPanel>();
+    auto* main = findParentComponentOfClass<QoExpandedEditorHost>();
     if (main == nullptr)
         return;
     main->trigRndRstStepSeq (diceButton.rightClicked, modId);

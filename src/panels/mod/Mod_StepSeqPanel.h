@@ -1,14 +1,14 @@
 #pragma once
 
-#include "editor/controls/Mslider.h"
-#include "editor/controls/RangeSlider.h"
-#include "editor/controls/RateCtrlPanel.h"
-#include "editor/controls/RndButton.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/mod/Mod_StepSeqExpansionPanel.h"
 #include "panels/mod/Mod_StepSeqNumboxPanel.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
+#include "widgets/controls/Mslider.h"
+#include "widgets/controls/RangeSlider.h"
+#include "widgets/controls/RateCtrlPanel.h"
+#include "widgets/controls/RndButton.h"
 
 /** The panel of one step-sequencer unit: 16 step bars under a step-range slider, the
     rate, Gate and Output, and on demand the extra Shuffle, Jitter and Smooth boxes. */

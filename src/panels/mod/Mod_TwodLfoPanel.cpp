@@ -1,6 +1,6 @@
 #include "panels/mod/Mod_TwodLfoPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "panels/mod/TwodShapeSelPanel2.h"
 
@@ -36,7 +36,7 @@ void Mod_TwodLfoPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     twodLfoDdPanel.xHandle.sourceName = "TDLFO" + juce::String (2 * unitIndex + 1);
     twodLfoDdPanel.yHandle.sourceName = "TDLFO" + juce::String (2 * unitIndex + 2);
     twodLfoNumboxPanel.prepareParams (unitTree, paramAttacher, head);
-    attachSlider (shapeSlider, "s0", { 0.0, (double) (numFigures - 1), 1.0, 1.0 });
+    attachSlider (shapeSlider, "s0");
     shapeSlider.getValueObject().addListener (this);
     twodLfoDispPanel.updateBaseShapePath();
 }

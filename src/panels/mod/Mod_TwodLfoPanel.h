@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/controls/RateCtrlPanel.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 #include "panels/mod/TwodLfoDdPanel.h"
 #include "panels/mod/TwodLfoDispPanel.h"
 #include "panels/mod/TwodLfoNumboxPanel.h"
+#include "widgets/controls/RateCtrlPanel.h"
 
 /** The rack panel of a two-dimensional LFO unit (ModId 32 to 35): the figure display,
     the X and Y output handles, the figure chooser, the rate control and the Shape and

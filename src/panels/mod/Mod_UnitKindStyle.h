@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ModId.h"
-#include "editor/QoVantor_ColorTheme.h"
+#include "foundation/QoVantor_ColorTheme.h"
 
 /** How a modulation unit kind shows in the rack: its title word, unit-preset extension
     , width factor (the panel's width over the row

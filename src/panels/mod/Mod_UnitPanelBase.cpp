@@ -1,13 +1,13 @@
 #include "panels/mod/Mod_UnitPanelBase.h"
 
-#include "editor/controls/QoDragDescription.h"
-#include "editor/controls/RateCtrlPanel.h"
-#include "editor/presets/UnitPresetDocument.h"
 #include "engine/mod/ModSrcHandler.h"
 #include "panels/mod/Mod_CenterContent.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "panels/mod/Mod_UnitKindStyle.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/QoDragDescription.h"
+#include "widgets/controls/RateCtrlPanel.h"
+#include "widgets/presets/UnitPresetDocument.h"
 
 namespace
 {
@@ -101,6 +101,13 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
     syncValueTreeNotifyListeners (unitTree, rackTree);
 }
 
+bool Mod_UnitPanelBase::resizedGlobalItemsWithDisplay (juce::Component& display)
+{
+    resizedGlobalItems();
+    display.setEnabled (! isMinimised() && isUnitOn());
+    return ! isMinimised();
+}
+
 juce::Rectangle<int> Mod_UnitPanelBase::getBodyInsideMargin (float marginFactor) const
 {
     const auto body = getBodyArea();
@@ -124,13 +131,13 @@ void Mod_UnitPanelBase::followPower()
     onoffButtonStateChange();
 }
 
-void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix, juce::NormalisableRange<double> range)
+void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix)
 {
     jassert (attacher != nullptr); // bind in prepareParams, after the base's
     if (attacher == nullptr)
         return;
     auto id = paramId (suffix);
-    attacher->attachToSlider (unitTree, id, (float) properties.defaultFor (suffix), range, slider);
+    attacher->attachToSlider (unitTree, id, (float) properties.defaultFor (suffix), properties.controlRangeFor (suffix), slider);
 }
 
 void Mod_UnitPanelBase::attachToggle (juce::TextButton& button, const juce::String& suffix)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/ModId.h"
-#include "editor/rack/QoRackUnitPanelBase.h"
 #include "panels/mod/ModUnitPropertyTable.h"
 #include "plugin/ParamHeadHandler.h"
+#include "widgets/rack/QoRackUnitPanelBase.h"
 
 #include <optional>
 
@@ -63,11 +63,14 @@ public:
     [[nodiscard]] juce::Identifier paramId (const juce::String& suffix) const { return head + suffix; }
 
 protected:
-    // Bind a control to head + suffix at the default its kind's table gives.
-    void attachSlider (juce::Slider&, const juce::String& suffix, juce::NormalisableRange<double>);
+    // Bind a control to head + suffix with the default and range its kind's table gives.
+    void attachSlider (juce::Slider&, const juce::String& suffix);
     void attachToggle (juce::TextButton&, const juce::String& suffix);
     // Bind a rate control to "h0" (sync), "i0" (clock), "j" (division) and "k" (free rate).
     void attachRateCtrl (RateCtrlPanel&, float maxRateHz);
+    // Lays out the header strip; false when the panel is minimised. The display draws
+    // only while the panel is open and the unit is on.
+    bool resizedGlobalItemsWithDisplay (juce::Component& display);
     // The body inside a margin of marginFactor of its height (1 to 12 px on each side),
     // above its last row of pixels: where the unit panels lay out their controls.
     [[nodiscard]] juce::Rectangle<int> getBodyInsideMargin (float marginFactor) const;

@@ -1,6 +1,5 @@
 #include "panels/mod/Mod_UnitPanelFactory.h"
 
-#include "editor/controls/QoDragDescription.h"
 #include "panels/mod/Mod_EnvfPanel.h"
 #include "panels/mod/Mod_GateSeqPanel.h"
 #include "panels/mod/Mod_LfoPanel.h"
@@ -11,6 +10,7 @@
 #include "panels/mod/Mod_TwodLfoPanel.h"
 #include "panels/mod/Mod_XyPanel.h"
 #include "panels/mod/shaper/Mod_ShaperPanel.h"
+#include "widgets/controls/QoDragDescription.h"
 
 namespace
 {

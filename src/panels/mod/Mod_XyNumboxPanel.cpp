@@ -1,7 +1,8 @@
 #include "panels/mod/Mod_XyNumboxPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
-#include "panels/mod/Mod_PanelWidgets.h"
+#include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/mod/ModPanelWidgets.h"
+#include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
@@ -17,8 +18,8 @@ Mod_XyNumboxPanel::Mod_XyNumboxPanel()
     };
     for (const auto& [label, knob, handle, name, tooltip] : columns)
     {
-        Mod_PanelWidgets::setUpLabel (label, name, labelLook.get(), *colorTheme, 0.98f, juce::Justification::centredLeft);
-        Mod_PanelWidgets::setUpNumbox (knob, *colorTheme, colorTheme->xyColor, tooltip, 0.7f);
+        ModPanelWidgets::setUpCaption (label, name, 0.98f, "Regular", *colorTheme, labelLook.get());
+        setUpNumbox (knob, { colorTheme->xyColor, 0.7f, 0, {}, juce::MouseCursor::UpDownLeftRightResizeCursor }, tooltip, *colorTheme);
         addAndMakeVisible (label);
         addAndMakeVisible (knob);
         addAndMakeVisible (handle);

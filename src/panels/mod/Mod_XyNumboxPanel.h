@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/controls/DdItem.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "widgets/controls/DdItem.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 class QoParamAttacher;
 

@@ -1,13 +1,13 @@
 #include "panels/mod/TwodLfoDdPanel.h"
 
-#include "panels/mod/Mod_PanelWidgets.h"
+#include "panels/mod/ModPanelWidgets.h"
 
 TwodLfoDdPanel::TwodLfoDdPanel()
     : xHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitBodyColor), yHandle ({}, juce::Colour (0xffb0b0b0), colorTheme->unitBodyColor)
 {
     for (auto [label, name] : { std::pair<juce::Label*, const char*> { &xLabel, "X" }, { &yLabel, "Y" } })
     {
-        Mod_PanelWidgets::setUpLabel (*label, name, labelLook.get(), *colorTheme, 0.71f, juce::Justification::centred);
+        ModPanelWidgets::setUpCaption (*label, name, 0.71f, "Regular", *colorTheme, labelLook.get(), juce::Justification::centred);
         addAndMakeVisible (label);
     }
     addAndMakeVisible (xHandle);

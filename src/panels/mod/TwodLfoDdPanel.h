@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/controls/DdItem.h"
-#include "editor/QoGuiBase.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "widgets/controls/DdItem.h"
 
 /** The two outputs of a two-dimensional LFO, X and Y, each with the drag handle from
     which it is dragged onto a modulation slot. */

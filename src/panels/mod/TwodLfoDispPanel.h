@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/ModDataHandler.h"
-#include "editor/QoGuiBase.h"
 #include "engine/mod/TwodLfoShapeHelper.h"
+#include "foundation/QoGuiBase.h"
 
 /** The two-dimensional LFO's figure over a crosshair, drawn from the unit's figure,
     Shape and Size, with a marker at the engine's current X and Y that follows it

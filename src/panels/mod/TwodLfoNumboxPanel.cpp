@@ -1,6 +1,7 @@
 #include "panels/mod/TwodLfoNumboxPanel.h"
 
-#include "panels/mod/Mod_PanelWidgets.h"
+#include "panels/mod/ModPanelWidgets.h"
+#include "widgets/controls/NumboxSetUp.h"
 
 TwodLfoNumboxPanel::TwodLfoNumboxPanel()
 {
@@ -10,8 +11,8 @@ TwodLfoNumboxPanel::TwodLfoNumboxPanel()
     };
     for (const auto& [label, knob, name, tooltip] : rows)
     {
-        Mod_PanelWidgets::setUpLabel (label, name, labelLook.get(), *colorTheme, 0.88f, juce::Justification::centredLeft);
-        Mod_PanelWidgets::setUpNumbox (knob, *colorTheme, colorTheme->twodLfoColor, tooltip, 0.8f);
+        ModPanelWidgets::setUpCaption (label, name, 0.88f, "Regular", *colorTheme, labelLook.get());
+        setUpNumbox (knob, { colorTheme->twodLfoColor, 0.8f, 0, {}, juce::MouseCursor::UpDownLeftRightResizeCursor }, tooltip, *colorTheme);
         addAndMakeVisible (label);
         addAndMakeVisible (knob);
     }

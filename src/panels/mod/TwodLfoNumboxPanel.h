@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 class QoParamAttacher;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/QoVantor_ColorTheme.h"
 #include "engine/mod/TwodLfoShapeHelper.h"
+#include "foundation/QoVantor_ColorTheme.h"
 
 /** The six figure buttons of the two-dimensional LFO's figure chooser, in two columns
     of three, each drawn as its figure. Shared by the chooser's popup and call-out forms. */

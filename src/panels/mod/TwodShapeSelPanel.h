@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
+#include "foundation/QoGuiBase.h"
 #include "panels/mod/TwodShapeButtons.h"
 
 /** The figure chooser for a call-out box: a click sets the figure slider and closes

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ModDataHandler.h"
-#include "editor/QoGuiBase.h"
+#include "foundation/QoGuiBase.h"
 
 /** The XY unit's pad: a square field with a crosshair where a press or drag picks X
     and Y, a marker at the set position and one at the unit's output after

@@ -1,4 +1,4 @@
-#include "editor/QoGuiBase.h"
+#include "foundation/QoGuiBase.h"
 #include <gtest/gtest.h>
 
 namespace

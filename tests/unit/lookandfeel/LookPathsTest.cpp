@@ -1,7 +1,7 @@
-#include "lookandfeel/KnobPathHelper.h"
-#include "lookandfeel/LfoWavePath.h"
-#include "lookandfeel/QoIconPaths.h"
-#include "lookandfeel/QoStepShapePaths.h"
+#include "foundation/lookandfeel/KnobPathHelper.h"
+#include "foundation/lookandfeel/LfoWavePath.h"
+#include "foundation/lookandfeel/QoIconPaths.h"
+#include "foundation/lookandfeel/QoStepShapePaths.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,4 +1,4 @@
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,10 +1,10 @@
 // Looks drawn into images: what a damaged property or an odd state actually puts on screen.
-#include "lookandfeel/QoCLAF_KnobLooks.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_MenuLooks.h"
-#include "lookandfeel/QoCLAF_NumboxLooks.h"
-#include "lookandfeel/QoCLAF_SliderLooks.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
+#include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
+#include "foundation/lookandfeel/QoCLAF_SliderLooks.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include <gtest/gtest.h>
 
 namespace

@@ -1,5 +1,5 @@
-#include "lookandfeel/QoCLAF_Base.h"
-#include "lookandfeel/QoTypefaces.h"
+#include "foundation/lookandfeel/QoCLAF_Base.h"
+#include "foundation/lookandfeel/QoTypefaces.h"
 #include <gtest/gtest.h>
 
 TEST (TypefaceMap, namesPickTheirEmbeddedFaceAndEverythingElseGetsMedium)

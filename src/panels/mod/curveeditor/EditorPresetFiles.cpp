@@ -1,7 +1,7 @@
 #include "panels/mod/curveeditor/EditorPresetFiles.h"
 
-#include "editor/presets/PresetFileIo.h"
-#include "editor/presets/PresetFileName.h"
+#include "widgets/presets/PresetFileIo.h"
+#include "widgets/presets/PresetFileName.h"
 
 EditorPresetFiles::EditorPresetFiles (juce::String fileExtension, PresetUi& presetUi, OwnerFinder finder)
     : extension (std::move (fileExtension)), ui (&presetUi), findOwner (std::move (finder)), menuModel (extension, PresetMenuModel::RootFiles::listed)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/presets/PresetMenuModel.h"
-#include "editor/presets/PresetUi.h"
 #include "panels/mod/curveeditor/EditorPresetOwner.h"
+#include "widgets/presets/PresetMenuModel.h"
+#include "widgets/presets/PresetUi.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "panels/mod/curveeditor/ShaperEditCtrlPanel.h"
 
-#include "editor/QOVantorAudioProcessorEditor.h"
-#include "editor/presets/QoOverWritePresetWndw.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QOVantorAudioProcessor.h"
+#include "widgets/controls/QoEditorHost.h"
+#include "widgets/presets/QoOverWritePresetWndw.h"
 
 ShaperEditCtrlPanel::ShaperEditCtrlPanel()
 {
@@ -58,7 +58,7 @@ void ShaperEditCtrlPanel::setFileExtension (const juce::String& extension)
 
 EditorPresetOwner* ShaperEditCtrlPanel::findOwner() const { return findParentComponentOfClass<EditorPresetOwner>(); }
 
-juce::Component* ShaperEditCtrlPanel::findEditor() const { return findParentComponentOfClass<QOVantorAudioProcessorEditor>(); }
+juce::Component* ShaperEditCtrlPanel::findEditor() const { return QoEditorHost::findEditorFor (*this); }
 
 void ShaperEditCtrlPanel::triggerCtrlCommand (int command)
 {
@@ -69,8 +69,8 @@ void ShaperEditCtrlPanel::triggerCtrlCommand (int command)
 void ShaperEditCtrlPanel::updatePresetFolderPath()
 {
     presetFolder = {};
-    if (auto* editor = findParentComponentOfClass<QOVantorAudioProcessorEditor>())
-        presetFolder = editor->processor.modPresetFolderPath;
+    if (auto* host = QoEditorHost::findFor (*this))
+        presetFolder = host->getProcessor().modPresetFolderPath;
 }
 
 void ShaperEditCtrlPanel::openPresetMenu()
@@ -131,10 +131,10 @@ void ShaperEditCtrlPanel::openOverWritePresetWndw()
 
 void ShaperEditCtrlPanel::showPresetMessage (PresetMessage message)
 {
-    if (auto* editor = findParentComponentOfClass<QOVantorAudioProcessorEditor>())
+    if (auto* host = QoEditorHost::findFor (*this))
     {
         const auto text = presetMessageText (message);
-        editor->openMessageWindow (text.title, text.message, 0.21f);
+        host->openMessageWindow (text.title, text.message, 0.21f);
     }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/RndButton.h"
-#include "editor/presets/NativePresetChoosers.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
-#include "lookandfeel/QoCLAF_TextButtons.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include "panels/mod/curveeditor/EditorPresetFiles.h"
+#include "widgets/controls/RndButton.h"
+#include "widgets/presets/NativePresetChoosers.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/QoVantor_ColorTheme.h"
+#include "foundation/QoVantor_ColorTheme.h"
 #include "panels/mod/curveeditor/MyConstrainer.h"
 
 class ShapeEditPanel;

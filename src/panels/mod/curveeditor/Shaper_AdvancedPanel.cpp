@@ -1,8 +1,8 @@
 #include "panels/mod/curveeditor/Shaper_AdvancedPanel.h"
 
-#include "editor/Plugin_MainPanel.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/rack/QoExpandedEditorHost.h"
 
 Shaper_AdvancedPanel::Shaper_AdvancedPanel (ModId id, ModDataHandler& modData)
     : editPanel (modData, *this), posPanel (modData, id - ModIds::firstShaper), modId (id), paramHead (headHandler->getModParamHead (id))
@@ -52,7 +52,7 @@ void Shaper_AdvancedPanel::prepareParams (juce::ValueTree unitTree, QoParamAttac
     attacher.attachToButton (unitTree, openId, false, closeButton, true);
     closeButton.onClick = [this]
     {
-        if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+        if (auto* mainPanel = findParentComponentOfClass<QoExpandedEditorHost>())
             mainPanel->closeShaperAdvPanel();
     };
 

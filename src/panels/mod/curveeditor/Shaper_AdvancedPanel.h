@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/ModId.h"
-#include "editor/QoGuiBase.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/mod/curveeditor/EditorPresetOwner.h"
 #include "panels/mod/curveeditor/ShapeEditPanel.h"
 #include "panels/mod/curveeditor/ShaperEditCtrlPanel.h"

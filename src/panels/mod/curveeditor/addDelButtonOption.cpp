@@ -1,6 +1,6 @@
 #include "panels/mod/curveeditor/addDelButtonOption.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/curveeditor/Shaper_AdvancedPanel.h"
 #include "plugin/QoParamAttacher.h"
 

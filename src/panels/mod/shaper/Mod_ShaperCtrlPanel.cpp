@@ -1,6 +1,6 @@
 #include "panels/mod/shaper/Mod_ShaperCtrlPanel.h"
 
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 
 Mod_ShaperCtrlPanel::Mod_ShaperCtrlPanel() : rateCtrlPanel (colorTheme->shaperColor)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/QoGuiBase.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "editor/controls/RateCtrlPanel.h"
-#include "lookandfeel/QoCLAF_LabelLooks.h"
+#include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "widgets/controls/QoModulatableKnob.h"
+#include "widgets/controls/RateCtrlPanel.h"
 
 class QoParamAttacher;
 

@@ -1,8 +1,8 @@
 #include "panels/mod/shaper/Mod_ShaperPanel.h"
 
-#include "editor/Plugin_MainPanel.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/Mod_MainPanel.h"
+#include "widgets/rack/QoExpandedEditorHost.h"
 
 namespace
 {
@@ -102,7 +102,7 @@ void Mod_ShaperPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& 
 void Mod_ShaperPanel::initialize()
 {
     if (openButton.getToggleState())
-        if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+        if (auto* mainPanel = findParentComponentOfClass<QoExpandedEditorHost>())
             mainPanel->closeShaperAdvPanel();
 
     Mod_UnitPanelBase::initialize();
@@ -131,7 +131,7 @@ void Mod_ShaperPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
 
     if (openButton.getToggleState())
     {
-        if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+        if (auto* mainPanel = findParentComponentOfClass<QoExpandedEditorHost>())
             mainPanel->shaperPresetChanged();
     }
     shapeDisp.loadStateFromTree();
@@ -145,7 +145,7 @@ void Mod_ShaperPanel::advButtonClicked()
     if (! open)
         shapeDisp.loadStateFromTree();
 
-    if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+    if (auto* mainPanel = findParentComponentOfClass<QoExpandedEditorHost>())
     {
         if (open)
             mainPanel->openShaperAdvPanel (modId, unitTree.createCopy());
@@ -158,7 +158,7 @@ void Mod_ShaperPanel::closeAdvPanel()
 {
     if (! openButton.getToggleState())
         return;
-    if (auto* mainPanel = findParentComponentOfClass<Plugin_MainPanel>())
+    if (auto* mainPanel = findParentComponentOfClass<QoExpandedEditorHost>())
         mainPanel->closeShaperAdvPanel();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editor/controls/RndButton.h"
-#include "lookandfeel/QoCLAF_IconButtons.h"
-#include "lookandfeel/QoCLAF_OptionToggles.h"
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 #include "panels/mod/shaper/Mod_ShaperCtrlPanel.h"
 #include "panels/mod/shaper/ShapeDispPanel.h"
 #include "panels/mod/shaper/ShaperPosPanel.h"
+#include "widgets/controls/RndButton.h"
 
 /** The rack panel of a shaper unit: the drawn curve with the play-position bar under it,
     Open (asks the main panel for the expanded curve editor and hides the small curve

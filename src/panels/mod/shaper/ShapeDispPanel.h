@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ShaperData.h"
-#include "editor/QoGuiBase.h"
+#include "foundation/QoGuiBase.h"
 #include "panels/mod/shaper/ShaperCurveTree.h"
 
 class ModDataHandler;

@@ -1,6 +1,6 @@
-#include "editor/controls/ClockTypeButton.h"
 #include "EditorHostFixture.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/ClockTypeButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "editor/controls/DdItem.h"
 #include "EditorHostFixture.h"
+#include "widgets/controls/DdItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "EditorHostFixture.h"
-#include "editor/controls/QoDragDescription.h"
+#include "widgets/controls/QoDragDescription.h"
 
 #include <gtest/gtest.h>
 

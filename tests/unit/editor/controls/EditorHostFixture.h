@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/controls/QoEditorHost.h"
+#include "widgets/controls/QoEditorHost.h"
 
 #include <JuceHeader.h>
 #include <set>

@@ -1,6 +1,6 @@
-#include "editor/controls/FilterTypeButton.h"
 #include "EditorHostFixture.h"
 #include "OneParamProcessor.h"
+#include "widgets/controls/FilterTypeButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "EditorHostFixture.h"
 #include "support/IgnoreXErrors.h"
-#include "editor/controls/FxFilterDispPanel.h"
+#include "widgets/controls/FxFilterDispPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "editor/controls/GateSeqDirSelPanel.h"
-#include "editor/controls/GateSeqGridPanel.h"
 #include "EditorHostFixture.h"
 #include "MouseEvents.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/GateSeqDirSelPanel.h"
+#include "widgets/controls/GateSeqGridPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "OneParamProcessor.h"
-#include "editor/controls/QoModulatableKnob.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "EditorHostFixture.h"
-#include "editor/QoVantor_ColorTheme.h"
-#include "editor/controls/DdItem.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "lookandfeel/QoLookProps.h"
+#include "foundation/QoVantor_ColorTheme.h"
+#include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/DdItem.h"
+#include "widgets/controls/QoModulatableKnob.h"
 
 #include <gtest/gtest.h>
 

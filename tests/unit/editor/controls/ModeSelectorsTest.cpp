@@ -1,12 +1,12 @@
 #include "EditorHostFixture.h"
-#include "editor/controls/ChorusWaveButton.h"
-#include "editor/controls/ClockTypeButton2.h"
-#include "editor/controls/LFO_WaveformButton.h"
-#include "editor/controls/ModVerbModButton.h"
-#include "editor/controls/StepShapeButton.h"
-#include "editor/controls/TrigSeqPatternButton.h"
-#include "editor/controls/VowelModeButton.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/ChorusWaveButton.h"
+#include "widgets/controls/ClockTypeButton2.h"
+#include "widgets/controls/LFO_WaveformButton.h"
+#include "widgets/controls/ModVerbModButton.h"
+#include "widgets/controls/StepShapeButton.h"
+#include "widgets/controls/TrigSeqPatternButton.h"
+#include "widgets/controls/VowelModeButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "EditorHostFixture.h"
-#include "editor/controls/QoModulatableKnob.h"
-#include "editor/controls/RndButton.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/QoModulatableKnob.h"
+#include "widgets/controls/RndButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "editor/controls/MomentaryButton.h"
 #include "EditorHostFixture.h"
+#include "widgets/controls/MomentaryButton.h"
 
 #include <gtest/gtest.h>
 

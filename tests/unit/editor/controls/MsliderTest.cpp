@@ -1,8 +1,8 @@
-#include "editor/controls/Mslider.h"
 #include "EditorHostFixture.h"
 #include "MouseEvents.h"
 #include "plugin/QoParamAttacher.h"
 #include "support/IgnoreXErrors.h"
+#include "widgets/controls/Mslider.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

@@ -1,7 +1,7 @@
 #include "EditorHostFixture.h"
-#include "editor/controls/DdItem.h"
-#include "editor/controls/PairOfModKnobs.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/DdItem.h"
+#include "widgets/controls/PairOfModKnobs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "editor/controls/RangeSlider.h"
-#include "lookandfeel/QoCLAF_SliderLooks.h"
 #include "MouseEvents.h"
+#include "foundation/lookandfeel/QoCLAF_SliderLooks.h"
+#include "widgets/controls/RangeSlider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "editor/controls/RateCtrlPanel.h"
 #include "EditorHostFixture.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/RateCtrlPanel.h"
 
 #include <gtest/gtest.h>
 

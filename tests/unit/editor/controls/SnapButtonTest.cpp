@@ -1,7 +1,7 @@
 #include "EditorHostFixture.h"
-#include "editor/controls/SnapButtonBase.h"
-#include "editor/controls/TrigSeqPatternButton.h"
 #include "unit/editor/EditorRig.h"
+#include "widgets/controls/SnapButtonBase.h"
+#include "widgets/controls/TrigSeqPatternButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "editor/controls/StepSeq_AdvancedPanel.h"
 #include "EditorHostFixture.h"
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/StepSeq_AdvancedPanel.h"
 
 #include <gtest/gtest.h>
 

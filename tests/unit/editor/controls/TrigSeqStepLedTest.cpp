@@ -1,6 +1,6 @@
 #include "EditorHostFixture.h"
 #include "support/IgnoreXErrors.h"
-#include "editor/controls/TrigSeqStepLed.h"
+#include "widgets/controls/TrigSeqStepLed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "unit/editor/mod/ModRackRig.h"
-#include "editor/controls/GateSeqDirSelPanel.h"
 #include "panels/mod/Mod_CenterContent.h"
 #include "panels/mod/Mod_GateSeqPanel.h"
+#include "unit/editor/mod/ModRackRig.h"
+#include "widgets/controls/GateSeqDirSelPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PresetTestSupport.h"
-#include "editor/presets/ChildProcessLauncher.h"
-#include "editor/presets/PresetFolderOpener.h"
+#include "widgets/presets/ChildProcessLauncher.h"
+#include "widgets/presets/PresetFolderOpener.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PresetTestSupport.h"
-#include "editor/presets/MainPresetManager.h"
 #include "plugin/QOVantorAudioProcessor.h"
+#include "widgets/presets/MainPresetManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PresetTestSupport.h"
-#include "editor/presets/PresetFileIo.h"
-#include "editor/presets/PresetFileName.h"
-#include "editor/presets/PresetFolderScanner.h"
+#include "widgets/presets/PresetFileIo.h"
+#include "widgets/presets/PresetFileName.h"
+#include "widgets/presets/PresetFolderScanner.h"
 
 #include <gtest/gtest.h>
 

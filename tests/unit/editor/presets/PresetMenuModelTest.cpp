@@ -1,5 +1,5 @@
 #include "PresetTestSupport.h"
-#include "editor/presets/PresetMenuModel.h"
+#include "widgets/presets/PresetMenuModel.h"
 
 #include <gtest/gtest.h>
 

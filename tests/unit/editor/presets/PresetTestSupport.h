@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/presets/PresetUi.h"
-#include "editor/presets/ProgramLauncher.h"
 #include "support/UniqueTempFolder.h"
+#include "widgets/presets/PresetUi.h"
+#include "widgets/presets/ProgramLauncher.h"
 
 #include <vector>
 

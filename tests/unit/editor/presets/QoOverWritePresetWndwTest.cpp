@@ -1,4 +1,4 @@
-#include "editor/presets/QoOverWritePresetWndw.h"
+#include "widgets/presets/QoOverWritePresetWndw.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "PresetTestSupport.h"
-#include "editor/presets/UnitPresetDocument.h"
-#include "editor/presets/UnitPresetManager.h"
 #include "plugin/PluginSettingState.h"
+#include "widgets/presets/UnitPresetDocument.h"
+#include "widgets/presets/UnitPresetManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "editor/controls/QoDragDescription.h"
-#include "editor/rack/ModAddMenuContent2.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "unit/editor/EditorRig.h"
+#include "widgets/controls/QoDragDescription.h"
+#include "widgets/rack/ModAddMenuContent2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "editor/rack/CtrlSeqTarget.h"
-#include "editor/rack/MyViewport.h"
-#include "editor/rack/QoRackPanelBase.h"
-#include "editor/rack/QoRackUnitHeaderLayout.h"
 #include "support/IgnoreXErrors.h"
+#include "widgets/rack/CtrlSeqTarget.h"
+#include "widgets/rack/MyViewport.h"
+#include "widgets/rack/QoRackPanelBase.h"
+#include "widgets/rack/QoRackUnitHeaderLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,0 @@
-#include "QoGuiBase.h"
-
-void QoGuiBase::calloutBoxButtonIsClicked (int) {}
-
-void QoGuiBase::localPresetIsChanged() {}

@@ -1,6 +1,0 @@
-#include "editor/controls/RndButton.h"
-
-void RndButton::clicked (const juce::ModifierKeys& mods)
-{
-    rightClicked = mods.isRightButtonDown() ? 1 : 0;
-}

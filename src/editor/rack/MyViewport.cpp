@@ -1,7 +1,0 @@
-#include "editor/rack/MyViewport.h"
-
-void MyViewport::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
-{
-    if (wheelScrollEnabled)
-        juce::Viewport::mouseWheelMove (event, wheel);
-}

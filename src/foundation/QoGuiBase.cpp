@@ -1,0 +1,5 @@
+#include "foundation/QoGuiBase.h"
+
+void QoGuiBase::calloutBoxButtonIsClicked (int) {}
+
+void QoGuiBase::localPresetIsChanged() {}

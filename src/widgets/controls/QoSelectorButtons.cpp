@@ -1,0 +1,32 @@
+#include "widgets/controls/QoSelectorButtons.h"
+
+#include "foundation/lookandfeel/QoLookProps.h"
+
+namespace QoSelectorButtons
+{
+void prepare (juce::TextButton& button, int index, const Choice& choice)
+{
+    constexpr int radioGroup = 1000;
+    button.setRadioGroupId (radioGroup, juce::sendNotification);
+    button.setClickingTogglesState (true);
+    button.setButtonText (choice.text);
+    button.setTooltip (choice.tooltip);
+    button.getProperties().set (QoPropKey::index, index);
+}
+
+void setColours (juce::TextButton& button, juce::Colour on, juce::Colour off, juce::Colour textOff, juce::Colour textOn)
+{
+    button.setColour (juce::TextButton::buttonOnColourId, on);
+    button.setColour (juce::TextButton::buttonColourId, off);
+    button.setColour (juce::TextButton::textColourOffId, textOff);
+    button.setColour (juce::TextButton::textColourOnId, textOn);
+}
+
+int indexFromValue (double value) noexcept
+{
+    if (! std::isfinite (value))
+        return -1;
+    constexpr double limit = 1 << 16;
+    return (int) juce::jlimit (-limit, limit, value);
+}
+} // namespace QoSelectorButtons

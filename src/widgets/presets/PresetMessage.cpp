@@ -1,0 +1,17 @@
+#include "widgets/presets/PresetMessage.h"
+
+PresetMessageText presetMessageText (PresetMessage message)
+{
+    switch (message)
+    {
+        case PresetMessage::folderNotFound:
+            return { "Preset folder not found", {} };
+        case PresetMessage::permissionDenied:
+            return { "Folder permission denied.", "Please check the folder permissions." };
+        case PresetMessage::writeFailed:
+            return { "Preset not saved.", "The file could not be written; the previous file is unchanged." };
+        case PresetMessage::emptyName:
+            return { "Preset not saved.", "Please enter a preset name." };
+    }
+    return {};
+}

@@ -1,0 +1,63 @@
+#include "widgets/presets/UnitPresetDocument.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The whole text must be one finite number; "12abc", "" and "nan" are not.
+std::optional<double> strictNumber (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    auto cursor = trimmed.getCharPointer();
+    const auto value = juce::CharacterFunctions::readDoubleValue (cursor);
+    if (! cursor.isEmpty() || ! std::isfinite (value))
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+juce::XmlElement UnitPresetDocument::write (const juce::ValueTree& unitTree, const juce::String& presetName)
+{
+    juce::ValueTree preset ("Preset");
+    for (int i = 0; i < unitTree.getNumProperties(); ++i)
+    {
+        const auto name = unitTree.getPropertyName (i);
+        preset.setProperty (name.toString().getLastCharacters (2), unitTree[name], nullptr);
+    }
+    auto xml = preset.createXml();
+    xml->setAttribute ("presetname", presetName);
+    return *xml;
+}
+
+bool UnitPresetDocument::isAlwaysKept (const juce::String& suffix)
+{
+    static const juce::StringArray kept { "a0", "b0", "z0", "z1", "_0" };
+    return kept.contains (suffix);
+}
+
+void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
+                                const std::vector<juce::String>& excluded, const RangeLookup& rangeFor)
+{
+    for (int i = 0; i < preset.getNumProperties(); ++i)
+    {
+        const auto suffix = preset.getPropertyName (i).toString();
+        if (isAlwaysKept (suffix) || std::find (excluded.begin(), excluded.end(), suffix) != excluded.end())
+            continue;
+        const juce::Identifier id (head + suffix);
+        if (! unitTree.hasProperty (id))
+            continue;
+
+        const auto text = preset[preset.getPropertyName (i)].toString().trim();
+        const auto value = strictNumber (text);
+        if (! value.has_value())
+            continue;
+
+        const auto range = rangeFor != nullptr ? rangeFor (suffix) : std::nullopt;
+        const auto clamped = range.has_value() ? range->clipValue (*value) : *value;
+        // Values stay text, as a loaded state holds them; only a clamped one is rewritten.
+        unitTree.setProperty (id, clamped == *value ? text : juce::String (clamped), nullptr);
+    }
+}
