@@ -10,6 +10,7 @@
 namespace
 {
     const juce::Identifier rackOrderId { "F_Z0_b0" };
+    const juce::String mainFilterLaneId { "A0_0" };
 
     // Effect heads are "F_" + category letter + kind digit + "_"; the kinds of a
     // category take consecutive FxIds.
@@ -123,8 +124,11 @@ void FxDataHandler::valueTreePropertyChanged (juce::ValueTree& tree, const juce:
 
     if (category == 'Z')
         handleGlobalParams (property, value);
-    else if (category == '_') // the main-filter unit's head "A0_"
-        mainFilterTrack = QoPropertyValue::toLane (value);
+    else if (category == '_') // the main-filter unit's head "A0_": only "A0_0" is its lane
+    {
+        if (id == mainFilterLaneId)
+            mainFilterTrack = QoPropertyValue::toLane (value);
+    }
     else
         applyEffectProperty (category, QoPropertyId::digitAt (id, 3), id, value);
 }

@@ -3,6 +3,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include "data/FxId.h"
+#include "dsp/QoDelayRing.h"
 #include "dsp/QoDryWetMixer.h"
 #include "dsp/Scurve.h"
 #include "dsp/SharedTable.h"
@@ -18,7 +19,7 @@ class GateCtrlSeqData;
     units share: the ProcessSpec, the shared curve tables, the modulation-signal view,
     scratch blocks lent by the chain, two linear 8 ms gain ramps (copy and processed
     path), a third ramp for a unit's own use, a dry/wet mixer whose dry storage is lent by
-    the chain, and the helpers of a circular all-pass-read delay line. */
+    the chain. A unit's own delay lines are QoDelayRing's. */
 class QoFxEngineBase : public juce::dsp::ProcessorBase
 {
 public:
@@ -47,30 +48,6 @@ public:
 
     [[nodiscard]] FxId getFxId() const noexcept { return fxId; }
     [[nodiscard]] bool isPrepared() const noexcept { return prepared; }
-
-    /** Frees the old storage and builds a zeroed circular line of numChannels (1 or 2)
-        channels of length + 1 samples, data 16-byte aligned. For each channel, starts is
-        its first sample, ends its sample `length` and lasts its sample `length - 1`. */
-    static void createDelayLine (juce::dsp::AudioBlock<float>& block, juce::HeapBlock<char>& storage,
-                                 std::array<float*, 2>& starts, std::array<float*, 2>& ends,
-                                 std::array<float*, 2>& lasts, int length, int numChannels);
-
-    /** First-order all-pass-interpolated read `delay` samples behind writePos in a ring of
-        bufferLength samples from bufferStart: with p that slot and q the one before it,
-        y = (1 - fraction) x[p] + (fraction - 1) state + x[q]; out = state = y.
-        Fraction 1 reads x[q]; fraction 0 reads x[p] + x[q] - state. */
-    static void getTapOut (float& out, const float& fraction, float& state, float* writePos,
-                           float* bufferStart, int delay, int bufferLength) noexcept
-    {
-        // Wrapped as indices: a pointer before the ring's start is undefined even unread.
-        auto newer = (int) (writePos - bufferStart) - delay;
-        if (newer < 0)
-            newer += bufferLength;
-        const auto older = newer == 0 ? bufferLength - 1 : newer - 1;
-        const auto y = (1.0f - fraction) * bufferStart[newer] + (fraction - 1.0f) * state + bufferStart[older];
-        out = y;
-        state = y;
-    }
 
 protected:
     /** Sets the ramp lengths from the stored spec (8 ms for both gain ramps, 512 samples

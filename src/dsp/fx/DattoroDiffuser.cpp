@@ -1,4 +1,5 @@
 #include "dsp/fx/DattoroDiffuser.h"
+#include "dsp/fx/FxUnitHelpers.h"
 
 DattoroDiffuser::DattoroDiffuser()
 {
@@ -50,7 +51,7 @@ void DattoroDiffuser::prepare (const juce::dsp::ProcessSpec& spec)
     for (auto [apf, samples] : allpasses)
     {
         apf->setSampleRate (sampleRate);
-        apf->setDelayTime ((float) samples / sampleRate);
+        apf->setDelayTime (qofx::secondsFor (samples, sampleRate));
         apf->makeDelayLine();
     }
     preDelaySamples.setTargetValue (preDelayFor (preDelayParam));

@@ -1,4 +1,5 @@
 #include "dsp/fx/DattoroTank.h"
+#include "dsp/fx/FxUnitHelpers.h"
 
 namespace
 {
@@ -82,14 +83,14 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& spec)
     for (auto [apf, samples] : modulated)
     {
         apf->setSampleRate (rate);
-        apf->setDelayTime ((float) samples / rate);
+        apf->setDelayTime (qofx::secondsFor (samples, rate));
         apf->makeDelayLine();
     }
     const std::pair<APF_For_Reverb*, int> plain[] = { { &apfLeft, 1801 }, { &apfRight, 2657 } };
     for (auto [apf, samples] : plain)
     {
         apf->setSampleRate (rate);
-        apf->setDelayTime ((float) samples / rate);
+        apf->setDelayTime (qofx::secondsFor (samples, rate));
         apf->makeDelayLine();
     }
 

@@ -61,7 +61,7 @@ void FormantBp::run (juce::dsp::AudioBlock<const float> input, juce::dsp::AudioB
             for (size_t i = 0; i < len; ++i)
             {
                 const auto v = h * (g * (in[i] - s2) + s1);
-                out[i] = 2.0f * k * v;
+                out[i] = k * v;
                 s1 = 2.0f * v - s1;
                 s2 = s2 + 2.0f * g * v;
             }

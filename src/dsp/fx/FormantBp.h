@@ -5,7 +5,7 @@
 #include <array>
 
 /** One formant of the vowel filter: a trapezoidal state-variable band-pass with k = 2 R
-    (R = 0.1, Q = 5) whose output 2 k v peaks at 2 at the centre, followed by a ramped
+    (R = 0.1, Q = 5) whose output k v peaks at 1 at the centre, followed by a ramped
     amplitude (55 ms). Per 32-sample piece the centre glides toward its target by the
     fraction `glide` and g comes from a [7/6] rational tangent; the centre is held at 0.45
     of the rate, below the approximant's pole. */

@@ -29,15 +29,45 @@ inline size_t usableChannels (const juce::dsp::AudioBlock<float>& block, size_t 
     return juce::jmin (block.getNumChannels(), prepared, (size_t) 2);
 }
 
+/** The part of a context's block that a unit works on: its usable channels, and its length. */
+struct UnitBlock
+{
+    juce::dsp::AudioBlock<float> wet;
+    size_t channels;
+    int n;
+};
+
+inline UnitBlock unitBlock (const juce::dsp::ProcessContextReplacing<float>& context, size_t prepared) noexcept
+{
+    auto block = context.getOutputBlock();
+    const auto channels = usableChannels (block, prepared);
+    return { block.getSubsetChannelBlock (0, channels), channels, (int) block.getNumSamples() };
+}
+
+/** Maps one LFO row of phases through a table. */
+inline void mapRow (const WaveTable& table, float* m, int n) noexcept
+{
+    for (int i = 0; i < n; ++i)
+        m[i] = table.processSample (m[i]);
+}
+
 /** Maps the first `channels` rows of an LFO block through a table. */
 inline void mapThrough (const WaveTable& table, juce::dsp::AudioBlock<float>& lfo, size_t channels, int n) noexcept
 {
     for (size_t c = 0; c < channels; ++c)
+        mapRow (table, lfo.getChannelPointer (c), n);
+}
+
+/** Multiplies one row by its own depth: one step per sample while it ramps. */
+inline void scaleRow (Smoother& depth, float* m, int n) noexcept
+{
+    if (depth.isSmoothing())
     {
-        auto* m = lfo.getChannelPointer (c);
         for (int i = 0; i < n; ++i)
-            m[i] = table.processSample (m[i]);
+            m[i] *= depth.getNextValue();
+        return;
     }
+    juce::FloatVectorOperations::multiply (m, depth.getTargetValue(), n);
 }
 
 /** Multiplies the first `channels` rows by the depth: one step per sample while it ramps. */
@@ -57,11 +87,11 @@ inline void applyDepth (Smoother& depth, juce::dsp::AudioBlock<float>& lfo, size
         juce::FloatVectorOperations::multiply (lfo.getChannelPointer (c), depth.getTargetValue(), n);
 }
 
-/** delay = max(centre + swing * m, 1) ms in samples, written in place of m. */
-inline void toDelaySamples (float* m, Smoother& centreMs, float swingMs, float samplesPerMs, int n) noexcept
+/** delay = max(centre + offset + swing * m, 1) ms in samples, written in place of m. */
+inline void toDelaySamples (float* m, Smoother& centreMs, float swingMs, float samplesPerMs, int n, float offsetMs = 0.0f) noexcept
 {
     for (int i = 0; i < n; ++i)
-        m[i] = juce::jmax (centreMs.getNextValue() + swingMs * m[i], 1.0f) * samplesPerMs;
+        m[i] = juce::jmax (centreMs.getNextValue() + offsetMs + swingMs * m[i], 1.0f) * samplesPerMs;
 }
 
 /** Line capacity for a longest delay in ms at a rate, with a guard sample for interpolation. */
@@ -92,6 +122,20 @@ inline float belowNyquist (float hz, double sampleRate) noexcept
 inline float saturate (float x) noexcept
 {
     return juce::dsp::FastMathApproximations::tanh (juce::jlimit (-5.0f, 5.0f, x));
+}
+
+/** The time of n samples as n (1 / rate) in single precision; a line built from it gets
+    int(time rate) samples, one fewer than n at some rates (929 gives 928 at 44.1 kHz). */
+inline float secondsFor (int samples, float sampleRate) noexcept
+{
+    return (float) samples * (1.0f / sampleRate);
+}
+
+/** A feedback state kept after a block: 0 below 1e-8, so a dying tail does not sit at
+    denormal levels in a host that leaves them on. */
+inline float flushed (float state) noexcept
+{
+    return std::abs (state) <= 1.0e-8f ? 0.0f : state;
 }
 
 /** A wet proportion the mixers accept. */

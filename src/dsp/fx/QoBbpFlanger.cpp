@@ -64,10 +64,7 @@ void QoBbpFlanger::process (const juce::dsp::ProcessContextReplacing<float>& con
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
     dryWet.pushDrySamples (wet);
 
     juce::dsp::AudioBlock<float> ramp0 (units[0].ramp);
@@ -129,6 +126,10 @@ void QoBbpFlanger::process (const juce::dsp::ProcessContextReplacing<float>& con
             x[i] = band.processSample (ch, sum);
         }
     }
+
+    for (auto& u : units)
+        for (auto& s : u.feedbackSamples)
+            s = qofx::flushed (s);
 
     juce::dsp::ProcessContextReplacing<float> wetContext (wet);
     outputGain.process (wetContext);

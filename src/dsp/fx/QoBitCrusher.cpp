@@ -133,5 +133,4 @@ void QoBitCrusher::process (const juce::dsp::ProcessContextReplacing<float>& con
     }
     if (quantizeMode == nearest)
         integrator1 = integrator2 = lastQuantized = {};
-    random.setSeed (randomSeed);
 }

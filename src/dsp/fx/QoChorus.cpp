@@ -67,10 +67,7 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     dryWet.pushDrySamples (wet);
 
@@ -93,7 +90,7 @@ void QoChorus::process (const juce::dsp::ProcessContextReplacing<float>& context
             x[i] = 1.3f * (0.15f * filtered + 1.15f * y);
             s = y * feedbackSmoothers[c].getNextValue();
         }
-        feedbackSamples[c] = s;
+        feedbackSamples[c] = qofx::flushed (s);
     }
 
     dryWet.mixWetSamples (wet);

@@ -29,7 +29,13 @@ public:
     void setLpFreq (float x);
     void setRate (float hz) { rate = hz; update(); }
     void setDepth (float x) { depth = 0.98f * x + 0.01f; update(); }
-    void setFeedback (float x) { feedback = 0.9f * x * x; update(); }
+    /** 0.9 x^2, x clamped to [0, 1]: the loop is linear, so its gain stays below 1. */
+    void setFeedback (float x)
+    {
+        const auto clamped = juce::jlimit (0.0f, 1.0f, x);
+        feedback = 0.9f * clamped * clamped;
+        update();
+    }
     void setMix (float x) { mix = juce::jlimit (0.0f, 0.5f, 0.5f * x); update(); }
     void setInvertFeedback (bool invert) { invertFeedback = invert; update(); }
     void update();

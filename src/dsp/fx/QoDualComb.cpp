@@ -1,6 +1,6 @@
 #include "dsp/fx/QoDualComb.h"
 
-#include "engine/QoFxEngineBase.h"
+#include "dsp/QoDelayRing.h"
 
 namespace
 {
@@ -19,7 +19,7 @@ void QoDualComb::CombLine::prepare (float rate)
 {
     lineRate = juce::jmax (rate, 1000.0f);
     length = (int) (maxLineSeconds * lineRate);
-    QoFxEngineBase::createDelayLine (buffer, storage, starts, ends, lasts, length, 2);
+    QoDelayRing::createDelayLine (buffer, storage, starts, ends, lasts, length, 2);
     clear();
 }
 
@@ -43,7 +43,7 @@ float QoDualComb::CombLine::readThenWrite (int channel, float seconds, float inp
     }
     // The ring is length + 1 samples long: the write position cycles from starts to ends.
     float out = 0.0f;
-    QoFxEngineBase::getTapOut (out, fraction[c], interpState[c], writePos[c], starts[c], whole[c], length + 1);
+    QoDelayRing::getTapOut (out, fraction[c], interpState[c], writePos[c], starts[c], whole[c], length + 1);
     *writePos[c] = input;
     writePos[c] = writePos[c] == ends[c] ? starts[c] : writePos[c] + 1;
     return out;
@@ -145,10 +145,7 @@ void QoDualComb::process (const juce::dsp::ProcessContextReplacing<float>& conte
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     dryWet.pushDrySamples (wet);
     updateDelayTime (n);

@@ -73,10 +73,7 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     dryWet.pushDrySamples (wet);
 
@@ -88,10 +85,7 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     {
         auto row = lfo.getSingleChannelBlock (k);
         phasors[k].process (row, n);
-        const auto& table = waveTables[(k % 2 == 0) ? 1 : 0];
-        auto* m = lfo.getChannelPointer (k);
-        for (int i = 0; i < n; ++i)
-            m[i] = table.processSample (m[i]);
+        qofx::mapRow (waveTables[(k % 2 == 0) ? 1 : 0], lfo.getChannelPointer (k), n);
     }
     for (size_t c = 0; c < channels; ++c)
     {
@@ -100,12 +94,9 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
         juce::FloatVectorOperations::multiply (fast, 0.6f, n);
     }
     qofx::applyDepth (depthSmoother, lfo, rows, n);
+    // The delays swing around the centre plus one swing.
     for (size_t k = 0; k < rows; ++k)
-    {
-        auto* m = lfo.getChannelPointer (k);
-        for (int i = 0; i < n; ++i)
-            m[i] = juce::jmax (centreSmoothers[k].getNextValue() + modSwingMs + modSwingMs * m[i], 1.0f) * samplesPerMs;
-    }
+        qofx::toDelaySamples (lfo.getChannelPointer (k), centreSmoothers[k], modSwingMs, samplesPerMs, n, modSwingMs);
 
     for (size_t c = 0; c < channels; ++c)
     {

@@ -64,10 +64,7 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     dryWet.pushDrySamples (wet);
 
@@ -88,7 +85,7 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
             x[i] = y;
             s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
         }
-        feedbackSamples[c] = s;
+        feedbackSamples[c] = qofx::flushed (s);
     }
 
     dryWet.mixWetSamples (wet);

@@ -54,21 +54,22 @@ void QoFreqShifter::process (const juce::dsp::ProcessContextReplacing<float>& co
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto io = block.getSubsetChannelBlock (0, channels);
+    auto [io, channels, n] = qofx::unitBlock (context, numChannels);
 
     const auto f = shiftHz (coarseSmoother.getNextValue(), fineSmoother.getNextValue());
     juce::dsp::AudioBlock<float> oscillators (phaseBuffer);
     oscillators = oscillators.getSubBlock (0, (size_t) n);
     auto left = oscillators.getSubsetChannelBlock (0, 2);
     auto right = oscillators.getSubsetChannelBlock (2, 2);
+    // At offset 0.5 both oscillators run at f; while they are in step the right one is a copy,
+    // and it is kept in step so that it goes on from there when the offset moves.
+    const auto inStep = phasors[1].phase == phasors[0].phase;
     phasors[0].setFrequency (f);
     phasors[0].process (left);
-    if (! stereoOffsetSmoother.isSmoothing() && stereoOffsetSmoother.getTargetValue() == 0.5f)
+    if (inStep && ! stereoOffsetSmoother.isSmoothing() && stereoOffsetSmoother.getTargetValue() == 0.5f)
     {
         right.copyFrom (left);
+        phasors[1] = phasors[0];
     }
     else
     {

@@ -113,10 +113,7 @@ void QoPhaserUnit<design>::process (const juce::dsp::ProcessContextReplacing<flo
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     // Control points: samples i with (counter + i) % 4 == 0.
     const auto first = (4 - subSampleCounter) % 4;
@@ -169,7 +166,7 @@ void QoPhaserUnit<design>::process (const juce::dsp::ProcessContextReplacing<flo
             s = qofx::saturate (feedbackSmoothers[c].getNextValue() * y);
             counter = (counter + 1) & 3;
         }
-        feedbackSamples[c] = s;
+        feedbackSamples[c] = qofx::flushed (s);
     }
     subSampleCounter = (subSampleCounter + n) & 3;
 

@@ -46,6 +46,6 @@ void QoRingMod::process (const juce::dsp::ProcessContextReplacing<float>& contex
     {
         auto* x = block.getChannelPointer (ch);
         for (int i = 0; i < n; ++i)
-            x[i] = 0.75f * softLimit (16.0f * (diode (x[i] + carrierSamples[i]) + diode (x[i] - carrierSamples[i])));
+            x[i] = 0.75f * softLimit (16.0f * (diodePair (x[i] + carrierSamples[i]) - diodePair (x[i] - carrierSamples[i])));
     }
 }

@@ -3,11 +3,13 @@
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/FxUnitHelpers.h"
 
-/** Diode ring modulator: y = 0.75 softLimit(16 (diode(x + a c) + diode(x - a c))) with c a
-    100 Hz carrier (sine, saw or square) and a = 2 * width its level. The diode
-    s 0.0432 (y + |y|)^2, y = |v| - 0.667, conducts above 0.667, so a silent input gives
-    silence and the output follows x times the carrier once the carrier opens the diodes;
-    softLimit is tanh's Pade form x (x^2 + 27) / (9x^2 + 27). */
+/** Balanced diode ring modulator: y = 0.75 softLimit(16 (arm(x + a c) - arm(x - a c))) with
+    c a 100 Hz carrier (sine, saw or square) and a = 2 * width its level. Each arm is a pair
+    of diodes back to back, 0.0432 (u + |u|)^2 with u = |v| - 0.667, so it conducts either
+    way above 0.667 and is even in v; the difference of the two arms is then odd in both x
+    and c, which cancels the input and the carrier and leaves their sidebands (x times an
+    odd function of c: 1 kHz on a 100 Hz sine gives 900 and 1100 Hz, nothing at 1 kHz).
+    Silence stays silence. softLimit is tanh's Pade form x (x^2 + 27) / (9x^2 + 27). */
 class QoRingMod : public juce::dsp::ProcessorBase
 {
 public:
@@ -25,11 +27,11 @@ public:
     void setCarrierFrequency (float hz) noexcept { carrierHz = juce::jlimit (0.0f, 20000.0f, std::abs (hz)); }
 
     static float softLimit (float x) noexcept { return x * (x * x + 27.0f) / (9.0f * x * x + 27.0f); }
-    static float diode (float x) noexcept
+    /** One arm of the bridge: two diodes back to back, even in v. */
+    static float diodePair (float v) noexcept
     {
-        const auto y = std::abs (x) - 0.667f;
-        const auto s = x >= 0.0f ? 1.0f : -1.0f;
-        return s * 0.04324766f * (y + std::abs (y)) * (y + std::abs (y));
+        const auto u = std::abs (v) - 0.667f;
+        return 0.04324766f * (u + std::abs (u)) * (u + std::abs (u));
     }
     /** The carrier for a phase 0..1 (the oscillator phase -pi..pi). */
     [[nodiscard]] static float carrier (int wave, float phase) noexcept;

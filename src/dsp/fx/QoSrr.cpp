@@ -31,8 +31,10 @@ void QoSrr::setSrFactor (float factor) noexcept
 
 void QoSrr::setRate (int hz) noexcept
 {
+    // Outside these the hold counter would run away from 0 until it overflows.
+    const auto limited = juce::jlimit (minimumRate, referenceRate, hz);
     for (auto& r : rates)
-        r.setTarget (hz);
+        r.setTarget (limited);
 }
 
 void QoSrr::prepare (const juce::dsp::ProcessSpec& spec)

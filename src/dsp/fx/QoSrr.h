@@ -12,6 +12,7 @@ class QoSrr : public juce::dsp::ProcessorBase
 {
 public:
     static constexpr int referenceRate = 44100;
+    static constexpr int minimumRate = 100;
 
     void prepare (const juce::dsp::ProcessSpec& spec) override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
@@ -19,7 +20,7 @@ public:
 
     /** 0..1 (limited): rate int((e^(3 f) - 1) / 19 * 44000 + 100) through the Pade exponential. */
     void setSrFactor (float factor) noexcept;
-    /** A rate in Hz for both channels, for a caller that wants an exact one. */
+    /** A rate in Hz for both channels, for a caller that wants an exact one; held to 100..44100. */
     void setRate (int hz) noexcept;
     [[nodiscard]] int getTargetRate (int channel) const noexcept { return rates[(size_t) channel].target; }
     [[nodiscard]] float getHeldSample (int channel) const noexcept { return heldSamples[(size_t) channel]; }

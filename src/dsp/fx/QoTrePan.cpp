@@ -48,10 +48,7 @@ void QoTrePan::process (const juce::dsp::ProcessContextReplacing<float>& context
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     dryWet.pushDrySamples (wet);
     phasor.setFrequency (rateSmoother.getNextValue());

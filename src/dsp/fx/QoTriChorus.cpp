@@ -71,10 +71,7 @@ void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     dryWet.pushDrySamples (wet);
 
@@ -89,11 +86,8 @@ void QoTriChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     for (size_t v = 0; v < voices; ++v)
     {
         auto* m = lfo.getChannelPointer (v);
-        for (int i = 0; i < n; ++i)
-        {
-            const auto d = depthSmoothers[v].isSmoothing() ? depthSmoothers[v].getNextValue() : depthSmoothers[v].getTargetValue();
-            m[i] = waveTables[v].processSample (m[i]) * d;
-        }
+        qofx::mapRow (waveTables[v], m, n);
+        qofx::scaleRow (depthSmoothers[v], m, n);
         qofx::toDelaySamples (m, centreSmoothers[v], modSwingMs, samplesPerMs, n);
         juce::FloatVectorOperations::add (m, voiceOffsets[v], n);
     }

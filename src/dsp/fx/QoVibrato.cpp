@@ -51,10 +51,7 @@ void QoVibrato::process (const juce::dsp::ProcessContextReplacing<float>& contex
     if (context.isBypassed)
         return;
 
-    auto block = context.getOutputBlock();
-    const auto channels = qofx::usableChannels (block, numChannels);
-    const auto n = (int) block.getNumSamples();
-    auto wet = block.getSubsetChannelBlock (0, channels);
+    auto [wet, channels, n] = qofx::unitBlock (context, numChannels);
 
     // Always fully wet, so no dry path is kept.
 

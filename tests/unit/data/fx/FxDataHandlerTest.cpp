@@ -150,6 +150,10 @@ TEST_F (FxHandlerFixture, globalAndMainFilterPropertiesSetPowerAndLane)
         { "A0_0", -1, true, 0 },
         { "A0_0", 1.0e12, true, 0 },
         { "A0_0", "abc", true, 0 },
+        // The main-filter slot's other keys leave the lane alone.
+        { "A0_z0", 1, true, 0 },
+        { "A0_a0", 3, true, 0 },
+        { "A0_1", 2, true, 0 },
     };
 
     for (const auto& c : cases)

@@ -42,6 +42,27 @@ TEST (DualComb, forcedDelayPlacesTheFirstEchoWithoutAGlide)
     EXPECT_GT (std::abs (b.getSample (0, 49)), 0.05f);
 }
 
+TEST (DualComb, crossModeFeedsEachCombFromTheOtherChannel)
+{
+    // An impulse on the left only: the right channel hears it only when the combs cross.
+    for (const auto cross : { false, true })
+    {
+        QoDualComb comb;
+        comb.setMix (1.0f);
+        comb.setTone (0.5f);
+        comb.setFb (0.5f, cross);
+        comb.prepare ({ 48000.0, 256, 2 });
+        comb.forceToSetDelayTime (0.2f, false, 0.3f, false);
+        auto b = fxtest::impulse (2, 4800, 0);
+        fxtest::run (comb, b);
+        if (cross)
+            EXPECT_GT (b.getMagnitude (1, 0, 4800), 0.05f);
+        else
+            EXPECT_EQ (b.getMagnitude (1, 0, 4800), 0.0f);
+        EXPECT_GT (b.getMagnitude (0, 0, 4800), 0.05f) << "cross " << cross;
+    }
+}
+
 TEST (FrequencyShifter, shiftFrequencyLaw)
 {
     struct Case { float coarse, fine, hz; };
@@ -80,19 +101,57 @@ TEST (FrequencyShifter, hilbertPathsAreNinetyDegreesApartAtOneKilohertz)
     EXPECT_NEAR (lag, 90.0, 1.0);
 }
 
-TEST (FrequencyShifter, upperSidebandMovesASineUp)
+TEST (FrequencyShifter, sidebandsAndStereoOffsetMoveASine)
 {
+    // +100 Hz on a 1 kHz sine; the right channel shifts by 0.7 to 1.3 times the left.
+    constexpr double rate = 48000.0;
+    struct Case { float mix, offset; int channel; double heard, gone; };
+    const Case cases[] { { 0.0f, 0.5f, 0, 1100.0, 900.0 }, { 1.0f, 0.5f, 0, 900.0, 1100.0 },
+                         { 0.0f, 1.0f, 1, 1130.0, 1100.0 }, { 0.0f, 0.0f, 1, 1070.0, 1100.0 },
+                         { 1.0f, 1.0f, 1, 870.0, 900.0 } };
+    for (const auto& c : cases)
+    {
+        QoFreqShifter shifter;
+        shifter.prepare ({ rate, 256, 2 });
+        shifter.setFreqFactor (0.5f, 1.0f);
+        shifter.setSbUpDownMixVal (c.mix);
+        shifter.setStereoOffset (c.offset);
+        juce::AudioBuffer<float> b (2, 16384);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < b.getNumSamples(); ++i)
+                b.setSample (ch, i, TestSignals::sine (1000.0, rate, i));
+        fxtest::run (shifter, b);
+
+        const auto amplitudeAt = [&] (double hz) { return TestSignals::amplitudeAt (b, c.channel, hz, rate, 8192, 16384); };
+        EXPECT_GT (amplitudeAt (c.heard), 0.9) << "mix " << c.mix << " offset " << c.offset << " at " << c.heard;
+        EXPECT_LT (amplitudeAt (c.gone), 0.05) << "mix " << c.mix << " offset " << c.offset << " at " << c.gone;
+    }
+}
+
+TEST (FrequencyShifter, rightChannelGoesOnSmoothlyWhenTheOffsetLeavesTheMiddle)
+{
+    // At offset 0.5 the right oscillator is a copy of the left; leaving 0.5 must not restart it.
     constexpr double rate = 48000.0;
     QoFreqShifter shifter;
-    shifter.prepare ({ rate, 256, 1 });
-    shifter.setFreqFactor (0.5f, 1.0f); // +100 Hz
+    shifter.prepare ({ rate, 8192, 2 });
+    shifter.setFreqFactor (0.5f, 1.0f);
     shifter.setSbUpDownMixVal (0.0f);
-    juce::AudioBuffer<float> b (1, 16384);
-    for (int i = 0; i < b.getNumSamples(); ++i)
-        b.setSample (0, i, (float) std::sin (juce::MathConstants<double>::twoPi * 1000.0 * i / rate));
-    fxtest::run (shifter, b);
+    juce::AudioBuffer<float> b (2, 8192);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < b.getNumSamples(); ++i)
+            b.setSample (ch, i, TestSignals::sine (1000.0, rate, i, 0.5f));
+    juce::dsp::AudioBlock<float> all (b);
+    auto first = all.getSubBlock (0, 4001), second = all.getSubBlock (4001, 8192 - 4001);
+    shifter.process (juce::dsp::ProcessContextReplacing<float> (first));
+    shifter.setStereoOffset (0.5001f);
+    shifter.process (juce::dsp::ProcessContextReplacing<float> (second));
 
-    const auto amplitudeAt = [&] (double hz) { return TestSignals::amplitudeAt (b, 0, hz, rate, 8192, 16384); };
-    EXPECT_GT (amplitudeAt (1100.0), 0.9);
-    EXPECT_LT (amplitudeAt (900.0), 0.05);
+    const auto largestStep = [&] (int ch)
+    {
+        float step = 0.0f;
+        for (int i = 1024; i < b.getNumSamples(); ++i)
+            step = juce::jmax (step, std::abs (b.getSample (ch, i) - b.getSample (ch, i - 1)));
+        return step;
+    };
+    EXPECT_LT (largestStep (1), 1.1f * largestStep (0));
 }

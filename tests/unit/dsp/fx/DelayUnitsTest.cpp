@@ -2,6 +2,7 @@
 #include "dsp/fx/DuckerEnvFollower.h"
 #include "dsp/fx/QoDelay.h"
 #include "dsp/fx/QoDuckerEngine.h"
+#include "dsp/fx/QoMTapDelay.h"
 #include "dsp/fx/QoModDelay.h"
 #include "dsp/fx/QoReverse.h"
 #include "dsp/fx/QoSampleDelay.h"
@@ -34,6 +35,30 @@ TEST (ModDelay, delayIsHeldAtTheMaximumAndPingPongSendsTheLeftEchoRight)
     fxtest::run (delay, buffer, 512);
     EXPECT_EQ (fxtest::peakIndex (buffer, 0), 1000) << "left held at the maximum";
     EXPECT_EQ (fxtest::peakIndex (buffer, 1), 1000 + (int) std::round (16.5 * 48.0)) << "right echoes the left";
+}
+
+TEST (MultiTapDelay, spreadOnePlacesTheTapsAtOneToFourDelaysAndOnlyTheLastFeedsBack)
+{
+    // 10 ms + 6.5 ms = 792 samples at 48 kHz, the LFO resting at 0.
+    constexpr int d = 792;
+    QoMTapDelay delay;
+    delay.setDelayTime (10.0f, 10.0f, 1.0f, false);
+    delay.setRate (0.0f);
+    delay.setFeedback (0.5f);
+    delay.setMix (1.0f);
+    delay.prepare ({ 48000.0, 512, 2 });
+    auto buffer = fxtest::impulse (2, 8192);
+    fxtest::run (delay, buffer, 512);
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        for (int tap = 1; tap <= 4; ++tap)
+            EXPECT_EQ (fxtest::peakIndex (buffer, ch, tap * d - 100, tap * d + 100), tap * d) << "tap " << tap << ", channel " << ch;
+        // The first echo comes round again through the fourth tap alone, 4 d after it left
+        // (and one sample more: a feedback sample feeds the next input sample).
+        EXPECT_EQ (fxtest::peakIndex (buffer, ch, 4 * d + 200, 5 * d + 200), 5 * d + 1) << "channel " << ch;
+        EXPECT_GT (std::abs (buffer.getSample (ch, 5 * d + 1)), 0.3f);
+        EXPECT_LT (buffer.getMagnitude (ch, 4 * d + 200, d - 300), 0.05f) << "nothing between";
+    }
 }
 
 TEST (ModDelay, duckingFollowsTheDryInput)

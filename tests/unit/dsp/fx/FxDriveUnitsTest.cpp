@@ -1,4 +1,5 @@
 // Transfer curves and ramps of the drive and lo-fi units.
+#include "unit/support/FxTestSignals.h"
 #include "dsp/fx/QoBitCrusher.h"
 #include "dsp/fx/QoClip.h"
 #include "dsp/fx/QoOdDist.h"
@@ -210,6 +211,49 @@ TEST (QoBitCrusher, nearestModeQuantisesToTheStepOfTheBitFactor)
     }
 }
 
+TEST (QoBitCrusher, ditherRunsOnAcrossBlocksWhateverTheirSize)
+{
+    // At 16 bits the first-order loop rounds on the dither, so a dither that restarted each
+    // block would make the output depend on the host's block size. The input stays loud
+    // enough that the loop's quiet-output leak, which acts per block, never comes in.
+    const auto crushed = [] (int blockSize)
+    {
+        QoBitCrusher crusher;
+        crusher.setBitFactor (1.0f);
+        crusher.prepare ({ 48000.0, 512, 1 });
+        juce::AudioBuffer<float> b (1, 2048);
+        for (int i = 0; i < b.getNumSamples(); ++i)
+            b.setSample (0, i, 0.3f + 0.1f * std::sin (0.05f * (float) i));
+        fxtest::run (crusher, b, blockSize);
+        return b;
+    };
+    const auto small = crushed (64), large = crushed (512);
+    for (int i = 0; i < small.getNumSamples(); ++i)
+        ASSERT_EQ (small.getSample (0, i), large.getSample (0, i)) << "sample " << i;
+}
+
+TEST (QoSrr, ratesOutsideTheRangeAreHeldInside)
+{
+    // A rate above 44100 must capture every sample for good, one below 100 hold like 100;
+    // left unbounded, the hold counter runs away and overflows within the second.
+    struct Case { int hz; int lowestChanges, highestChanges; };
+    for (const auto c : { Case { 100000, 47999, 47999 }, Case { -100000, 100, 109 }, Case { 0, 100, 109 } })
+    {
+        QoSrr srr;
+        srr.setRate (c.hz);
+        srr.prepare ({ 48000.0, 512, 1 });
+        juce::AudioBuffer<float> b (1, 48000);
+        for (int i = 0; i < b.getNumSamples(); ++i)
+            b.setSample (0, i, (float) i);
+        fxtest::run (srr, b, 512);
+        int changes = 0;
+        for (int i = 1; i < b.getNumSamples(); ++i)
+            changes += b.getSample (0, i) != b.getSample (0, i - 1);
+        EXPECT_GE (changes, c.lowestChanges) << c.hz;
+        EXPECT_LE (changes, c.highestChanges) << c.hz;
+    }
+}
+
 TEST (QoSrr, rateMappingAndHolding)
 {
     QoSrr srr;
@@ -247,6 +291,36 @@ TEST (QoSrr, rateMappingAndHolding)
     EXPECT_EQ (s.getSample (1, 7), -7.0f);
     EXPECT_EQ (pass.getHeldSample (0), 15.0f);
     EXPECT_EQ (pass.getHeldSample (1), -15.0f);
+}
+
+TEST (QoPulseMod, pulsesRepeatEverySixWidthsPlusTheDelay)
+{
+    // Each train climbs six gain steps of e^1.41 and starts again: on a quiet 5 kHz sine only
+    // the top step stands out, once a train. The phase steps per sample of the twice
+    // oversampled signal, so a train lasts (6 R + S) / 2 milliseconds.
+    struct Case { float width, delay; };
+    for (const auto c : { Case { 69.0f / 127.0f, 1.0f }, Case { 0.4f, 0.6f } })
+    {
+        QoPulseMod pulse;
+        pulse.setAmp (1.0f);
+        pulse.setPulseWidth (c.width);
+        pulse.setDelay (c.delay);
+        pulse.prepare ({ 48000.0, 256, 1 });
+        juce::AudioBuffer<float> b (1, 48000);
+        for (int i = 0; i < b.getNumSamples(); ++i)
+            b.setSample (0, i, 0.01f * std::sin (juce::MathConstants<float>::twoPi * 5000.0f * (float) i / 48000.0f));
+        fxtest::run (pulse, b);
+
+        int pulses = 0, sinceLoud = 1000;
+        for (int i = 0; i < b.getNumSamples(); ++i)
+        {
+            const auto loud = std::abs (b.getSample (0, i)) > 0.02f;
+            pulses += loud && sinceLoud > 100;
+            sinceLoud = loud ? 0 : sinceLoud + 1;
+        }
+        const auto expected = 2000.0f / (6.0f * pulse.periodMs (c.width) + pulse.periodMs (c.delay));
+        EXPECT_NEAR ((float) pulses, expected, 2.0f) << "width " << c.width << ", delay " << c.delay;
+    }
 }
 
 TEST (QoPulseMod, periodTableAndSilenceAtZeroAmp)

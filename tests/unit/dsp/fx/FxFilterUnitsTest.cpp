@@ -72,14 +72,14 @@ TEST (NormBp, unityAtTheCentreAndCutoffFloor)
     EXPECT_NEAR (glide.getSmoothedCutoff(), 1000.0f * (1.0f - 0.99f * 0.99f), 1.0e-3f);
 }
 
-TEST (FormantBp, twiceTheInputAtTheCentreAndAGlideFromZero)
+TEST (FormantBp, unityAtTheCentreAndAGlideFromZero)
 {
     FormantBp band;
     band.prepare ({ 48000.0, 48000, 1 });
     band.setCutoffHz (1000.0f);
     band.setSmoothedCutoff (1000.0f);
     band.setGlide (0.0f);
-    EXPECT_NEAR (gainAt (band, 1000.0f, 48000.0), 2.0f, 0.03f);
+    EXPECT_NEAR (gainAt (band, 1000.0f, 48000.0), 1.0f, 0.015f);
 
     FormantBp fresh;
     EXPECT_EQ (fresh.getSmoothedCutoff(), 0.0f);

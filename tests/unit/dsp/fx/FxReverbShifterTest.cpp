@@ -17,7 +17,7 @@ TEST (PlateReverb, lengthsAtFortyFourAndFortyEightKilohertz)
         std::array<int, 4> diffuser, tank;
     };
     const Case cases[] = {
-        { 44100.0, { 139, 107, 379, 277 }, { 683, 1801, 929, 2657 } },
+        { 44100.0, { 139, 107, 379, 277 }, { 683, 1801, 928, 2657 } },
         { 48000.0, { 139, 107, 378, 277 }, { 683, 1801, 929, 2657 } },
     };
     for (const auto& c : cases)
@@ -105,7 +105,8 @@ TEST (PlateReverb, anImpulseRingsInStereoAndDies)
     reverb.setPreDelay (0.0f);
     reverb.setDecay (0.3f);
     juce::AudioBuffer<float> b (2, 512);
-    float early = 0.0f, late = 0.0f;
+    std::array<float, 2> early {}, late {};
+    float sides = 0.0f; // the right channel is its own mix of taps, not a copy of the left
     for (int blockIndex = 0; blockIndex < 400; ++blockIndex)
     {
         b.clear();
@@ -113,13 +114,23 @@ TEST (PlateReverb, anImpulseRingsInStereoAndDies)
             b.setSample (0, 0, 1.0f), b.setSample (1, 0, 1.0f);
         juce::dsp::AudioBlock<float> block (b);
         reverb.process (juce::dsp::ProcessContextReplacing<float> (block));
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            if (blockIndex < 40)
+                early[(size_t) ch] = juce::jmax (early[(size_t) ch], b.getMagnitude (ch, 0, 512));
+            if (blockIndex > 380)
+                late[(size_t) ch] = juce::jmax (late[(size_t) ch], b.getMagnitude (ch, 0, 512));
+        }
         if (blockIndex < 40)
-            early = juce::jmax (early, b.getMagnitude (0, 512), b.getMagnitude (1, 512));
-        if (blockIndex > 380)
-            late = juce::jmax (late, b.getMagnitude (0, 512));
+            for (int i = 0; i < 512; ++i)
+                sides = juce::jmax (sides, std::abs (b.getSample (0, i) - b.getSample (1, i)));
     }
-    EXPECT_GT (early, 0.01f);
-    EXPECT_LT (late, early * 1.0e-3f);
+    for (size_t ch = 0; ch < 2; ++ch)
+    {
+        EXPECT_GT (early[ch], 0.01f) << "channel " << ch;
+        EXPECT_LT (late[ch], early[ch] * 1.0e-3f) << "channel " << ch;
+    }
+    EXPECT_GT (sides, 0.1f * early[1]);
 }
 
 TEST (GrainShifter, tuneAndSizeMappings)

@@ -105,7 +105,7 @@ TEST (FxUnitContract, silenceInGivesSilenceOutAfterReset)
         juce::AudioBuffer<float> silence (2, 8192);
         silence.clear();
         run (*unit, silence, 2);
-        EXPECT_LT (silence.getMagnitude (0, silence.getNumSamples()), 1.0e-6f) << entry.name;
+        EXPECT_EQ (silence.getMagnitude (0, silence.getNumSamples()), 0.0f) << entry.name;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "unit/support/FxTestSignals.h"
+#include "unit/support/TestSignals.h"
 #include "dsp/fx/QoBbpFlanger.h"
 #include "dsp/fx/QoEnsChorus.h"
 #include "dsp/fx/QoRingMod.h"
@@ -116,11 +117,44 @@ TEST (BandPassFlanger, setterMappings)
     }
 }
 
+TEST (BandPassFlanger, sweepDirectionShiftsThePitchAndTheWindowsHideTheJumps)
+{
+    // 6 ms swept twice a second: a falling delay raises a 1 kHz sine by about 1.2 %, a rising
+    // one lowers it; each unit's window is 0 where its delay jumps back, so no step is heard.
+    constexpr double rate = 48000.0;
+    struct Case { int wave; double lowestHz, highestHz; };
+    for (const auto c : { Case { 0, 1005.0, 1020.0 }, Case { 1, 980.0, 995.0 } })
+    {
+        QoBbpFlanger flanger;
+        flanger.setWaveIndex (c.wave);
+        flanger.setRate (2.0f);
+        flanger.setDepth (1.0f);
+        flanger.setMix (1.0f);
+        flanger.prepare ({ rate, 512, 1 });
+        juce::AudioBuffer<float> b (1, 3 * 48000);
+        for (int i = 0; i < b.getNumSamples(); ++i)
+            b.setSample (0, i, TestSignals::sine (1000.0, rate, i, 0.25f));
+        fxtest::run (flanger, b, 512);
+
+        int upwardCrossings = 0;
+        float largestStep = 0.0f;
+        for (int i = 48001; i < b.getNumSamples(); ++i)
+        {
+            upwardCrossings += b.getSample (0, i - 1) < 0.0f && b.getSample (0, i) >= 0.0f;
+            largestStep = juce::jmax (largestStep, std::abs (b.getSample (0, i) - b.getSample (0, i - 1)));
+        }
+        const auto hz = upwardCrossings / 2.0;
+        EXPECT_GT (hz, c.lowestHz) << "wave " << c.wave;
+        EXPECT_LT (hz, c.highestHz) << "wave " << c.wave;
+        EXPECT_LT (largestStep, 0.15f) << "wave " << c.wave;
+    }
+}
+
 TEST (RingModulator, curvesAndCarrierWaves)
 {
     EXPECT_FLOAT_EQ (QoRingMod::softLimit (3.0f), 1.0f);
-    EXPECT_EQ (QoRingMod::diode (0.6f), 0.0f) << "closed below 0.667";
-    EXPECT_NEAR (QoRingMod::diode (-1.0f), -0.04324766f * 4.0f * 0.333f * 0.333f, 1.0e-5f);
+    EXPECT_EQ (QoRingMod::diodePair (0.6f), 0.0f) << "closed below 0.667";
+    EXPECT_NEAR (QoRingMod::diodePair (-1.0f), 0.04324766f * 4.0f * 0.333f * 0.333f, 1.0e-5f) << "conducts either way";
 
     struct Case { int wave; float phase; float value; };
     for (const auto c : { Case { QoRingMod::saw, 0.0f, -1.0f }, Case { QoRingMod::saw, 0.5f, 0.0f },
@@ -128,7 +162,7 @@ TEST (RingModulator, curvesAndCarrierWaves)
         EXPECT_NEAR (QoRingMod::carrier (c.wave, c.phase), c.value, 1.0e-5f) << c.wave << " at " << c.phase;
 }
 
-TEST (RingModulator, silenceStaysSilentAndASineIsModulated)
+TEST (RingModulator, silenceStaysSilentAndASineTurnsIntoSidebands)
 {
     QoRingMod ring;
     ring.prepare ({ 48000.0, 256, 1 });
@@ -136,9 +170,18 @@ TEST (RingModulator, silenceStaysSilentAndASineIsModulated)
     fxtest::run (ring, silent);
     EXPECT_EQ (silent.getMagnitude (0, 1024), 0.0f) << "no carrier leaks through";
 
-    juce::AudioBuffer<float> sine (1, 4800);
-    for (int i = 0; i < 4800; ++i)
-        sine.setSample (0, i, 0.5f * std::sin (juce::MathConstants<float>::twoPi * 1000.0f * (float) i / 48000.0f));
+    // 1 kHz on the 100 Hz sine carrier: the sidebands at 900 and 1100 Hz, the input itself gone.
+    constexpr int length = 4800; // whole cycles of 100, 900, 1000 and 1100 Hz
+    juce::AudioBuffer<float> sine (1, length);
+    for (int i = 0; i < length; ++i)
+        sine.setSample (0, i, TestSignals::sine (1000.0, 48000.0, i, 0.5f));
+    ring.reset();
     fxtest::run (ring, sine);
-    EXPECT_GT (sine.getMagnitude (0, 4800), 0.05f);
+    const auto at = [&] (double hz) { return TestSignals::amplitudeAt (sine, 0, hz, 48000.0, 0, length); };
+    const auto input = at (1000.0);
+    for (const auto hz : { 900.0, 1100.0 })
+    {
+        EXPECT_GT (at (hz), 0.05f) << hz << " Hz";
+        EXPECT_LT (input, at (hz) * 0.0316f) << "1 kHz at least 30 dB under the sideband at " << hz;
+    }
 }
