@@ -12,8 +12,8 @@ public:
     /** What the paints since the last clear covered. */
     struct Totals
     {
-        int ticks = 0;            // paint ticks, painted or not
-        juce::int64 pixels = 0;   // painted area, overlaps merged within a tick
+        int ticks = 0;          // paint ticks, painted or not
+        juce::int64 pixels = 0; // painted area, overlaps merged within a tick
         juce::int64 largestRectPixels = 0;
     };
 

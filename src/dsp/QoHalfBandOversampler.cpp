@@ -26,10 +26,7 @@ __m128 snapped (__m128 v) noexcept
 }
 
 /** [l, r, l, r]. */
-__m128 bothPaths (float left, float right) noexcept
-{
-    return _mm_setr_ps (left, right, left, right);
-}
+__m128 bothPaths (float left, float right) noexcept { return _mm_setr_ps (left, right, left, right); }
 } // namespace
 
 void QoHalfBandOversampler::Cascade::design (float transitionWidth, float stopbandDb)
@@ -138,8 +135,7 @@ void QoHalfBandOversampler::processSamplesDown (juce::dsp::AudioBlock<float>& ou
     down.snapToZero();
 }
 
-void QoHalfBandOversampler::upsample (const float* left, const float* right, float* upLeft, float* upRight,
-                                      size_t numSamples) noexcept
+void QoHalfBandOversampler::upsample (const float* left, const float* right, float* upLeft, float* upRight, size_t numSamples) noexcept
 {
     size_t i = 0;
     // Two input samples give four outputs per channel: one aligned-free store each.
@@ -162,8 +158,7 @@ void QoHalfBandOversampler::upsample (const float* left, const float* right, flo
     }
 }
 
-void QoHalfBandOversampler::downsample (const float* upLeft, const float* upRight, float* left, float* right,
-                                        size_t numSamples) noexcept
+void QoHalfBandOversampler::downsample (const float* upLeft, const float* upRight, float* left, float* right, size_t numSamples) noexcept
 {
     const auto half = _mm_set1_ps (0.5f);
     const auto alpha = _mm_set1_ps (thiranAlpha);

@@ -13,8 +13,9 @@
     Each section is y = a x + s, s = x - a y. Per sample, both channels' two paths run as
     the four lanes of one SSE register in the same operations and order as JUCE's scalar
     loops, so every lane's result is JUCE's to the bit. The downsampler's output is
-    (previous delayed-path output + direct-path output) / 2, then the Thiran delay
-    y = x[n - d - 1] + alpha (x[n - d] - y[n - 1]) with alpha = (1 - f) / (1 + f).
+    (previous delayed-path output + direct-path output) / 2, then the Thiran delay of f
+    samples (0.618 <= f < 1.618), y = x[n - 1] + alpha (x[n] - y[n - 1]) with
+    alpha = (1 - f) / (1 + f), so the latency is a whole number of host samples.
 
     The upsampled block lives in the oversampler, as JUCE's does: process it in place
     between processSamplesUp and processSamplesDown. */
@@ -44,7 +45,7 @@ private:
     {
         __m128 coefficients[maxSections] {};
         __m128 states[maxSections] {};
-        int numShared = 0;  // sections both paths have
+        int numShared = 0; // sections both paths have
         bool directHasOneMore = false;
         __m128 directOnly {}; // lanes 0 and 1 set: the direct path's last section
 

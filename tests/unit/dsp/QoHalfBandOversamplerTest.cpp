@@ -16,7 +16,11 @@ void shape (juce::dsp::AudioBlock<float> block)
 TEST (QoHalfBandOversampler, givesJucesOversamplerSamplesToTheBitWithItsLatency)
 {
     // Uneven block lengths, a one-sample block and quiet stretches that reach the states' snap to zero.
-    struct Case { int numChannels; std::vector<int> blocks; };
+    struct Case
+    {
+        int numChannels;
+        std::vector<int> blocks;
+    };
     const Case cases[] {
         { 2, { 128, 128, 128, 128 } },
         { 2, { 1, 31, 64, 7, 512, 3 } },
