@@ -273,3 +273,63 @@ TEST (MainFilterUnit, powerSwitchFadesBothWaysAndTheFilterSoundsAsBeforeOncePowe
             ASSERT_NEAR (out.getSample (0, i), alwaysOn.getSample (0, i), 1.0e-4f) << "type " << c.filterType << " on, " << i;
     }
 }
+
+TEST (MainFilterUnit, aLaneKeepsTheEngineRunningSoItsStateCarriesAcrossSteps)
+{
+    // A lane holds the unit off for 0.3 s, then on. The engine must have run all along:
+    // the output is an unswitched unit's fed the same input ramps, plus the delayed copy at
+    // its ramped gain. An engine restarted at the step would glide its cutoff up from 20 Hz.
+    constexpr int blockSize = 64, onBlock = 225, numBlocks = onBlock + 40, rampSamples = 384;
+    const auto tone = [] (int i) { return sine (700.0, fs, i, 0.4f); };
+    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    const auto run = [&] (bool switched, std::vector<float>& copyGains)
+    {
+        EngineTestRig rig;
+        rig.set ("A0_f0", 1.0f);
+        rig.set ("A1_a0", 0.3f); // the default glide, toward a cutoff the tone is shaped by
+        juce::AudioBuffer<float> copyStorage (2, blockSize);
+        juce::dsp::AudioBlock<float> copyBlock (copyStorage);
+        Filter_EngineHandler unit (FxIds::mainFilter, rig.filterData, rig.modData, rig.fxData, rig.seqData);
+        unit.setModSigBlk (rig.modSigBlock);
+        unit.setCopyBlk (copyBlock);
+        unit.prepare ({ fs, blockSize, 2 });
+        rig.seqData.ctrlSeqOn = switched;
+        rig.fxData.mainFilterTrack = 1;
+
+        Ramp processed, copy;
+        for (auto* ramp : { &processed, &copy })
+            ramp->reset (rampSamples);
+        copy.setTargetValue (1.0f);
+        std::vector<float> out;
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            rig.seqData.laneEvents[0] = { -1, b >= onBlock };
+            if (b == onBlock)
+            {
+                processed.setTargetValue (1.0f);
+                copy.setTargetValue (0.0f);
+            }
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto n = b * blockSize + i;
+                const auto gain = processed.getNextValue();
+                copyGains.push_back (copy.getNextValue());
+                for (int ch = 0; ch < 2; ++ch)
+                    buffer.setSample (ch, i, switched ? tone (n) : gain * tone (n));
+            }
+            juce::dsp::AudioBlock<float> block (buffer);
+            unit.process (juce::dsp::ProcessContextReplacing<float> (block));
+            for (int i = 0; i < blockSize; ++i)
+                out.push_back (buffer.getSample (0, i));
+        }
+        return std::pair { out, unit.getNumLatency() };
+    };
+
+    std::vector<float> copyGains, notNeeded;
+    const auto [switched, latency] = run (true, copyGains);
+    const auto rampFed = run (false, notNeeded).first;
+    for (int n = onBlock * blockSize - 100; n < numBlocks * blockSize; ++n)
+        ASSERT_NEAR (switched[(size_t) n], rampFed[(size_t) n] + copyGains[(size_t) n] * tone (n - latency), 1.0e-5f) << "sample " << n;
+}
