@@ -4,6 +4,7 @@
 // TPT band-passes for the 3BP; 2x oversampling and two ladders in series for the Dual;
 // Linkwitz-Riley filters for the crossover; twelve TPT band-passes for the formant;
 // five delay-line loops for the resonator. "ratio" is ours / JUCE's.
+#include "BenchCounters.h"
 #include "BenchProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -202,3 +203,39 @@ void BM_ProcessorByFilterType (benchmark::State& state)
 BENCHMARK (BM_ProcessorByFilterType)
     ->ArgNames ({ "type", "block" })
     ->ArgsProduct ({ { 0, 1, 2, 3, 4, 5 }, { 32, 128, 512 } });
+
+namespace
+{
+// The default SVF processor with "Filter Power" off, timed beside the same processor with
+// it on in every iteration. "ratio" is off / on; the off side is measured once its fade
+// to the unprocessed copy has finished.
+void BM_PowerOffOverPowerOn (benchmark::State& state)
+{
+    const auto blockSize = (int) state.range (0);
+    BenchProcessor on (0, sampleRate, maxBlock), off (0, sampleRate, maxBlock);
+    setParameter (off.processor, "A0_a0", 0.0f);
+
+    const auto source = makeNoise (3, blockSize);
+    juce::AudioBuffer<float> work (3, blockSize);
+    juce::MidiBuffer midi;
+    for (int i = 0; i < juce::roundToInt (0.2 * sampleRate) / blockSize; ++i)
+    {
+        work.makeCopyOf (source, true);
+        off.processor.processBlock (work, midi);
+    }
+
+    BenchCounters counters (sampleRate, blockSize);
+    for (auto _ : state)
+    {
+        work.makeCopyOf (source, true);
+        counters.timeOurs ([&] { off.processor.processBlock (work, midi); });
+        benchmark::DoNotOptimize (work.getReadPointer (0));
+        work.makeCopyOf (source, true);
+        counters.timeReference ([&] { on.processor.processBlock (work, midi); });
+        benchmark::DoNotOptimize (work.getReadPointer (0));
+    }
+    counters.report (state);
+}
+} // namespace
+
+BENCHMARK (BM_PowerOffOverPowerOn)->ArgName ("block")->Arg (32)->Arg (128)->Arg (512);

@@ -23,6 +23,9 @@ public:
     void setWetMixProportion (float proportion) noexcept;
     void setWetLatency (int samples) noexcept { dryDelay.setDelay (samples); }
 
+    /** True while the wet gain stands at 0: mixWetSamples then gives the dry samples alone. */
+    [[nodiscard]] bool wetIsSilent() const noexcept { return ! wetVolume.isSmoothing() && wetVolume.getTargetValue() == 0.0f; }
+
     void pushDrySamples (const juce::dsp::AudioBlock<const float>& dry) noexcept;
     void mixWetSamples (juce::dsp::AudioBlock<float> wet) noexcept;
 

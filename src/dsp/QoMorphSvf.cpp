@@ -156,6 +156,8 @@ void QoMorphSvf::processStereo (const float* inLeft, const float* inRight, float
     const auto g = _mm_setr_ps (g0, g1, 0.0f, 0.0f);
     const auto h = _mm_setr_ps (h0, h1, 0.0f, 0.0f);
     const auto kPlusG = _mm_setr_ps (k0 + g0, k1 + g1, 0.0f, 0.0f);
+    const auto gh = _mm_setr_ps (g0 * h0, g1 * h1, 0.0f, 0.0f);
+    const auto a = _mm_sub_ps (_mm_set1_ps (1.0f), _mm_mul_ps (gh, kPlusG));
     const auto lowPass = _mm_set1_ps (lowPassWeight);
     const auto bandPass = _mm_set1_ps (bandPassWeight);
     const auto highPass = _mm_set1_ps (highPassWeight);
@@ -168,7 +170,7 @@ void QoMorphSvf::processStereo (const float* inLeft, const float* inRight, float
         const auto x = _mm_unpacklo_ps (_mm_load_ss (inLeft + i), _mm_load_ss (inRight + i));
         const auto hp = _mm_mul_ps (h, _mm_sub_ps (_mm_sub_ps (x, s2), _mm_mul_ps (kPlusG, s1)));
         const auto gHp = _mm_mul_ps (g, hp);
-        const auto bp = QoFastMath::tanh (_mm_add_ps (s1, gHp));
+        const auto bp = QoFastMath::tanh (_mm_add_ps (_mm_mul_ps (a, s1), _mm_mul_ps (gh, _mm_sub_ps (x, s2))));
         s1 = _mm_add_ps (gHp, bp);
         const auto v = _mm_mul_ps (g, bp);
         const auto lp = _mm_add_ps (s2, v);

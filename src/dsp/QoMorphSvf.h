@@ -57,7 +57,10 @@ public:
         auto& s2 = state2[(size_t) channel];
 
         const auto hp = h * (x - s2 - (k + g) * s1);
-        const auto bp = QoFastMath::tanh (s1 + g * hp);
+        // s1 + g hp with its s1 terms gathered, so fewer operations stand between one
+        // sample's states and the next tanh: a s1 + g h (x - s2), a = 1 - g h (k + g)
+        const auto gh = g * h;
+        const auto bp = QoFastMath::tanh ((1.0f - gh * (k + g)) * s1 + gh * (x - s2));
         s1 = g * hp + bp;
         const auto v = g * bp;
         const auto lp = s2 + v;

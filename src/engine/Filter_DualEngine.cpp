@@ -13,7 +13,7 @@ void Filter_DualEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
 {
     Filter_EngineBase::prepare (newSpec);
     oversampler = makeOversampler (newSpec);
-    latencySamples = latencyOf (*oversampler);
+    latencySamples = oversampler->getLatencySamples();
 
     for (auto& unit : units)
         unit.prepare (newSpec);

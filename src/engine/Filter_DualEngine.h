@@ -26,7 +26,7 @@ private:
 
     std::array<DualFilterfProc, 2> units { DualFilterfProc (0), DualFilterfProc (1) };
     std::array<bool, 2> unitOnSeen { true, true };
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<QoHalfBandOversampler> oversampler;
     juce::AudioBuffer<float> parallelBuffer;
     int latencySamples = 0;
 

@@ -2,6 +2,7 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include "dsp/QoHalfBandOversampler.h"
 #include "dsp/Scurve.h"
 
 class FilterEngineData;
@@ -46,8 +47,7 @@ protected:
     /** The 2x half-band IIR oversampler of the drive engines. Its latency is integer, so
         the reported delay is the one the output really has and the unit's dry path can
         be aligned to it exactly. Allocates. */
-    [[nodiscard]] static std::unique_ptr<juce::dsp::Oversampling<float>> makeOversampler (const juce::dsp::ProcessSpec& spec);
-    [[nodiscard]] static int latencyOf (const juce::dsp::Oversampling<float>& oversampler) noexcept;
+    [[nodiscard]] static std::unique_ptr<QoHalfBandOversampler> makeOversampler (const juce::dsp::ProcessSpec& spec);
 
     juce::SharedResourcePointer<Scurve> scurve;
     juce::dsp::ProcessSpec spec { 1000.0, 10, 2 };

@@ -72,6 +72,7 @@ void Filter_EngineHandler::prepare (const juce::dsp::ProcessSpec& newSpec)
     // Select now, so the latency is right before the first block.
     currentType = -1;
     engine = nullptr;
+    engineStopped = false;
     selectEngine (filterData.filterType);
 
     reset();
@@ -155,15 +156,41 @@ void Filter_EngineHandler::process (const juce::dsp::ProcessContextReplacing<flo
     // Read once: another thread may write the lane while this block runs.
     const int lane = CtrlSeqLane::followed (fxData.mainFilterTrack, seqData.ctrlSeqOn);
 
-    if (power && lane == 0)
+    if (power && lane == 0 && copyIsOut())
     {
+        // The ramps stand at the filtered path, so the next switch fades from there.
+        processedGain.setCurrentAndTargetValue (1.0f);
         keepBypassDelayFed (context.getInputBlock());
         processWetPath (context);
     }
     else
     {
-        processSwitched (context, power, lane);
+        processSwitched (context, switchTarget (power, lane, numSamples));
     }
+}
+
+Filter_EngineHandler::SwitchTarget Filter_EngineHandler::switchTarget (bool power, int lane, int numSamples) const noexcept
+{
+    if (! power)
+        return {};
+    if (lane == 0)
+        return { 0, true };
+
+    const auto& event = seqData.laneEvents[(size_t) (lane - 1)];
+    return { juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2)), event.state };
+}
+
+bool Filter_EngineHandler::copyIsOut() const noexcept
+{
+    return ! copyGain.isSmoothing() && copyGain.getCurrentValue() == 0.0f;
+}
+
+bool Filter_EngineHandler::wetPathIsSilent() const noexcept
+{
+    // Only the power switch sets the wet share to 0, and its 50 ms slide outlasts the
+    // input's 8 ms fade plus any latency, so the dry delay has emptied by then. A lane
+    // never stops the engine.
+    return mixer.wetIsSilent() && ! processedGain.isSmoothing() && processedGain.getCurrentValue() == 0.0f;
 }
 
 void Filter_EngineHandler::keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input)
@@ -176,7 +203,7 @@ void Filter_EngineHandler::delayThroughBypass (juce::dsp::AudioBlock<float>& blo
     bypassDelay.process (block);
 }
 
-void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane)
+void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, SwitchTarget target)
 {
     auto& block = context.getOutputBlock();
     const auto numSamples = static_cast<int> (block.getNumSamples());
@@ -188,21 +215,10 @@ void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextRepla
     // latency the host was told, whatever the switch state.
     delayThroughBypass (copy);
 
-    int switchOffset = 0;
-    if (! power)
-    {
-        copyGain.setTargetValue (1.0f);
-        processedGain.setTargetValue (0.0f);
-    }
-    else
-    {
-        const auto& event = seqData.laneEvents[(size_t) (lane - 1)];
-        switchOffset = juce::jmax (0, juce::jmin ((int) event.sampleOffset, numSamples - 2));
-        copyGain.setTargetValue (event.state ? 0.0f : 1.0f);
-        processedGain.setTargetValue (event.state ? 1.0f : 0.0f);
-    }
+    copyGain.setTargetValue (target.filtered ? 0.0f : 1.0f);
+    processedGain.setTargetValue (target.filtered ? 1.0f : 0.0f);
 
-    const auto held = static_cast<size_t> (juce::jmin (switchOffset, numSamples));
+    const auto held = static_cast<size_t> (juce::jmin (target.offset, numSamples));
     if (held > 0)
     {
         copy.getSubBlock (0, juce::jmin (held, copy.getNumSamples())).multiplyBy (copyGain.getCurrentValue());
@@ -211,6 +227,18 @@ void Filter_EngineHandler::processSwitched (const juce::dsp::ProcessContextRepla
     copy.getSubBlock (juce::jmin (held, copy.getNumSamples())).multiplyBy (copyGain);
     block.getSubBlock (held).multiplyBy (processedGain);
 
-    processWetPath (context);
+    if (wetPathIsSilent())
+    {
+        // Nothing of the filtered path would be heard: the engine rests until power returns.
+        engineStopped = true;
+        block.clear();
+    }
+    else
+    {
+        if (engineStopped && engine != nullptr)
+            engine->restart();
+        engineStopped = false;
+        processWetPath (context);
+    }
     block.getSubsetChannelBlock (0, copy.getNumChannels()).getSubBlock (0, copy.getNumSamples()).add (copy);
 }

@@ -41,9 +41,22 @@ private:
     void updateParams (bool power, int numSamples);
     void selectEngine (int filterType);
     void processWetPath (const juce::dsp::ProcessContextReplacing<float>& context);
-    /** Power off, or lane (1..16) switching: the 8 ms crossfade between the filtered path
-        and a delayed copy of the input. */
-    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, bool power, int lane);
+
+    /** Where the crossfade heads in this block: from which sample, and to which path. */
+    struct SwitchTarget
+    {
+        int offset = 0;
+        bool filtered = false;
+    };
+    [[nodiscard]] SwitchTarget switchTarget (bool power, int lane, int numSamples) const noexcept;
+    /** True while the copy of the input is faded out, so the block takes the filtered path alone. */
+    [[nodiscard]] bool copyIsOut() const noexcept;
+    /** True once the filtered path adds nothing to the output: its wet share and input
+        both stand at 0, and its dry delay holds only zeros. */
+    [[nodiscard]] bool wetPathIsSilent() const noexcept;
+    /** Power off, lane (1..16) switching, or the fade back after either: the 8 ms
+        crossfade between the filtered path and a delayed copy of the input. */
+    void processSwitched (const juce::dsp::ProcessContextReplacing<float>& context, SwitchTarget target);
     void keepBypassDelayFed (const juce::dsp::AudioBlock<const float>& input);
     void delayThroughBypass (juce::dsp::AudioBlock<float>& block);
 
@@ -51,6 +64,7 @@ private:
     std::array<std::unique_ptr<Filter_EngineBase>, numFilterTypes> engines;
     Filter_EngineBase* engine = nullptr;
     int currentType = -1;
+    bool engineStopped = false;
     std::atomic<int> latency { 0 };
 
     QoVantor_AmpEngine ampStage;

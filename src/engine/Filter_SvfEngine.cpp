@@ -21,7 +21,7 @@ void Filter_SvfEngine::prepare (const juce::dsp::ProcessSpec& newSpec)
     resonanceTable.initialise (shapedResonance, 0.0f, 1.0f, 128);
 
     oversampler = makeOversampler (newSpec);
-    latencySamples = latencyOf (*oversampler);
+    latencySamples = oversampler->getLatencySamples();
 
     restart();
 }

@@ -44,7 +44,7 @@ private:
     int offsetOctaves = 1;
 
     juce::dsp::LookupTableTransform<float> resonanceTable;
-    std::unique_ptr<juce::dsp::Oversampling<float>> oversampler;
+    std::unique_ptr<QoHalfBandOversampler> oversampler;
     int latencySamples = 0;
 
     FilterDisplayHandOff display;

@@ -223,3 +223,113 @@ TEST (MainFilterUnit, laneRecordSwitchesAtItsSampleOffsetLimitedToTheBlock)
             ASSERT_NEAR (switched.getSample (0, i), rampFed.getSample (0, i), 1.0e-6f) << "offset " << c.offset << " sample " << i;
     }
 }
+
+TEST (MainFilterUnit, powerSwitchFadesBothWaysAndTheFilterSoundsAsBeforeOncePowerReturns)
+{
+    // Off from 0.25 s to 0.75 s, in 128-sample blocks; the always-on unit is the reference.
+    // Switched on, the engine starts again through its own restart fade: the crossover's
+    // band gates open over a quarter of a second, the other engines settle within 40 ms.
+    constexpr int blockSize = 128, offAt = 94 * blockSize, onAt = 281 * blockSize, length = 375 * blockSize;
+    struct Case { int filterType; float settleMs; };
+    const Case cases[] { { 0, 40.0f }, { 1, 40.0f }, { 2, 40.0f }, { 3, 300.0f }, { 4, 40.0f }, { 5, 40.0f } };
+    for (const auto& c : cases)
+    {
+        const auto render = [&c] (bool switched)
+        {
+            EngineTestRig rig;
+            rig.set ("A0_e0", (float) c.filterType);
+            rig.set ("A1_a0", 0.4f); // an SVF that reshapes the tones
+            rig.set ("A1_b0", 0.5f);
+            auto buffer = toneBuffer (length);
+            EngineTestRig::Position stopped;
+            for (int start = 0; start < length; start += blockSize)
+            {
+                rig.set ("A0_a0", switched && start >= offAt && start < onAt ? 0.0f : 1.0f);
+                auto block = juce::dsp::AudioBlock<float> (buffer).getSubBlock ((size_t) start, blockSize);
+                rig.engine.process (juce::dsp::ProcessContextReplacing<float> (block), stopped);
+            }
+            return std::pair { buffer, rig.engine.getLatencySamples() };
+        };
+        const auto [out, latency] = render (true);
+        const auto alwaysOn = render (false).first;
+        const auto input = toneBuffer (length);
+
+        const auto largestStep = [] (const juce::AudioBuffer<float>& b, int from, int to)
+        {
+            float largest = 0.0f;
+            for (int i = from + 1; i < to; ++i)
+                largest = juce::jmax (largest, std::abs (b.getSample (0, i) - b.getSample (0, i - 1)));
+            return largest;
+        };
+        // The drive stage lifts small signals by 3 %; a click would be a step of the tones' size.
+        const auto ownStep = 1.05f * juce::jmax (largestStep (input, 0, length), largestStep (alwaysOn, offAt - 4800, length));
+        const auto ms = [] (float milliseconds) { return juce::roundToInt (milliseconds * 0.001f * (float) fs); };
+        for (const auto at : { offAt, onAt })
+            EXPECT_LE (largestStep (out, at - ms (10.0f), at + ms (100.0f)), ownStep) << "type " << c.filterType << " at " << at;
+
+        for (int i = offAt + ms (60.0f); i < onAt; ++i)
+            ASSERT_EQ (out.getSample (0, i), input.getSample (0, i - latency)) << "type " << c.filterType << " off, " << i;
+        for (int i = onAt + ms (c.settleMs); i < length; ++i)
+            ASSERT_NEAR (out.getSample (0, i), alwaysOn.getSample (0, i), 1.0e-4f) << "type " << c.filterType << " on, " << i;
+    }
+}
+
+TEST (MainFilterUnit, aLaneKeepsTheEngineRunningSoItsStateCarriesAcrossSteps)
+{
+    // A lane holds the unit off for 0.3 s, then on. The engine must have run all along:
+    // the output is an unswitched unit's fed the same input ramps, plus the delayed copy at
+    // its ramped gain. An engine restarted at the step would glide its cutoff up from 20 Hz.
+    constexpr int blockSize = 64, onBlock = 225, numBlocks = onBlock + 40, rampSamples = 384;
+    const auto tone = [] (int i) { return sine (700.0, fs, i, 0.4f); };
+    using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    const auto run = [&] (bool switched, std::vector<float>& copyGains)
+    {
+        EngineTestRig rig;
+        rig.set ("A0_f0", 1.0f);
+        rig.set ("A1_a0", 0.3f); // the default glide, toward a cutoff the tone is shaped by
+        juce::AudioBuffer<float> copyStorage (2, blockSize);
+        juce::dsp::AudioBlock<float> copyBlock (copyStorage);
+        Filter_EngineHandler unit (FxIds::mainFilter, rig.filterData, rig.modData, rig.fxData, rig.seqData);
+        unit.setModSigBlk (rig.modSigBlock);
+        unit.setCopyBlk (copyBlock);
+        unit.prepare ({ fs, blockSize, 2 });
+        rig.seqData.ctrlSeqOn = switched;
+        rig.fxData.mainFilterTrack = 1;
+
+        Ramp processed, copy;
+        for (auto* ramp : { &processed, &copy })
+            ramp->reset (rampSamples);
+        copy.setTargetValue (1.0f);
+        std::vector<float> out;
+        for (int b = 0; b < numBlocks; ++b)
+        {
+            rig.seqData.laneEvents[0] = { -1, b >= onBlock };
+            if (b == onBlock)
+            {
+                processed.setTargetValue (1.0f);
+                copy.setTargetValue (0.0f);
+            }
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto n = b * blockSize + i;
+                const auto gain = processed.getNextValue();
+                copyGains.push_back (copy.getNextValue());
+                for (int ch = 0; ch < 2; ++ch)
+                    buffer.setSample (ch, i, switched ? tone (n) : gain * tone (n));
+            }
+            juce::dsp::AudioBlock<float> block (buffer);
+            unit.process (juce::dsp::ProcessContextReplacing<float> (block));
+            for (int i = 0; i < blockSize; ++i)
+                out.push_back (buffer.getSample (0, i));
+        }
+        return std::pair { out, unit.getNumLatency() };
+    };
+
+    std::vector<float> copyGains, notNeeded;
+    const auto [switched, latency] = run (true, copyGains);
+    const auto rampFed = run (false, notNeeded).first;
+    for (int n = onBlock * blockSize - 100; n < numBlocks * blockSize; ++n)
+        ASSERT_NEAR (switched[(size_t) n], rampFed[(size_t) n] + copyGains[(size_t) n] * tone (n - latency), 1.0e-5f) << "sample " << n;
+}
