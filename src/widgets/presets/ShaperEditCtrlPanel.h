@@ -4,8 +4,8 @@
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "foundation/lookandfeel/QoCLAF_TextButtons.h"
-#include "panels/mod/curveeditor/EditorPresetFiles.h"
 #include "widgets/controls/RndButton.h"
+#include "widgets/presets/EditorPresetFiles.h"
 #include "widgets/presets/NativePresetChoosers.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "panels/mod/curveeditor/ShaperEditCtrlPanel.h"
+#include "widgets/presets/ShaperEditCtrlPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QOVantorAudioProcessor.h"
