@@ -60,7 +60,7 @@ private:
     juce::SharedResourcePointer<QoCLAF_ArrowButton> arrowLook;
     juce::String presetFolder;
     std::unique_ptr<EditorPresetFiles> files;
-    std::unique_ptr<NativePresetChoosers> choosers;
+    NativePresetChoosers choosers { [this] { return findEditor(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ShaperEditCtrlPanel)
 };
