@@ -116,6 +116,8 @@ Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
 
 Mod_GateSeqPanel::~Mod_GateSeqPanel()
 {
+    if (dirSelBox != nullptr)
+        dirSelBox->dismiss();
     for (auto* b : { &dirSelButton, &revButton, static_cast<juce::TextButton*> (&diceButton) })
         b->setLookAndFeel (nullptr);
     stepSizeSlider.setLookAndFeel (nullptr);
@@ -178,6 +180,7 @@ void Mod_GateSeqPanel::openDirSelPanel()
                                                         rack->getLocalArea (this, dirSelButton.getBounds()), rack);
     box.setColour (0x1000af0, colorTheme->displayBgColor);
     box.setColour (0x1000af1, colorTheme->gateSeqColor.darker (0.5f));
+    dirSelBox = &box;
 }
 
 void Mod_GateSeqPanel::resized()

@@ -46,5 +46,8 @@ public:
 private:
     void rollDice();
 
+    // The open direction chooser: it lives over the rack and goes with this panel.
+    juce::Component::SafePointer<juce::CallOutBox> dirSelBox;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_GateSeqPanel)
 };

@@ -417,6 +417,24 @@ TEST (ModRackAddMenu, gridOfFreeUnits)
     EXPECT_EQ (menu.getButton (24).getParentComponent(), nullptr) << "no step-sequencer button";
 }
 
+TEST (ModRackAddMenu, aStateLoadWhileTheMenuIsOpenLeavesItsButtonsInert)
+{
+    RackRig rig;
+    rig.load ("MOD:10");
+    rig.content().getAddComp (1)->OpenPopupMenu();
+    juce::Component::SafePointer<ModAddMenuContent2> menu (findDescendant<ModAddMenuContent2> (*rig.editor));
+    ASSERT_NE (menu, nullptr);
+
+    // The load rebuilds every slot; new slots may well take the old ones' memory.
+    rig.load ("MOD:90");
+    ASSERT_NE (menu, nullptr);
+    menu->getButton (13).onClick();
+    pump (50);
+    EXPECT_EQ (rig.units(), std::vector<ModId> { 8 }) << "a click meant for a slot that has gone adds nothing";
+    juce::PopupMenu::dismissAllActiveMenus();
+    pump (20);
+}
+
 TEST (ModRackSidePanel, layoutTable)
 {
     ignoreXErrors();
