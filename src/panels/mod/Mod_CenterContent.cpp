@@ -25,7 +25,6 @@ Mod_CenterContent::Mod_CenterContent (QoRackPanelBase& rack, juce::AudioProcesso
 Mod_CenterContent::~Mod_CenterContent()
 {
     rackTree.removeListener (this);
-    stopTimer (saveTimer);
     stopTimer (assignMenuTimer);
     while (! unitPanels.empty())
         unitPanels.pop_back();
@@ -188,6 +187,19 @@ void Mod_CenterContent::trigMinMaxUnitPanels (int openAll)
     beginRackAction();
 }
 
+void Mod_CenterContent::toggleMinimised (ModId unit)
+{
+    auto* panel = findPanel (unit);
+    if (panel == nullptr)
+        return;
+    beginRackAction();
+    panel->setMinimised (! panel->isMinimised());
+    panel->minimizedButtonClicked();
+    relayoutRack();
+    saveRackState();
+    beginRackAction();
+}
+
 void Mod_CenterContent::recallModuleState()
 {
     while (! unitPanels.empty())
@@ -224,10 +236,6 @@ void Mod_CenterContent::saveRackState()
     if (rackTree.getProperty (rackOrderId).toString() != order || ! rackTree.hasProperty (rackOrderId))
         rackTree.setProperty (rackOrderId, order, paramAttacher.paramUndoManager);
 }
-
-void Mod_CenterContent::scheduleRackSave (int delayMs) { startTimer (saveTimer, delayMs); }
-
-void Mod_CenterContent::cancelPendingSave() { stopTimer (saveTimer); }
 
 void Mod_CenterContent::checkRackPwrState()
 {
@@ -393,9 +401,7 @@ void Mod_CenterContent::relayoutRack()
 void Mod_CenterContent::timerCallback (int timerId)
 {
     stopTimer (timerId);
-    if (timerId == saveTimer)
-        saveRackState();
-    else if (timerId == assignMenuTimer)
+    if (timerId == assignMenuTimer)
         updateAssignMenu();
 }
 

@@ -54,6 +54,8 @@ public:
     // Moves the dragged unit to the target's place.
     void unitOrderChanged (ModId draggedId, ModId targetId);
     void trigMinMaxUnitPanels (int openAll);
+    // A unit's minimise button: flips it and saves the order, as one undo step.
+    void toggleMinimised (ModId);
     // Rebuilds the row from the stored string, writing nothing.
     void recallModuleState();
     void saveRackState();
@@ -70,11 +72,6 @@ public:
     void undoRedoTriggered();
     void compareStateAndActualUnits();
     void loadStepSeqStatesFromVt (ModId, juce::ValueTree);
-    // Saves the rack order after a short delay, so a burst of changes writes once.
-    void scheduleRackSave (int delayMs);
-    // Before an undo or redo: a save still pending would write the row's old order over
-    // the restored one.
-    void cancelPendingSave();
 
     [[nodiscard]] int getNumUnits() const { return (int) unitPanels.size(); }
     [[nodiscard]] Mod_UnitPanelBase* getUnitPanel (int index) const;
@@ -87,7 +84,7 @@ public:
     [[nodiscard]] juce::ValueTree getRackTree() const { return rackTree; }
 
 private:
-    static constexpr int saveTimer = 0, assignMenuTimer = 1;
+    static constexpr int assignMenuTimer = 0;
     static constexpr int assignMenuDelayMs = 100;
 
     void timerCallback (int timerId) override;

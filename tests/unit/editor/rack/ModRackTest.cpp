@@ -283,6 +283,34 @@ TEST (ModRack, minimiseAllAndDeleteAll)
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 8 }));
 }
 
+TEST (ModRack, eachMinimiseIsOneUndoStepOfToggleAndOrder)
+{
+    RackRig rig;
+    rig.load ("MOD:10 90");
+    rig.processor.undoManager.clearUndoHistory();
+
+    // Keyboard activations, one right after the other: no press state marks them.
+    rig.content().findPanel (0)->minimiseButton.triggerClick();
+    pump (10);
+    rig.content().findPanel (8)->minimiseButton.triggerClick();
+    pump (100);
+    ASSERT_EQ (rig.minimised(), (std::vector<bool> { true, true }));
+    EXPECT_EQ (rig.order(), "MOD:11 91");
+
+    const struct
+    {
+        std::vector<bool> minimised;
+        const char* order;
+    } afterUndo[] { { { true, false }, "MOD:11 90" }, { { false, false }, "MOD:10 90" } };
+    for (const auto& step : afterUndo)
+    {
+        rig.undo();
+        EXPECT_EQ (rig.minimised(), step.minimised) << step.order;
+        EXPECT_EQ (rig.order(), step.order);
+    }
+    EXPECT_FALSE (rig.processor.undoManager.canUndo());
+}
+
 TEST (ModRack, minimiseChangesNoAudioChain)
 {
     RackRig rig;
