@@ -43,6 +43,8 @@ public:
     static std::vector<OrderEntry> parseOrder (const juce::String& rackOrder);
 
     Mod_UnitPanelBase* createModUnitPanel (ModId, int index, bool doInitialize);
+    // The panel of a unit that a stored or restored order names, on its tree in the state.
+    Mod_UnitPanelBase* createStoredUnitPanel (ModId);
     // Adds a unit at insertion index (as one undo step) and scrolls it into view.
     void addModule (ModId, int index, bool = true);
     void insertUnit (int id, int index) override { addModule (id, index, true); }

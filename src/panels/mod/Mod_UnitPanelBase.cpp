@@ -10,13 +10,6 @@
 
 namespace
 {
-juce::String headOf (const ParamHeadHandler& heads, ModId unit)
-{
-    // A macro unit's tree takes the head of its first macro: "M_H0_" and "M_H4_".
-    const auto first = ModIds::kindOf (unit) == ModKind::macro ? 4 * unit - 120 : unit;
-    return heads.getModParamHead (first);
-}
-
 constexpr int powerFollowDelayMs = 100;
 } // namespace
 
@@ -49,7 +42,7 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
         excludedNames.push_back (name);
     properties.appendExcluded (excludedNames);
 
-    head = headOf (*paramHeads, unit);
+    head = treeTypeOf (unit);
     unitTree = juce::ValueTree (head);
     widthFactor = style.widthFactor;
     presetsEnabled = style.offersPresets;
@@ -60,6 +53,12 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
 }
 
 Mod_UnitPanelBase::~Mod_UnitPanelBase() = default;
+
+juce::String Mod_UnitPanelBase::treeTypeOf (ModId unit)
+{
+    const juce::SharedResourcePointer<ParamHeadHandler> heads;
+    return heads->getModParamHead (ModIds::kindOf (unit) == ModKind::macro ? 4 * unit - 120 : unit);
+}
 
 void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {

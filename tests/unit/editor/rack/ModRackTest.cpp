@@ -244,6 +244,37 @@ TEST (ModRack, deleteThenUndoBringsTheUnitBackInPlace)
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 1, 8 }));
 }
 
+TEST (ModRack, everyPanelStaysBoundToItsUnitTreeInTheState)
+{
+    RackRig rig;
+    const auto boundToState = [&rig] (ModId unit)
+    {
+        auto* panel = rig.content().findPanel (unit);
+        return panel != nullptr && panel->getUnitTree().getParent() == rig.modTree();
+    };
+
+    // A damaged state names a unit without its tree.
+    rig.load ("");
+    rig.modTree().removeChild (rig.modTree().getChildWithName ("M_A0_"), nullptr);
+    rig.processor.undoManager.clearUndoHistory();
+    rig.load ("MOD:10 90");
+    EXPECT_TRUE (boundToState (0));
+    EXPECT_FALSE (rig.processor.undoManager.canUndo()) << "completing the state is no user's edit";
+
+    // Two steps undone within the rack's follow-up: the unit's tree from before the
+    // delete is back, and the panel must edit that one.
+    rig.modTree().getChildWithName ("M_A0_").setProperty ("M_A0_k0", 0.25, nullptr);
+    rig.content().deleteModule (0, true);
+    rig.content().addModule (0, -1, true);
+    rig.editor->triggerUndoRedo (0);
+    rig.editor->triggerUndoRedo (0);
+    pump (80);
+    EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 8 }));
+    ASSERT_TRUE (boundToState (0));
+    EXPECT_EQ ((double) rig.content().findPanel (0)->getUnitTree()["M_A0_k0"], 0.25);
+    EXPECT_TRUE (boundToState (8));
+}
+
 TEST (ModRack, addsAreSeparateUndoSteps)
 {
     RackRig rig;
