@@ -122,7 +122,7 @@ void Mod_CenterContent::deleteModule (ModId unit, bool saveOrder)
     if (index >= 0)
     {
         auto& panel = *unitPanels[(size_t) index];
-        panel.initialize();
+        panel.initializeForDelete();
         removeUnitTree (panel);
         removePanelAt (index);
         updateAddCompsSize();
@@ -147,7 +147,7 @@ void Mod_CenterContent::deleteAll()
 {
     for (auto& panel : unitPanels)
     {
-        panel->initialize();
+        panel->initializeForDelete();
         removeUnitTree (*panel);
         panel->closeAdvPanel();
     }

@@ -139,12 +139,15 @@ void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     shuffleKnob.knob.updateText();
 }
 
-void Mod_GateSeqPanel::initialize()
+void Mod_GateSeqPanel::initialize() { resetAll (nullptr); }
+
+void Mod_GateSeqPanel::initializeForDelete() { resetAll (undoManager); }
+
+void Mod_GateSeqPanel::resetAll (juce::UndoManager* cellsUndo)
 {
     Mod_UnitPanelBase::initialize();
-    // The cells are cleared outside the undo history.
     for (int i = 0; i < GateSeqGridPanel::numCells; ++i)
-        unitTree.setProperty (stepPropertyId (head, 'l', i), 0, nullptr);
+        unitTree.setProperty (stepPropertyId (head, 'l', i), 0, cellsUndo);
 }
 
 void Mod_GateSeqPanel::onoffButtonStateChange()

@@ -43,6 +43,9 @@ public:
 
     // Writes every default of the kind's table, in order, through the undo manager.
     void initialize() override;
+    // The reset a delete makes inside its undo step: every write is recorded, so an undo
+    // brings the unit back exactly.
+    virtual void initializeForDelete() { initialize(); }
     bool canAcceptDragSrc (const SourceDetails&) override;
     void unitPaelIsDropped (const SourceDetails&) override;
     [[nodiscard]] juce::String getDragSrcIdStr() override { return juce::String (modId); }
