@@ -186,6 +186,26 @@ TEST_F (GateSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseAndLane)
     EXPECT_EQ ((int) get ("0"), 2);
 }
 
+TEST_F (GateSeqInRack, aUnitPresetMatchesEachValueToItsControlAndWritesNothingBack)
+{
+    pump (150);
+    rack.undo().clearUndoHistory();
+    panel.loadUnitStateFromVt (unitPresetOf ({ { "c0", "2.5" }, { "d0", "3.4" }, { "e0", "0.7" }, { "k0", "0.25" } }));
+    pump (100);
+
+    const struct
+    {
+        const char* suffix;
+        double stored;
+    } cases[] { { "c0", 3 }, { "d0", 3 }, { "e0", 1 }, { "k0", 0.25 } };
+    for (const auto& c : cases)
+        EXPECT_EQ ((double) get (c.suffix), c.stored) << c.suffix;
+    EXPECT_EQ (get ("k0").toString(), "0.25") << "a continuous value is kept as the preset holds it";
+    EXPECT_EQ (panel.stepSizeSlider.getValue(), 3.0);
+    EXPECT_TRUE (panel.revButton.getToggleState()) << "the switch shows what the engine runs";
+    EXPECT_FALSE (rack.undo().canUndo()) << "no control rewrote its value as an edit";
+}
+
 TEST_F (GateSeqInRack, snapshot)
 {
     for (int i : { 0, 3, 5, 6, 9, 10, 12, 15 })
