@@ -20,7 +20,7 @@ public:
     ShaperEditCtrlPanel();
     ~ShaperEditCtrlPanel() override;
 
-    // Call once after construction: ".mshpr" for curve presets.
+    // Call once after construction: ".mshpr" for curve presets, ".mstpsq" for step presets.
     void setFileExtension (const juce::String& extension);
 
     void triggerCtrlCommand (int command);
