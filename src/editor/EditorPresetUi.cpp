@@ -8,8 +8,7 @@ constexpr int overwriteId = 1000, saveAsNewId = 1001;
 }
 
 EditorPresetUi::EditorPresetUi (QOVantorAudioProcessorEditor& owner)
-    : editor (owner),
-      choosers (&owner)
+    : editor (owner), choosers ([&owner]() -> juce::Component* { return &owner; })
 {
 }
 

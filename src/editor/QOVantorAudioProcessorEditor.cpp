@@ -166,8 +166,6 @@ void QOVantorAudioProcessorEditor::filesDropped (const juce::StringArray& files,
 
 void QOVantorAudioProcessorEditor::triggerUndoRedo (int redo)
 {
-    if (mainPanel != nullptr)
-        mainPanel->modRackPanel.undoRedoComing();
     if (redo != 0)
         processor.redo();
     else

@@ -3,7 +3,7 @@
 
 namespace
 {
-constexpr double toggle = 1.0, lanes = 16.0, sources = 56.0, divisions = 13.0, clockTypes = 2.0;
+constexpr WholeTo toggle { 1 }, lanes { 16 }, sources { 56 }, divisions { 13 }, clockTypes { 2 }, stepIndex { 15 }, waveforms { 7 }, operators { 2 };
 constexpr double freeRate = (double) 0.3f;
 
 // Each table lists a kind's properties in the order a new or initialised unit's values
@@ -17,7 +17,7 @@ constexpr ModUnitProperty lfoProperties[] {
     { "i0", 0, 0, clockTypes, true }, { "j0", 8, 0, divisions, true }, { "j1", 0, 0, sources, false },
     { "j2", 0, -1, 1, false },      { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },
     { "k0", freeRate, 0, 1, true }, { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },
-    { "k3", 0, 0, sources, false }, { "k4", 0, -1, 1, false },     { "g0", 0, 0, 7, true },
+    { "k3", 0, 0, sources, false }, { "k4", 0, -1, 1, false },     { "g0", 0, 0, waveforms, true },
     { "l0", 0, 0, 1, true },        { "l1", 0, 0, sources, false }, { "l2", 0, -1, 1, false },
     { "m0", 0.5, 0, 1, true },      { "m1", 0, 0, sources, false }, { "m2", 0, -1, 1, false },
     { "n0", 0, 0, 1, true },        { "n1", 0, 0, sources, false }, { "n2", 0, -1, 1, false },
@@ -61,7 +61,7 @@ constexpr ModUnitProperty xyProperties[] {
 constexpr ModUnitProperty stepSeqProperties[] {
     { "a0", 1, 0, toggle, false },  { "z0", 0, 0, toggle, false },  { "z1", 0, 0, toggle, false },
     { "0", 0, 0, lanes, false },    { "c0", 0, 0, toggle, true },   { "w0", 0, 0, toggle, false },
-    { "d0", 0, 0, 15, true },       { "e0", 15, 0, 15, true },      { "h0", 1, 0, toggle, true },
+    { "d0", 0, 0, stepIndex, true }, { "e0", 15, 0, stepIndex, true }, { "h0", 1, 0, toggle, true },
     { "i0", 0, 0, clockTypes, true }, { "j0", 11, 0, divisions, true }, { "j1", 0, 0, sources, false },
     { "j2", 0, -1, 1, false },      { "j3", 0, 0, sources, false }, { "j4", 0, -1, 1, false },
     { "k0", 0.5, 0, 1, true },      { "k1", 0, 0, sources, false }, { "k2", 0, -1, 1, false },
@@ -122,7 +122,7 @@ constexpr ModUnitProperty gateSeqProperties[] {
 constexpr ModUnitProperty mathProperties[] {
     { "a0", 1, 0, toggle, false }, { "z0", 0, 0, toggle, false }, { "0", 0, 0, lanes, false },
     { "c0", 0, 0, sources, true }, { "d0", 0, 0, sources, true }, { "e0", 0, 0, sources, true },
-    { "f0", 0, 0, 2, true },       { "g0", 0, 0, 2, true },       { "h0", 0, 0, 1, true },
+    { "f0", 0, 0, operators, true }, { "g0", 0, 0, operators, true }, { "h0", 0, 0, 1, true },
     { "i0", 1, 0, 1, true },       { "j0", 1, 0, 1, true },       { "k0", 1, 0, 1, true },
     { "l0", 1, 0, 1, true },
 };

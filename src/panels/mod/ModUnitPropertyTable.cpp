@@ -7,19 +7,18 @@ void ModUnitPropertyTable::writeDefaults (juce::ValueTree& unitTree, const juce:
         unitTree.setProperty (head + row.suffix, row.defaultValue, undo);
 }
 
-std::optional<juce::Range<double>> ModUnitPropertyTable::rangeFor (const juce::String& suffix) const
+std::optional<juce::NormalisableRange<double>> ModUnitPropertyTable::rangeFor (const juce::String& suffix) const
 {
     for (const auto& row : *this)
         if (suffix == row.suffix)
-            return juce::Range<double> (row.low, row.high);
+            return juce::NormalisableRange<double> (row.low, row.high, row.interval);
     return std::nullopt;
 }
 
 juce::NormalisableRange<double> ModUnitPropertyTable::controlRangeFor (const juce::String& suffix) const
 {
-    for (const auto& row : *this)
-        if (suffix == row.suffix)
-            return { row.low, row.high, row.interval };
+    if (auto range = rangeFor (suffix))
+        return *range;
     jassertfalse; // a control bound to a property its kind does not list
     return { 0.0, 1.0 };
 }

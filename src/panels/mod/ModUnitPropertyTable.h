@@ -7,17 +7,33 @@
 #include <optional>
 #include <vector>
 
+/** The top of a whole-number control (a switch, a choice, a count) that starts at its row's low end. */
+struct WholeTo
+{
+    double high;
+};
+
 /** One property of a modulation unit's tree, named head + suffix: the value a new or
     initialised unit gets, the range of its control (and its step, 0 for continuous),
     and whether a unit preset may set it (power, minimise, the lane and modulation
     assignments stay the unit's own). */
 struct ModUnitProperty
 {
+    constexpr ModUnitProperty (const char* s, double defaultVal, double lowEnd, double highEnd, bool preset, double step = 0.0)
+        : suffix (s), defaultValue (defaultVal), low (lowEnd), high (highEnd), fromPreset (preset), interval (step)
+    {
+    }
+
+    constexpr ModUnitProperty (const char* s, double defaultVal, double lowEnd, WholeTo highEnd, bool preset)
+        : ModUnitProperty (s, defaultVal, lowEnd, highEnd.high, preset, 1.0)
+    {
+    }
+
     const char* suffix;
     double defaultValue;
     double low, high;
     bool fromPreset;
-    double interval = 0.0;
+    double interval;
 };
 
 /** A unit kind's properties in the order its initialisation writes them: the one place
@@ -38,7 +54,8 @@ public:
 
     // Writes every default, in table order, through the undo manager.
     void writeDefaults (juce::ValueTree& unitTree, const juce::String& head, juce::UndoManager*) const;
-    [[nodiscard]] std::optional<juce::Range<double>> rangeFor (const juce::String& suffix) const;
+    // The control's range and step, for a suffix the table lists.
+    [[nodiscard]] std::optional<juce::NormalisableRange<double>> rangeFor (const juce::String& suffix) const;
     // The control's range and step; 0 to 1 for a suffix the table does not list.
     [[nodiscard]] juce::NormalisableRange<double> controlRangeFor (const juce::String& suffix) const;
     // The default of a listed suffix; 0 for one the table does not list.

@@ -25,7 +25,6 @@ Mod_CenterContent::Mod_CenterContent (QoRackPanelBase& rack, juce::AudioProcesso
 Mod_CenterContent::~Mod_CenterContent()
 {
     rackTree.removeListener (this);
-    stopTimer (saveTimer);
     stopTimer (assignMenuTimer);
     while (! unitPanels.empty())
         unitPanels.pop_back();
@@ -67,6 +66,16 @@ Mod_UnitPanelBase* Mod_CenterContent::createModUnitPanel (ModId unit, int index,
     const auto at = index < 0 || index >= (int) unitPanels.size() ? unitPanels.end() : unitPanels.begin() + index;
     unitPanels.insert (at, std::move (panel));
     return created;
+}
+
+Mod_UnitPanelBase* Mod_CenterContent::createStoredUnitPanel (ModId unit)
+{
+    // A stored order can name a unit whose tree is missing (a damaged state): the tree is
+    // completed outside the undo history, so no undo takes it from under the panel.
+    const auto type = Mod_UnitPanelBase::treeTypeOf (unit);
+    if (rackTree.isValid() && ! rackTree.getChildWithName (type).isValid())
+        rackTree.appendChild (juce::ValueTree (type), nullptr);
+    return createModUnitPanel (unit, -1, false);
 }
 
 void Mod_CenterContent::beginRackAction()
@@ -113,7 +122,7 @@ void Mod_CenterContent::deleteModule (ModId unit, bool saveOrder)
     if (index >= 0)
     {
         auto& panel = *unitPanels[(size_t) index];
-        panel.initialize();
+        panel.initializeForDelete();
         removeUnitTree (panel);
         removePanelAt (index);
         updateAddCompsSize();
@@ -138,7 +147,7 @@ void Mod_CenterContent::deleteAll()
 {
     for (auto& panel : unitPanels)
     {
-        panel->initialize();
+        panel->initializeForDelete();
         removeUnitTree (*panel);
         panel->closeAdvPanel();
     }
@@ -188,6 +197,19 @@ void Mod_CenterContent::trigMinMaxUnitPanels (int openAll)
     beginRackAction();
 }
 
+void Mod_CenterContent::toggleMinimised (ModId unit)
+{
+    auto* panel = findPanel (unit);
+    if (panel == nullptr)
+        return;
+    beginRackAction();
+    panel->setMinimised (! panel->isMinimised());
+    panel->minimizedButtonClicked();
+    relayoutRack();
+    saveRackState();
+    beginRackAction();
+}
+
 void Mod_CenterContent::recallModuleState()
 {
     while (! unitPanels.empty())
@@ -195,7 +217,7 @@ void Mod_CenterContent::recallModuleState()
 
     for (const auto& entry : parseOrder (rackTree.getProperty (rackOrderId).toString()))
     {
-        auto* panel = createModUnitPanel (entry.unit, -1, false);
+        auto* panel = createStoredUnitPanel (entry.unit);
         // The token's digit wins over a disagreeing "z0"; written without undo, as a load is.
         if (panel != nullptr && panel->isMinimised() != entry.minimised)
             panel->getUnitTree().setProperty (panel->paramId ("z0"), entry.minimised ? 1 : 0, nullptr);
@@ -224,10 +246,6 @@ void Mod_CenterContent::saveRackState()
     if (rackTree.getProperty (rackOrderId).toString() != order || ! rackTree.hasProperty (rackOrderId))
         rackTree.setProperty (rackOrderId, order, paramAttacher.paramUndoManager);
 }
-
-void Mod_CenterContent::scheduleRackSave (int delayMs) { startTimer (saveTimer, delayMs); }
-
-void Mod_CenterContent::cancelPendingSave() { stopTimer (saveTimer); }
 
 void Mod_CenterContent::checkRackPwrState()
 {
@@ -317,11 +335,14 @@ void Mod_CenterContent::compareStateAndActualUnits()
 {
     // The undo manager already restored the trees: the row only follows them, so the
     // redo history stays intact.
+    // A panel whose tree the undo took out of the state (several steps undone at once can
+    // leave another tree of the same unit in its place) is built again on the tree now there.
     const auto entries = parseOrder (rackTree.getProperty (rackOrderId).toString());
     for (int i = (int) unitPanels.size(); --i >= 0;)
     {
-        const auto unit = unitPanels[(size_t) i]->getModId();
-        if (std::none_of (entries.begin(), entries.end(), [unit] (auto& e) { return e.unit == unit; }))
+        const auto& panel = *unitPanels[(size_t) i];
+        const auto unit = panel.getModId();
+        if (panel.getUnitTree().getParent() != rackTree || std::none_of (entries.begin(), entries.end(), [unit] (auto& e) { return e.unit == unit; }))
             removePanelAt (i);
     }
 
@@ -329,12 +350,7 @@ void Mod_CenterContent::compareStateAndActualUnits()
     for (const auto& entry : entries)
     {
         if (findPanel (entry.unit) == nullptr)
-        {
-            const auto head = paramHeads->getModParamHead (ModIds::kindOf (entry.unit) == ModKind::macro ? 4 * entry.unit - 120 : entry.unit);
-            if (! rackTree.getChildWithName (head).isValid())
-                rackTree.appendChild (juce::ValueTree (head), nullptr);
-            createModUnitPanel (entry.unit, -1, false);
-        }
+            createStoredUnitPanel (entry.unit);
         const auto index = indexOf (entry.unit);
         if (index >= 0)
         {
@@ -393,9 +409,7 @@ void Mod_CenterContent::relayoutRack()
 void Mod_CenterContent::timerCallback (int timerId)
 {
     stopTimer (timerId);
-    if (timerId == saveTimer)
-        saveRackState();
-    else if (timerId == assignMenuTimer)
+    if (timerId == assignMenuTimer)
         updateAssignMenu();
 }
 

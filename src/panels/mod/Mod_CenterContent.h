@@ -43,6 +43,8 @@ public:
     static std::vector<OrderEntry> parseOrder (const juce::String& rackOrder);
 
     Mod_UnitPanelBase* createModUnitPanel (ModId, int index, bool doInitialize);
+    // The panel of a unit that a stored or restored order names, on its tree in the state.
+    Mod_UnitPanelBase* createStoredUnitPanel (ModId);
     // Adds a unit at insertion index (as one undo step) and scrolls it into view.
     void addModule (ModId, int index, bool = true);
     void insertUnit (int id, int index) override { addModule (id, index, true); }
@@ -54,6 +56,8 @@ public:
     // Moves the dragged unit to the target's place.
     void unitOrderChanged (ModId draggedId, ModId targetId);
     void trigMinMaxUnitPanels (int openAll);
+    // A unit's minimise button: flips it and saves the order, as one undo step.
+    void toggleMinimised (ModId);
     // Rebuilds the row from the stored string, writing nothing.
     void recallModuleState();
     void saveRackState();
@@ -70,11 +74,6 @@ public:
     void undoRedoTriggered();
     void compareStateAndActualUnits();
     void loadStepSeqStatesFromVt (ModId, juce::ValueTree);
-    // Saves the rack order after a short delay, so a burst of changes writes once.
-    void scheduleRackSave (int delayMs);
-    // Before an undo or redo: a save still pending would write the row's old order over
-    // the restored one.
-    void cancelPendingSave();
 
     [[nodiscard]] int getNumUnits() const { return (int) unitPanels.size(); }
     [[nodiscard]] Mod_UnitPanelBase* getUnitPanel (int index) const;
@@ -87,7 +86,7 @@ public:
     [[nodiscard]] juce::ValueTree getRackTree() const { return rackTree; }
 
 private:
-    static constexpr int saveTimer = 0, assignMenuTimer = 1;
+    static constexpr int assignMenuTimer = 0;
     static constexpr int assignMenuDelayMs = 100;
 
     void timerCallback (int timerId) override;

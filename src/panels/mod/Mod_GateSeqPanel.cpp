@@ -116,6 +116,8 @@ Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
 
 Mod_GateSeqPanel::~Mod_GateSeqPanel()
 {
+    if (dirSelBox != nullptr)
+        dirSelBox->dismiss();
     for (auto* b : { &dirSelButton, &revButton, static_cast<juce::TextButton*> (&diceButton) })
         b->setLookAndFeel (nullptr);
     stepSizeSlider.setLookAndFeel (nullptr);
@@ -137,12 +139,15 @@ void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     shuffleKnob.knob.updateText();
 }
 
-void Mod_GateSeqPanel::initialize()
+void Mod_GateSeqPanel::initialize() { resetAll (nullptr); }
+
+void Mod_GateSeqPanel::initializeForDelete() { resetAll (undoManager); }
+
+void Mod_GateSeqPanel::resetAll (juce::UndoManager* cellsUndo)
 {
     Mod_UnitPanelBase::initialize();
-    // The cells are cleared outside the undo history.
     for (int i = 0; i < GateSeqGridPanel::numCells; ++i)
-        unitTree.setProperty (stepPropertyId (head, 'l', i), 0, nullptr);
+        unitTree.setProperty (stepPropertyId (head, 'l', i), 0, cellsUndo);
 }
 
 void Mod_GateSeqPanel::onoffButtonStateChange()
@@ -178,6 +183,7 @@ void Mod_GateSeqPanel::openDirSelPanel()
                                                         rack->getLocalArea (this, dirSelButton.getBounds()), rack);
     box.setColour (0x1000af0, colorTheme->displayBgColor);
     box.setColour (0x1000af1, colorTheme->gateSeqColor.darker (0.5f));
+    dirSelBox = &box;
 }
 
 void Mod_GateSeqPanel::resized()

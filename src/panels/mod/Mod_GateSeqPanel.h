@@ -25,7 +25,9 @@ public:
     ~Mod_GateSeqPanel() override;
 
     void resized() override;
+    // The menu's Initialize clears the cells outside the undo history; a delete records them.
     void initialize() override;
+    void initializeForDelete() override;
     void onoffButtonStateChange() override;
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
 
@@ -45,6 +47,10 @@ public:
 
 private:
     void rollDice();
+    void resetAll (juce::UndoManager* cellsUndo);
+
+    // The open direction chooser: it lives over the rack and goes with this panel.
+    juce::Component::SafePointer<juce::CallOutBox> dirSelBox;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_GateSeqPanel)
 };

@@ -34,8 +34,6 @@ public:
     // The side strip's "Delete All", as one undo step.
     void deleteAllUnitsAsOneStep() override;
     void applyRackPower() override { rackContent.checkRackPwrState(); }
-    // Just before an undo or redo.
-    void undoRedoComing() { rackContent.cancelPendingSave(); }
     // After an undo or redo: the unit panels follow the restored state.
     void undoRedoTriggered() { rackContent.undoRedoTriggered(); }
     void trigMinMaxUnitPanels (int openAll) override { rackContent.trigMinMaxUnitPanels (openAll); }

@@ -2,7 +2,6 @@
 
 #include "engine/mod/ModSrcHandler.h"
 #include "panels/mod/Mod_CenterContent.h"
-#include "panels/mod/Mod_MainPanel.h"
 #include "panels/mod/Mod_UnitKindStyle.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/QoDragDescription.h"
@@ -11,15 +10,7 @@
 
 namespace
 {
-juce::String headOf (const ParamHeadHandler& heads, ModId unit)
-{
-    // A macro unit's tree takes the head of its first macro: "M_H0_" and "M_H4_".
-    const auto first = ModIds::kindOf (unit) == ModKind::macro ? 4 * unit - 120 : unit;
-    return heads.getModParamHead (first);
-}
-
 constexpr int powerFollowDelayMs = 100;
-constexpr int minimiseSaveDelayMs = 50;
 } // namespace
 
 Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
@@ -38,26 +29,20 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
     powerButton.onStateChange = [this] { followPower(); };
 
     initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
-    // A minimise click is its own undo step: the toggle and the rack-order string it changes.
-    minimiseButton.onStateChange = [this]
-    {
-        if (minimiseButton.getState() == juce::Button::buttonDown && undoManager != nullptr)
-            undoManager->beginNewTransaction();
-    };
+    // A click, however quick, and a keyboard activation are one rack action: the toggle
+    // and the rack-order string flip together in one undo step.
+    minimiseButton.setClickingTogglesState (false);
     minimiseButton.onClick = [this]
     {
-        minimizedButtonClicked();
-        if (auto* rack = findParentComponentOfClass<Mod_MainPanel>())
-            rack->resized();
         if (auto* content = findParentComponentOfClass<Mod_CenterContent>())
-            content->scheduleRackSave (minimiseSaveDelayMs);
+            content->toggleMinimised (modId);
     };
 
     for (const auto* name : { "a0", "b0", "z0", "z1" })
         excludedNames.push_back (name);
     properties.appendExcluded (excludedNames);
 
-    head = headOf (*paramHeads, unit);
+    head = treeTypeOf (unit);
     unitTree = juce::ValueTree (head);
     widthFactor = style.widthFactor;
     presetsEnabled = style.offersPresets;
@@ -68,6 +53,12 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
 }
 
 Mod_UnitPanelBase::~Mod_UnitPanelBase() = default;
+
+juce::String Mod_UnitPanelBase::treeTypeOf (ModId unit)
+{
+    const juce::SharedResourcePointer<ParamHeadHandler> heads;
+    return heads->getModParamHead (ModIds::kindOf (unit) == ModKind::macro ? 4 * unit - 120 : unit);
+}
 
 void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)
 {

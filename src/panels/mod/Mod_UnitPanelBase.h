@@ -28,6 +28,10 @@ public:
     Mod_UnitPanelBase (ModId, ModDataHandler&);
     ~Mod_UnitPanelBase() override;
 
+    // The type of a unit's tree in "modmain": its head, or for a macro unit the head of
+    // its first macro ("M_H0_", "M_H4_").
+    static juce::String treeTypeOf (ModId);
+
     // Takes over the unit tree of rackTree (appending a new one when missing), binds
     // power ("a0", default on), minimise ("z0") and the control-sequencer lane ("0"),
     // names the drag handle after the unit's source and applies the power 100 ms later.
@@ -39,6 +43,9 @@ public:
 
     // Writes every default of the kind's table, in order, through the undo manager.
     void initialize() override;
+    // The reset a delete makes inside its undo step: every write is recorded, so an undo
+    // brings the unit back exactly.
+    virtual void initializeForDelete() { initialize(); }
     bool canAcceptDragSrc (const SourceDetails&) override;
     void unitPaelIsDropped (const SourceDetails&) override;
     [[nodiscard]] juce::String getDragSrcIdStr() override { return juce::String (modId); }

@@ -1,6 +1,6 @@
 #include "widgets/controls/GateSeqDirSelPanel.h"
 
-GateSeqDirSelPanel::GateSeqDirSelPanel (juce::Slider& slider) : directionSlider (slider)
+GateSeqDirSelPanel::GateSeqDirSelPanel (juce::Slider& slider) : directionSlider (&slider)
 {
     const auto bg = colorTheme->displayBgColor;
     const auto accent = colorTheme->gateSeqColor;
@@ -18,7 +18,8 @@ GateSeqDirSelPanel::GateSeqDirSelPanel (juce::Slider& slider) : directionSlider 
 
 void GateSeqDirSelPanel::choose (int type)
 {
-    directionSlider.setValue (juce::jlimit (0, GateSeqDirShapeHelper::numDirections - 1, type), juce::sendNotification);
+    if (directionSlider != nullptr)
+        directionSlider->setValue (juce::jlimit (0, GateSeqDirShapeHelper::numDirections - 1, type), juce::sendNotification);
     if (auto* box = findParentComponentOfClass<juce::CallOutBox>())
         box->dismiss();
 }

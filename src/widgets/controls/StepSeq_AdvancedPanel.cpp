@@ -54,6 +54,9 @@ StepSeq_AdvancedPanel::StepSeq_AdvancedPanel (ModId id, ModDataHandler& handler)
     closeButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
     QoLookProps::writeColour (closeButton, QoPropKey::outlineColor, juce::Colour (0x00505050));
 
+    addAndMakeVisible (ctrlPanel);
+    ctrlPanel.setFileExtension (".mstpsq");
+
     mslider.setBiFlag (biButton.getToggleState());
 }
 
@@ -132,7 +135,7 @@ void StepSeq_AdvancedPanel::handleCtrlPanelCommand (int command)
         main->trigRndRstStepSeq (command, unit);
 }
 
-juce::XmlElement StepSeq_AdvancedPanel::getXmlStateForSaveingPreset (const juce::String& presetName) const
+juce::XmlElement StepSeq_AdvancedPanel::getXmlStateForSaveingPreset (const juce::String& presetName)
 {
     return UnitPresetDocument::write (unitTree, presetName);
 }
@@ -194,6 +197,10 @@ void StepSeq_AdvancedPanel::resized()
     const int closeW = juce::jmin (s, rc);
     closeButton.setBounds (b.getRight() - closeW - truncMul (s, 0.4f), b.getBottom() - s - truncMul (s, 0.4f), closeW,
                            s);
+
+    const int v = ih - c0;
+    const int u = juce::jmin (truncMul (v, 0.05f), v);
+    ctrlPanel.setBounds (inner.getRight() - rc, inner.getY() + u, rc, v - u - juce::jmin (truncMul (s, 0.18f), v - u));
 
     const int leftW = iw - r;
     const int T = juce::jmin (truncMul (ih, 0.63f), ih);

@@ -8,13 +8,16 @@
 #include "widgets/controls/RangeSlider.h"
 #include "widgets/controls/StepConnectButtonPanel.h"
 #include "widgets/controls/StepShapeMenuPanel.h"
+#include "widgets/presets/EditorPresetOwner.h"
+#include "widgets/presets/ShaperEditCtrlPanel.h"
 
 class QoParamAttacher;
 
 /** A large editor for one step sequencer: the step range, the step bars, a row of join
-    toggles and a row of shape selectors. It edits the same unit properties as the unit
-    panel, so the two stay consistent through the unit tree. */
-class StepSeq_AdvancedPanel : public QoGuiBase, private juce::Value::Listener, private juce::MultiTimer
+    toggles, a row of shape selectors and the preset bar (step presets, ".mstpsq"). It
+    edits the same unit properties as the unit panel, so the two stay consistent through
+    the unit tree. */
+class StepSeq_AdvancedPanel : public QoGuiBase, public EditorPresetOwner, private juce::Value::Listener, private juce::MultiTimer
 {
 public:
     enum TimerId
@@ -31,10 +34,12 @@ public:
     void stepConnectStateChanged (std::array<bool, Mslider::numJoins> joins);
     void stepShapeIsChanged (int step);
     // 0 randomises, 1 resets the steps; other commands do nothing.
-    void handleCtrlPanelCommand (int command);
+    void handleCtrlPanelCommand (int command) override;
     // The unit preset: every property of the unit tree under the last two characters of
     // its ID, and the preset's name.
-    [[nodiscard]] juce::XmlElement getXmlStateForSaveingPreset (const juce::String& presetName) const;
+    [[nodiscard]] juce::XmlElement getXmlStateForSaveingPreset (const juce::String& presetName) override;
+    // A step preset from the bar, for this editor's unit.
+    void loadEditorPreset (const juce::ValueTree& presetRoot) override { loadStepSeqStatesFromVt (unit, presetRoot); }
     // Hands a loaded step preset to the unit's panel in the rack, which applies it.
     void loadStepSeqStatesFromVt (ModId unit, juce::ValueTree preset);
     void closeAdvPanel();
@@ -49,6 +54,7 @@ public:
     juce::TextButton biButton;
     juce::Slider gateSlider, outputSlider;
     juce::TextButton closeButton;
+    ShaperEditCtrlPanel ctrlPanel;
 
 private:
     void valueChanged (juce::Value&) override;

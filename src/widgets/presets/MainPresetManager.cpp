@@ -88,7 +88,9 @@ void MainPresetManager::saveAsChosen (const juce::File& chosen)
 
 void MainPresetManager::overwriteCurrent()
 {
-    const auto target = juce::File (processor.curPresetPath).withFileExtension (extension());
+    // The path as it stands: a save-as may have kept an extension in other letter case,
+    // and another file may carry the lower-case one.
+    const juce::File target (processor.curPresetPath);
     if (! target.existsAsFile())
         ui.showPresetMessage (PresetMessage::folderNotFound);
     else if (! PresetFileIo::canWriteInto (target.getParentDirectory()))

@@ -3,7 +3,7 @@
 void NativePresetChoosers::chooseFileToSave (const juce::String& title, const juce::File& startFolder,
                                              const juce::String& filePattern, PresetUi::FileAnswer onChosen)
 {
-    launch (std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, parent),
+    launch (std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, findParent()),
             juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                 | juce::FileBrowserComponent::warnAboutOverwriting,
             std::move (onChosen));
@@ -11,7 +11,7 @@ void NativePresetChoosers::chooseFileToSave (const juce::String& title, const ju
 
 void NativePresetChoosers::chooseFolder (const juce::String& title, const juce::File& startFolder, PresetUi::FileAnswer onChosen)
 {
-    launch (std::make_unique<juce::FileChooser> (title, startFolder, "", true, false, parent),
+    launch (std::make_unique<juce::FileChooser> (title, startFolder, "", true, false, findParent()),
             juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
             std::move (onChosen));
 }

@@ -56,8 +56,8 @@ void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& 
             continue;
 
         const auto range = rangeFor != nullptr ? rangeFor (suffix) : std::nullopt;
-        const auto clamped = range.has_value() ? range->clipValue (*value) : *value;
-        // Values stay text, as a loaded state holds them; only a clamped one is rewritten.
-        unitTree.setProperty (id, clamped == *value ? text : juce::String (clamped), nullptr);
+        const auto matched = range.has_value() ? range->snapToLegalValue (*value) : *value;
+        // Values stay text, as a loaded state holds them; only a matched one is rewritten.
+        unitTree.setProperty (id, matched == *value ? text : juce::String (matched), nullptr);
     }
 }

@@ -11,15 +11,17 @@
     head, so a preset saved from one LFO loads into any other. */
 struct UnitPresetDocument
 {
-    // The control range of a property suffix, when the unit knows one.
-    using RangeLookup = std::function<std::optional<juce::Range<double>> (const juce::String& suffix)>;
+    // The control range and step of a property suffix, when the unit knows one.
+    using RangeLookup = std::function<std::optional<juce::NormalisableRange<double>> (const juce::String& suffix)>;
 
     static juce::XmlElement write (const juce::ValueTree& unitTree, const juce::String& presetName);
 
     // Sets head + suffix for every preset attribute whose property the unit tree already
     // has, without undo. Power ("a0", "b0"), minimise ("z0", "z1") and the lane ("_0")
     // are never loaded, nor any suffix in excluded; a value that is not a finite number
-    // is skipped and a number outside its control's range is clamped into it.
+    // is skipped, and a number is matched to its control: clamped into its range and, for
+    // a switch or a choice, set to the nearest step, so the control shows what the engine
+    // runs and has nothing to write back.
     static void apply (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
                        const std::vector<juce::String>& excluded, const RangeLookup& rangeFor);
 

@@ -1,7 +1,6 @@
 #include "widgets/rack/ModAddMenuContent2.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
-#include "widgets/rack/AddComp.h"
 
 namespace
 {
@@ -34,7 +33,7 @@ constexpr int buttonRows = 8;
 } // namespace
 
 ModAddMenuContent2::ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& menuOwner, const std::array<bool, ModIds::numSources>& available)
-    : juce::PopupMenu::CustomComponent (false), idealWidth (width), idealHeight (height), owner (menuOwner)
+    : juce::PopupMenu::CustomComponent (false), idealWidth (width), idealHeight (height), owner (&menuOwner)
 {
     const auto& t = *theme;
     for (size_t k = 0; k < labels.size(); ++k)
@@ -73,7 +72,8 @@ ModAddMenuContent2::ModAddMenuContent2 (int width, int height, juce::Colour, Add
             button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xff101010));
             button.onClick = [this, unit]
             {
-                owner.resultFromCallOut (unit);
+                if (owner != nullptr)
+                    owner->resultFromCallOut (unit);
                 triggerMenuItem();
             };
         }

@@ -5,8 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_Base.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_TextButtons.h"
-
-class AddComp;
+#include "widgets/rack/AddComp.h"
 
 /** The modulation rack's add menu: numbered buttons under the kind names, the single
     custom item of a popup menu. Only the LFO, 2DLFO, RND, ENVF and XY columns are
@@ -34,7 +33,8 @@ private:
     std::array<juce::TextButton, ModIds::numSources> buttons;
     std::array<juce::Label, numLabels> labels;
     int idealWidth, idealHeight;
-    AddComp& owner;
+    // The slot that opened the menu; a state load can rebuild the slots while it is open.
+    juce::Component::SafePointer<AddComp> owner;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModAddMenuContent2)
 };

@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
 #include "widgets/controls/DdItem.h"
+#include "widgets/controls/QoEditorHost.h"
 #include "widgets/presets/ChildProcessLauncher.h"
 #include "widgets/presets/NativePresetChoosers.h"
 #include "widgets/presets/UnitPresetManager.h"
@@ -132,7 +133,7 @@ private:
     bool dragHover = false;
 
     juce::String presetExtension;
-    NativePresetChoosers choosers { this };
+    NativePresetChoosers choosers { [this] { return QoEditorHost::findEditorFor (*this); } };
     ChildProcessLauncher launcher;
     std::unique_ptr<UnitPresetManager> presets;
 

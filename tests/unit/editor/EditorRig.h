@@ -49,3 +49,18 @@ bool pumpUntil (Predicate done)
         pump (10);
     return done();
 }
+
+// The first component of that type below root, depth first, or null: menus, call-out
+// boxes and dialogs that the editor shows inside itself.
+template <typename Wanted>
+Wanted* findDescendant (juce::Component& root)
+{
+    for (auto* child : root.getChildren())
+    {
+        if (auto* found = dynamic_cast<Wanted*> (child))
+            return found;
+        if (auto* deeper = findDescendant<Wanted> (*child))
+            return deeper;
+    }
+    return nullptr;
+}

@@ -43,7 +43,7 @@ void ShapeEditPanel::writeTree (const ShaperPointList& list, juce::UndoManager* 
     curveTree->write (editorTree, list, undo);
 }
 
-void ShapeEditPanel::initEditorVt (juce::UndoManager* undo) { writeTree (ShaperData::defaultPoints(), undo); }
+void ShapeEditPanel::initEditorVt() { writeTree (ShaperData::defaultPoints(), nullptr); }
 
 void ShapeEditPanel::clearPoints()
 {
@@ -85,11 +85,19 @@ void ShapeEditPanel::loadStateFromVt()
 void ShapeEditPanel::loadStateFromVt (const juce::ValueTree& preset)
 {
     if (preset.isValid())
-    {
-        if (undoManager != nullptr)
-            undoManager->beginNewTransaction();
-        writeTree (ShaperCurveTree::readShortForm (preset), undoManager);
-    }
+        writeAsOneStep (ShaperCurveTree::readShortForm (preset));
+    else
+        loadStateFromVt();
+}
+
+void ShapeEditPanel::writeAsOneStep (const ShaperPointList& list)
+{
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+    clearPoints();
+    writeTree (list, undoManager);
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
     loadStateFromVt();
 }
 
@@ -100,21 +108,9 @@ juce::XmlElement ShapeEditPanel::getXmlStateForSaveingPreset (const juce::String
     return *xml;
 }
 
-void ShapeEditPanel::initialize()
-{
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
-    clearPoints();
-    initEditorVt (undoManager);
-    loadStateFromVt();
-}
+void ShapeEditPanel::initialize() { writeAsOneStep (ShaperData::defaultPoints()); }
 
-void ShapeEditPanel::randomize()
-{
-    clearPoints();
-    writeTree (ShaperCurveRandomiser::make (random), nullptr);
-    loadStateFromVt();
-}
+void ShapeEditPanel::randomize() { writeAsOneStep (ShaperCurveRandomiser::make (random)); }
 
 void ShapeEditPanel::trigRndRstStepSeq (int mode)
 {

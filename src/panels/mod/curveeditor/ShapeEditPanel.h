@@ -34,9 +34,12 @@ public:
     void loadStateFromVt();
     // Replaces the curve by a preset's short-form "editorvt" element.
     void loadStateFromVt (const juce::ValueTree& preset);
+    // Replaces the whole curve as one undo step (presets, Dice, initialise).
+    void writeAsOneStep (const ShaperPointList& list);
     juce::XmlElement getXmlStateForSaveingPreset (const juce::String& presetName) const;
 
-    void initEditorVt (juce::UndoManager* undo = nullptr);
+    // The default curve into a tree that holds too few values; outside the undo history.
+    void initEditorVt();
     void initialize();
     void randomize();
     // 0 randomises, 1 initialises; other modes do nothing.

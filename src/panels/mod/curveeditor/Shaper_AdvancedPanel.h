@@ -4,12 +4,12 @@
 #include "foundation/QoGuiBase.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
-#include "panels/mod/curveeditor/EditorPresetOwner.h"
 #include "panels/mod/curveeditor/ShapeEditPanel.h"
-#include "panels/mod/curveeditor/ShaperEditCtrlPanel.h"
 #include "panels/mod/curveeditor/addDelButtonOption.h"
 #include "panels/mod/shaper/ShaperPosPanel.h"
 #include "plugin/ParamHeadHandler.h"
+#include "widgets/presets/EditorPresetOwner.h"
+#include "widgets/presets/ShaperEditCtrlPanel.h"
 
 class ModDataHandler;
 class QoParamAttacher;

@@ -3,6 +3,7 @@
 #include "data/ModDataHandler.h"
 #include "panels/mod/shaper/ShaperCurveRandomiser.h"
 #include "panels/mod/shaper/ShaperCurveTracer.h"
+#include "plugin/QoParamAttacher.h"
 
 ShapeDispPanel::ShapeDispPanel (int index, ModDataHandler& data) : unitIndex (index), modData (data)
 {
@@ -16,8 +17,9 @@ ShapeDispPanel::ShapeDispPanel (int index, ModDataHandler& data) : unitIndex (in
 
 ShaperData* ShapeDispPanel::record() { return juce::isPositiveAndBelow (unitIndex, 4) ? &modData.shaperData[(size_t) unitIndex] : nullptr; }
 
-void ShapeDispPanel::prepareParams (juce::ValueTree tree, QoParamAttacher&, const juce::String& head)
+void ShapeDispPanel::prepareParams (juce::ValueTree tree, QoParamAttacher& attacher, const juce::String& head)
 {
+    undoManager = attacher.paramUndoManager;
     curveTree = std::make_unique<ShaperCurveTree> (head);
     editorTree = tree;
     loadStateFromTree();
@@ -44,20 +46,26 @@ void ShapeDispPanel::loadStateFromTree()
         shaper->handOverPoints (points);
 }
 
-void ShapeDispPanel::randomize()
-{
-    if (curveTree == nullptr || ! editorTree.isValid())
-        return;
-    curveTree->write (editorTree, ShaperCurveRandomiser::make (random), nullptr);
-    loadStateFromTree();
-}
+void ShapeDispPanel::randomize() { writeAsOneStep (ShaperCurveRandomiser::make (random)); }
 
 void ShapeDispPanel::trigRndRst (int mode)
 {
     if (mode == 0)
         randomize();
     else if (mode == 1)
-        initialize();
+        writeAsOneStep (ShaperData::defaultPoints());
+}
+
+void ShapeDispPanel::writeAsOneStep (const ShaperPointList& list)
+{
+    if (curveTree == nullptr || ! editorTree.isValid())
+        return;
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+    curveTree->write (editorTree, list, undoManager);
+    if (undoManager != nullptr)
+        undoManager->beginNewTransaction();
+    loadStateFromTree();
 }
 
 void ShapeDispPanel::initialize (juce::UndoManager* undo)

@@ -23,8 +23,9 @@ public:
     // Reads the tree (writing the default list first when it holds too few values),
     // redraws and hands the list to the engine.
     void loadStateFromTree();
+    // Dice: a random curve, as one undo step.
     void randomize();
-    // 0 randomises, 1 writes the default curve; other modes do nothing.
+    // 0 randomises, 1 writes the default curve, each as one undo step; other modes do nothing.
     void trigRndRst (int mode);
     void initialize (juce::UndoManager* undo = nullptr);
 
@@ -47,6 +48,7 @@ public:
 
 private:
     ShaperData* record();
+    void writeAsOneStep (const ShaperPointList& list);
 
     const int unitIndex;
     juce::Rectangle<float> area;
@@ -56,6 +58,7 @@ private:
     ShaperPointList points;
     std::unique_ptr<ShaperCurveTree> curveTree;
     juce::ValueTree editorTree;
+    juce::UndoManager* undoManager = nullptr;
     juce::Random random;
     ModDataHandler& modData;
 

@@ -29,18 +29,42 @@ ShaperPointList readPoints (const juce::ValueTree& tree, const Stems& stems, int
     return points;
 }
 
-void writePoints (juce::ValueTree& tree, const Stems& stems, const ShaperPointList& points, juce::UndoManager* undo)
+void writePoints (juce::ValueTree& tree, const Stems& stems, const ShaperPointList& points)
 {
-    tree.removeAllProperties (undo);
+    tree.removeAllProperties (nullptr);
     for (size_t i = 0; i < points.size(); ++i)
     {
         const auto k = juce::String ((int) i + 1);
         const auto& [x, y, c] = points[i];
-        tree.setProperty (stems.x + k, (double) x, undo);
-        tree.setProperty (stems.y + k, (double) y, undo);
-        tree.setProperty (stems.c + k, (double) c, undo);
+        tree.setProperty (stems.x + k, (double) x, nullptr);
+        tree.setProperty (stems.y + k, (double) y, nullptr);
+        tree.setProperty (stems.c + k, (double) c, nullptr);
     }
 }
+
+// Replaces a tree's whole property set by another and keeps the one it replaced, so
+// undo and redo are the same swap: an undone curve is exactly the list it replaced,
+// whatever was written around it without undo.
+class PropertySetSwap : public juce::UndoableAction
+{
+public:
+    PropertySetSwap (juce::ValueTree target, juce::ValueTree replacement) : tree (std::move (target)), other (std::move (replacement)) {}
+
+    bool perform() override
+    {
+        auto replaced = juce::ValueTree (tree.getType());
+        replaced.copyPropertiesFrom (tree, nullptr);
+        tree.copyPropertiesFrom (other, nullptr);
+        other = replaced;
+        return true;
+    }
+
+    bool undo() override { return perform(); }
+    int getSizeInUnits() override { return 3 * other.getNumProperties() + 10; }
+
+private:
+    juce::ValueTree tree, other;
+};
 
 bool isShortPointName (const juce::String& name)
 {
@@ -59,13 +83,20 @@ ShaperPointList ShaperCurveTree::read (const juce::ValueTree& editorTree) const
 
 void ShaperCurveTree::write (juce::ValueTree& editorTree, const ShaperPointList& points, juce::UndoManager* undo) const
 {
-    writePoints (editorTree, { xStem, yStem, cStem }, points, undo);
+    if (undo == nullptr)
+    {
+        writePoints (editorTree, { xStem, yStem, cStem }, points);
+        return;
+    }
+    juce::ValueTree replacement (editorTree.getType());
+    writePoints (replacement, { xStem, yStem, cStem }, points);
+    undo->perform (new PropertySetSwap (editorTree, replacement));
 }
 
 juce::ValueTree ShaperCurveTree::toShortForm (const ShaperPointList& points)
 {
     juce::ValueTree shortForm (type);
-    writePoints (shortForm, { "x", "y", "c" }, points, nullptr);
+    writePoints (shortForm, { "x", "y", "c" }, points);
     return shortForm;
 }
 

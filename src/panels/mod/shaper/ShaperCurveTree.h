@@ -20,7 +20,8 @@ public:
     // for the first point), a missing curvature 0, a value that is no number 0.
     [[nodiscard]] ShaperPointList read (const juce::ValueTree& editorTree) const;
 
-    // Replaces every property of the tree by the list.
+    // Replaces every property of the tree by the list; with an undo manager as one
+    // action that undoes to exactly the set it replaced.
     void write (juce::ValueTree& editorTree, const ShaperPointList& points, juce::UndoManager* undo) const;
 
     // The list under its short names, as an "editorvt" tree for a preset element.

@@ -21,6 +21,15 @@ struct GateSeqInRack : ::testing::Test
         return n;
     }
 
+    // The open direction chooser's box over the rack, or null.
+    juce::CallOutBox* findDirectionBox()
+    {
+        for (auto* child : rack.rig.mainPanel().modRackPanel.getChildren())
+            if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
+                return box;
+        return nullptr;
+    }
+
     ModRackRig rack;
     Mod_GateSeqPanel& panel;
 };
@@ -103,10 +112,7 @@ TEST_F (GateSeqInRack, theDirectionChooserOpensOverTheRackAndWritesTheChoice)
     panel.openDirSelPanel();
     pump (50);
     auto& rackPanel = rack.rig.mainPanel().modRackPanel;
-    juce::CallOutBox* box = nullptr;
-    for (auto* child : rackPanel.getChildren())
-        if (auto* b = dynamic_cast<juce::CallOutBox*> (child))
-            box = b;
+    auto* box = findDirectionBox();
     ASSERT_NE (box, nullptr);
     auto* chooser = dynamic_cast<GateSeqDirSelPanel*> (box->getChildComponent (0));
     ASSERT_NE (chooser, nullptr);
@@ -118,6 +124,39 @@ TEST_F (GateSeqInRack, theDirectionChooserOpensOverTheRackAndWritesTheChoice)
     pump (100);
     EXPECT_EQ ((int) get ("d0"), 7);
     EXPECT_EQ (alive.getComponent(), nullptr);
+}
+
+TEST_F (GateSeqInRack, aStateLoadWhileTheDirectionChooserIsOpenClosesIt)
+{
+    const auto unit = panel.getModId();
+    const auto directionId = panel.paramId ("d0");
+    juce::MemoryBlock state;
+    rack.rig.processor.getStateInformation (state);
+
+    panel.openDirSelPanel();
+    pump (50);
+    juce::Component::SafePointer<juce::CallOutBox> box (findDirectionBox());
+    ASSERT_NE (box, nullptr);
+    juce::Component::SafePointer<Mod_UnitPanelBase> before (&panel);
+    rack.rig.processor.setStateInformation (state.getData(), (int) state.getSize());
+    ASSERT_TRUE (pumpUntil ([&] { return before == nullptr; })) << "the load rebuilds the unit panels";
+    pump (50);
+    ASSERT_EQ (box, nullptr) << "the chooser goes with the panel it writes into";
+
+    // A click that reaches a chooser before its box has gone writes nowhere.
+    auto& rebuilt = dynamic_cast<Mod_GateSeqPanel&> (*rack.content().findPanel (unit));
+    rebuilt.openDirSelPanel();
+    pump (50);
+    box = findDirectionBox();
+    ASSERT_NE (box, nullptr);
+    auto* chooser = dynamic_cast<GateSeqDirSelPanel*> (box->getChildComponent (0));
+    ASSERT_NE (chooser, nullptr);
+    rack.rig.processor.setStateInformation (state.getData(), (int) state.getSize());
+    rack.rig.mainPanel().presetChanged();
+    chooser->shapeButtons[7]->onClick();
+    pump (50);
+    EXPECT_EQ ((int) rack.content().findPanel (unit)->getUnitTree()[directionId], 0);
+    EXPECT_EQ (box, nullptr);
 }
 
 TEST_F (GateSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseAndLane)
@@ -145,6 +184,26 @@ TEST_F (GateSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseAndLane)
     EXPECT_EQ ((int) get ("a0"), 1);
     EXPECT_EQ ((int) get ("z0"), 0);
     EXPECT_EQ ((int) get ("0"), 2);
+}
+
+TEST_F (GateSeqInRack, aUnitPresetMatchesEachValueToItsControlAndWritesNothingBack)
+{
+    pump (150);
+    rack.undo().clearUndoHistory();
+    panel.loadUnitStateFromVt (unitPresetOf ({ { "c0", "2.5" }, { "d0", "3.4" }, { "e0", "0.7" }, { "k0", "0.25" } }));
+    pump (100);
+
+    const struct
+    {
+        const char* suffix;
+        double stored;
+    } cases[] { { "c0", 3 }, { "d0", 3 }, { "e0", 1 }, { "k0", 0.25 } };
+    for (const auto& c : cases)
+        EXPECT_EQ ((double) get (c.suffix), c.stored) << c.suffix;
+    EXPECT_EQ (get ("k0").toString(), "0.25") << "a continuous value is kept as the preset holds it";
+    EXPECT_EQ (panel.stepSizeSlider.getValue(), 3.0);
+    EXPECT_TRUE (panel.revButton.getToggleState()) << "the switch shows what the engine runs";
+    EXPECT_FALSE (rack.undo().canUndo()) << "no control rewrote its value as an edit";
 }
 
 TEST_F (GateSeqInRack, snapshot)

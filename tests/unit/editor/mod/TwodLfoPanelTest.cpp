@@ -6,19 +6,6 @@
 
 namespace
 {
-template <typename Wanted>
-Wanted* findDescendant (juce::Component& root)
-{
-    for (auto* child : root.getChildren())
-    {
-        if (auto* found = dynamic_cast<Wanted*> (child))
-            return found;
-        if (auto* deeper = findDescendant<Wanted> (*child))
-            return deeper;
-    }
-    return nullptr;
-}
-
 struct TwodLfoPanel : ::testing::Test
 {
     ModUnitPanelRig<Mod_TwodLfoPanel> rack { 34 }; // the third unit

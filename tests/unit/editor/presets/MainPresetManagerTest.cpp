@@ -99,6 +99,20 @@ TEST_F (MainPresets, aDifferentExistingFileIsOnlyReplacedAfterAsking)
     EXPECT_EQ (ui.questions.size(), 3);
 }
 
+TEST_F (MainPresets, saveOverwritesTheCurrentFileAndNoOtherOfTheSameName)
+{
+    const auto other = temp.file ("Bass.qovantfree", "someone else's");
+    const auto current = temp.root.getChildFile ("Bass.QOVANTFREE");
+    saveAs (current);
+    ASSERT_EQ (processor.curPresetPath, current.getFullPathName());
+
+    setPan (0.6f);
+    presets.savePreset (0);
+    EXPECT_FLOAT_EQ (storedPan (current), pan());
+    EXPECT_EQ (other.loadFileAsString(), "someone else's");
+    EXPECT_TRUE (ui.messages.empty());
+}
+
 TEST_F (MainPresets, refusedAndFailedSavesSayWhyAndChangeNothing)
 {
     saveAs (temp.root.getChildFile ("A/.qovantfree"));

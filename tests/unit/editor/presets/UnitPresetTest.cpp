@@ -57,10 +57,10 @@ TEST (UnitPresetDocument, loadsOnlyKnownNumbersIntoRangeAndNeverPowerMinimiseOrL
     preset.setProperty ("q9", "1", nullptr);        // the unit has no such control
     preset.setProperty ("presetname", "Init", nullptr);
 
-    const UnitPresetDocument::RangeLookup ranges = [] (const juce::String& suffix) -> std::optional<juce::Range<double>>
+    const UnitPresetDocument::RangeLookup ranges = [] (const juce::String& suffix) -> std::optional<juce::NormalisableRange<double>>
     {
         if (suffix == "c0" || suffix == "d0")
-            return juce::Range<double> (0.0, 1.0);
+            return juce::NormalisableRange<double> (0.0, 1.0);
         return std::nullopt;
     };
     UnitPresetDocument::apply (preset, target, "M_A1_", { "j1" }, ranges);

@@ -1,5 +1,6 @@
 #include "panels/mod/Mod_MainPanel.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/presets/PresetTestSupport.h"
 #include "widgets/controls/QoDragDescription.h"
 #include "widgets/rack/ModAddMenuContent2.h"
 
@@ -243,6 +244,71 @@ TEST (ModRack, deleteThenUndoBringsTheUnitBackInPlace)
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 1, 8 }));
 }
 
+TEST (ModRack, everyPanelStaysBoundToItsUnitTreeInTheState)
+{
+    RackRig rig;
+    const auto boundToState = [&rig] (ModId unit)
+    {
+        auto* panel = rig.content().findPanel (unit);
+        return panel != nullptr && panel->getUnitTree().getParent() == rig.modTree();
+    };
+
+    // A damaged state names a unit without its tree.
+    rig.load ("");
+    rig.modTree().removeChild (rig.modTree().getChildWithName ("M_A0_"), nullptr);
+    rig.processor.undoManager.clearUndoHistory();
+    rig.load ("MOD:10 90");
+    EXPECT_TRUE (boundToState (0));
+    EXPECT_FALSE (rig.processor.undoManager.canUndo()) << "completing the state is no user's edit";
+
+    // Two steps undone within the rack's follow-up: the unit's tree from before the
+    // delete is back, and the panel must edit that one.
+    rig.modTree().getChildWithName ("M_A0_").setProperty ("M_A0_k0", 0.25, nullptr);
+    rig.content().deleteModule (0, true);
+    rig.content().addModule (0, -1, true);
+    rig.editor->triggerUndoRedo (0);
+    rig.editor->triggerUndoRedo (0);
+    pump (80);
+    EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 8 }));
+    ASSERT_TRUE (boundToState (0));
+    EXPECT_EQ ((double) rig.content().findPanel (0)->getUnitTree()["M_A0_k0"], 0.25);
+    EXPECT_TRUE (boundToState (8));
+}
+
+TEST (ModRack, deleteThenUndoRestoresEveryUnitKindExactly)
+{
+    RackRig rig;
+    for (const auto& kind : modUnitKinds)
+    {
+        const auto unit = kind.firstId;
+        rig.load ("");
+        rig.content().addModule (unit, -1, true);
+        auto* panel = rig.content().findPanel (unit);
+        ASSERT_NE (panel, nullptr) << kind.name;
+
+        // Every value away from its default, as edits leave them (minimise and an editor's
+        // Open belong to the rack's layout).
+        auto tree = panel->getUnitTree();
+        for (int i = 0; i < tree.getNumProperties(); ++i)
+        {
+            const auto name = tree.getPropertyName (i);
+            const auto suffix = name.toString().getLastCharacters (2);
+            if (suffix != "z0" && suffix != "z1" && suffix != "w0")
+                tree.setProperty (name, (double) tree[name] != 0.0 ? 0.0 : 1.0, nullptr);
+        }
+        pump (150); // the panel's own follow-ups settle
+        rig.processor.undoManager.clearUndoHistory();
+        const auto before = tree.createCopy();
+
+        panel->panelMenuHandler (QoRackUnitPanelBase::deleteId);
+        pump (20);
+        ASSERT_EQ (rig.content().findPanel (unit), nullptr) << kind.name;
+        rig.undo();
+        const auto restored = rig.modTree().getChildWithName (before.getType());
+        EXPECT_TRUE (restored.isEquivalentTo (before)) << kind.name << "\n" << before.toXmlString() << restored.toXmlString();
+    }
+}
+
 TEST (ModRack, addsAreSeparateUndoSteps)
 {
     RackRig rig;
@@ -280,6 +346,34 @@ TEST (ModRack, minimiseAllAndDeleteAll)
     EXPECT_EQ (rig.modTree().getNumChildren(), 0);
     rig.undo();
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 8 }));
+}
+
+TEST (ModRack, eachMinimiseIsOneUndoStepOfToggleAndOrder)
+{
+    RackRig rig;
+    rig.load ("MOD:10 90");
+    rig.processor.undoManager.clearUndoHistory();
+
+    // Keyboard activations, one right after the other: no press state marks them.
+    rig.content().findPanel (0)->minimiseButton.triggerClick();
+    pump (10);
+    rig.content().findPanel (8)->minimiseButton.triggerClick();
+    pump (100);
+    ASSERT_EQ (rig.minimised(), (std::vector<bool> { true, true }));
+    EXPECT_EQ (rig.order(), "MOD:11 91");
+
+    const struct
+    {
+        std::vector<bool> minimised;
+        const char* order;
+    } afterUndo[] { { { true, false }, "MOD:11 90" }, { { false, false }, "MOD:10 90" } };
+    for (const auto& step : afterUndo)
+    {
+        rig.undo();
+        EXPECT_EQ (rig.minimised(), step.minimised) << step.order;
+        EXPECT_EQ (rig.order(), step.order);
+    }
+    EXPECT_FALSE (rig.processor.undoManager.canUndo());
 }
 
 TEST (ModRack, minimiseChangesNoAudioChain)
@@ -414,6 +508,24 @@ TEST (ModRackAddMenu, gridOfFreeUnits)
         EXPECT_TRUE (menu.getButton (c.unit).isVisible()) << c.unit;
     }
     EXPECT_EQ (menu.getButton (24).getParentComponent(), nullptr) << "no step-sequencer button";
+}
+
+TEST (ModRackAddMenu, aStateLoadWhileTheMenuIsOpenLeavesItsButtonsInert)
+{
+    RackRig rig;
+    rig.load ("MOD:10");
+    rig.content().getAddComp (1)->OpenPopupMenu();
+    juce::Component::SafePointer<ModAddMenuContent2> menu (findDescendant<ModAddMenuContent2> (*rig.editor));
+    ASSERT_NE (menu, nullptr);
+
+    // The load rebuilds every slot; new slots may well take the old ones' memory.
+    rig.load ("MOD:90");
+    ASSERT_NE (menu, nullptr);
+    menu->getButton (13).onClick();
+    pump (50);
+    EXPECT_EQ (rig.units(), std::vector<ModId> { 8 }) << "a click meant for a slot that has gone adds nothing";
+    juce::PopupMenu::dismissAllActiveMenus();
+    pump (20);
 }
 
 TEST (ModRackSidePanel, layoutTable)
@@ -556,4 +668,28 @@ TEST (ModRack, viewPositionIsKeptAndNewUnitsScrollIntoView)
     pump (700);
     EXPECT_EQ (rig.rack().getViewport().getViewPositionX(), expected);
     EXPECT_EQ ((double) rig.modTree()["viewposfactorx"], 0.25) << "opening wrote no other position";
+}
+
+TEST (ModRackUnitPanel, fileDialogsOpenOverTheWholeEditor)
+{
+    // Without zenity or kdialog JUCE draws its own dialog inside the parent component.
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "the desktop's own dialog would open outside the editor";
+
+    RackRig rig;
+    TempFolder folder;
+    rig.processor.modPresetFolderPath = folder.root.getFullPathName();
+    rig.load ("MOD:10");
+    auto& panel = *rig.content().findPanel (0);
+
+    // "Save" with no preset loaded asks for a name, as "Save as" does.
+    for (const int id : { UnitPresetManager::saveId, UnitPresetManager::saveAsId, UnitPresetManager::setFolderId })
+    {
+        panel.panelMenuHandler (id);
+        pump (20);
+        const auto* dialog = findDescendant<juce::FileChooserDialogBox> (*rig.editor);
+        ASSERT_NE (dialog, nullptr) << id;
+        EXPECT_EQ (dialog->getParentComponent(), rig.editor.get()) << id;
+        EXPECT_TRUE (rig.editor->getLocalBounds().contains (dialog->getBounds())) << id << ": " << dialog->getBounds().toString();
+    }
 }

@@ -300,6 +300,24 @@ TEST (CurveEditorWindow, initialiseAndPresetLoadCanBeUndone)
     EXPECT_EQ (r.panel().getNumPoints(), 3);
 }
 
+TEST (CurveEditorWindow, diceAfterInitialiseUndoesStepByStepToTheEarlierLists)
+{
+    const ShaperPointList drawn { { 0.0f, 0.1f, 0.4f }, { 0.3f, 0.9f, 0.0f }, { 0.6f, 0.4f, -0.2f } };
+    CurveEditorRig r (drawn);
+    r.undo().clearUndoHistory();
+
+    r.window.ctrlPanel.triggerCtrlCommand (1);
+    r.window.ctrlPanel.triggerCtrlCommand (0);
+    ASSERT_GE (r.stored().size(), 4u);
+
+    r.undo().undo();
+    EXPECT_EQ (r.stored(), ShaperData::defaultPoints()) << "Dice is one step of its own";
+    r.undo().undo();
+    EXPECT_EQ (r.stored(), drawn);
+    EXPECT_TRUE (pumpUntil ([&] { return r.panel().currentPoints() == drawn; }));
+    EXPECT_FALSE (r.undo().canUndo());
+}
+
 TEST (CurveEditorWindow, randomiseRebuildsThePoints)
 {
     CurveEditorRig r;

@@ -120,6 +120,35 @@ TEST (ShaperUnitPanel, initializeResetsControlsAndCurveInOneUndoStep)
     EXPECT_EQ (r.record().pendingPoints, drawn);
 }
 
+TEST (ShaperUnitPanel, everyCurveWriteUndoesToExactlyTheListItReplaced)
+{
+    ShaperRig r;
+    r.drawCurve (drawn);
+    r.undo().clearUndoHistory();
+    const auto undoOrRedo = [&r] (int redo)
+    {
+        r.rig.editor->triggerUndoRedo (redo);
+        pump (80);
+        EXPECT_EQ (r.panel().shapeDisp.getPoints(), r.stored()) << "the display follows";
+        return r.stored();
+    };
+    auto& dice = r.panel().diceButton;
+
+    r.undo().beginNewTransaction();
+    r.panel().initialize();
+    dice.rightClicked = 0;
+    dice.onClick();
+    ASSERT_GE (r.stored().size(), 4u);
+    EXPECT_EQ (undoOrRedo (0), ShaperData::defaultPoints()) << "Dice is one step of its own";
+    EXPECT_EQ (undoOrRedo (0), drawn);
+
+    dice.rightClicked = 1;
+    dice.onClick();
+    EXPECT_EQ (r.stored(), ShaperData::defaultPoints());
+    EXPECT_EQ (undoOrRedo (0), drawn) << "the right-click reset is one step";
+    EXPECT_EQ (undoOrRedo (1), ShaperData::defaultPoints());
+}
+
 TEST (ShaperUnitPanel, biTogglesItsPropertyAndOnlyTheMiddleLine)
 {
     ShaperRig r;

@@ -1,4 +1,4 @@
-#include "panels/mod/curveeditor/ShaperEditCtrlPanel.h"
+#include "widgets/presets/ShaperEditCtrlPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QOVantorAudioProcessor.h"
@@ -141,8 +141,7 @@ void ShaperEditCtrlPanel::showPresetMessage (PresetMessage message)
 
 void ShaperEditCtrlPanel::chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, FileAnswer onChosen)
 {
-    choosers = std::make_unique<NativePresetChoosers> (findEditor());
-    choosers->chooseFileToSave (title, startFolder, filePattern, std::move (onChosen));
+    choosers.chooseFileToSave (title, startFolder, filePattern, std::move (onChosen));
 }
 
 void ShaperEditCtrlPanel::askOverwrite (const juce::String&, OverwriteCallback onAnswer)

@@ -1,4 +1,4 @@
-#include "panels/mod/curveeditor/EditorPresetFiles.h"
+#include "widgets/presets/EditorPresetFiles.h"
 
 #include "widgets/presets/PresetFileIo.h"
 #include "widgets/presets/PresetFileName.h"

@@ -4,8 +4,8 @@
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "foundation/lookandfeel/QoCLAF_TextButtons.h"
-#include "panels/mod/curveeditor/EditorPresetFiles.h"
 #include "widgets/controls/RndButton.h"
+#include "widgets/presets/EditorPresetFiles.h"
 #include "widgets/presets/NativePresetChoosers.h"
 
 #include <array>
@@ -20,7 +20,7 @@ public:
     ShaperEditCtrlPanel();
     ~ShaperEditCtrlPanel() override;
 
-    // Call once after construction: ".mshpr" for curve presets.
+    // Call once after construction: ".mshpr" for curve presets, ".mstpsq" for step presets.
     void setFileExtension (const juce::String& extension);
 
     void triggerCtrlCommand (int command);
@@ -60,7 +60,7 @@ private:
     juce::SharedResourcePointer<QoCLAF_ArrowButton> arrowLook;
     juce::String presetFolder;
     std::unique_ptr<EditorPresetFiles> files;
-    std::unique_ptr<NativePresetChoosers> choosers;
+    NativePresetChoosers choosers { [this] { return findEditor(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ShaperEditCtrlPanel)
 };

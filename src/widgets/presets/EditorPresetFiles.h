@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panels/mod/curveeditor/EditorPresetOwner.h"
+#include "widgets/presets/EditorPresetOwner.h"
 #include "widgets/presets/PresetMenuModel.h"
 #include "widgets/presets/PresetUi.h"
 
