@@ -223,6 +223,45 @@ TEST (ResoPanel, initallWritesTheResetValues)
                   "initall");
 }
 
+TEST (ResoPanel, bothRangeEndsMoveTogether)
+{
+    // Set end by end, the lower end could not pass the old upper end (or the reverse).
+    struct Case
+    {
+        double fromLow, fromHigh;
+        const char* action;
+        double low, high;
+    };
+    const Case cases[] = {
+        { 0.0, 0.05, "initall", 0.116784, 0.8824 },
+        { 0.0, 0.05, "load", 0.6, 0.9 },
+        { 0.9, 1.0, "load", 0.1, 0.2 },
+    };
+    EditorRig rig;
+    auto& tree = rig.processor.filterMainTree;
+    for (const auto& c : cases)
+    {
+        tree.setProperty ("A2_w0", c.fromLow, nullptr);
+        tree.setProperty ("A2_x0", c.fromHigh, nullptr);
+        pump (50);
+        if (juce::String (c.action) == "initall")
+        {
+            rig.mainPanel().initall();
+        }
+        else
+        {
+            juce::ValueTree state ("filter");
+            juce::ValueTree bp3 ("bp3");
+            bp3.setProperty ("A2_w0", c.low, nullptr).setProperty ("A2_x0", c.high, nullptr);
+            state.appendChild (bp3, nullptr);
+            rig.mainPanel().filterPanel.loadMainFilterStateFromVt (state);
+        }
+        const auto from = juce::String (c.fromLow) + ".." + juce::String (c.fromHigh) + " " + c.action;
+        EXPECT_NEAR (treeValue (rig, "A2_w0"), c.low, 1.0e-6) << from;
+        EXPECT_NEAR (treeValue (rig, "A2_x0"), c.high, 1.0e-6) << from;
+    }
+}
+
 TEST (ResoPanel, loadingAStateWithoutPropertiesGivesTheDefaults)
 {
     EditorRig rig;
