@@ -76,7 +76,7 @@ public:
     [[nodiscard]] juce::PopupMenu getModAssignMenu() const override;
     [[nodiscard]] juce::Rectangle<int> getMainPanelBounds() const override;
     [[nodiscard]] juce::Component& getEditorComponent() override { return *this; }
-    [[nodiscard]] QOVantorAudioProcessor& getProcessor() override { return processor; }
+    [[nodiscard]] QOVantorAudioProcessor* getProcessor() override { return &processor; }
     juce::Value getIndicatedLaneValue() override { return indicatedTrack; }
 
     juce::Value polarityChanged, indicatedSource, activeUnitsChanged, indicatedTrack;

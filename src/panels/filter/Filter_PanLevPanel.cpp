@@ -1,6 +1,7 @@
 #include "panels/filter/Filter_PanLevPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/filter/FilterWidgets.h"
 
 Filter_PanLevPanel::Filter_PanLevPanel (juce::ValueTree filterTree) : tree (filterTree)
 {
@@ -27,24 +28,7 @@ Filter_PanLevPanel::~Filter_PanLevPanel()
 void Filter_PanLevPanel::setUpKnob (QoModulatableKnob& knob, const juce::String& name)
 {
     addAndMakeVisible (knob);
-    auto& slider = knob.knob;
-    slider.setName (name);
-    knob.setBgColor (colorTheme->unitBodyColor);
-    knob.setTextColor (colorTheme->filterKnobTextColor);
-    slider.setColour (juce::Slider::thumbColourId, colorTheme->filterKnobThumbColor);
-    for (auto& slot : knob.modKnobs)
-        slot.setOutlineColor (colorTheme->filterModSlotOutlineColor);
-    knob.modKnobRatio = 0.25f;
-    knob.resized();
-    slider.setLookAndFeel (&normKnobLook.get());
-    slider.setColour (juce::Slider::rotarySliderOutlineColourId, colorTheme->filterAccentColor);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, colorTheme->filterKnobTextBoxBgColor);
-    slider.getProperties().set (QoPropKey::fontFace, "Medium");
-    slider.getProperties().set (QoPropKey::fontSize, 1.4);
-    slider.setVelocityModeParameters (
-        1.0, 1, colorTheme->knobVelocityOffset, true,
-        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier
-                                     | juce::ModifierKeys::commandModifier));
+    FilterWidgets::setUpRotaryKnob (knob, name, 1.4, {}, 0, *colorTheme, normKnobLook.get());
 }
 
 void Filter_PanLevPanel::setAttachment (juce::AudioProcessorValueTreeState& apvts, QoParamAttacher& attacher)

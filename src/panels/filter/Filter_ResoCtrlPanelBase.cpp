@@ -2,6 +2,7 @@
 
 #include "data/FilterControls.h"
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/filter/FilterWidgets.h"
 
 #include <cmath>
 
@@ -64,15 +65,7 @@ juce::String Filter_ResoCtrlPanelBase::decibelText (double v)
 void Filter_ResoCtrlPanelBase::setUpLabel (juce::Label& label, const juce::String& text)
 {
     addAndMakeVisible (label);
-    label.setLookAndFeel (&labelLook.get());
-    label.setText (text, juce::dontSendNotification);
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false);
-    label.setColour (juce::Label::backgroundColourId, colorTheme->filterLabelBgColor);
-    label.setColour (juce::Label::textColourId, colorTheme->filterAccentColor);
-    QoLookProps::writeColour (label, QoPropKey::bgColor, colorTheme->filterLabelBgColor);
-    label.getProperties().set (QoPropKey::fontSize, captionFontSize);
-    label.getProperties().set (QoPropKey::fontFace, "Regular");
+    FilterWidgets::setUpCaption (label, text, captionFontSize, *colorTheme, labelLook.get());
 }
 
 void Filter_ResoCtrlPanelBase::setUpKnob (QoModulatableKnob& knob, const juce::String& name,

@@ -2,6 +2,7 @@
 
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "foundation/lookandfeel/QoTypefaces.h"
+#include "panels/filter/FilterWidgets.h"
 #include "widgets/controls/SliderGesture.h"
 
 #include <cmath>
@@ -130,25 +131,7 @@ void Filter_ResoPanel::setUpBandSlider (juce::Slider& slider, int band)
 void Filter_ResoPanel::setUpKnob (QoModulatableKnob& knob, const juce::String& name, float fontSize,
                                   const juce::String& tooltip)
 {
-    auto& slider = knob.knob;
-    slider.setName (name);
-    knob.setBgColor (colorTheme->unitBodyColor);
-    knob.setTextColor (colorTheme->filterKnobTextColor);
-    slider.setColour (juce::Slider::thumbColourId, colorTheme->filterKnobThumbColor);
-    for (auto& slot : knob.modKnobs)
-        slot.setOutlineColor (colorTheme->filterModSlotOutlineColor);
-    knob.modKnobRatio = 0.25f;
-    knob.resized();
-    slider.setLookAndFeel (&normKnobLook.get());
-    slider.setColour (juce::Slider::rotarySliderOutlineColourId, colorTheme->filterAccentColor);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, colorTheme->filterKnobTextBoxBgColor);
-    slider.getProperties().set (QoPropKey::fontFace, "Medium");
-    slider.getProperties().set (QoPropKey::fontSize, fontSize);
-    slider.setVelocityModeParameters (
-        1.0, 1, colorTheme->knobVelocityOffset, true,
-        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier
-                                     | juce::ModifierKeys::commandModifier));
-    slider.setTooltip (tooltip);
+    FilterWidgets::setUpRotaryKnob (knob, name, fontSize, tooltip, 0, *colorTheme, normKnobLook.get());
 }
 
 void Filter_ResoPanel::setUpNumbox (QoModulatableKnob& knob)

@@ -1,6 +1,7 @@
 #include "panels/filter/Filter_SvfCtrlPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/filter/FilterWidgets.h"
 
 Filter_SvfCtrlPanel::Filter_SvfCtrlPanel()
 {
@@ -33,15 +34,7 @@ Filter_SvfCtrlPanel::~Filter_SvfCtrlPanel()
 void Filter_SvfCtrlPanel::setUpLabel (juce::Label& label, const juce::String& text)
 {
     addAndMakeVisible (label);
-    label.setLookAndFeel (&labelLook.get());
-    label.setText (text, juce::dontSendNotification);
-    label.setJustificationType (juce::Justification::centred);
-    label.setEditable (false);
-    label.setColour (juce::Label::backgroundColourId, colorTheme->filterLabelBgColor);
-    label.setColour (juce::Label::textColourId, colorTheme->filterAccentColor);
-    QoLookProps::writeColour (label, QoPropKey::bgColor, colorTheme->filterLabelBgColor);
-    label.getProperties().set (QoPropKey::fontSize, 0.6);
-    label.getProperties().set (QoPropKey::fontFace, "Regular");
+    FilterWidgets::setUpCaption (label, text, 0.6, *colorTheme, labelLook.get());
 }
 
 void Filter_SvfCtrlPanel::setAttachment (juce::AudioProcessorValueTreeState& apvts)

@@ -1,6 +1,7 @@
 #include "panels/filter/Filter_SvfPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/filter/FilterWidgets.h"
 
 const Filter_SvfPanel::KnobSpec Filter_SvfPanel::knobSpecs[numKnobs] {
     { "Cutoff", "A1_a", 1.0f, "Sets the cutoff frequency" },
@@ -50,26 +51,7 @@ Filter_SvfPanel::~Filter_SvfPanel()
 void Filter_SvfPanel::setUpKnob (QoModulatableKnob& knob, const KnobSpec& spec)
 {
     addAndMakeVisible (knob);
-    auto& slider = knob.knob;
-    slider.setName (spec.caption);
-    knob.setBgColor (colorTheme->unitBodyColor);
-    knob.setTextColor (colorTheme->filterKnobTextColor);
-    slider.setColour (juce::Slider::thumbColourId, colorTheme->filterKnobThumbColor);
-    for (auto& slot : knob.modKnobs)
-        slot.setOutlineColor (colorTheme->filterModSlotOutlineColor);
-    knob.modKnobRatio = 0.25f;
-    knob.resized();
-    knob.modKnobPlacement = 1;
-    slider.setLookAndFeel (&normKnobLook.get());
-    slider.setColour (juce::Slider::rotarySliderOutlineColourId, colorTheme->filterAccentColor);
-    slider.setColour (juce::Slider::textBoxBackgroundColourId, colorTheme->filterKnobTextBoxBgColor);
-    slider.getProperties().set (QoPropKey::fontFace, "Medium");
-    slider.getProperties().set (QoPropKey::fontSize, 1.4);
-    slider.setVelocityModeParameters (
-        1.0, 1, colorTheme->knobVelocityOffset, true,
-        (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier
-                                     | juce::ModifierKeys::commandModifier));
-    slider.setTooltip (spec.tooltip);
+    FilterWidgets::setUpRotaryKnob (knob, spec.caption, 1.4, spec.tooltip, 1, *colorTheme, normKnobLook.get());
 }
 
 void Filter_SvfPanel::setAttachment (juce::AudioProcessorValueTreeState& apvts, QoParamAttacher& attacher)

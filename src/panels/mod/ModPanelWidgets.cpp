@@ -1,6 +1,7 @@
 #include "panels/mod/ModPanelWidgets.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/mod/ModUnitPropertyTable.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/QoModulatableKnob.h"
 
@@ -34,10 +35,11 @@ void setUpCaption (juce::Label& label, const juce::String& text, float fontSize,
     label.getProperties().set (QoPropKey::fontFace, fontFace);
 }
 
-void bindNumbox (QoModulatableKnob& knob, const NumboxSpec& spec, juce::ValueTree unitTree, QoParamAttacher& attacher,
+void bindNumbox (QoModulatableKnob& knob, const NumboxSpec& spec, ModKind kind, juce::ValueTree unitTree, QoParamAttacher& attacher,
                  const juce::String& head)
 {
-    knob.prepareParams (unitTree, attacher, head + spec.letter, spec.defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
+    const auto defaultValue = (float) ModUnitPropertyTable::of (kind).defaultFor (juce::String (spec.letter) + "0");
+    knob.prepareParams (unitTree, attacher, head + spec.letter, defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
     // After the binding, so the panel's text wins.
     knob.knob.textFromValueFunction = spec.text;
 }

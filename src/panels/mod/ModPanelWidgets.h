@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ModId.h"
 #include "foundation/QoVantor_ColorTheme.h"
 
 class QoModulatableKnob;
@@ -18,18 +19,19 @@ void setUpCaption (juce::Label&, const juce::String& text, float fontSize, const
                    const QoVantor_ColorTheme&, juce::LookAndFeel&,
                    juce::Justification = juce::Justification::centredLeft);
 
-/** One number box of a unit: its caption, the letter of its properties (value letter + "0",
-    slots letter + "1" ...), default, value text and tooltip. */
+/** How one number box of a unit shows: its caption, the letter of its properties (value
+    letter + "0", slots letter + "1" ...), value text and tooltip. Its default and range
+    are the unit kind's property table's. */
 struct NumboxSpec
 {
     const char* caption;
     const char* letter;
-    float defaultValue;
     juce::String (*text) (double);
     const char* tooltip;
 };
 
-// Binds the knob to head + letter over 0 .. 1 and gives it its value text.
-void bindNumbox (QoModulatableKnob&, const NumboxSpec&, juce::ValueTree unitTree, QoParamAttacher&,
+// Binds the knob to head + letter over 0 .. 1, at the default of its kind's table, and
+// gives it its value text.
+void bindNumbox (QoModulatableKnob&, const NumboxSpec&, ModKind, juce::ValueTree unitTree, QoParamAttacher&,
                  const juce::String& head);
 } // namespace ModPanelWidgets

@@ -8,10 +8,10 @@
 namespace
 {
 constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_EnvfNumboxPanel::numKnobs] {
-    { "In Gain", "d", 0.5f, ModValueText::inputGain, "Adjusts the input level" },
-    { "Rise", "e", 0.0f, ModValueText::percent, "Controls the smoothness of the attack portion" },
-    { "Fall", "f", 0.3f, ModValueText::percent, "Controls the smoothness of the release portion" },
-    { "Delay", "g", 0.0f, ModValueText::delayTime, "Sets the delay time" },
+    { "In Gain", "d", ModValueText::inputGain, "Adjusts the input level" },
+    { "Rise", "e", ModValueText::percent, "Controls the smoothness of the attack portion" },
+    { "Fall", "f", ModValueText::percent, "Controls the smoothness of the release portion" },
+    { "Delay", "g", ModValueText::delayTime, "Sets the delay time" },
 };
 } // namespace
 
@@ -37,7 +37,7 @@ Mod_EnvfNumboxPanel::~Mod_EnvfNumboxPanel()
 void Mod_EnvfNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], unitTree, attacher, head);
+        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], ModKind::envf, unitTree, attacher, head);
 }
 
 void Mod_EnvfNumboxPanel::paint (juce::Graphics& g)

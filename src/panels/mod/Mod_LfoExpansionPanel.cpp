@@ -8,10 +8,10 @@
 namespace
 {
 constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_LfoExpansionPanel::numKnobs] {
-    { "Phase", "l", 0.0f, ModValueText::degrees, "Adjusts the start phase of the LFO" },
-    { "Offset", "m", 0.5f, ModValueText::signedOffset, "Adjusts the offset level of the LFO" },
-    { "Smooth", "n", 0.0f, ModValueText::percent, "Controls the smoothness" },
-    { "Level", "o", 1.0f, ModValueText::hundredths, "Controls the output level" },
+    { "Phase", "l", ModValueText::degrees, "Adjusts the start phase of the LFO" },
+    { "Offset", "m", ModValueText::signedOffset, "Adjusts the offset level of the LFO" },
+    { "Smooth", "n", ModValueText::percent, "Controls the smoothness" },
+    { "Level", "o", ModValueText::hundredths, "Controls the output level" },
 };
 } // namespace
 
@@ -39,7 +39,7 @@ void Mod_LfoExpansionPanel::prepareParams (juce::ValueTree unitTree, QoParamAtta
 {
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], unitTree, attacher, head);
+        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], ModKind::lfo, unitTree, attacher, head);
         if (i != smooth)
             knobs[i].knob.getValueObject().addListener (this);
     }

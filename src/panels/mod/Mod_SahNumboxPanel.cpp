@@ -7,8 +7,8 @@
 namespace
 {
 constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_SahNumboxPanel::numKnobs] {
-    { "Smooth", "l", 0.0f, ModValueText::percent, "Controls the start smoothness" },
-    { "Output", "m", 1.0f, ModValueText::hundredths, "Controls the output level" },
+    { "Smooth", "l", ModValueText::percent, "Controls the start smoothness" },
+    { "Output", "m", ModValueText::hundredths, "Controls the output level" },
 };
 } // namespace
 
@@ -33,7 +33,7 @@ Mod_SahNumboxPanel::~Mod_SahNumboxPanel()
 void Mod_SahNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], unitTree, attacher, head);
+        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], ModKind::rnd, unitTree, attacher, head);
 }
 
 void Mod_SahNumboxPanel::paint (juce::Graphics& g)

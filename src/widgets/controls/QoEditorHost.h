@@ -33,7 +33,8 @@ public:
     // The editor window itself: menus, call-out boxes and dialogs are sized from it and
     // parented to it, never to a small panel.
     [[nodiscard]] virtual juce::Component& getEditorComponent() = 0;
-    [[nodiscard]] virtual QOVantorAudioProcessor& getProcessor() = 0;
+    // Null where no processor stands behind the editor (a test's stand-in).
+    [[nodiscard]] virtual QOVantorAudioProcessor* getProcessor() = 0;
     // The control-sequencer lane under the mouse, for the lane drop boxes.
     virtual juce::Value getIndicatedLaneValue() = 0;
     // At most one message window, over the whole editor; a click closes it.

@@ -110,7 +110,8 @@ SnapButtonBase::QoConfirmWndw::QoConfirmWndw (int from, int to, SnapButtonBase& 
             if (commandId != okCommand)
                 return;
             if (auto* editor = editorAbove (owner.getComponent()))
-                editor->getProcessor().copyPasteCtrlSeqSnapshot (from, to);
+                if (auto* processor = editor->getProcessor())
+                    processor->copyPasteCtrlSeqSnapshot (from, to);
         },
         std::move (question), juce::Colour (0xff202020), juce::Colour (0xffdddddd), juce::Colour (0xff202020), juce::Colour (0xffdddddd),
         juce::Colour (0xffdddddd), juce::Colour (0xff202020))

@@ -314,7 +314,7 @@ void QoRackUnitPanelBase::setPresetFolderPath()
 PluginSettingState* QoRackUnitPanelBase::getSettings()
 {
     auto* host = QoEditorHost::findFor (*this);
-    return host != nullptr ? &host->getProcessor() : nullptr;
+    return host != nullptr ? host->getProcessor() : nullptr;
 }
 
 void QoRackUnitPanelBase::showPresetMessage (PresetMessage message)

@@ -70,7 +70,8 @@ void ShaperEditCtrlPanel::updatePresetFolderPath()
 {
     presetFolder = {};
     if (auto* host = QoEditorHost::findFor (*this))
-        presetFolder = host->getProcessor().modPresetFolderPath;
+        if (auto* processor = host->getProcessor())
+            presetFolder = processor->modPresetFolderPath;
 }
 
 void ShaperEditCtrlPanel::openPresetMenu()

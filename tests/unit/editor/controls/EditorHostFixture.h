@@ -25,8 +25,12 @@ public:
         return m;
     }
     juce::Rectangle<int> getMainPanelBounds() const override { return { 955, 576 }; }
+    juce::Component& getEditorComponent() override { return *this; }
+    QOVantorAudioProcessor* getProcessor() override { return nullptr; }
+    juce::Value getIndicatedLaneValue() override { return indicatedLane; }
+    void openMessageWindow (const juce::String&, const juce::String&, float) override {}
 
-    juce::Value polarityChanged, indicatedSource, activeUnitsChanged;
+    juce::Value polarityChanged, indicatedSource, activeUnitsChanged, indicatedLane;
     std::set<int> bipolar, inactive;
 };
 
