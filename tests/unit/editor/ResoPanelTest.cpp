@@ -146,7 +146,9 @@ TEST (ResoPanel, modeFollowsTheHostWithoutWritingBack)
 
     WriteBackCounter counter (param);
     if (hostChangeArrivesBeforeTheMirror (param, 1.0f, mode, 2.0)) // mode 3
+    {
         EXPECT_EQ (mode.getCurrentIndex(), 0) << "mirrored before the delay";
+    }
     const int before = counter.writes;
     ASSERT_TRUE (pumpUntil ([&] { return mode.getButton (2).getToggleState(); }));
     EXPECT_EQ (panel.routeLabel.getText(), "LFO1 > BP1, LFO1(inv) > BP2, LFO2 > BP3");

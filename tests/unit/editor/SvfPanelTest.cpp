@@ -77,7 +77,9 @@ TEST (SvfPanel, offsetRangeFollowsTheHostWithoutWritingBack)
 
     WriteBackCounter counter (param);
     if (hostChangeArrivesBeforeTheMirror (param, 1.0f, selector, 2.0)) // "3Oct"
+    {
         EXPECT_EQ (selector.getCurrentIndex(), 0) << "mirrored before the delay";
+    }
     const int before = counter.writes;
     ASSERT_TRUE (pumpUntil ([&] { return selector.getButton (2).getToggleState(); }));
     EXPECT_EQ (selector.getCurrentIndex(), 2);

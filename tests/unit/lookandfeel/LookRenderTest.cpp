@@ -243,10 +243,15 @@ TEST (LookRender, framesOnTheInsetRectangleFillOnlyTheOuterPixels)
         c.widget.setLookAndFeel (&c.lf);
         const auto image = snapshot (c.widget);
         c.widget.setLookAndFeel (nullptr);
+        // Full strength but for the rasteriser's last bits of coverage.
         for (auto [x, y] : { std::pair { 20, 0 }, { 20, 15 }, { 0, 8 }, { 39, 8 }, { 0, 0 } })
-            EXPECT_EQ (image.getPixelAt (x, y), c.frame) << c.look << " at " << x << ", " << y;
+        {
+            const auto pixel = image.getPixelAt (x, y);
+            EXPECT_GE (pixel.getAlpha(), 0xf8) << c.look << " at " << x << ", " << y;
+            EXPECT_EQ (pixel.withAlpha ((juce::uint8) 0xff), c.frame) << c.look << " at " << x << ", " << y;
+        }
         for (auto [x, y] : { std::pair { 20, 1 }, { 20, 14 }, { 1, 8 }, { 38, 8 } })
-            EXPECT_EQ (image.getPixelAt (x, y).getAlpha(), 0) << c.look << " at " << x << ", " << y;
+            EXPECT_LE (image.getPixelAt (x, y).getAlpha(), 0x08) << c.look << " at " << x << ", " << y;
     }
 }
 
@@ -459,7 +464,7 @@ TEST (LookRender, buttonLooksFollowTheirStateRules)
               return paintButton ({ *wave2, "Down", { { "outlinecolor", sameOutline } } });
           },
           [&] {
-              return paintButton ({ *wave, "Up" });
+              return paintButton ({ *wave, "ExpLog" }); // the first look's rising ramp
           },
           true },
         { "and the falling ramp for \"ExpLog\"",
@@ -467,7 +472,7 @@ TEST (LookRender, buttonLooksFollowTheirStateRules)
               return paintButton ({ *wave2, "ExpLog", { { "outlinecolor", sameOutline } } });
           },
           [&] {
-              return mirrored (paintButton ({ *wave, "Up" }));
+              return mirrored (paintButton ({ *wave, "ExpLog" }));
           },
           true },
         { "a 3-pixel scroll thumb not hovered is inset to nothing", [&] { return paintScrollbar (false); }, [&] { return paintScrollbarWithoutThumb(); },

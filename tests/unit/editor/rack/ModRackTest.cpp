@@ -570,7 +570,10 @@ TEST (ModRackMenus, eachMenuKeepsItsOwnLookOnceTheRackHasSlots)
     EXPECT_STREQ (typeid (juce::LookAndFeel::getDefaultLookAndFeel()).name(), typeid (QoCLAF_Base).name()) << "the slots leave the default alone";
 
     rig.processor.presetFolderValue = home.getFolder().getFullPathName();
-    home.getFolder().getChildFile ("Bass.qovantfree").replaceWithText ("<QOVANTORFREE/>"); // a menu needs an item
+    // The preset menu lists the folder's sub-folders; it needs one preset to show.
+    const auto preset = home.getFolder().getChildFile ("Bass/Deep.qovantfree");
+    preset.getParentDirectory().createDirectory();
+    preset.replaceWithText ("<QOVANTORFREE/>");
     auto& menuBar = rig.mainPanel().menuPanel;
     auto& unit = *rig.content().getUnitPanel (0);
     EditorPresetUi presetUi (*rig.editor);
