@@ -35,6 +35,7 @@ void EditorPresetUi::chooseFolder (const juce::String& title, const juce::File& 
 void EditorPresetUi::askOverwrite (const juce::String& question, OverwriteCallback onAnswer)
 {
     juce::PopupMenu menu;
+    menu.setLookAndFeel (&menuLook.get());
     menu.addSectionHeader (question);
     menu.addItem (overwriteId, "Overwrite");
     menu.addItem (saveAsNewId, "Save as new");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/lookandfeel/QoCLAF_Base.h"
 #include "widgets/presets/NativePresetChoosers.h"
 #include "widgets/presets/PresetUi.h"
 
@@ -21,6 +22,7 @@ public:
     void askOverwrite (const juce::String& question, OverwriteCallback onAnswer) override;
 
 private:
+    juce::SharedResourcePointer<QoCLAF_Base> menuLook;
     QOVantorAudioProcessorEditor& editor;
     NativePresetChoosers choosers;
 

@@ -1,6 +1,7 @@
 #include "editor/MasterPanel.h"
 
 #include "plugin/QoParamAttacher.h"
+#include "widgets/controls/SliderGesture.h"
 
 namespace
 {
@@ -76,8 +77,8 @@ void MasterPanel::initKnob (juce::Slider& knob, const juce::String& name, const 
 
 void MasterPanel::initall()
 {
-    inKnob.setValue (0.5, juce::sendNotification);
-    outKnob.setValue (0.5, juce::sendNotification);
+    setValueAsGesture (inKnob, 0.5);
+    setValueAsGesture (outKnob, 0.5);
 }
 
 void MasterPanel::resized()

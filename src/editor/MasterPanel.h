@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
+#include "widgets/controls/FxKnob.h"
 
 class QoParamAttacher;
 
@@ -26,7 +27,7 @@ public:
     juce::SharedResourcePointer<QoCLAF_LockButton> lockLook;
 
     juce::Label caption;
-    juce::Slider inKnob, outKnob;
+    FxKnob inKnob, outKnob;
     juce::TextButton lockToggle;
 
 private:

@@ -45,6 +45,8 @@ void QoMainMenuHandler::openMyPluginMenu (const juce::Rectangle<int>& editorArea
 void QoMainMenuHandler::showMenu (juce::PopupMenu menu, float minimumWidthRatio, int maxColumns,
                                   const juce::Rectangle<int>& editorArea, juce::Button& button, juce::Component& parent)
 {
+    // Its own look, whatever the process default is: the preset menu comes without one.
+    menu.setLookAndFeel (&menuLook.get());
     const auto screen = button.getScreenPosition();
     const auto options = juce::PopupMenu::Options()
                              .withMinimumWidth ((int) (minimumWidthRatio * (float) editorArea.getWidth()))

@@ -49,10 +49,15 @@ void QoMessageWindow::paint (juce::Graphics& g)
     g.drawRect (frameArea, 1);
 
     g.setColour (textColour);
-    g.setFont (juce::Font ("Medium", getTextHeight(), juce::Font::bold));
+    g.setFont (getTextFont());
     g.drawFittedText (title, titleArea, juce::Justification::centred, 10, 0.1f);
     if (message.isNotEmpty())
         g.drawFittedText (message, messageArea, juce::Justification::centred, 10, 0.1f);
+}
+
+juce::Font QoMessageWindow::getTextFont() const
+{
+    return juce::Font ("Medium", 10.0f, juce::Font::bold).withPointHeight ((float) titleArea.getHeight() * fontFactor);
 }
 
 void QoMessageWindow::mouseDown (const juce::MouseEvent&)

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] juce::Rectangle<int> getFrameArea() const { return frameArea; }
     [[nodiscard]] juce::Rectangle<int> getTitleArea() const { return titleArea; }
     [[nodiscard]] juce::Rectangle<int> getMessageArea() const { return messageArea; }
-    [[nodiscard]] float getTextHeight() const { return (float) titleArea.getHeight() * fontFactor; }
+    // Sized by its point height: title-area height times the font factor.
+    [[nodiscard]] juce::Font getTextFont() const;
     [[nodiscard]] const juce::String& getTitle() const { return title; }
     [[nodiscard]] const juce::String& getMessage() const { return message; }
 

@@ -312,6 +312,13 @@ struct LookGallery::Impl
         labelRow ("QoCLAF_MenuLabel", *menuLabel, "Presets", 80, 20);
         labelRow ("QoCLAF_VerticalLabel", *verticalLabel, "LFO", 16, 48, { { "bgcolor", "ff00a960" } });
         labelRow ("QoCLAF_SvgLabel", *svgLabel, "Duck", 24, 20, { { "bgcolor", "ff222222" } });
+        for (auto text : { "Up", "Down" })
+        {
+            auto& l = rows.back()->add (std::make_unique<juce::Label> (juce::String(), text), 24, 20);
+            l.setLookAndFeel (&svgLabel.get());
+            l.setColour (juce::Label::textColourId, juce::Colour (0xffd0d0d0));
+            l.getProperties().set ("bgcolor", "ff222222");
+        }
         labelRow ("QoCLAF_InfoSvgLabel", *infoLabel, "", 20, 20);
         labelRow ("QoCLAF_TooltipLabel", *tooltipLabel, "Drag to change the cutoff", 160, 20);
 
@@ -398,11 +405,12 @@ struct LookGallery::Impl
             add (0.7, State::normal, 48, { { "modsrc", "E4" } });
         }
 
-        for (auto [name, lf] : { std::pair<const char*, juce::LookAndFeel*> { "QoCLAF_WaveformButton", &waveButton.get() },
+        for (auto [name, lf] : { std::pair<const char*, QoCLAF_WaveformButton*> { "QoCLAF_WaveformButton", &waveButton.get() },
                                  { "QoCLAF_WaveformButton2", &waveButton2.get() } })
         {
             auto& r = row (name);
-            const juce::StringArray waves { "Sin", "Tri", "ExpLog", "Up", "UpC1", "UpDown", "RectUp", "Rnd" };
+            // Each look with its own keys: the second one knows "Down" where the first knows "Up".
+            const auto& waves = lf->getWaveNames();
             for (int i = 0; i < waves.size(); ++i)
             {
                 auto& b = button (r, *lf, waves[i], i == 1 ? State::on : i == 2 ? State::hover : State::normal, 30, 20,
@@ -436,7 +444,7 @@ struct LookGallery::Impl
         buttonRow ("QoCLAF_CtrlPanelButton", *ctrlPanelButton, "Save", 44, 20, {}, {});
         for (auto t : { "Menu", "Trash", "Dice" })
             button (*rows.back(), *ctrlPanelButton, t, State::normal, 24, 20, { { "svg", 1 } });
-        buttonRow ("QoCLAF_PresetButton", *presetButton, "Save", 50, 20, {}, { "<", ">", "Undo", "Redo", "Menu" });
+        buttonRow ("QoCLAF_PresetButton", *presetButton, "Save", 50, 20, {}, { "<", ">", "Undo", "Redo", "Menu", "Bottom" });
         buttonRow ("QoCLAF_DirButton", *dirButton, "Free", 40, 18, { { "outlinecolor", "ff202020" } });
         buttonRow ("QoCLAF_FiltTypeButton", *filtTypeButton, "SVF", 40, 18, { { "cornerfactor", 8 } });
         buttonRow ("QoCLAF_ModSelButton", *modSelButton, "LFO", 40, 20);

@@ -131,7 +131,7 @@ void QoCLAF_FilterModeButton::drawButtonBackground (juce::Graphics& g, juce::But
     if (hover)
     {
         g.setColour (c.onFill);
-        g.drawRect (r, 1.0f);
+        QoLookDrawing::strokeFrame (g, r, 1.0f);
     }
 }
 

@@ -61,7 +61,7 @@ void QoCLAF_LockButton::drawButtonBackground (juce::Graphics& g, juce::Button& b
     if (hover)
     {
         g.setColour (juce::Colours::white);
-        g.drawRect (r0, 1.0f);
+        QoLookDrawing::strokeFrame (g, r0, 1.0f);
     }
 
     fillIcon (g, icons->get (QoIcon::lock), QoLookDrawing::reducedBy (r0, 0.14f * r0.getHeight()),
@@ -93,7 +93,7 @@ void QoCLAF_PauseButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     if (b.isEnabled() && hover)
     {
         g.setColour (juce::Colour (0xff808080));
-        g.drawRect (QoLookDrawing::insetRect (b.getLocalBounds()), 1.0f);
+        QoLookDrawing::strokeFrame (g, QoLookDrawing::insetRect (b.getLocalBounds()), 1.0f);
     }
 }
 
@@ -152,7 +152,7 @@ void QoCLAF_ClearButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     const auto r = QoLookDrawing::insetRect (b.getLocalBounds());
     g.fillAll (c.offFill);
     g.setColour (c.onFill);
-    g.drawRect (r, 1.0f);
+    QoLookDrawing::strokeFrame (g, r, 1.0f);
     if (! b.isEnabled())
         return;
 
@@ -162,7 +162,7 @@ void QoCLAF_ClearButton::drawButtonBackground (juce::Graphics& g, juce::Button& 
     if (hover)
     {
         g.setColour (juce::Colour (0xffd0d0d0));
-        g.drawRect (r, 2.0f);
+        QoLookDrawing::strokeFrame (g, r, 2.0f);
     }
 }
 

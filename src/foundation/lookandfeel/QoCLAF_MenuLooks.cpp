@@ -86,7 +86,8 @@ void QoCLAF_ModAssignMenu::drawPopupMenuItem (juce::Graphics& g, const juce::Rec
 
 void QoCLAF_PopupMenu2::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
-    g.fillAll (juce::LookAndFeel::getDefaultLookAndFeel().findColour (juce::PopupMenu::backgroundColourId));
+    // Its own colour: this look is given to its menus and is not the process default.
+    g.fillAll (findColour (juce::PopupMenu::backgroundColourId));
     g.setColour (juce::Colour (0xffc0c0c0));
     g.drawRoundedRectangle (0.5f, 0.5f, static_cast<float> (width) - 1.0f, static_cast<float> (height) - 1.0f, 4.0f, 1.0f);
 }

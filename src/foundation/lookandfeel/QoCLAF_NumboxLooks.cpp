@@ -44,7 +44,7 @@ void QoCLAF_Numbox::drawNumbox (juce::Graphics& g, juce::Slider& slider, bool fi
     {
         g.fillAll (slider.findColour (juce::Slider::backgroundColourId));
         g.setColour (slider.findColour (juce::Slider::rotarySliderOutlineColourId));
-        g.drawRect (box, 1.0f);
+        QoLookDrawing::strokeFrame (g, box, 1.0f);
     }
     else
     {
@@ -53,7 +53,7 @@ void QoCLAF_Numbox::drawNumbox (juce::Graphics& g, juce::Slider& slider, bool fi
         if (QoLookProps::readInt (slider, QoPropKey::outline, 0, 0, 2) == 1)
         {
             g.setColour (slider.findColour (juce::Slider::textBoxOutlineColourId));
-            g.drawRect (box, 1.0f);
+            QoLookDrawing::strokeFrame (g, box, 1.0f);
         }
     }
 
@@ -82,7 +82,7 @@ void QoCLAF_Numbox::drawNumbox (juce::Graphics& g, juce::Slider& slider, bool fi
     if (slider.isMouseOverOrDragging())
     {
         g.setColour (juce::Colour (0xffa0a0a0));
-        g.drawRect (box, fixedOutline ? 1.5f : 1.0f);
+        QoLookDrawing::strokeFrame (g, box, fixedOutline ? 1.5f : 1.0f);
     }
 }
 
@@ -119,5 +119,5 @@ void QoCLAF_BarSlider::drawRotarySlider (juce::Graphics& g, int, int, int, int, 
     g.setColour (slider.findColour (juce::Slider::trackColourId).brighter (slider.isMouseOverOrDragging() ? 0.2f : 0.0f));
     g.fillRect (0.5f, 0.5f, juce::jmin (juce::jmax ((W - 1.0f) * value, 0.0f), W - 0.5f), H - 1.0f);
     g.setColour (c);
-    g.drawRect (r, 0.7f);
+    QoLookDrawing::strokeFrame (g, r, 0.7f);
 }

@@ -133,7 +133,7 @@ void drawSwitchFrame (juce::Graphics& g, const QoButtonColours& c, juce::Rectang
 {
     g.setColour (c.onFill.withAlpha (0.7f));
     g.drawLine (r.getCentreX(), r.getY(), r.getCentreX(), r.getBottom(), 1.0f);
-    g.drawRect (r, 1.0f);
+    QoLookDrawing::strokeFrame (g, r, 1.0f);
 }
 } // namespace
 
@@ -161,7 +161,7 @@ void QoCLAF_PosOrNegButton::drawButtonBackground (juce::Graphics& g, juce::Butto
     if (hover)
     {
         g.setColour (c.onFill);
-        g.drawRect (r, 1.0f);
+        QoLookDrawing::strokeFrame (g, r, 1.0f);
     }
 }
 
@@ -186,7 +186,7 @@ void QoCLAF_AbButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, 
         else
         {
             g.setColour (juce::Colour (0xff808080));
-            g.drawRect (half, 1.0f);
+            QoLookDrawing::strokeFrame (g, half, 1.0f);
         }
         drawText (g, letter, "SemiBold", half, 1.0f, selected ? c.onText : c.offText, juce::Justification::centred);
     };
@@ -196,6 +196,6 @@ void QoCLAF_AbButton::drawButtonBackground (juce::Graphics& g, juce::Button& b, 
     if (hover)
     {
         g.setColour (juce::Colour (0xffa0a0a0));
-        g.drawRect (r, 1.0f);
+        QoLookDrawing::strokeFrame (g, r, 1.0f);
     }
 }

@@ -15,6 +15,8 @@ public:
     void drawButtonText (juce::Graphics&, juce::TextButton&, bool, bool) override;
 
     static float lineWidthFor (int height);
+    // The keys this look knows, in icon order.
+    [[nodiscard]] const juce::StringArray& getWaveNames() const noexcept { return waveNames; }
 
 protected:
     QoCLAF_WaveformButton (juce::StringArray names, bool outlineFromProperty);

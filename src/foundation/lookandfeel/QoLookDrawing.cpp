@@ -8,6 +8,13 @@ juce::Rectangle<float> insetRect (juce::Rectangle<int> b)
              static_cast<float> (juce::jmax (b.getWidth() - 1, 0)), static_cast<float> (juce::jmax (b.getHeight() - 1, 0)) };
 }
 
+void strokeFrame (juce::Graphics& g, juce::Rectangle<float> r, float thickness)
+{
+    juce::Path frame;
+    frame.addRectangle (r);
+    g.strokePath (frame, juce::PathStrokeType (thickness));
+}
+
 juce::Rectangle<float> reducedBy (juce::Rectangle<float> b, float m)
 {
     return { b.getX() + m, b.getY() + m, juce::jmax (b.getWidth() - 2.0f * m, 0.0f), juce::jmax (b.getHeight() - 2.0f * m, 0.0f) };

@@ -8,6 +8,10 @@ namespace QoLookDrawing
 // (x + 0.5, y + 0.5, max(w - 1, 0), max(h - 1, 0)): a 1-pixel stroke on it stays inside the bounds.
 juce::Rectangle<float> insetRect (juce::Rectangle<int> bounds);
 
+// Strokes r's outline centred on its edges. drawRect would fill inside r instead, so on
+// the inset rectangle a 1-pixel frame would smear over two half-strength pixel rows.
+void strokeFrame (juce::Graphics&, juce::Rectangle<float> r, float thickness);
+
 // bounds reduced by m on every side, width and height not below 0.
 juce::Rectangle<float> reducedBy (juce::Rectangle<float> bounds, float m);
 

@@ -3,6 +3,7 @@
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "foundation/lookandfeel/QoTypefaces.h"
 #include "panels/filter/FilterWidgets.h"
+#include "widgets/controls/SliderGesture.h"
 
 #include <cmath>
 
@@ -217,14 +218,12 @@ void Filter_ResoPanel::loadStateFromVt (juce::ValueTree state)
     lfoPanel.loadStateFromVt (state);
     envPanel.loadStateFromVt (state);
     for (int band = 0; band < numBands; ++band)
-        bandSliders[(size_t) band].setValue (readFloat (state, bandSpecs[band].id, bandSpecs[band].defaultValue),
-                                             juce::sendNotificationSync);
+        setValueAsGesture (bandSliders[(size_t) band], readFloat (state, bandSpecs[band].id, bandSpecs[band].defaultValue));
     for (int k = 0; k < numKnobs; ++k)
         knobs[(size_t) k].initKnobUnit (readFloat (state, juce::String (knobSpecs[k].head) + "0", knobSpecs[k].defaultValue));
     drivePosButton.setToggleState (readFloat (state, "A2_n0", 0.0f) > 0.5f, juce::sendNotification);
     modeButton.setValue (readFloat (state, "A2_a0", 0.0f));
-    rangeSlider.setMinValue (Filter_ResoCtrlPanelBase::storedValue (state, 'w'), juce::sendNotification, false);
-    rangeSlider.setMaxValue (Filter_ResoCtrlPanelBase::storedValue (state, 'x'), juce::sendNotification, false);
+    setRange (Filter_ResoCtrlPanelBase::storedValue (state, 'w'), Filter_ResoCtrlPanelBase::storedValue (state, 'x'));
 }
 
 void Filter_ResoPanel::initall()
@@ -235,11 +234,16 @@ void Filter_ResoPanel::initall()
     lfoPanel.initall();
     envPanel.initall();
     for (int band = 0; band < numBands; ++band)
-        bandSliders[(size_t) band].setValue (bandSpecs[band].defaultValue, juce::sendNotificationSync);
+        setValueAsGesture (bandSliders[(size_t) band], bandSpecs[band].defaultValue);
     for (int k = 0; k < numKnobs; ++k)
         knobs[(size_t) k].initKnobUnit (knobSpecs[k].defaultValue);
-    rangeSlider.setMinValue (Filter_ResoCtrlPanelBase::defaultOf ('w'), juce::sendNotification, false);
-    rangeSlider.setMaxValue (Filter_ResoCtrlPanelBase::defaultOf ('x'), juce::sendNotification, false);
+    setRange (Filter_ResoCtrlPanelBase::defaultOf ('w'), Filter_ResoCtrlPanelBase::defaultOf ('x'));
+}
+
+void Filter_ResoPanel::setRange (double low, double high)
+{
+    // Both ends at once: set one by one, an end could not pass the other's old place.
+    rangeSlider.setMinAndMaxValues (low, high, juce::sendNotification);
 }
 
 void Filter_ResoPanel::checkModListenerState()

@@ -78,6 +78,7 @@ private:
     void setUpKnob (QoModulatableKnob& knob, const juce::String& name, float fontSize, const juce::String& tooltip);
     void setUpNumbox (QoModulatableKnob& knob);
     void setUpRangeSlider();
+    void setRange (double low, double high);
     void setUpDrivePosButton();
 
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;

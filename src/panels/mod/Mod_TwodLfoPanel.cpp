@@ -63,6 +63,7 @@ void Mod_TwodLfoPanel::openShapeSelPanel()
     if (rack == nullptr)
         return;
     juce::PopupMenu menu;
+    menu.setLookAndFeel (&shapeMenuLook.get());
     menu.addCustomItem (
         1, std::make_unique<TwodShapeSelPanel2> ((int) (0.08f * (float) rack->getWidth()), (int) (0.6f * (float) rack->getHeight()), shapeSlider), nullptr, {});
     const auto screen = shapeSelButton.getScreenPosition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
 #include "panels/mod/Mod_UnitPanelBase.h"
 #include "panels/mod/TwodLfoDdPanel.h"
 #include "panels/mod/TwodLfoDispPanel.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     juce::SharedResourcePointer<QoCLAF_CircleArrowButton> circleArrowLook;
+    juce::SharedResourcePointer<QoCLAF_PopupMenu2> shapeMenuLook;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_TwodLfoPanel)
 };

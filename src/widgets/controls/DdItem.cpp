@@ -100,11 +100,10 @@ void DdItem::mouseExit (const juce::MouseEvent&)
     updateDrawable();
 }
 
-void DdItem::mouseDrag (const juce::MouseEvent&)
+void DdItem::mouseDrag (const juce::MouseEvent& e)
 {
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    if (container == nullptr || container->isDragAndDropActive() ||
-        juce::ModifierKeys::getCurrentModifiersRealtime().isRightButtonDown())
+    if (container == nullptr || container->isDragAndDropActive() || e.mods.isRightButtonDown())
         return;
     container->startDragging (juce::var (sourceName), this, juce::ScaledImage (dragImage, 1.0), true);
 }

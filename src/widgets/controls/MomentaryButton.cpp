@@ -6,7 +6,7 @@ MomentaryButton::MomentaryButton (int buttonIndex) : index (buttonIndex) {}
 
 void MomentaryButton::mouseDown (const juce::MouseEvent& e)
 {
-    if (e.mods.isRightButtonDown() || juce::ModifierKeys::getCurrentModifiersRealtime().isRightButtonDown())
+    if (e.mods.isRightButtonDown())
     {
         openModeMenu();
         setState (juce::Button::buttonNormal);
@@ -36,6 +36,7 @@ void MomentaryButton::openModeMenu()
         return;
 
     juce::PopupMenu menu;
+    menu.setLookAndFeel (&menuLook.get());
     menu.addItem (1, "Momentary", true, momentary);
     menu.addItem (2, "Toggle", true, ! momentary);
     const auto width = (float) editor->getWidth();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "foundation/lookandfeel/QoCLAF_Base.h"
 
 /** A push button that is either momentary (on while held) or a toggle (flipped
     by each press); the user picks the mode from its right-click menu. Its output
@@ -27,6 +27,8 @@ public:
 
 private:
     void openModeMenu();
+
+    juce::SharedResourcePointer<QoCLAF_Base> menuLook;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MomentaryButton)
 };

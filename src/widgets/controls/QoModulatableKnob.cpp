@@ -3,6 +3,7 @@
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/QoEditorHost.h"
+#include "widgets/controls/SliderGesture.h"
 
 namespace
 {
@@ -79,13 +80,7 @@ void QoModulatableKnob::bindSlots (juce::ValueTree tree, QoParamAttacher& attach
                                             head + juce::String (2 * j + 2));
 }
 
-void QoModulatableKnob::setMainValue (double value)
-{
-    // Framed as a gesture so a host-bound parameter records the change like a
-    // drag.
-    const juce::Slider::ScopedDragNotification gesture (knob);
-    knob.setValue (value, juce::sendNotificationSync);
-}
+void QoModulatableKnob::setMainValue (double value) { setValueAsGesture (knob, value); }
 
 void QoModulatableKnob::initKnobUnit (float value)
 {

@@ -6,7 +6,6 @@
 namespace
 {
 constexpr int mirrorTimer = 0;
-constexpr int mirrorDelayMs = 100;
 } // namespace
 
 QoTimedSelector::QoTimedSelector (const Choice* choices, int numChoices, bool isVertical, float row, float column, int topValue, ButtonFactory makeButton)

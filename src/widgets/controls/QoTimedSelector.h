@@ -12,6 +12,8 @@ class QoParamAttacher;
 class QoTimedSelector : public QoGuiBase, private juce::Value::Listener, protected juce::MultiTimer
 {
 public:
+    static constexpr int mirrorDelayMs = 100;
+
     using Choice = QoSelectorButtons::Choice;
 
     ~QoTimedSelector() override;

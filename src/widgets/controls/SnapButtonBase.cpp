@@ -35,7 +35,7 @@ int SnapButtonBase::getSrcIndex (const SourceDetails& details)
 void SnapButtonBase::mouseDown (const juce::MouseEvent& e)
 {
     // The right button opens nothing here and must not leave the button pressed.
-    if (juce::ModifierKeys::getCurrentModifiersRealtime().isRightButtonDown())
+    if (e.mods.isRightButtonDown())
     {
         setState (buttonNormal);
         return;

@@ -155,8 +155,12 @@ juce::PopupMenu MainPresetManager::getPresetMenu()
 
 void MainPresetManager::openPresetFolder()
 {
-    if (PresetFolderOpener::open (presetFolder(), launcher) == PresetFolderOpener::Result::folderMissing)
-        ui.showPresetMessage (PresetMessage::folderNotFound);
+    switch (PresetFolderOpener::open (presetFolder(), launcher))
+    {
+        case PresetFolderOpener::Result::opened: return;
+        case PresetFolderOpener::Result::folderMissing: ui.showPresetMessage (PresetMessage::folderNotFound); return;
+        case PresetFolderOpener::Result::launchFailed: ui.showPresetMessage (PresetMessage::folderNotOpened); return;
+    }
 }
 
 void MainPresetManager::selectPresetFolderLocation()

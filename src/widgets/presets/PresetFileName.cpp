@@ -20,8 +20,10 @@ juce::File PresetFileName::forChosenFile (const juce::File& chosen, const juce::
         name = name.replace (extension, "");
     if (! extensionOf (name).equalsIgnoreCase (extension))
         name += extension;
+    // A leading dot hides the file, and the preset menus list no hidden files.
+    name = name.trimCharactersAtStart (".");
 
-    // A name that is only the extension would be a hidden file nobody asked for.
+    // Nothing left before the extension: no name to save under.
     if (name.length() <= extension.length())
         return {};
     return chosen.getParentDirectory().getChildFile (name);

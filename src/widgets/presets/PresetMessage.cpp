@@ -6,6 +6,7 @@ PresetMessageText presetMessageText (PresetMessage message)
     {
         case PresetMessage::folderNotFound:
             return { "Preset folder not found", {} };
+        case PresetMessage::folderNotOpened: return { "Preset folder not opened.", "xdg-open could not be started." };
         case PresetMessage::permissionDenied:
             return { "Folder permission denied.", "Please check the folder permissions." };
         case PresetMessage::writeFailed:

@@ -7,6 +7,7 @@
 enum class PresetMessage
 {
     folderNotFound,
+    folderNotOpened,
     permissionDenied,
     writeFailed,
     emptyName

@@ -222,7 +222,8 @@ void UnitPresetManager::presetLoadHandler (int index)
 void UnitPresetManager::openPresetFolder()
 {
     // A missing folder has nothing to show; the menu simply does nothing.
-    PresetFolderOpener::open (getPresetFolderPath(), launcher);
+    if (PresetFolderOpener::open (getPresetFolderPath(), launcher) == PresetFolderOpener::Result::launchFailed)
+        ui.showPresetMessage (PresetMessage::folderNotOpened);
 }
 
 void UnitPresetManager::setPresetFolderPath()

@@ -25,9 +25,7 @@ AddComp::AddComp (int index) : insertIndex (index)
     anchor.setInterceptsMouseClicks (false, true);
     setTooltip ("Click to insert an audio effect module here");
 
-    auto& look = *menuLook;
-    juce::LookAndFeel::setDefaultLookAndFeel (&look);
-    look.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff202020));
+    menuLook->setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff202020));
 }
 
 AddComp::~AddComp() = default;
@@ -51,6 +49,7 @@ void AddComp::showModAddMenu (const std::array<bool, ModIds::numSources>& availa
     {
         const auto size = menuSizeFor (editor->getLocalBounds());
         juce::PopupMenu menu;
+        menu.setLookAndFeel (&menuLook.get());
         menu.addCustomItem (1, std::make_unique<ModAddMenuContent2> (size.getWidth(), size.getHeight(), juce::Colours::white, *this, available));
         const auto screen = anchor.getScreenBounds();
         const auto options = juce::PopupMenu::Options().withParentComponent (editor).withTargetComponent (&anchor).withTargetScreenArea (

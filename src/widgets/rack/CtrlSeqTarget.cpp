@@ -65,10 +65,10 @@ juce::PopupMenu CtrlSeqTarget::buildLaneMenu()
     return menu;
 }
 
-void CtrlSeqTarget::mouseDown (const juce::MouseEvent&)
+void CtrlSeqTarget::mouseDown (const juce::MouseEvent& e)
 {
     auto* editor = QoEditorHost::findEditorFor (*this);
-    if (editor == nullptr || ! juce::ModifierKeys::getCurrentModifiersRealtime().isRightButtonDown())
+    if (editor == nullptr || ! e.mods.isRightButtonDown())
         return;
 
     const auto mouse = juce::Desktop::getMousePosition();
@@ -77,12 +77,14 @@ void CtrlSeqTarget::mouseDown (const juce::MouseEvent&)
                              .withStandardItemHeight ((int) (0.015f * (float) editor->getWidth()))
                              .withTargetComponent (this)
                              .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 });
-    buildLaneMenu().showMenuAsync (options,
-                                   [safe = juce::Component::SafePointer<CtrlSeqTarget> (this)] (int result)
-                                   {
-                                       if (safe != nullptr)
-                                           safe->laneMenuResult (result);
-                                   });
+    auto menu = buildLaneMenu();
+    menu.setLookAndFeel (&menuLook.get());
+    menu.showMenuAsync (options,
+                        [safe = juce::Component::SafePointer<CtrlSeqTarget> (this)] (int result)
+                        {
+                            if (safe != nullptr)
+                                safe->laneMenuResult (result);
+                        });
 }
 
 void CtrlSeqTarget::laneMenuResult (int result)

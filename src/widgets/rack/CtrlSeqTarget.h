@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mod/ModSrcHandler.h"
+#include "foundation/lookandfeel/QoCLAF_Base.h"
 
 #include <JuceHeader.h>
 
@@ -55,6 +56,7 @@ private:
     void updateDispPath();
 
     juce::SharedResourcePointer<ModSrcHandler> names;
+    juce::SharedResourcePointer<QoCLAF_Base> menuLook;
     juce::Slider laneSlider;
     juce::DrawablePath background, brackets, number, overlay;
     const juce::Colour accent { 0xff006cfa };

@@ -5,6 +5,7 @@
 juce::PopupMenu QoRackPanelBase::getMyPanelMenu (bool)
 {
     juce::PopupMenu menu;
+    menu.setLookAndFeel (&menuLook.get());
     menu.addSeparator();
     menu.addItem (saveId, "Save");
     menu.addItem (saveAsId, "Save as");

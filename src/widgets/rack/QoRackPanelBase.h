@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QoGuiBase.h"
+#include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
 
 /** Base of the rack panels: a panel that shows unit panels in a viewport, stores its
     scroll position, and can show the unit-panel menu of the rack. */
@@ -24,4 +25,7 @@ public:
     virtual void openPanelMenu (juce::Component* target);
 
     virtual juce::PopupMenu getMyPanelMenu (bool);
+
+private:
+    juce::SharedResourcePointer<QoCLAF_PopupMenu> menuLook;
 };

@@ -165,7 +165,8 @@ void QoRackUnitPanelBase::createBgPath()
 
 void QoRackUnitPanelBase::mouseDown (const juce::MouseEvent& event)
 {
-    if (juce::ModifierKeys::getCurrentModifiersRealtime().isRightButtonDown())
+    // The event's own buttons: by now a quick tap has already let the button go.
+    if (event.mods.isRightButtonDown())
         openPanelMenu (&titleLabel, event);
 }
 

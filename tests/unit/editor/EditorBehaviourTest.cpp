@@ -1,5 +1,6 @@
 #include "panels/mod/Mod_CenterContent.h"
-#include "unit/editor/EditorRig.h"
+#include "unit/editor/HostParams.h"
+#include "unit/editor/controls/MouseEvents.h"
 #include "unit/editor/Snapshots.h"
 #include <gtest/gtest.h>
 
@@ -138,6 +139,43 @@ TEST (EditorMenus, initializeAllResetsInOneUndoStepAndKeepsTheLock)
     EXPECT_TRUE (treeHolds (0.5, 0.5));
     EXPECT_NEAR (rig.hostValue ("A0_h0"), 0.5f, 1e-6f);
     EXPECT_NEAR (rig.hostValue ("A0_i0"), 0.5f, 1e-6f);
+}
+
+TEST (EditorMenus, initializeAllAndAFilterLoadWriteTheHostOnlyInGestures)
+{
+    EditorRig rig;
+    const auto scramble = [&]
+    {
+        for (auto* id : { "A0_h0", "A0_i0", "A2_b0", "A2_c0", "A2_d0", "A1_a0", "A2_e0" })
+            setHost (rig, id, 0.9f);
+    };
+    scramble();
+    {
+        GestureLog log (rig.processor);
+        rig.editor->menuItemSelected (Editor::initAllItem);
+        EXPECT_EQ (log.ungestured.joinIntoString (" "), "") << "Initialize All";
+    }
+    scramble();
+    {
+        GestureLog log (rig.processor);
+        juce::ValueTree state ("filter");
+        state.setProperty ("A0_e0", "1", nullptr);
+        state.appendChild (juce::ValueTree ("bp3").setProperty ("A2_c0", "0.25", nullptr), nullptr);
+        rig.mainPanel().filterPanel.loadMainFilterStateFromVt (state);
+        EXPECT_EQ (log.ungestured.joinIntoString (" "), "") << "filter state load";
+    }
+}
+
+TEST (MasterStrip, aRightButtonDragMovesNoGain)
+{
+    EditorRig rig;
+    auto& knob = rig.mainPanel().masterPanel.inKnob;
+    const double start = knob.getValue();
+    const juce::Point<float> down { 20.0f, 30.0f }, up { 20.0f, 2.0f };
+    knob.mouseDown (mouseAt (knob, down, rightButton, down));
+    knob.mouseDrag (mouseAt (knob, up, rightButton, down, true));
+    knob.mouseUp (mouseAt (knob, up, {}, down, true));
+    EXPECT_DOUBLE_EQ (knob.getValue(), start);
 }
 
 TEST (EditorMenus, stepSequencerResetIsUndoableAndRandomValuesStayInRange)

@@ -157,7 +157,7 @@ TEST (MessageWindow, framesTitleAndMessageFromTheEditorHeight)
     {
         juce::String message;
         R title, messageArea;
-        float textHeight;
+        float textHeight; // in points
     };
     const Case cases[] = { { {}, { 227, 227, 501, 110 }, {}, 110.0f * 0.21f },
                            { "Please check", { 227, 227, 501, 55 }, { 227, 282, 501, 55 }, 18.15f } };
@@ -168,7 +168,7 @@ TEST (MessageWindow, framesTitleAndMessageFromTheEditorHeight)
         EXPECT_EQ (window.getFrameArea(), R (201, 201, 553, 174));
         EXPECT_EQ (window.getTitleArea(), c.title);
         EXPECT_EQ (window.getMessageArea(), c.messageArea);
-        EXPECT_NEAR (window.getTextHeight(), c.textHeight, 1e-3f);
+        EXPECT_NEAR (window.getTextFont().getHeightInPoints(), c.textHeight, 1e-3f);
     }
 }
 
@@ -197,7 +197,7 @@ TEST (MessageWindow, editorShowsOneAtATimeAndAnyClickClosesIt)
     editor.menuItemSelected (QoMainMenuHandler::aboutItem);
     ASSERT_NE (editor.getMessageWindow(), nullptr);
     EXPECT_TRUE (editor.getMessageWindow()->getTitle().contains ("VST is a trademark of Steinberg Media Technologies GmbH"));
-    EXPECT_NEAR (editor.getMessageWindow()->getTextHeight(), 110.0f * 0.15f, 1e-3f);
+    EXPECT_NEAR (editor.getMessageWindow()->getTextFont().getHeightInPoints(), 110.0f * 0.15f, 1e-3f);
 }
 
 TEST (MessageWindow, missingPresetFolderIsReportedByOpenPresetFolder)

@@ -119,13 +119,28 @@ TEST (EditorWindow, closingStoresTheSizeAndReopeningRestoresIt)
     EXPECT_EQ (rig.editor->getHeight(), 579);
 }
 
-TEST (EditorWindow, commandMessagesWithoutAPanelAndUnknownIdsAreIgnored)
+TEST (EditorWindow, unknownCommandAndMenuIdsChangeNothing)
 {
     EditorRig rig;
-    rig.editor->handleCommandMessage (Editor::loadedCommand);
+    const auto state = [&]
+    {
+        juce::MemoryBlock block;
+        rig.processor.getStateInformation (block);
+        return block.toString();
+    };
+    pump (100);
+    rig.processor.undoManager.clearUndoHistory();
+    const auto before = state();
+    const auto bounds = rig.editor->getBounds();
+
     rig.editor->handleCommandMessage (12345);
     rig.editor->menuItemSelected (-5);
-    SUCCEED();
+    pump (100);
+    EXPECT_EQ (state(), before);
+    EXPECT_EQ (rig.editor->getBounds(), bounds);
+    EXPECT_EQ (rig.editor->getMessageWindow(), nullptr);
+    EXPECT_FALSE (rig.processor.undoManager.canUndo());
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
 }
 
 TEST (EditorWindow, menuOpenWhenTheEditorClosesLeavesNothingModal)

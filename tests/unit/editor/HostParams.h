@@ -1,10 +1,25 @@
 #pragma once
 
 #include "unit/editor/EditorRig.h"
+#include "widgets/controls/QoTimedSelector.h"
+
+#include <set>
 
 inline void setHost (EditorRig& rig, const juce::String& id, float normalised)
 {
     rig.processor.valueTreeState.getParameter (id)->setValueNotifyingHost (normalised);
+}
+
+// Sets a host parameter behind a selector and runs the loop until the selector's bound
+// slider has it. True when that took less than the selector's mirror delay: its buttons
+// must then still show the old choice.
+inline bool hostChangeArrivesBeforeTheMirror (juce::AudioProcessorParameter& param, float normalised, QoTimedSelector& selector, double sliderValue)
+{
+    const auto sent = juce::Time::getMillisecondCounterHiRes();
+    param.setValueNotifyingHost (normalised);
+    while (selector.valueSlider.getValue() != sliderValue && juce::Time::getMillisecondCounterHiRes() - sent < 5000.0)
+        pump (2);
+    return juce::Time::getMillisecondCounterHiRes() - sent < (double) QoTimedSelector::mirrorDelayMs;
 }
 
 // Counts what the editor sends back to one host parameter.
@@ -56,3 +71,35 @@ inline void runAudio (EditorRig& rig, int blocks = 4)
         p.processBlock (buffer, midi);
     }
 }
+
+// Collects the host parameters that change outside a begin/end gesture.
+struct GestureLog : juce::AudioProcessorParameter::Listener
+{
+    explicit GestureLog (juce::AudioProcessor& processor) : params (processor.getParameters())
+    {
+        for (auto* p : params)
+            p->addListener (this);
+    }
+    ~GestureLog() override
+    {
+        for (auto* p : params)
+            p->removeListener (this);
+    }
+
+    void parameterValueChanged (int index, float) override
+    {
+        if (open.count (index) == 0)
+            ungestured.add (dynamic_cast<juce::AudioProcessorParameterWithID*> (params[index])->paramID);
+    }
+    void parameterGestureChanged (int index, bool starting) override
+    {
+        if (starting)
+            open.insert (index);
+        else
+            open.erase (index);
+    }
+
+    const juce::Array<juce::AudioProcessorParameter*>& params;
+    std::set<int> open;
+    juce::StringArray ungestured;
+};

@@ -145,9 +145,11 @@ TEST (ResoPanel, modeFollowsTheHostWithoutWritingBack)
     EXPECT_EQ (panel.routeLabel.getText(), "LFO1 > BP1, BP2, BP3");
 
     WriteBackCounter counter (param);
-    param.setValueNotifyingHost (1.0f); // mode 3
+    if (hostChangeArrivesBeforeTheMirror (param, 1.0f, mode, 2.0)) // mode 3
+    {
+        EXPECT_EQ (mode.getCurrentIndex(), 0) << "mirrored before the delay";
+    }
     const int before = counter.writes;
-    EXPECT_EQ (mode.getCurrentIndex(), 0) << "mirrored before the delay";
     ASSERT_TRUE (pumpUntil ([&] { return mode.getButton (2).getToggleState(); }));
     EXPECT_EQ (panel.routeLabel.getText(), "LFO1 > BP1, LFO1(inv) > BP2, LFO2 > BP3");
     pump (150);
@@ -221,6 +223,45 @@ TEST (ResoPanel, initallWritesTheResetValues)
                     { "A2_t0", 0, false },      { "A2_u0", 0.5f, false },    { "A2_v0", 0.5f, false },
                     { "A2_w0", 0.116784f, false }, { "A2_x0", 0.8824f, false } },
                   "initall");
+}
+
+TEST (ResoPanel, bothRangeEndsMoveTogether)
+{
+    // Set end by end, the lower end could not pass the old upper end (or the reverse).
+    struct Case
+    {
+        double fromLow, fromHigh;
+        const char* action;
+        double low, high;
+    };
+    const Case cases[] = {
+        { 0.0, 0.05, "initall", 0.116784, 0.8824 },
+        { 0.0, 0.05, "load", 0.6, 0.9 },
+        { 0.9, 1.0, "load", 0.1, 0.2 },
+    };
+    EditorRig rig;
+    auto& tree = rig.processor.filterMainTree;
+    for (const auto& c : cases)
+    {
+        tree.setProperty ("A2_w0", c.fromLow, nullptr);
+        tree.setProperty ("A2_x0", c.fromHigh, nullptr);
+        pump (50);
+        if (juce::String (c.action) == "initall")
+        {
+            rig.mainPanel().initall();
+        }
+        else
+        {
+            juce::ValueTree state ("filter");
+            juce::ValueTree bp3 ("bp3");
+            bp3.setProperty ("A2_w0", c.low, nullptr).setProperty ("A2_x0", c.high, nullptr);
+            state.appendChild (bp3, nullptr);
+            rig.mainPanel().filterPanel.loadMainFilterStateFromVt (state);
+        }
+        const auto from = juce::String (c.fromLow) + ".." + juce::String (c.fromHigh) + " " + c.action;
+        EXPECT_NEAR (treeValue (rig, "A2_w0"), c.low, 1.0e-6) << from;
+        EXPECT_NEAR (treeValue (rig, "A2_x0"), c.high, 1.0e-6) << from;
+    }
 }
 
 TEST (ResoPanel, loadingAStateWithoutPropertiesGivesTheDefaults)

@@ -23,8 +23,10 @@ inline void saveSnapshot (juce::Component& window, juce::Component& part, const 
     savePng (window.createComponentSnapshot (area, true, 1.0f), snapshotFile (name));
 }
 
-// A component by itself, at twice its size so small panels stay readable.
-inline void saveSnapshot (juce::Component& c, const juce::String& name, float scale = 2.0f)
+// A component by itself, at twice its size so small panels stay readable; returns the image.
+inline juce::Image saveSnapshot (juce::Component& c, const juce::String& name, float scale = 2.0f)
 {
-    savePng (c.createComponentSnapshot (c.getLocalBounds(), true, scale), snapshotFile (name));
+    auto image = c.createComponentSnapshot (c.getLocalBounds(), true, scale);
+    savePng (image, snapshotFile (name));
+    return image;
 }

@@ -138,6 +138,73 @@ TEST (IconPaths, everyIconFillsItsBoxAndKnownOutlinesKeepTheirSubPaths)
         EXPECT_EQ (countSubPaths (icons->get (c.icon)), c.subPaths) << static_cast<int> (c.icon);
 }
 
+namespace
+{
+juce::String coordinate (float v)
+{
+    auto text = juce::String (std::round (v * 100.0f) / 100.0f, 2);
+    return text.trimCharactersAtEnd ("0").trimCharactersAtEnd (".");
+}
+
+// Every element of a path as "M x,y", "L x,y", "Q cx,cy x,y", "C ..." or "Z".
+juce::String describe (const juce::Path& p)
+{
+    juce::StringArray parts;
+    const auto point = [] (float x, float y) { return coordinate (x) + "," + coordinate (y); };
+    for (juce::Path::Iterator it (p); it.next();)
+    {
+        using E = juce::Path::Iterator::PathElementType;
+        switch (it.elementType)
+        {
+            case E::startNewSubPath: parts.add ("M" + point (it.x1, it.y1)); break;
+            case E::lineTo: parts.add ("L" + point (it.x1, it.y1)); break;
+            case E::quadraticTo: parts.add ("Q" + point (it.x1, it.y1) + " " + point (it.x2, it.y2)); break;
+            case E::cubicTo: parts.add ("C" + point (it.x1, it.y1) + " " + point (it.x2, it.y2) + " " + point (it.x3, it.y3)); break;
+            case E::closePath: parts.add ("Z"); break;
+        }
+    }
+    return parts.joinIntoString (" ");
+}
+} // namespace
+
+TEST (IconPaths, iconsWithGivenGeometryHaveExactlyTheirVertices)
+{
+    juce::SharedResourcePointer<QoIconPaths> icons;
+    struct Case
+    {
+        QoIcon icon;
+        const char* name;
+        const char* elements;
+    };
+    const Case cases[] = {
+        { QoIcon::category, "svgCategory", "M7,10 L12,15 L17,10 Z" },
+        { QoIcon::menuArrow, "svgMenuArrow", "M16.59,8.59 L12,13.17 L7.41,8.59 L6,10 L12,16 L18,10 Z" },
+        { QoIcon::leftArrow, "svgLeftArrow", "M17.51,3.87 L15.73,2.1 L5.84,12 L15.74,21.9 L17.51,20.13 L9.38,12 Z" },
+        { QoIcon::rightArrow, "svgRightArrow", "M6.23,20.23 L8,22 L18,12 L8,2 L6.23,3.77 L14.46,12 Z" },
+        { QoIcon::add, "svgAdd", "M3,0 L3,3 L0,3 L0,5 L3,5 L3,8 L5,8 L5,5 L8,5 L8,3 L5,3 L5,0 Z" },
+        { QoIcon::close, "svgClose", "M19,6.41 L17.59,5 L12,10.59 L6.41,5 L5,6.41 L10.59,12 L5,17.59 L6.41,19 L12,13.41 L17.59,19 L19,17.59 L13.41,12 Z" },
+        { QoIcon::trash, "svgTrash", "M6,21 L18,21 L18,7 L6,7 Z M19,4 L15.5,4 L14.5,3 L9.5,3 L8.5,4 L5,4 L5,6 L19,6 Z" },
+        { QoIcon::connect, "svgConnect", "M11,9 L12.42,10.42 L8.83,14 L18,14 L18,4 L20,4 L20,16 L8.83,16 L12.42,19.58 L11,21 L5,15 Z" },
+        { QoIcon::cross, "svgCross",
+          "M10.59,9.17 L5.41,4 L4,5.41 L9.17,10.58 Z "
+          "M14.5,4 L16.54,6.04 L4,18.59 L5.41,20 L17.96,7.46 L20,9.5 L20,4 Z "
+          "M14.83,13.41 L13.42,14.82 L16.55,17.95 L14.5,20 L20,20 L20,14.5 L17.96,16.54 Z" },
+        { QoIcon::panelHide, "panelHideSvgData",
+          "M576,512 Q576,538 557,557 L109,1005 Q90,1024 64,1024 Q38,1024 19,1005 Q0,986 0,960 L0,64 "
+          "Q0,38 19,19 Q38,0 64,0 Q90,0 109,19 L557,467 Q576,486 576,512 Z" },
+        { QoIcon::panelShow, "panelShowSvgData",
+          "M1024,64 Q1024,90 1005,109 L557,557 Q538,576 512,576 Q486,576 467,557 L19,109 Q0,90 0,64 "
+          "Q0,38 19,19 Q38,0 64,0 L960,0 Q986,0 1005,19 Q1024,38 1024,64 Z" },
+        { QoIcon::up, "svgUp", "M7,14 L12,9 L17,14 Z" },
+        { QoIcon::down, "svgDown", "M7,10 L12,15 L17,10 Z" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (describe (icons->get (c.icon)), c.elements) << c.name;
+        EXPECT_TRUE (icons->get (c.icon).isUsingNonZeroWinding()) << c.name;
+    }
+}
+
 TEST (IconPaths, panelChevronsSwapTheirAxesAndTheModTargetPlusIsAHole)
 {
     juce::SharedResourcePointer<QoIconPaths> icons;

@@ -67,7 +67,7 @@ TEST_F (ClockType, aClickWritesTheStateUndoablyAndOnlyOnce)
     EXPECT_EQ (lit(), 2);
     undo.beginNewTransaction();
     selector.setValue (2.0f); // already lit: writes nothing
-    EXPECT_FALSE (undo.canRedo());
+    EXPECT_EQ (undo.getNumActionsInCurrentTransaction(), 0);
     undo.undo();
     EXPECT_EQ ((int) tree["M_A0_i0"], 1);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 struct GateSeqInRack : ::testing::Test
@@ -208,10 +210,20 @@ TEST_F (GateSeqInRack, aUnitPresetMatchesEachValueToItsControlAndWritesNothingBa
 
 TEST_F (GateSeqInRack, snapshot)
 {
-    for (int i : { 0, 3, 5, 6, 9, 10, 12, 15 })
+    const std::set<int> lit { 0, 3, 5, 6, 9, 10, 12, 15 };
+    for (int i : lit)
         set ((i < 10 ? "l" : "m") + juce::String (i % 10), 1);
     rack.rig.processor.getModData().gateSeqData[3].dispStep = 6;
     pump (200);
     panel.gridPanel.updateRing();
-    saveSnapshot (panel, "gate-seq-panel.png");
+    const auto image = saveSnapshot (panel, "gate-seq-panel.png");
+
+    // The picture shows the stored cells and the ring on the playing step.
+    EXPECT_EQ (image.getBounds(), (panel.getLocalBounds() * 2));
+    EXPECT_TRUE (snapshotFile ("gate-seq-panel.png").existsAsFile());
+    auto& grid = panel.gridPanel;
+    for (int i = 0; i < GateSeqGridPanel::numCells; ++i)
+        EXPECT_EQ (grid.cellButtons[(size_t) i].getToggleState(), lit.count (i) == 1) << "cell " << i;
+    EXPECT_TRUE (grid.stepRing.getBounds().contains (grid.cellButtons[6].getBounds().getCentre())) << "ring on step 6";
+    EXPECT_FALSE (grid.stepRing.getBounds().contains (grid.cellButtons[0].getBounds().getCentre()));
 }

@@ -256,5 +256,12 @@ TEST_F (StepSeqInRack, snapshot)
     panel.updateMsliderSteps();
     panel.showButton.triggerClick();
     pump (100);
-    saveSnapshot (panel, "step-seq-panel.png");
+    const auto image = saveSnapshot (panel, "step-seq-panel.png");
+
+    // The picture shows the expanded unit with the stored steps.
+    EXPECT_EQ (image.getBounds(), (panel.getLocalBounds() * 2));
+    EXPECT_TRUE (snapshotFile ("step-seq-panel.png").existsAsFile());
+    EXPECT_TRUE (panel.expansionPanel.isVisible());
+    for (int k = 0; k < 16; ++k)
+        EXPECT_DOUBLE_EQ (panel.mslider.sliders[(size_t) k].getValue(), (k % 4 + 1) / 4.0) << "step " << k;
 }

@@ -269,6 +269,10 @@ TEST_F (MainPresets, theFolderOpensAsOneArgumentOfXdgOpen)
     ASSERT_EQ (launcher.launches.size(), 1u);
     EXPECT_EQ (launcher.launches[0], (juce::StringArray { "xdg-open", hostile.getFullPathName() }));
     EXPECT_EQ (ui.messages.size(), 1u);
+
+    launcher.starts = false;
+    presets.openPresetFolder();
+    EXPECT_EQ (ui.messages.back(), PresetMessage::folderNotOpened) << "a launch that fails says so";
 }
 
 TEST_F (MainPresets, aCancelledFolderChooserKeepsTheFolder)

@@ -31,6 +31,9 @@ TEST (PresetFileName, onlyTheFileNameIsAdjusted)
         { "bass", Rule::appendWhenMissing, ".mlfo", "bass.mlfo" },
         { "bass.MLFO", Rule::appendWhenMissing, ".mlfo", "bass.MLFO" },
         { "bass.txt", Rule::appendWhenMissing, ".mlfo", "bass.txt.mlfo" },
+        // A leading dot would hide the preset from every menu.
+        { ".Bass", Rule::collapseRepeats, ".qovantfree", "Bass.qovantfree" },
+        { "..bass.mlfo", Rule::appendWhenMissing, ".mlfo", "bass.mlfo" },
     };
     for (const auto& c : cases)
     {
@@ -38,7 +41,7 @@ TEST (PresetFileName, onlyTheFileNameIsAdjusted)
         EXPECT_EQ (result, folder.getChildFile (c.expected)) << c.chosen;
     }
 
-    for (const auto& emptyName : { ".qovantfree", ":.qovantfree" })
+    for (const auto& emptyName : { ".qovantfree", ":.qovantfree", "..qovantfree", "..." })
         EXPECT_EQ (PresetFileName::forChosenFile (folder.getChildFile (emptyName), ".qovantfree", Rule::collapseRepeats), juce::File())
             << emptyName;
     EXPECT_EQ (PresetFileName::forChosenFile (folder.getChildFile (".mlfo"), ".mlfo", Rule::appendWhenMissing), juce::File());

@@ -97,10 +97,11 @@ struct RecordingLauncher : ProgramLauncher
     bool start (const juce::StringArray& arguments) override
     {
         launches.push_back (arguments);
-        return true;
+        return starts;
     }
 
     std::vector<juce::StringArray> launches;
+    bool starts = true; // false: as on a desktop without xdg-open
 };
 
 // The menu as lines "Folder/Sub/item#id", with "*" after a ticked item.

@@ -238,6 +238,10 @@ TEST_F (UnitPresets, folderIsChosenKeptOnCancelAndOpenedSafely)
     presets.openPresetFolder();
     ASSERT_EQ (launcher.launches.size(), 1u);
     EXPECT_EQ (launcher.launches[0], (juce::StringArray { "xdg-open", hostile.getFullPathName() }));
+    EXPECT_TRUE (ui.messages.empty());
+    launcher.starts = false;
+    presets.openPresetFolder();
+    EXPECT_EQ (ui.messages, std::vector<PresetMessage> { PresetMessage::folderNotOpened }) << "a launch that fails says so";
 
     unit.settings = nullptr;
     presets.handleMenuId (UnitPresetManager::saveAsId);

@@ -1,5 +1,8 @@
+#include "editor/EditorPresetUi.h"
 #include "panels/mod/Mod_MainPanel.h"
+#include "support/ScopedHome.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/controls/MouseEvents.h"
 #include "unit/editor/presets/PresetTestSupport.h"
 #include "widgets/controls/QoDragDescription.h"
 #include "widgets/rack/ModAddMenuContent2.h"
@@ -632,6 +635,92 @@ TEST (ModRackUnitPanel, menusAndPresetsByKind)
     EXPECT_EQ ((int) target["M_A1_a0"], 0);
     EXPECT_EQ ((int) target["M_A1_z0"], 0);
     EXPECT_EQ ((int) target["M_A1_0"], 0);
+}
+
+TEST (ModRackUnitPanel, aRightPressOpensItsMenuByTheEventAlone)
+{
+    // A quick tap has let the button go before the press is handled: only the event
+    // still tells which button it was.
+    RackRig rig;
+    rig.load ("MOD:10");
+    auto& panel = *rig.content().getUnitPanel (0);
+    for (auto* target : { static_cast<juce::Component*> (&panel), static_cast<juce::Component*> (&panel.ctrlSeqTarget) })
+    {
+        target->mouseDown (mouseAt (*target, { 3.0f, 3.0f }, rightButton, { 3.0f, 3.0f }));
+        EXPECT_TRUE (juce::PopupMenu::dismissAllActiveMenus()) << (target == &panel ? "unit menu" : "lane menu");
+        pump (30);
+    }
+}
+
+namespace
+{
+// The look of the popup menu that is open now, wherever its window lives.
+const juce::LookAndFeel* openMenuLook (juce::Component& editor)
+{
+    std::function<const juce::Component*(const juce::Component&)> find = [&find] (const juce::Component& c) -> const juce::Component*
+    {
+        if (juce::String (typeid (c).name()).contains ("MenuWindow"))
+            return &c;
+        for (auto* child : c.getChildren())
+            if (auto* found = find (*child))
+                return found;
+        return nullptr;
+    };
+    auto* window = find (editor);
+    for (int i = 0; window == nullptr && i < juce::Desktop::getInstance().getNumComponents(); ++i)
+        window = find (*juce::Desktop::getInstance().getComponent (i));
+    return window != nullptr ? &window->getLookAndFeel() : nullptr;
+}
+} // namespace
+
+TEST (ModRackMenus, eachMenuKeepsItsOwnLookOnceTheRackHasSlots)
+{
+    ScopedHome home;
+    RackRig rig;
+    rig.load ("MOD:10");
+    ASSERT_GT (rig.content().getNumAddComps(), 0);
+    EXPECT_STREQ (typeid (juce::LookAndFeel::getDefaultLookAndFeel()).name(), typeid (QoCLAF_Base).name()) << "the slots leave the default alone";
+
+    rig.processor.presetFolderValue = home.getFolder().getFullPathName();
+    // The preset menu lists the folder's sub-folders; it needs one preset to show.
+    const auto preset = home.getFolder().getChildFile ("Bass/Deep.qovantfree");
+    preset.getParentDirectory().createDirectory();
+    preset.replaceWithText ("<QOVANTORFREE/>");
+    auto& menuBar = rig.mainPanel().menuPanel;
+    auto& unit = *rig.content().getUnitPanel (0);
+    EditorPresetUi presetUi (*rig.editor);
+    struct Case
+    {
+        const char* menu;
+        std::function<void()> open;
+        const std::type_info& look;
+    };
+    const Case cases[] = {
+        { "plugin menu", [&] { rig.editor->openPluginMenu (&menuBar.menuButton); }, typeid (QoCLAF_Base) },
+        { "preset menu", [&] { rig.editor->openPresetMenu (&menuBar.presetButton); }, typeid (QoCLAF_Base) },
+        { "already exists", [&] { presetUi.askOverwrite ("\"Bass\"  already exists.", [] (auto) {}); }, typeid (QoCLAF_Base) },
+        { "save question", [&] { menuBar.openOverWritePresetWndw(); }, typeid (QoCLAF_Base) },
+        { "unit menu",
+          [&] {
+              unit.mouseDown (mouseAt (unit, { 3.0f, 3.0f }, rightButton, { 3.0f, 3.0f }));
+          },
+          typeid (QoCLAF_PopupMenu) },
+        { "lane menu",
+          [&] {
+              unit.ctrlSeqTarget.mouseDown (mouseAt (unit.ctrlSeqTarget, { 3.0f, 3.0f }, rightButton, { 3.0f, 3.0f }));
+          },
+          typeid (QoCLAF_Base) },
+        { "add menu", [&] { rig.content().getAddComp (0)->OpenPopupMenu(); }, typeid (QoCLAF_PopupMenu2) },
+    };
+    for (const auto& c : cases)
+    {
+        c.open();
+        const auto* look = openMenuLook (*rig.editor);
+        ASSERT_NE (look, nullptr) << c.menu;
+        EXPECT_STREQ (typeid (*look).name(), c.look.name()) << c.menu;
+        juce::PopupMenu::dismissAllActiveMenus();
+        pump (30);
+    }
 }
 
 TEST (ModRackUnitPanel, handlesInsideUnitPanelsCountAsThisEditor)
