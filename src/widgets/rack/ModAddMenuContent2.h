@@ -14,7 +14,7 @@ class AddComp;
 class ModAddMenuContent2 : public juce::PopupMenu::CustomComponent
 {
 public:
-    static constexpr int numLabels = 10;
+    static constexpr int numLabels = 10; // every kind, visible or not
 
     ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& owner, const std::array<bool, ModIds::numSources>& available);
     ~ModAddMenuContent2() override;
