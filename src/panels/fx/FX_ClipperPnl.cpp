@@ -36,16 +36,15 @@ FX_ClipperPnl::FX_ClipperPnl (FxId id, FxDataHandler& data) : FX_TablePanel (id,
     background.setFill (colorTheme->displayBgColor);
     grid.setFill (juce::Colour (0xff606060));
     curve.setFill (juce::Colour (0xffc0c0c0));
-    for (auto* path : { &background, &grid, &curve })
+    // The display lies under every control: the strip's boxes hold the HP and LP controls.
+    for (auto* path : { &curve, &grid, &background })
     {
         addAndMakeVisible (*path);
         path->setInterceptsMouseClicks (false, false);
+        path->toBack();
     }
     if (auto* selector = getSelector ("h0"))
-    {
-        selector->toFront (false);
         selector->onIndexChanged = [this] { createShapePath(); };
-    }
 }
 
 FX_ClipperPnl::~FX_ClipperPnl() = default;
