@@ -35,7 +35,7 @@ void FX_MainFilterPanel::prepareParams (juce::ValueTree rackTree, QoParamAttache
     attacher.attachToButton (unitTree, minimiseId, false, minimiseButton, true);
     if (! stored.isValid() && rackTree.isValid())
         rackTree.appendChild (unitTree, undoManager);
-    schedulePowerFollow();
+    followPowerFrom (powerFollowDelayMs);
 }
 
 void FX_MainFilterPanel::initialize()

@@ -18,7 +18,6 @@ FX_UnitPanelBase::FX_UnitPanelBase (FxId id, FxDataHandler& data) : fxId (id), p
     bodyColour = theme.fxBodyColor;
 
     initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
-    powerButton.onStateChange = [this] { followPower(); };
 
     initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
     // A minimise click is one undo step: the toggle and the rack-order string it changes.
@@ -68,28 +67,7 @@ void FX_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     bindControls (attacher);
     ctrlSeqTarget.prepareParams (unitTree, attacher, paramId ("0"));
     syncValueTreeNotifyListeners (unitTree, rackTree);
-    schedulePowerFollow();
-}
-
-void FX_UnitPanelBase::schedulePowerFollow()
-{
-    juce::Timer::callAfterDelay (powerFollowDelayMs,
-                                 [weak = juce::WeakReference<FX_UnitPanelBase> (this)]
-                                 {
-                                     if (weak == nullptr)
-                                         return;
-                                     weak->followsPower = true;
-                                     weak->shownPower = weak->isUnitOn();
-                                     weak->onoffButtonStateChange();
-                                 });
-}
-
-void FX_UnitPanelBase::followPower()
-{
-    if (! followsPower || isUnitOn() == shownPower)
-        return;
-    shownPower = isUnitOn();
-    onoffButtonStateChange();
+    followPowerFrom (powerFollowDelayMs);
 }
 
 void FX_UnitPanelBase::initialize()
@@ -135,15 +113,7 @@ juce::String FX_UnitPanelBase::getPresetFolderPath()
 
 void FX_UnitPanelBase::deleteThisModule()
 {
-    auto* content = findParentComponentOfClass<FX_CenterContent>();
-    if (content == nullptr)
-        return;
-    juce::MessageManager::callAsync (
-        [safeContent = juce::Component::SafePointer<FX_CenterContent> (content), unit = fxId]
-        {
-            if (safeContent != nullptr)
-                safeContent->deleteModule (unit, true);
-        });
+    callParentLater<FX_CenterContent> ([unit = fxId] (FX_CenterContent& content) { content.deleteModule (unit, true); });
 }
 
 void FX_UnitPanelBase::valueChanged (juce::Value&)

@@ -68,8 +68,6 @@ protected:
 
     // The kind's title in the header colour; call after any change of headerColour.
     void setTitle (float fontSize);
-    // Schedules the first power pass; once it ran, every change of the toggle is followed.
-    void schedulePowerFollow();
 
     juce::SharedResourcePointer<ParamHeadHandler> paramHeads;
     const FxId fxId;
@@ -78,11 +76,6 @@ protected:
     juce::ValueTree unitTree;
 
 private:
-    void followPower();
-
-    bool followsPower = false;
-    bool shownPower = true;
-
     JUCE_DECLARE_WEAK_REFERENCEABLE (FX_UnitPanelBase)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_UnitPanelBase)
 };

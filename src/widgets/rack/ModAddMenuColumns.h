@@ -3,6 +3,8 @@
 #include "data/ModId.h"
 #include "foundation/QoVantor_ColorTheme.h"
 
+#include <array>
+#include <functional>
 #include <iterator>
 
 /** The modulation add menus' columns in label order; kinds without buttons lie right of
@@ -33,4 +35,14 @@ inline const Column columns[] {
 };
 constexpr int numColumns = (int) std::size (columns);
 constexpr int visibleColumns = 5;
+
+using Labels = std::array<juce::Label, numColumns>;
+using Buttons = std::array<juce::TextButton, ModIds::numSources>;
+
+// Adds the labels (labelTexts, or the kinds' own names when null) and the numbered
+// buttons of the kinds to the menu; a unit that cannot be added is disabled, a click on
+// one calls onChosen with its ModId.
+void setUp (juce::Component& menu, Labels&, Buttons&, const char* const* labelTexts, float labelFontSize, const std::array<bool, ModIds::numSources>& available,
+            juce::LookAndFeel& labelLook, juce::LookAndFeel& buttonLook, const std::function<void (ModId)>& onChosen);
+void layOut (Labels&, Buttons&, int width, int height);
 } // namespace ModAddMenuColumns

@@ -6,34 +6,19 @@
 
 namespace
 {
-using namespace ModAddMenuColumns;
-constexpr AddMenuGrid::Proportions proportions { 0.03f, 0.2f, 0.15f, visibleColumns };
 // This form names the visible kinds only, the envelope follower as "EnvF".
 const char* const labelTexts[] { "LFO", "2DLFO", "RND", "EnvF", "XY", "", "", "", "", "" };
-static_assert (std::size (labelTexts) == numColumns);
+static_assert (std::size (labelTexts) == ModAddMenuColumns::numColumns);
 } // namespace
 
 ModAddMenuContent::ModAddMenuContent (AddComp& menuOwner, const std::array<bool, ModIds::numSources>& available) : owner (menuOwner)
 {
-    const auto& t = *colorTheme;
-    for (size_t k = 0; k < labels.size(); ++k)
-    {
-        addAndMakeVisible (labels[k]);
-        AddMenuGrid::styleLabel (labels[k], labelTexts[k], t.displayBgColor, (t.*columns[k].colour).brighter (0.3f), 0.65f, *labelLook);
-    }
-    for (const auto& column : columns)
-        for (int n = 0; n < column.numButtons; ++n)
-        {
-            const auto unit = column.firstUnit + n;
-            auto& button = buttons[(size_t) unit];
-            addAndMakeVisible (button);
-            AddMenuGrid::styleButton (button, juce::String (n + 1), t.displayBgColor, t.*column.colour, 1.1f, 0.7f, available[(size_t) unit], *buttonLook);
-            button.onClick = [this, unit]
-            {
-                owner.resultFromCallOut (unit);
-                AddMenuGrid::dismissCallOutAround (*this);
-            };
-        }
+    ModAddMenuColumns::setUp (*this, labels, buttons, labelTexts, 0.65f, available, *labelLook, *buttonLook,
+                              [this] (ModId unit)
+                              {
+                                  owner.resultFromCallOut (unit);
+                                  AddMenuGrid::dismissCallOutAround (*this);
+                              });
 }
 
 ModAddMenuContent::~ModAddMenuContent()
@@ -46,15 +31,4 @@ ModAddMenuContent::~ModAddMenuContent()
 
 void ModAddMenuContent::paint (juce::Graphics& g) { g.fillAll (colorTheme->displayBgColor); }
 
-void ModAddMenuContent::resized()
-{
-    const auto layout = AddMenuGrid::compute (getWidth(), getHeight(), proportions);
-    const auto innerWidth = juce::jmax (getWidth() - 2 * layout.margin, 0);
-    for (int k = 0; k < numColumns; ++k)
-    {
-        const auto label = layout.label (k, innerWidth, visibleColumns);
-        labels[(size_t) k].setBounds (label);
-        for (int n = 0; n < columns[k].numButtons; ++n)
-            buttons[(size_t) (columns[k].firstUnit + n)].setBounds (layout.button (label, n));
-    }
-}
+void ModAddMenuContent::resized() { ModAddMenuColumns::layOut (labels, buttons, getWidth(), getHeight()); }

@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_Base.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+#include "widgets/rack/ModAddMenuColumns.h"
 
 class AddComp;
 
@@ -26,8 +27,8 @@ private:
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;
     juce::SharedResourcePointer<QoCLAF_Base> baseLook;
     juce::SharedResourcePointer<QoCLAF_ModSelButton> buttonLook;
-    std::array<juce::TextButton, ModIds::numSources> buttons;
-    std::array<juce::Label, 10> labels;
+    ModAddMenuColumns::Buttons buttons;
+    ModAddMenuColumns::Labels labels;
     AddComp& owner;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModAddMenuContent)

@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_Base.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+#include "widgets/rack/ModAddMenuColumns.h"
 
 class AddComp;
 
@@ -14,7 +15,7 @@ class AddComp;
 class ModAddMenuContent2 : public juce::PopupMenu::CustomComponent
 {
 public:
-    static constexpr int numLabels = 10; // every kind, visible or not
+    static constexpr int numLabels = ModAddMenuColumns::numColumns; // every kind, visible or not
 
     ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& owner, const std::array<bool, ModIds::numSources>& available);
     ~ModAddMenuContent2() override;
@@ -31,8 +32,8 @@ private:
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;
     juce::SharedResourcePointer<QoCLAF_Base> baseLook;
     juce::SharedResourcePointer<QoCLAF_ModSelButton> buttonLook;
-    std::array<juce::TextButton, ModIds::numSources> buttons;
-    std::array<juce::Label, numLabels> labels;
+    ModAddMenuColumns::Buttons buttons;
+    ModAddMenuColumns::Labels labels;
     int idealWidth, idealHeight;
     AddComp& owner;
 
