@@ -18,7 +18,7 @@ public:
     // Rebuilds the transfer curve of the selected mode in the display.
     void createShapePath();
 
-    [[nodiscard]] const juce::Path& getCurvePath() const { return curve.getPath(); }
+    [[nodiscard]] juce::Path getCurvePath() const { return curve.getPath(); }
     [[nodiscard]] bool isCurveShown() const { return curve.isVisible(); }
     [[nodiscard]] juce::Rectangle<float> getDisplayArea() const { return display; }
 

@@ -101,3 +101,75 @@ TEST (FxPanelBuilder, mainFilterSlotOutsideAnEditorOnlyNamesItsPreset)
     EXPECT_FALSE (menuHasItem (slot.getMyPanelMenu (false), QoRackUnitPanelBase::deleteId));
     EXPECT_TRUE (menuHasItem (slot.getMyPanelMenu (false), QoRackUnitPanelBase::initializeId));
 }
+
+namespace
+{
+const UnitControl sixKnobs[] {
+    UnitControl::knob ("c0", "Rate", "", 0.5f), UnitControl::knob ("d0", "Depth", "", 0.5f), UnitControl::knob ("e0", "Mix", "", 0.5f),
+    UnitControl::knob ("f0", "Delay", "", 0.5f), UnitControl::knob ("g0", "HP", "", 0.0f), UnitControl::knob ("h0", "LP", "", 1.0f),
+};
+const FxPanelDescription gridPanel { 0.85f, sixKnobs };
+
+struct GridPanel : FX_TablePanel
+{
+    GridPanel (FxDataHandler& data) : FX_TablePanel (7, data, gridPanel) {}
+    using FX_TablePanel::layOutKnobGrid;
+};
+} // namespace
+
+// The knob grid: a band on top, then two rows of three captioned knobs centred in the body.
+TEST (FxPanelBuilder, laysOutTheKnobGrid)
+{
+    ignoreXErrors();
+    juce::UndoManager undo;
+    FxDataHandler data { undo };
+    GridPanel panel (data);
+    panel.layOutKnobGrid ({ 0, 0, 300, 200 });
+
+    struct Case
+    {
+        const char* key;
+        juce::Rectangle<int> caption, knob;
+    };
+    const Case cases[] {
+        { "c0", { 4, 51, 89, 18 }, { 4, 71, 89, 53 } },
+        { "e0", { 206, 51, 89, 18 }, { 206, 71, 89, 53 } },
+        { "f0", { 4, 127, 89, 20 }, { 4, 147, 89, 53 } },
+        { "h0", { 206, 127, 89, 20 }, { 206, 147, 89, 53 } },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (panel.getCaption (c.key)->getBounds(), c.caption) << c.key;
+        EXPECT_EQ (panel.getControl (c.key)->getBounds(), c.knob) << c.key;
+    }
+}
+
+// Each clip mode's curve: Hard and Cubic flatten beyond -1 and 1, Soft never does, Sine
+// peaks at d = 2 and falls towards d = 3; the drawn curve spans its box top to bottom.
+TEST (FxPanelBuilder, clipperDrawsEachModeAcrossItsDisplay)
+{
+    struct Case
+    {
+        int mode, j;
+        float expected;
+    };
+    const Case cases[] {
+        { 0, 0, -1.0f },         { 0, 512, 0.0f },      { 0, 1023, 1.0f },          { 1, 0, -0.9486833f }, { 1, 1023, 0.9485f },
+        { 2, 0, -2.0f / 3.0f },  { 2, 341, -2.0f / 3.0f }, { 2, 1023, 2.0f / 3.0f }, { 3, 853, 1.0f },     { 3, 1023, 0.7105f },
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR (FX_ClipperPnl::transfer (c.mode, c.j), c.expected, 2e-4f) << "mode " << c.mode << " j " << c.j;
+
+    BuiltPanel p;
+    p.panel.prepareParams (p.rack, p.attacher);
+    p.panel.setSize (220, 188);
+    const auto display = p.panel.getDisplayArea();
+    const auto curve = p.panel.getCurvePath().getBounds();
+    ASSERT_FALSE (curve.isEmpty());
+    EXPECT_NEAR (curve.getY(), display.getY() + 0.11f * display.getHeight(), 2.0f);
+    EXPECT_NEAR (curve.getBottom(), display.getY() + 0.89f * display.getHeight(), 2.0f);
+
+    // A display too narrow to draw in keeps the last curve.
+    p.panel.setSize (28, 188);
+    EXPECT_EQ (p.panel.getCurvePath().getBounds(), curve);
+}
