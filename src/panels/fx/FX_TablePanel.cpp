@@ -31,7 +31,8 @@ juce::Component* FX_TablePanel::Built::control() const
     return selector.get();
 }
 
-FX_TablePanel::FX_TablePanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription) : FX_UnitPanelBase (id, data), description (panelDescription)
+FX_TablePanel::FX_TablePanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription)
+    : FX_UnitPanelBase (id, data), description (panelDescription)
 {
     setTitle (description.titleFontSize);
     built.reserve ((size_t) description.controls.size());

@@ -87,7 +87,7 @@ bool FX_UnitPanelBase::canAcceptDragSrc (const SourceDetails& details)
     // carry a number in 0..40 too.
     const auto dragged = QoDragDescription::unitOfPanel (details.description.toString());
     return FxIds::isValid (dragged) && dragged != fxId && dynamic_cast<FX_UnitPanelBase*> (details.sourceComponent.get()) != nullptr
-           && QoDragDescription::isFromSameEditor (details, *this);
+        && QoDragDescription::isFromSameEditor (details, *this);
 }
 
 void FX_UnitPanelBase::unitPaelIsDropped (const SourceDetails& details)

@@ -6,7 +6,7 @@ namespace AddMenuGrid
 {
 namespace
 {
-constexpr int buttonRows = 8;
+    constexpr int buttonRows = 8;
 }
 
 Layout compute (int W, int H, const Proportions& p)

@@ -9,10 +9,10 @@ namespace AddMenuGrid
 {
 struct Proportions
 {
-    float margin;       // of the height, at least 2 px
-    float labelWidth;   // of the inner width
-    float buttonInset;  // of the label width, on each side of a button
-    int centredLabels;  // the labels centred as a group of this many widths
+    float margin;      // of the height, at least 2 px
+    float labelWidth;  // of the inner width
+    float buttonInset; // of the label width, on each side of a button
+    int centredLabels; // the labels centred as a group of this many widths
 };
 
 struct Layout
@@ -28,8 +28,8 @@ Layout compute (int width, int height, const Proportions&);
 
 void styleLabel (juce::Label&, const juce::String& text, juce::Colour background, juce::Colour textColour, float fontSize, juce::LookAndFeel&);
 // outline: the button's ring; the button's colours derive from it.
-void styleButton (juce::TextButton&, const juce::String& text, juce::Colour background, juce::Colour outline, float darkenBy, float fontSize,
-                  bool enabled, juce::LookAndFeel&);
+void styleButton (juce::TextButton&, const juce::String& text, juce::Colour background, juce::Colour outline, float darkenBy, float fontSize, bool enabled,
+                  juce::LookAndFeel&);
 
 // The first call-out box around a menu's content, or null.
 void dismissCallOutAround (juce::Component& content);

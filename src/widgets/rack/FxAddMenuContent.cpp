@@ -22,7 +22,15 @@ struct Category
 
 const Category categories[] {
     { "Delay", { { 1, "Simple" }, { 2, "Grain" }, { 3, "Reso" }, { 4, "Mod" }, { 6, "Filter" } } },
-    { "Modulation", { { 7, "Chorus" }, { 8, "TriChorus" }, { 9, "Vibrato" }, { 10, "Flanger" }, { 11, "BBP Flanger" }, { 12, "Phaser" }, { 13, "Dual Comb" }, { 14, "Tremolo/Pan" } } },
+    { "Modulation",
+      { { 7, "Chorus" },
+        { 8, "TriChorus" },
+        { 9, "Vibrato" },
+        { 10, "Flanger" },
+        { 11, "BBP Flanger" },
+        { 12, "Phaser" },
+        { 13, "Dual Comb" },
+        { 14, "Tremolo/Pan" } } },
     { "Filter", { { 15, "Biquad" }, { 16, "Ladder" }, { 17, "3Band EQ" }, { 18, "Formant" }, { 19, "Tilt EQ" } } },
     { "Drive", { { 20, "Lofi" }, { 21, "Clipper" }, { 22, "OD/Dist" }, { 23, "FoldDist" }, { 24, "PulseMod" } } },
     { "Pitch/Freq", { { 25, "Pitch Shifter" }, { 26, "Freq Shifter" } } },

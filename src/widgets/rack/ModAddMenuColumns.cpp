@@ -6,7 +6,7 @@ namespace ModAddMenuColumns
 {
 namespace
 {
-constexpr AddMenuGrid::Proportions proportions { 0.03f, 0.2f, 0.15f, visibleColumns };
+    constexpr AddMenuGrid::Proportions proportions { 0.03f, 0.2f, 0.15f, visibleColumns };
 }
 
 void setUp (juce::Component& menu, Labels& labels, Buttons& buttons, const char* const* labelTexts, float labelFontSize,

@@ -33,8 +33,8 @@ bool menuHasItem (const juce::PopupMenu& menu, int id)
     return false;
 }
 
-const char* const clipperKeysInInitOrder[] { "0",  "a0", "z0", "f0", "g0", "h0", "c0", "c1", "c2", "c3", "c4", "d0",
-                                              "d1", "d2", "d3", "d4", "e0", "e1", "e2", "e3", "e4" };
+const char* const clipperKeysInInitOrder[] { "0",  "a0", "z0", "f0", "g0", "h0", "c0", "c1", "c2", "c3", "c4",
+                                             "d0", "d1", "d2", "d3", "d4", "e0", "e1", "e2", "e3", "e4" };
 } // namespace
 
 // Binding to an empty rack tree appends the unit's tree and writes every default: table
@@ -105,8 +105,8 @@ TEST (FxPanelBuilder, mainFilterSlotOutsideAnEditorOnlyNamesItsPreset)
 namespace
 {
 const UnitControl sixKnobs[] {
-    UnitControl::knob ("c0", "Rate", "", 0.5f), UnitControl::knob ("d0", "Depth", "", 0.5f), UnitControl::knob ("e0", "Mix", "", 0.5f),
-    UnitControl::knob ("f0", "Delay", "", 0.5f), UnitControl::knob ("g0", "HP", "", 0.0f), UnitControl::knob ("h0", "LP", "", 1.0f),
+    UnitControl::knob ("c0", "Rate", "", 0.5f),  UnitControl::knob ("d0", "Depth", "", 0.5f), UnitControl::knob ("e0", "Mix", "", 0.5f),
+    UnitControl::knob ("f0", "Delay", "", 0.5f), UnitControl::knob ("g0", "HP", "", 0.0f),    UnitControl::knob ("h0", "LP", "", 1.0f),
 };
 const FxPanelDescription gridPanel { 0.85f, sixKnobs };
 
@@ -154,8 +154,8 @@ TEST (FxPanelBuilder, clipperDrawsEachModeAcrossItsDisplay)
         float expected;
     };
     const Case cases[] {
-        { 0, 0, -1.0f },         { 0, 512, 0.0f },      { 0, 1023, 1.0f },          { 1, 0, -0.9486833f }, { 1, 1023, 0.9485f },
-        { 2, 0, -2.0f / 3.0f },  { 2, 341, -2.0f / 3.0f }, { 2, 1023, 2.0f / 3.0f }, { 3, 853, 1.0f },     { 3, 1023, 0.7105f },
+        { 0, 0, -1.0f },        { 0, 512, 0.0f },         { 0, 1023, 1.0f },        { 1, 0, -0.9486833f }, { 1, 1023, 0.9485f },
+        { 2, 0, -2.0f / 3.0f }, { 2, 341, -2.0f / 3.0f }, { 2, 1023, 2.0f / 3.0f }, { 3, 853, 1.0f },      { 3, 1023, 0.7105f },
     };
     for (const auto& c : cases)
         EXPECT_NEAR (FX_ClipperPnl::transfer (c.mode, c.j), c.expected, 2e-4f) << "mode " << c.mode << " j " << c.j;

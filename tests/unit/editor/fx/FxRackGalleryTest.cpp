@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifndef QO_GALLERY_DIR
-    #define QO_GALLERY_DIR "gallery"
+#define QO_GALLERY_DIR "gallery"
 #endif
 
 namespace

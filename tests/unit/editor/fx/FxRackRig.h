@@ -55,7 +55,10 @@ struct FxRackRig
     }
 
     template <typename Panel>
-    Panel* panel (FxId id) { return dynamic_cast<Panel*> (content().findPanel (id)); }
+    Panel* panel (FxId id)
+    {
+        return dynamic_cast<Panel*> (content().findPanel (id));
+    }
 
     void undo()
     {

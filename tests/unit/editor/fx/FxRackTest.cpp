@@ -332,8 +332,16 @@ TEST (FxRack, savesAndLoadsUnitPresets)
         EXPECT_TRUE (xml.hasAttribute (key)) << key;
 
     juce::ValueTree preset ("Preset");
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, juce::var>> {
-             { "a0", 0 }, { "z0", 1 }, { "_0", 4 }, { "c1", 5 }, { "c2", 0.5 }, { "c0", 0.7 }, { "h0", 9 }, { "f0", -2 }, { "d0", "nan" }, { "b5", 1 } })
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, juce::var>> { { "a0", 0 },
+                                                                                               { "z0", 1 },
+                                                                                               { "_0", 4 },
+                                                                                               { "c1", 5 },
+                                                                                               { "c2", 0.5 },
+                                                                                               { "c0", 0.7 },
+                                                                                               { "h0", 9 },
+                                                                                               { "f0", -2 },
+                                                                                               { "d0", "nan" },
+                                                                                               { "b5", 1 } })
         preset.setProperty (key, value, nullptr);
     clip->loadUnitStateFromVt (preset);
 
@@ -343,7 +351,7 @@ TEST (FxRack, savesAndLoadsUnitPresets)
         const char* id;
         double value;
     };
-    const Expected expected[] { { "F_E1_a0", 1 }, { "F_E1_z0", 0 }, { "F_E1_0", 0 }, { "F_E1_c1", 0 }, { "F_E1_c2", 0 },
+    const Expected expected[] { { "F_E1_a0", 1 },   { "F_E1_z0", 0 }, { "F_E1_0", 0 },  { "F_E1_c1", 0 },  { "F_E1_c2", 0 },
                                 { "F_E1_c0", 0.7 }, { "F_E1_h0", 3 }, { "F_E1_f0", 0 }, { "F_E1_d0", 0.5 } };
     for (const auto& e : expected)
         EXPECT_DOUBLE_EQ ((double) unit.getProperty (e.id), e.value) << e.id;
