@@ -240,7 +240,7 @@ TEST (FxRack, reordersByDropOnlyForEffectPanelsOfTheRow)
     };
     const Case movingNothing[] {
         { "itself", clip, clip, "21_panel", false },
-        { "a kind not in the row", mainFilter, clip, "16_panel", true },
+        { "a kind not in the row", clip, mainFilter, "16_panel", true },
         { "a modulation unit", mainFilter, lfo, "0_panel", false },
         { "no digits", mainFilter, clip, "a_panel", false },
         { "beyond the kinds", mainFilter, clip, "41_panel", false },
