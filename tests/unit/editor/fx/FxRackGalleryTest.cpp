@@ -1,4 +1,5 @@
 #include "panels/fx/FX_PanelRegistry.h"
+#include "widgets/rack/FxAddMenuContent.h"
 #include "unit/editor/Snapshots.h"
 #include "unit/editor/fx/FxRackRig.h"
 
@@ -17,8 +18,8 @@ juce::String fileNameFor (FxId id)
 }
 } // namespace
 
-// Pictures for a person to look at: the rack with every built kind in it, and each built
-// kind's panel on its own, at 100 % in the editor's rack zone.
+// Pictures for a person to look at: the rack with every built kind in it, each built
+// kind's panel on its own, and the add menu, at 100 % in the editor.
 TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
 {
     FxRackRig rig;
@@ -46,4 +47,22 @@ TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
         savePng (panel->createComponentSnapshot (panel->getLocalBounds(), true, 1.0f), file);
         EXPECT_TRUE (file.existsAsFile()) << id;
     }
+
+    // With the rack back to the main filter, the menu offers every built kind.
+    rig.content().deleteAll();
+    rig.content().showAddMenu (*rig.content().getAddComp (1));
+    juce::Component* menu = nullptr;
+    pumpUntil (
+        [&]
+        {
+            for (auto* child : rig.rig.editor->getChildren())
+                if (auto* box = dynamic_cast<juce::CallOutBox*> (child))
+                    menu = box;
+            return menu != nullptr;
+        });
+    ASSERT_NE (menu, nullptr);
+    pump (100);
+    const auto menuFile = folder.getChildFile ("fx-add-menu.png");
+    savePng (menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f), menuFile);
+    EXPECT_TRUE (menuFile.existsAsFile());
 }
