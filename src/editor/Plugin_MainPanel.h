@@ -35,7 +35,7 @@ public:
     // "Initialize All Param Values", as one undo transaction.
     void initall();
     void updateCtrlSeqDisp() {}
-    void loadMainFilterStateFromVt (juce::ValueTree tree);
+    void loadMainFilterStateFromVt (juce::ValueTree tree) override;
     // The expanded curve editor of a shaper unit is not shown in this edition: its unit
     // panel's Open toggle only hides the small curve, and the window asks nothing back.
     void openShaperAdvPanel (ModId, juce::ValueTree) override {}

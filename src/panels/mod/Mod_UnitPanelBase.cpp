@@ -21,12 +21,7 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
     const auto& style = Mod_UnitKindStyle::of (kind);
 
     initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
-    powerButton.onClick = [this]
-    {
-        shownPower = isUnitOn();
-        onoffButtonStateChange();
-    };
-    powerButton.onStateChange = [this] { followPower(); };
+    powerButton.onClick = [this] { applyPowerNow(); };
 
     initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
     // A click, however quick, and a keyboard activation are one rack action: the toggle
@@ -80,15 +75,7 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
 
     ctrlSeqTarget.prepareParams (unitTree, paramAttacher, paramId ("0"));
 
-    juce::Timer::callAfterDelay (powerFollowDelayMs,
-                                 [weak = juce::WeakReference<Mod_UnitPanelBase> (this)]
-                                 {
-                                     if (weak == nullptr)
-                                         return;
-                                     weak->followsPower = true;
-                                     weak->shownPower = weak->isUnitOn();
-                                     weak->onoffButtonStateChange();
-                                 });
+    followPowerFrom (powerFollowDelayMs);
     syncValueTreeNotifyListeners (unitTree, rackTree);
 }
 
@@ -112,14 +99,6 @@ juce::Rectangle<int> Mod_UnitPanelBase::getBodyInsideMargin (float marginFactor)
 void Mod_UnitPanelBase::paint (juce::Graphics& g)
 {
     g.fillAll (colorTheme->rackBgColor);
-}
-
-void Mod_UnitPanelBase::followPower()
-{
-    if (! followsPower || isUnitOn() == shownPower)
-        return;
-    shownPower = isUnitOn();
-    onoffButtonStateChange();
 }
 
 void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& suffix)
@@ -182,13 +161,5 @@ juce::String Mod_UnitPanelBase::getPresetFolderPath()
 
 void Mod_UnitPanelBase::deleteThisModule()
 {
-    auto* content = findParentComponentOfClass<Mod_CenterContent>();
-    if (content == nullptr)
-        return;
-    juce::MessageManager::callAsync (
-        [safeContent = juce::Component::SafePointer<Mod_CenterContent> (content), unit = modId]
-        {
-            if (safeContent != nullptr)
-                safeContent->deleteModule (unit, true);
-        });
+    callParentLater<Mod_CenterContent> ([unit = modId] (Mod_CenterContent& content) { content.deleteModule (unit, true); });
 }

@@ -94,15 +94,6 @@ protected:
     bool appendTreeWithUndo = true;
 
 private:
-    // Applies the power once it differs from what the controls show, however it changed:
-    // a click, an undo or redo, a state or preset load.
-    void followPower();
-
-    // Set once the panel is bound and its power first applied; until then the controls
-    // a derived panel binds after the base are not there to follow it.
-    bool followsPower = false;
-    bool shownPower = true;
-
     JUCE_DECLARE_WEAK_REFERENCEABLE (Mod_UnitPanelBase)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_UnitPanelBase)
 };

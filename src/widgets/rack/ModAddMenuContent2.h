@@ -6,6 +6,7 @@
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include "widgets/rack/AddComp.h"
+#include "widgets/rack/ModAddMenuColumns.h"
 
 /** The modulation rack's add menu: numbered buttons under the kind names, the single
     custom item of a popup menu. Only the LFO, 2DLFO, RND, ENVF and XY columns are
@@ -13,7 +14,7 @@
 class ModAddMenuContent2 : public juce::PopupMenu::CustomComponent
 {
 public:
-    static constexpr int numLabels = 10;
+    static constexpr int numLabels = ModAddMenuColumns::numColumns; // every kind, visible or not
 
     ModAddMenuContent2 (int width, int height, juce::Colour, AddComp& owner, const std::array<bool, ModIds::numSources>& available);
     ~ModAddMenuContent2() override;
@@ -30,8 +31,8 @@ private:
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;
     juce::SharedResourcePointer<QoCLAF_Base> baseLook;
     juce::SharedResourcePointer<QoCLAF_ModSelButton> buttonLook;
-    std::array<juce::TextButton, ModIds::numSources> buttons;
-    std::array<juce::Label, numLabels> labels;
+    ModAddMenuColumns::Buttons buttons;
+    ModAddMenuColumns::Labels labels;
     int idealWidth, idealHeight;
     // The slot that opened the menu; a state load can rebuild the slots while it is open.
     juce::Component::SafePointer<AddComp> owner;

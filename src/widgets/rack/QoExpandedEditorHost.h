@@ -19,4 +19,7 @@ public:
     virtual void trigRndRstStepSeq (int mode, ModId unit) = 0;
     // A step-sequencer preset loaded from an expanded editor, applied to the rack's unit.
     virtual void loadStepSeqStatesFromVt (ModId, juce::ValueTree preset) = 0;
+    // A main-filter preset from the effect rack's main-filter slot: the type and the
+    // engines' settings go to the main filter's panels.
+    virtual void loadMainFilterStateFromVt (juce::ValueTree preset) = 0;
 };

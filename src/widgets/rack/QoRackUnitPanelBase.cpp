@@ -29,6 +29,30 @@ QoRackUnitPanelBase::QoRackUnitPanelBase() : dragHandle ({}, juce::Colour (0xffb
     headerColour = colorTheme->unitHeaderColor;
     addAndMakeVisible (ctrlSeqTarget);
     addAndMakeVisible (dragHandle);
+
+    powerButton.onStateChange = [this]
+    {
+        if (followsPower && powerButton.getToggleState() != shownPower)
+            applyPowerNow();
+    };
+}
+
+void QoRackUnitPanelBase::followPowerFrom (int delayMs)
+{
+    juce::Timer::callAfterDelay (delayMs,
+                                 [weak = juce::WeakReference<QoRackUnitPanelBase> (this)]
+                                 {
+                                     if (weak == nullptr)
+                                         return;
+                                     weak->followsPower = true;
+                                     weak->applyPowerNow();
+                                 });
+}
+
+void QoRackUnitPanelBase::applyPowerNow()
+{
+    shownPower = powerButton.getToggleState();
+    onoffButtonStateChange();
 }
 
 QoRackUnitPanelBase::~QoRackUnitPanelBase()

@@ -103,6 +103,27 @@ protected:
     // Sets the unit-preset file extension; a panel without one offers no preset entries.
     void setPresetExtension (const juce::String& extension);
 
+    // onoffButtonStateChange() runs delayMs from now (unless the panel is gone by then)
+    // and from then on at every change of the power toggle, whatever made it: a click,
+    // an undo or redo, a state or preset load.
+    void followPowerFrom (int delayMs);
+    // Applies the power toggle to the controls at once.
+    void applyPowerNow();
+
+    // Runs call on the nearest parent of that class once the caller has returned, as
+    // anything must that may destroy this panel; nothing when that parent is gone.
+    template <typename Parent, typename Call>
+    void callParentLater (Call call)
+    {
+        if (auto* parent = findParentComponentOfClass<Parent>())
+            juce::MessageManager::callAsync (
+                [safe = juce::Component::SafePointer<Parent> (parent), call]
+                {
+                    if (safe != nullptr)
+                        call (*safe);
+                });
+    }
+
     juce::SharedResourcePointer<QoCLAF_SvgButton> svgButtonLook;
     juce::SharedResourcePointer<QoCLAF_VerticalLabel> verticalLabelLook;
     juce::SharedResourcePointer<QoCLAF_PopupMenu> popupMenuLook;
@@ -131,6 +152,9 @@ private:
     QoRackUnitHeaderLayout headerLayout;
     juce::Rectangle<int> bodyArea;
     bool dragHover = false;
+
+    bool followsPower = false;
+    bool shownPower = true;
 
     juce::String presetExtension;
     NativePresetChoosers choosers { [this] { return QoEditorHost::findEditorFor (*this); } };

@@ -1,0 +1,76 @@
+#include "panels/fx/FX_PanelRegistry.h"
+
+#include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_MainFilterPanel.h"
+
+namespace
+{
+template <typename Panel>
+std::unique_ptr<FX_UnitPanelBase> make (FxId id, FxDataHandler& data, const AudioFifo*)
+{
+    return std::make_unique<Panel> (id, data);
+}
+
+constexpr FX_PanelKind::Creator notBuilt = nullptr;
+
+const FX_PanelKind kinds[FxIds::numUnits] {
+    { "M-FILTER", ".fxmfilter", 0.6f, make<FX_MainFilterPanel> }, // 0
+    { "SIMPLE DLY", ".fxsmpdl", 1.3f, notBuilt },                 // 1
+    { "GRAIN DLY", ".fxgrndl", 1.95f, notBuilt },                 // 2
+    { "RESO DLY", ".fxresdl", 1.95f, notBuilt },                  // 3
+    { "MOD DLY", ".fxmoddl", 1.95f, notBuilt },                   // 4
+    { "MTAP DLY", ".fxmtapdl", 1.3f, notBuilt },                  // 5
+    { "FILTER DLY", ".fxfiltdl", 1.95f, notBuilt },               // 6
+    { "CHORUS", ".fxchrs", 1.04f, notBuilt },                     // 7
+    { "TRI CHORUS", ".fxtrichrs", 1.04f, notBuilt },              // 8
+    { "VIBRATO", ".fxvib", 0.77f, notBuilt },                     // 9
+    { "FLANGER", ".fxflng", 1.04f, notBuilt },                    // 10
+    { "BBPFLANGER", ".fxbbpflng", 1.04f, notBuilt },              // 11
+    { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
+    { "DUAL COMB", ".fxdcomb", 1.04f, notBuilt },                 // 13
+    { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
+    { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
+    { "LADDER", ".fxladder", 1.0f, notBuilt },                    // 16
+    { "3BAND EQ", ".fx3band", 1.35f, notBuilt },                  // 17
+    { "FORMANT", ".fxformant", 1.02f, notBuilt },                 // 18
+    { "TILT EQ", ".fxtilt", 1.1f, notBuilt },                     // 19
+    { "LOFI", ".fxlofi", 1.33f, notBuilt },                       // 20
+    { "CLIPPER", ".fxclip", 1.1f, make<FX_ClipperPnl> },          // 21
+    { "OD/DIST", ".fxoddist", 0.9f, notBuilt },                   // 22
+    { "FOLDDIST", ".fxfd", 1.1f, notBuilt },                      // 23
+    { "PULSEMOD", ".fxplsm", 1.04f, notBuilt },                   // 24
+    { "PITCH SHIFTER", ".fxpshifter", 0.8f, notBuilt },           // 25
+    { "FREQ SHIFTER", ".fxfshifter", 0.8f, notBuilt },            // 26
+    { "COMP", ".fxcomp", 1.5f, notBuilt },                        // 27
+    { "GATE", ".fxgate", 1.24f, notBuilt },                       // 28
+    { "ENV SHAPER", ".fxenvshp", 0.45f, notBuilt },               // 29
+    { "LIMITER", ".fxlimit", 0.45f, notBuilt },                   // 30
+    { "REVERB", ".fxrvrb", 1.2f, notBuilt },                      // 31
+    { "MODVERB", ".fxmodvrb", 1.57f, notBuilt },                  // 32
+    { "TREMVERB", ".fxtremvrb", 1.57f, notBuilt },                // 33
+    { "UTILITY", ".fxutil", 0.45f, notBuilt },                    // 34
+    { "HAAS", ".fxhaas", 0.45f, notBuilt },                       // 35
+    { "BASSMONO", ".fxbassm", 0.45f, notBuilt },                  // 36
+    { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
+    { "TAPE STOP", ".fxtapestp", 0.65f, notBuilt },               // 38
+    { "REVERSE", ".fxrvrs", 1.25f, notBuilt },                    // 39
+    { "REPEAT", ".fxrpt", 1.25f, notBuilt },                      // 40
+};
+} // namespace
+
+const FX_PanelKind& FX_PanelKind::of (FxId id)
+{
+    jassert (FxIds::isValid (id));
+    return kinds[(size_t) juce::jlimit (0, FxIds::numUnits - 1, id)];
+}
+
+namespace FX_PanelRegistry
+{
+std::unique_ptr<FX_UnitPanelBase> create (FxId id, FxDataHandler& data, const AudioFifo* fifo)
+{
+    if (! FxIds::isValid (id))
+        return nullptr;
+    const auto& kind = FX_PanelKind::of (id);
+    return kind.isBuilt() ? kind.create (id, data, fifo) : nullptr;
+}
+} // namespace FX_PanelRegistry

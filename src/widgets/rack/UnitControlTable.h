@@ -1,0 +1,154 @@
+#pragma once
+
+#include "widgets/controls/QoSelectorButtons.h"
+#include "widgets/controls/UnitValueText.h"
+
+#include <JuceHeader.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+/** The kinds of control a unit panel builds from its table. */
+enum class UnitControlKind
+{
+    knob,     // a modulatable knob: value key x0, slots x1 to x4 (source, amount, source, amount)
+    numbox,   // a plain number-box slider
+    toggle,   // an option toggle, 0 or 1
+    selector, // a column of mode buttons, the index 0 .. numChoices - 1
+};
+
+/** One control of a unit panel: everything that binding, initialising, preset loading,
+    power enabling and the layout read about it. Keys are written without the unit's head. */
+struct UnitControl
+{
+    const char* key; // the value key, such as "c0"
+    UnitControlKind kind;
+    const char* caption;
+    const char* tooltip;
+    float defaultValue; // single precision, stored widened to double
+    double low = 0.0, high = 1.0, interval = 0.0;
+    UnitValueText text {};
+    // 0 keeps the panel's caption colours and size.
+    juce::uint32 captionBackground = 0, captionText = 0;
+    float captionSize = 0.0f;
+    bool followsPower = true;
+    bool fromPreset = true;
+    bool bipolar = false; // drawn from the centre ("biflag")
+    // The control's text size; 0 keeps the panel's for its kind.
+    float fontSize = 0.0f;
+    // Selectors: the buttons' texts and tooltips, and each button's share of the height.
+    const QoSelectorButtons::Choice* choices = nullptr;
+    int numChoices = 0;
+    float buttonHeight = 0.0f;
+
+    static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
+    {
+        return { key, UnitControlKind::knob, caption, tooltip, defaultValue, 0.0, 1.0, 0.0, text };
+    }
+    static constexpr UnitControl numbox (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
+    {
+        return { key, UnitControlKind::numbox, caption, tooltip, defaultValue, 0.0, 1.0, 0.0, text };
+    }
+    static constexpr UnitControl toggle (const char* key, const char* caption, const char* tooltip, bool on)
+    {
+        return { key, UnitControlKind::toggle, caption, tooltip, on ? 1.0f : 0.0f, 0.0, 1.0, 1.0 };
+    }
+    template <size_t n>
+    static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
+    {
+        UnitControl c { key, UnitControlKind::selector, "", "", 0.0f, 0.0, (double) (n - 1), 1.0 };
+        c.choices = choices;
+        c.numChoices = (int) n;
+        c.fontSize = fontSize;
+        c.buttonHeight = buttonHeight;
+        return c;
+    }
+
+    constexpr UnitControl withRange (double lowValue, double highValue, double step) const
+    {
+        auto c = *this;
+        c.low = lowValue;
+        c.high = highValue;
+        c.interval = step;
+        return c;
+    }
+    constexpr UnitControl withCaption (juce::uint32 background, juce::uint32 textColour, float size) const
+    {
+        auto c = *this;
+        c.captionBackground = background;
+        c.captionText = textColour;
+        c.captionSize = size;
+        return c;
+    }
+    constexpr UnitControl withFontSize (float size) const
+    {
+        auto c = *this;
+        c.fontSize = size;
+        return c;
+    }
+    constexpr UnitControl drawnBipolar() const
+    {
+        auto c = *this;
+        c.bipolar = true;
+        return c;
+    }
+    constexpr UnitControl keptFromPresets() const
+    {
+        auto c = *this;
+        c.fromPreset = false;
+        return c;
+    }
+    constexpr UnitControl ignoringPower() const
+    {
+        auto c = *this;
+        c.followsPower = false;
+        return c;
+    }
+
+    [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
+    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
+};
+
+/** The order in which a panel's initialize() writes its controls after the header keys. */
+enum class UnitInitOrder
+{
+    plainThenKnobs, // every other control in table order, then each knob with its slots
+    tableOrder,     // the table's own order, each knob followed by its slots
+};
+
+/** A panel's controls in table order, and what the table alone decides: defaults and
+    their order, the range a stored or preset value is clamped to, and the keys a unit
+    preset never sets. The modulation units' property tables are the same idea without
+    captions and texts. */
+class UnitControlTable
+{
+public:
+    static constexpr int slotsPerKnob = 4;
+
+    template <size_t n>
+    constexpr UnitControlTable (const UnitControl (&table)[n], UnitInitOrder order = UnitInitOrder::plainThenKnobs)
+        : rows (table), numRows (n), initOrder (order)
+    {
+    }
+
+    [[nodiscard]] const UnitControl* begin() const noexcept { return rows; }
+    [[nodiscard]] const UnitControl* end() const noexcept { return rows + numRows; }
+    [[nodiscard]] int size() const noexcept { return (int) numRows; }
+
+    // Every key the table owns with its default, in the initialisation order: a knob's
+    // value and then its four slots (0).
+    void forEachDefault (const std::function<void (const juce::String& key, double value)>&) const;
+    // The row of a value key; slot keys of a knob belong to no row.
+    [[nodiscard]] const UnitControl* find (const juce::String& key) const;
+    // The range a value for this key is clamped to: the row's, or -1 .. 1 for a slot
+    // amount and 0 .. slotSources for a slot source.
+    [[nodiscard]] std::optional<juce::Range<double>> rangeFor (const juce::String& key, double slotSources) const;
+    // Adds the keys a preset must not set: every knob's slots and the rows kept from presets.
+    void appendExcluded (std::vector<juce::String>& excluded) const;
+
+private:
+    const UnitControl* rows;
+    size_t numRows;
+    UnitInitOrder initOrder;
+};
