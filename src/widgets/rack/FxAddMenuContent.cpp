@@ -47,7 +47,7 @@ constexpr Kind multiTap { 5, "MultiTap" };
 constexpr AddMenuGrid::Proportions proportions { 0.02f, 0.109f, 0.02f, FxAddMenuContent::numCategories };
 } // namespace
 
-FxAddMenuContent::FxAddMenuContent (AddComp& menuOwner, const std::array<bool, FxIds::numUnits>& available) : owner (menuOwner)
+FxAddMenuContent::FxAddMenuContent (AddComp& menuOwner, const std::array<bool, FxIds::numUnits>& available) : owner (&menuOwner)
 {
     const auto& t = *colorTheme;
     for (size_t k = 0; k < labels.size(); ++k)
@@ -64,7 +64,8 @@ FxAddMenuContent::FxAddMenuContent (AddComp& menuOwner, const std::array<bool, F
         button.getProperties().set (QoPropKey::fontFace, "Medium");
         button.onClick = [this, id = kind.id]
         {
-            owner.resultFromCallOut (id);
+            if (owner != nullptr)
+                owner->resultFromCallOut (id);
             AddMenuGrid::dismissCallOutAround (*this);
         };
     };

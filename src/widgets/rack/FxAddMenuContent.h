@@ -36,7 +36,8 @@ private:
     std::array<juce::TextButton, FxIds::numUnits> buttons;
     std::array<juce::Label, numCategories> labels;
     const juce::Colour colour { 0xffc5c5c5 };
-    AddComp& owner;
+    // The slot that opened the box; a state load can rebuild the slots while it is open.
+    juce::Component::SafePointer<AddComp> owner;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxAddMenuContent)
 };

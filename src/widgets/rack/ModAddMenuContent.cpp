@@ -11,12 +11,13 @@ const char* const labelTexts[] { "LFO", "2DLFO", "RND", "EnvF", "XY", "", "", ""
 static_assert (std::size (labelTexts) == ModAddMenuColumns::numColumns);
 } // namespace
 
-ModAddMenuContent::ModAddMenuContent (AddComp& menuOwner, const std::array<bool, ModIds::numSources>& available) : owner (menuOwner)
+ModAddMenuContent::ModAddMenuContent (AddComp& menuOwner, const std::array<bool, ModIds::numSources>& available) : owner (&menuOwner)
 {
     ModAddMenuColumns::setUp (*this, labels, buttons, labelTexts, 0.65f, available, *labelLook, *buttonLook,
                               [this] (ModId unit)
                               {
-                                  owner.resultFromCallOut (unit);
+                                  if (owner != nullptr)
+                                      owner->resultFromCallOut (unit);
                                   AddMenuGrid::dismissCallOutAround (*this);
                               });
 }

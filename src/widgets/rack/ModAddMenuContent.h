@@ -29,7 +29,8 @@ private:
     juce::SharedResourcePointer<QoCLAF_ModSelButton> buttonLook;
     ModAddMenuColumns::Buttons buttons;
     ModAddMenuColumns::Labels labels;
-    AddComp& owner;
+    // The slot that opened the box; a state load can rebuild the slots while it is open.
+    juce::Component::SafePointer<AddComp> owner;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ModAddMenuContent)
 };

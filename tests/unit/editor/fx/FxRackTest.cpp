@@ -175,6 +175,23 @@ TEST (FxRack, addsAKindFromTheSlotMenu)
     EXPECT_NE (rig.panel<FX_ClipperPnl> (clipper), nullptr);
 }
 
+// A state load while the add menu is open rebuilds the slots: a click meant for a slot
+// that has gone adds nothing.
+TEST (FxRack, aStateLoadWhileTheAddMenuIsOpenLeavesItsButtonsInert)
+{
+    FxRackRig rig;
+    rig.load ("FX:10");
+    juce::Component::SafePointer<FxAddMenuContent> menu (openAddMenu (rig, 0));
+    ASSERT_NE (menu, nullptr);
+
+    rig.load ("FX:220 10");
+    rig.load ("FX:10");
+    ASSERT_NE (menu, nullptr);
+    menu->getButton (clipper).onClick();
+    pump (100);
+    EXPECT_EQ (rig.units(), (std::vector<FxId> { 0 }));
+}
+
 // Deleting from the panel's own menu runs after the menu's call has returned, resets the
 // unit, removes its tree, and one undo brings the unit back as it was.
 TEST (FxRack, deletesAUnitAfterItsMenuCallReturned)
