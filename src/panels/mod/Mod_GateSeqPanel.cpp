@@ -1,5 +1,6 @@
 #include "panels/mod/Mod_GateSeqPanel.h"
 
+#include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/HundredthsText.h"
 #include "panels/mod/Mod_MainPanel.h"
@@ -11,11 +12,6 @@ namespace
 {
 // A randomised cell is on with probability 0.45.
 constexpr float offBelow = 0.55f;
-
-int truncMul (int v, float f)
-{
-    return (int) ((float) v * f);
-}
 } // namespace
 
 Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)

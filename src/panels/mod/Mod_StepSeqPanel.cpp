@@ -1,5 +1,6 @@
 #include "panels/mod/Mod_StepSeqPanel.h"
 
+#include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
@@ -11,11 +12,6 @@ namespace
 constexpr int powerDelayMs = 300;
 constexpr int firstFactorsMs = 50;
 constexpr int presetFollowMs = 200;
-
-int truncMul (int v, float f)
-{
-    return (int) ((float) v * f);
-}
 } // namespace
 
 Mod_StepSeqPanel::Mod_StepSeqPanel (ModId id, ModDataHandler& handler)

@@ -1,5 +1,6 @@
 #include "widgets/controls/QoModulatableKnob.h"
 
+#include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/QoEditorHost.h"
@@ -7,12 +8,6 @@
 
 namespace
 {
-// Sizes are computed in single precision and truncated, as the looks expect.
-int truncMul (int v, float f)
-{
-    return (int) ((float) v * f);
-}
-
 constexpr float oneThird = 0.333333f;
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "widgets/controls/StepSeq_AdvancedPanel.h"
 
+#include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/presets/UnitPresetDocument.h"
@@ -8,11 +9,6 @@
 namespace
 {
 constexpr int followMs = 10;
-
-int truncMul (int v, float f)
-{
-    return (int) ((float) v * f);
-}
 } // namespace
 
 StepSeq_AdvancedPanel::StepSeq_AdvancedPanel (ModId id, ModDataHandler& handler)
