@@ -305,8 +305,15 @@ TEST (FxRack, minimisesAsOneUndoStepEach)
     EXPECT_EQ (rig.order(), "FX:10 221");
     rig.undo();
     EXPECT_EQ (rig.order(), "FX:10 220");
-    EXPECT_FALSE (clip->isMinimised());
-    EXPECT_EQ (clip->getWidth(), openWidth);
+    // The row follows the restored tree on the message thread and may rebuild its panels:
+    // look the panel up again once it has.
+    EXPECT_TRUE (pumpUntil (
+        [&]
+        {
+            auto* restored = rig.panel<FX_ClipperPnl> (clipper);
+            return restored != nullptr && ! restored->isMinimised() && restored->getWidth() == openWidth;
+        }))
+        << "the clipper is open again at its width";
 }
 
 // "Delete All" leaves the main-filter slot alone, removes every unit tree and is one undo step.
