@@ -70,6 +70,8 @@ juce::String fineCents (double v) { return fine (v, " ct"); }
 juce::String filterFrequency (double v)
 {
     const auto f = std::exp (5.1647859739235145 * v + 8.987196820661973) * 0.01;
-    return paddedHz (juce::String ((juce::int64) std::trunc (f)));
+    // A stored value far outside the knob would overflow the integer the text prints.
+    const auto shown = std::isnan (f) ? 0.0 : juce::jlimit (0.0, 1.0e12, std::trunc (f));
+    return paddedHz (juce::String ((juce::int64) shown));
 }
 } // namespace DelayValueTexts

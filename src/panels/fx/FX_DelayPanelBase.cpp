@@ -12,7 +12,7 @@ constexpr juce::uint32 knobCaption = 0xff4e4e4e, captionText = 0xffd0d0d0, bandC
 
 UnitControl sectionKnob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text)
 {
-    return UnitControl::knob (key, caption, tooltip, defaultValue, text).withCaption (knobCaption, captionText, 0.91f);
+    return FX_DelayPanelBase::captionedKnob (key, caption, tooltip, defaultValue, text, 0.91f);
 }
 
 UnitControl duckBox (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text)
@@ -53,9 +53,6 @@ const auto multiTapRows = sectionRows (true);
 const UnitControlTable normalSection { normalRows, UnitInitOrder::tableOrder };
 const UnitControlTable multiTapSection { multiTapRows, UnitInitOrder::tableOrder };
 
-// A fraction of a size, never above the size.
-int part (int size, float fraction) { return juce::jmin (size, truncMul (size, fraction)); }
-
 void setColours (juce::TextButton& b, juce::uint32 on, juce::uint32 off, juce::uint32 textOff, juce::uint32 textOn)
 {
     QoSelectorButtons::setColours (b, juce::Colour (on), juce::Colour (off), juce::Colour (textOff), juce::Colour (textOn));
@@ -65,6 +62,12 @@ void setPingPongColours (juce::TextButton& b) { setColours (b, 0xffd0d0d0, 0xff2
 } // namespace
 
 const UnitControlTable& FX_DelayPanelBase::section (bool multiTap) { return multiTap ? multiTapSection : normalSection; }
+
+UnitControl FX_DelayPanelBase::captionedKnob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text,
+                                              float captionSize)
+{
+    return UnitControl::knob (key, caption, tooltip, defaultValue, text).withCaption (knobCaption, captionText, captionSize);
+}
 
 FX_DelayPanelBase::FX_DelayPanelBase (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription)
     : FX_TablePanel (id, data, panelDescription), multiTapLayout (panelDescription.section == &multiTapSection),
@@ -225,7 +228,7 @@ void FX_DelayPanelBase::resizeDelayGlobalComps (juce::Rectangle<int> area)
     if (isMinimised())
         return;
     const auto H = area.getHeight();
-    const auto T = part (H, 0.26f);
+    const auto T = truncPart (H, 0.26f);
     const auto g1 = juce::jmin (T, juce::jlimit (1, 8, truncMul (T, 0.14f)));
     layOutTopBand (area.withHeight (T - g1));
     layOutKnobRows (area.withTrimmedTop (T), T - g1);
@@ -235,7 +238,7 @@ void FX_DelayPanelBase::layOutTopBand (juce::Rectangle<int> band)
 {
     const auto W = band.getWidth(), T1 = band.getHeight();
     const auto g2 = juce::jlimit (1, 12, truncMul (T1, 0.055f));
-    const auto R = part (W, 0.59f);
+    const auto R = truncPart (W, 0.59f);
     const auto left = band.withWidth (W - R - juce::jmin (g2, W - R));
     const auto right = band.withTrimmedLeft (W - R + juce::jmin (g2, R));
     juce::Path boxes;
@@ -251,7 +254,7 @@ void FX_DelayPanelBase::layOutTopBand (juce::Rectangle<int> band)
     auto& rev = getToggle ("A0");
     if (! multiTapLayout)
     {
-        const auto half = part (w, 0.5f);
+        const auto half = truncPart (w, 0.5f);
         const auto q = truncMul (hIn, 0.1f), s = truncMul (hIn, 0.13f);
         auto pingPongCell = leftInner.withWidth (half).reduced (q, s);
         rev.setBounds (leftInner.withTrimmedLeft (half).reduced (q, s));
@@ -266,14 +269,14 @@ void FX_DelayPanelBase::layOutTopBand (juce::Rectangle<int> band)
     }
     else
     {
-        const auto leftPart = part (w, 0.61f);
+        const auto leftPart = truncPart (w, 0.61f);
         auto column = leftInner.withWidth (leftPart).reduced (truncMul (hIn, 0.07f), truncMul (hIn, 0.05f));
-        column.removeFromRight (part (column.getWidth(), 0.08f));
+        column.removeFromRight (truncPart (column.getWidth(), 0.08f));
         const auto wc = column.getWidth();
-        auto syncCell = column.removeFromTop (part (column.getHeight(), 0.46f));
-        syncCell.removeFromBottom (part (syncCell.getHeight(), 0.09f));
+        auto syncCell = column.removeFromTop (truncPart (column.getHeight(), 0.46f));
+        syncCell.removeFromBottom (truncPart (syncCell.getHeight(), 0.09f));
         getToggle ("h0").setBounds (syncCell.reduced (truncMul (wc, 0.1f), 0));
-        column.removeFromTop (part (column.getHeight(), 0.1f));
+        column.removeFromTop (truncPart (column.getHeight(), 0.1f));
         getClockType ("i0")->setBounds (column);
         rev.setBounds (leftInner.withTrimmedLeft (leftPart).reduced (truncMul (hIn, 0.1f), truncMul (column.getHeight(), 0.13f)));
     }
@@ -283,11 +286,11 @@ void FX_DelayPanelBase::layOutTopBand (juce::Rectangle<int> band)
     duckLabel.setBounds (rightInner.removeFromLeft (juce::jmin (rightInner.getWidth(), truncMul (hIn, 0.9f))));
     rightInner.removeFromLeft (juce::jmin (rightInner.getWidth(), truncMul (hIn, 0.12f)));
     const auto rw = rightInner.getWidth();
-    const auto sw = part (rw, 0.47f);
+    const auto sw = truncPart (rw, 0.47f);
     const auto relWidth = juce::jmin (sw, rw - sw);
     auto placeColumn = [this, hIn] (const char* key, juce::Rectangle<int> column)
     {
-        const auto capH = part (hIn, 0.4f);
+        const auto capH = truncPart (hIn, 0.4f);
         getCaption (key)->setBounds (column.removeFromTop (capH));
         column.removeFromTop (truncMul (hIn - capH, 0.1f));
         getControl (key)->setBounds (column);
@@ -305,11 +308,11 @@ void FX_DelayPanelBase::layOutKnobRows (juce::Rectangle<int> body, int bandHeigh
 
     body.removeFromTop (juce::jmin (body.getHeight(), juce::jlimit (1, 12, truncMul (bandHeight, 0.08f))));
     const auto Hb = body.getHeight();
-    const auto kh = part (Hb, 0.493f);
+    const auto kh = truncPart (Hb, 0.493f);
     const auto h2 = juce::jmin (kh, Hb - kh);
     const auto top = body.getY(), top2 = body.getBottom() - h2;
 
-    const auto ch = part (kh, 0.28f);
+    const auto ch = truncPart (kh, 0.28f);
     const auto chL = ch - juce::jmin (ch, juce::jlimit (1, 8, truncMul (ch, 0.1f)));
     auto placeTop = [&] (const char* key, int column)
     {
@@ -326,8 +329,8 @@ void FX_DelayPanelBase::layOutKnobRows (juce::Rectangle<int> body, int bandHeigh
     {
         const auto cell = juce::Rectangle<int> (columnX (0), top, cw, kh).reduced (juce::jmax (1, truncMul (cw, 0.03f)), truncMul (kh, 0.09f));
         const auto colW = cell.getWidth();
-        const auto rowH2 = cell.getHeight() - part (cell.getHeight(), 0.13f);
-        const auto sh = part (rowH2, 0.43f);
+        const auto rowH2 = cell.getHeight() - truncPart (cell.getHeight(), 0.13f);
+        const auto sh = truncPart (rowH2, 0.43f);
         const auto clockHeight = juce::jmin (sh, rowH2 - sh);
         getToggle ("h0").setBounds (cell.getX() + truncMul (colW, 0.09f), cell.getY(), juce::jmax (0, colW - 2 * truncMul (colW, 0.09f)), sh);
         getClockType ("i0")->setBounds (cell.getX(), cell.getY() + rowH2 - clockHeight, colW, clockHeight);
@@ -345,7 +348,7 @@ void FX_DelayPanelBase::layOutKnobRows (juce::Rectangle<int> body, int bandHeigh
     getToggle ("n0").setBounds (fbBand.removeFromRight (juce::jmin (fbBand.getWidth(), invWidth)));
     getCaption ("l0")->setBounds (fbBand);
 
-    const auto captionHeight = part (h2, 0.28f);
+    const auto captionHeight = truncPart (h2, 0.28f);
     int column = 0;
     for (const auto* key : { "u0", "f0", "g0", "m0" })
     {

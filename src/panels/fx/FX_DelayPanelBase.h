@@ -21,6 +21,9 @@ public:
     // The section's controls, in their initialisation order; the multi-tap arrangement
     // restores LR Offset to 0.59 on a double-click.
     static const UnitControlTable& section (bool multiTap);
+    // A knob of the delay panels, captioned in light grey on the knobs' grey.
+    static UnitControl captionedKnob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text,
+                                      float captionSize = 0.92f);
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
     void handleCommandMessage (int commandId) override;

@@ -5,22 +5,16 @@
 
 namespace
 {
-UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text)
-{
-    return UnitControl::knob (key, caption, tooltip, defaultValue, text).withCaption (0xff4e4e4e, 0xffd0d0d0, 0.92f);
-}
-
 const UnitControl controls[] {
-    knob ("p0", "Freq", "Sets the center frequency", 0.5253f, UnitValueText::custom (DelayValueTexts::filterFrequency)),
-    knob ("q0", "Width", "Controls the filter bandwidth", 0.905f, { UnitValueText::Rule::percentFloor }),
+    FX_DelayPanelBase::captionedKnob ("p0", "Freq", "Sets the center frequency", 0.5253f, UnitValueText::custom (DelayValueTexts::filterFrequency)),
+    FX_DelayPanelBase::captionedKnob ("q0", "Width", "Controls the filter bandwidth", 0.905f, { UnitValueText::Rule::percentFloor }),
     // Shown under the section's low-pass caption, in the low-pass knob's place.
-    knob ("r0", "OutGain", "Sets the output gain level", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar(),
+    FX_DelayPanelBase::captionedKnob ("r0", "OutGain", "Sets the output gain level", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar(),
 };
 
 const FxPanelDescription filterDelay { 0.75f, { controls, UnitInitOrder::tableOrder }, FxPanelDescription::Layout::own, 0.91f, 0.65f,
                                        0.7f,  &FX_DelayPanelBase::section (false) };
 
-int part (int size, float fraction) { return juce::jmin (size, truncMul (size, fraction)); }
 } // namespace
 
 const FxPanelDescription& FX_FilterDLPnl::description() { return filterDelay; }
@@ -64,7 +58,7 @@ void FX_FilterDLPnl::layOutBody (juce::Rectangle<int> inner)
     getKnob ("r0").setBounds (getKnob ("g0").getBounds());
 
     const auto fx = area.getX(), y1 = area.getY(), fw = area.getWidth(), h = area.getHeight();
-    const auto d = part (h, 0.65f);
+    const auto d = truncPart (h, 0.65f);
     const auto d1 = d - juce::jmin (d, juce::jlimit (1, 8, truncMul (d, 0.07f)));
     const juce::Rectangle<int> box { fx, y1, fw, d1 };
     juce::Path background;
@@ -75,7 +69,7 @@ void FX_FilterDLPnl::layOutBody (juce::Rectangle<int> inner)
     const auto k = h - d;
     const auto kw = truncMul (fw, 0.45f), kg = truncMul (fw, 0.05f);
     const auto left = fx + (int) ((double) (fw - 2 * kw - kg) * 0.5);
-    const auto lh = part (k, 0.28f);
+    const auto lh = truncPart (k, 0.28f);
     const auto captionHeight = lh - juce::jmin (lh, juce::jlimit (1, 8, truncMul (lh, 0.1f)));
     int x = left;
     for (const auto* key : { "p0", "q0" })

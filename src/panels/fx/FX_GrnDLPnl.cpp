@@ -5,22 +5,17 @@
 
 namespace
 {
-constexpr juce::uint32 captionBackground = 0xff4e4e4e, captionText = 0xffd0d0d0;
-
 const UnitControl controls[] {
     UnitControl::toggle ("t0", "power", "Grain shifter on/off", true),
     UnitControl::toggle ("y0", "AB", "A: Pitch shift will be applied to the output signal, B: Pitch shift will be applied to the feedback signal", false),
-    UnitControl::knob ("p0", "Tune", "Shifts the pitch of the delayed signal +/- 12st", 0.0f, UnitValueText::custom (DelayValueTexts::tune))
+    FX_DelayPanelBase::captionedKnob ("p0", "Tune", "Shifts the pitch of the delayed signal +/- 12st", 0.0f, UnitValueText::custom (DelayValueTexts::tune))
         .withRange (-12.0, 12.0, 1.0)
-        .withCaption (captionBackground, captionText, 0.92f)
         .drawnBipolar(),
-    UnitControl::knob ("q0", "Fine", "Shifts the pitch of the delayed signal +/- 100cents", 0.5f, UnitValueText::custom (DelayValueTexts::fineSemitones))
-        .withCaption (captionBackground, captionText, 0.92f)
+    FX_DelayPanelBase::captionedKnob ("q0", "Fine", "Shifts the pitch of the delayed signal +/- 100cents", 0.5f,
+                                      UnitValueText::custom (DelayValueTexts::fineSemitones))
         .drawnBipolar(),
-    UnitControl::knob ("r0", "Length", "Sets the grain length", 0.5f, UnitValueText::custom (DelayValueTexts::grainLength))
-        .withCaption (captionBackground, captionText, 0.85f),
-    UnitControl::knob ("s0", "Pitch Rnd", "Adds a small randomness to the pitch shift", 0.0f, UnitValueText::percent())
-        .withCaption (captionBackground, captionText, 0.85f),
+    FX_DelayPanelBase::captionedKnob ("r0", "Length", "Sets the grain length", 0.5f, UnitValueText::custom (DelayValueTexts::grainLength), 0.85f),
+    FX_DelayPanelBase::captionedKnob ("s0", "Pitch Rnd", "Adds a small randomness to the pitch shift", 0.0f, UnitValueText::percent(), 0.85f),
 };
 
 const FxPanelDescription grainDelay { 0.76f, { controls, UnitInitOrder::tableOrder }, FxPanelDescription::Layout::own, 0.91f, 0.65f,

@@ -5,7 +5,7 @@
 namespace
 {
 const UnitControl controls[] {
-    UnitControl::knob ("p0", "Time Sprd", "", 0.1f, UnitValueText::custom (DelayValueTexts::timeSpread)).withCaption (0xff4e4e4e, 0xffd0d0d0, 0.92f),
+    FX_DelayPanelBase::captionedKnob ("p0", "Time Sprd", "", 0.1f, UnitValueText::custom (DelayValueTexts::timeSpread)),
 };
 
 const FxPanelDescription multiTapDelay { 0.76f, { controls, UnitInitOrder::tableOrder }, FxPanelDescription::Layout::own, 0.91f, 0.65f,

@@ -4,17 +4,12 @@
 
 namespace
 {
-UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text)
-{
-    return UnitControl::knob (key, caption, tooltip, defaultValue, text).withCaption (0xff4e4e4e, 0xffd0d0d0, 0.92f);
-}
-
 const UnitControl controls[] {
     // 0.05 Hz at 0 to 20 Hz at 1: the constants are ln 300 and 1996 / 299.
-    knob ("p0", "Rate", "Sets the modulation speed", 0.367313f, UnitValueText::rateHz (5.703782474656201, 6.6755852842809364, 5.0)),
-    knob ("q0", "Depth", "Sets the modulation depth", 0.5f, UnitValueText::custom (DelayValueTexts::depth)),
-    knob ("r0", "Stereo", "Sets the stereo width", 0.5f, { UnitValueText::Rule::percentFloor }),
-    knob ("s0", "----", "", 0.5f, UnitValueText::custom (DelayValueTexts::blank)).withBindingDefault (0.8f),
+    FX_DelayPanelBase::captionedKnob ("p0", "Rate", "Sets the modulation speed", 0.367313f, UnitValueText::rateHz (5.703782474656201, 6.6755852842809364, 5.0)),
+    FX_DelayPanelBase::captionedKnob ("q0", "Depth", "Sets the modulation depth", 0.5f, UnitValueText::custom (DelayValueTexts::depth)),
+    FX_DelayPanelBase::captionedKnob ("r0", "Stereo", "Sets the stereo width", 0.5f, { UnitValueText::Rule::percentFloor }),
+    FX_DelayPanelBase::captionedKnob ("s0", "----", "", 0.5f, UnitValueText::custom (DelayValueTexts::blank)).withBindingDefault (0.8f),
 };
 
 const FxPanelDescription modulatedDelay { 0.75f, { controls, UnitInitOrder::tableOrder }, FxPanelDescription::Layout::own, 0.91f, 0.65f,

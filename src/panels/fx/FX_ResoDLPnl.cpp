@@ -5,17 +5,12 @@
 
 namespace
 {
-UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text)
-{
-    return UnitControl::knob (key, caption, tooltip, defaultValue, text).withCaption (0xff4e4e4e, 0xffd0d0d0, 0.92f);
-}
-
 const UnitControl controls[] {
     UnitControl::toggle ("t0", "power", "Resonator on/off", true),
-    knob ("p0", "Note", "Sets the pitch", 36.0f, UnitValueText::custom (DelayValueTexts::note)).withRange (0.0, 72.0, 1.0),
-    knob ("q0", "Fine", "Sets the pitch fine", 0.5f, UnitValueText::custom (DelayValueTexts::fineCents)).drawnBipolar(),
-    knob ("r0", "Decay", "Sets the decay time", 0.5f, { UnitValueText::Rule::percentFloor }),
-    knob ("s0", "Color", "Controls the sound color", 0.8f, { UnitValueText::Rule::percentFloor }),
+    FX_DelayPanelBase::captionedKnob ("p0", "Note", "Sets the pitch", 36.0f, UnitValueText::custom (DelayValueTexts::note)).withRange (0.0, 72.0, 1.0),
+    FX_DelayPanelBase::captionedKnob ("q0", "Fine", "Sets the pitch fine", 0.5f, UnitValueText::custom (DelayValueTexts::fineCents)).drawnBipolar(),
+    FX_DelayPanelBase::captionedKnob ("r0", "Decay", "Sets the decay time", 0.5f, { UnitValueText::Rule::percentFloor }),
+    FX_DelayPanelBase::captionedKnob ("s0", "Color", "Controls the sound color", 0.8f, { UnitValueText::Rule::percentFloor }),
 };
 
 const FxPanelDescription resonatorDelay { 0.75f, { controls, UnitInitOrder::tableOrder }, FxPanelDescription::Layout::own, 0.91f, 0.65f,

@@ -5,7 +5,6 @@
 
 namespace
 {
-int part (int size, float fraction) { return juce::jmin (size, truncMul (size, fraction)); }
 } // namespace
 
 FX_TwoSectionDelayPnl::FX_TwoSectionDelayPnl (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription, const SectionLook& sectionLook)
@@ -50,7 +49,7 @@ void FX_TwoSectionDelayPnl::powerChanged (bool on)
 void FX_TwoSectionDelayPnl::layOutBody (juce::Rectangle<int> inner)
 {
     auto area = layOutBesideSecondSection (inner);
-    const auto T = part (area.getHeight(), 0.24f);
+    const auto T = truncPart (area.getHeight(), 0.24f);
     const auto e = juce::jmin (T, juce::jlimit (1, 8, truncMul (T, 0.14f)));
     const auto strip = area.withHeight (T - e);
     juce::Path box;
@@ -65,13 +64,13 @@ void FX_TwoSectionDelayPnl::layOutKnobGrid (juce::Rectangle<int> body)
     const auto Ws = body.getWidth(), Hb = body.getHeight();
     const auto kw = truncMul (Ws, 0.45f), kg = truncMul (Ws, 0.05f);
     const auto left = body.getX() + (int) ((double) (Ws - 2 * kw - kg) * 0.5);
-    const auto rT = part (Hb, 0.492f);
+    const auto rT = truncPart (Hb, 0.492f);
     const juce::Rectangle<int> rows[] { { left, body.getY(), kw, rT }, { left, body.getBottom() - juce::jmin (rT, Hb - rT), kw, juce::jmin (rT, Hb - rT) } };
     const char* const keys[2][2] { { "p0", "q0" }, { "r0", "s0" } };
     for (int r = 0; r < 2; ++r)
     {
         const auto& row = rows[r];
-        const auto c = part (row.getHeight(), 0.28f);
+        const auto c = truncPart (row.getHeight(), 0.28f);
         const auto captionHeight = r == 0 ? c - juce::jmin (c, juce::jlimit (1, 8, truncMul (c, 0.1f))) : c;
         for (int column = 0; column < 2; ++column)
         {

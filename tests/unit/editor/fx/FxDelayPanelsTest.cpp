@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 constexpr FxId simple = 1, grain = 2, reso = 3, modulated = 4, multiTap = 5, filter = 6;
@@ -245,6 +247,7 @@ TEST (FxDelayPanels, showTheirValueTexts)
         { reso, "p0", 72.0, "C5" },
         { reso, "p0", -5.0, "C-1" }, // a stored value below the knob indexes no name before C
         { reso, "p0", 100.0, "C5" },
+        { reso, "p0", std::numeric_limits<double>::quiet_NaN(), "C-1" },
         { reso, "q0", 0.0, "-50 ct" },
         { reso, "q0", 0.5, "0 ct" },
         { reso, "q0", 0.75, "+25 ct" },
@@ -254,6 +257,7 @@ TEST (FxDelayPanels, showTheirValueTexts)
         { filter, "p0", 0.0, "80   Hz" },
         { filter, "p0", (double) 0.5253f, "1206 Hz" },
         { filter, "p0", 1.0, "14000Hz" },
+        { filter, "p0", 1.0e6, "1000000000000Hz" }, // held where its integer cannot overflow
         { filter, "q0", 0.0, "0" },
         { filter, "q0", (double) 0.905f, "90" },
         { filter, "q0", 1.0, "100" },
