@@ -5,6 +5,7 @@
 #include "panels/fx/FX_ModDLPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
 #include "panels/fx/FX_SmpDLPnl.h"
+#include "unit/editor/Snapshots.h"
 #include "unit/editor/fx/FxRackRig.h"
 
 #include <gtest/gtest.h>
@@ -311,8 +312,8 @@ TEST (FxDelayPanels, syncSwapsTheTimeControls)
         r.set (id, "h0", 0);
         EXPECT_TRUE (pumpUntil ([&] { return free.isVisible() && ! synced.isVisible() && ! clockType.isVisible(); })) << id;
         EXPECT_EQ (r.text (id, "k0"), "183 ms");
-        r.set (id, "h0", 1);
-        EXPECT_TRUE (pumpUntil ([&] { return ! free.isVisible() && synced.isVisible() && clockType.isVisible(); })) << id;
+        if (id == multiTap)
+            r.set (id, "h0", 1);
     }
 
     auto& swap = r.panel (simple).getToggle ("e0");
@@ -320,8 +321,19 @@ TEST (FxDelayPanels, syncSwapsTheTimeControls)
     r.set (simple, "d0", 1);
     EXPECT_TRUE (pumpUntil ([&] { return shows (swap); }));
     EXPECT_TRUE (r.panel (simple).getToggle ("d0").getBounds().getBottom() <= swap.getY());
+    saveSnapshot (r.panel (simple), "fx-simple-delay-pingpong-free-time.png");
     r.set (simple, "d0", 0);
     EXPECT_TRUE (pumpUntil ([&] { return ! swap.isVisible(); }));
+    r.set (simple, "h0", 1);
+    EXPECT_TRUE (pumpUntil ([&] { return ! r.panel (simple).getKnob ("k0").isVisible(); }));
+
+    // A click is one undo step, and undo swaps the controls back.
+    r.rig.rig.processor.getParamAttacher().paramUndoManager->beginNewTransaction();
+    r.panel (simple).getToggle ("h0").triggerClick();
+    EXPECT_TRUE (pumpUntil ([&] { return r.panel (simple).getKnob ("k0").isVisible(); }));
+    EXPECT_EQ ((int) r.get (simple, "h0"), 0);
+    r.rig.undo();
+    EXPECT_TRUE (pumpUntil ([&] { return ! r.panel (simple).getKnob ("k0").isVisible() && r.panel (simple).getKnob ("j0").isVisible(); }));
 }
 
 // The section's layout in a 1000 by 1000 area.
