@@ -529,3 +529,28 @@ TEST (FxDelayPanels, filterDisplayHandleSetsFreqAndWidth)
     EXPECT_DOUBLE_EQ ((double) r.get (filter, "p0"), (double) 0.8f);
     EXPECT_DOUBLE_EQ ((double) r.get (filter, "q0"), 0.25);
 }
+
+// A stored unit is adopted, not duplicated: its values show, and its stored sync off and
+// ping-pong on choose the controls from the start.
+TEST (FxDelayPanels, adoptAStoredUnit)
+{
+    FxRackRig rig;
+    juce::ValueTree stored ("F_B1_");
+    stored.setProperty ("F_B1_p0", 5.0, nullptr);
+    stored.setProperty ("F_B1_h0", 0, nullptr);
+    stored.setProperty ("F_B1_d0", 1, nullptr);
+    rig.tree().appendChild (stored, nullptr);
+    rig.load ("FX:10 30");
+
+    auto* panel = rig.panel<FX_GrnDLPnl> (grain);
+    ASSERT_NE (panel, nullptr);
+    EXPECT_EQ (panel->getUnitTree(), stored);
+    int units = 0;
+    for (const auto& child : rig.tree())
+        units += child.hasType ("F_B1_") ? 1 : 0;
+    EXPECT_EQ (units, 1);
+    EXPECT_EQ (panel->getValueSlider ("p0")->getTextFromValue (panel->getValueSlider ("p0")->getValue()), "+5 st");
+    EXPECT_TRUE (pumpUntil ([&] { return panel->getKnob ("k0").isVisible() && ! panel->getKnob ("j0").isVisible(); }));
+    EXPECT_TRUE (panel->getToggle ("e0").isVisible());
+    EXPECT_EQ ((double) stored.getProperty ("F_B1_k0"), 0.5); // a missing key gets its binding default
+}
