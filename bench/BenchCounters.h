@@ -5,6 +5,8 @@
 //   ns_per_sample     our time per sample frame
 //   realtime_factor   seconds of audio processed per second of our processing
 //   ratio             our time / the reference's time (only with a reference)
+//   fastest_ratio     our fastest iteration / the reference's fastest: on a machine
+//                     shared with other work, the iterations no other process broke into
 //
 //     BenchCounters counters (48000.0, blockSize);
 //     for (auto _ : state)
@@ -15,6 +17,7 @@
 //     counters.report (state);
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 class BenchCounters
@@ -28,31 +31,45 @@ public:
     template <typename Work>
     void timeOurs (Work&& work)
     {
-        ours += timed (work);
+        ours.add (timed (work));
     }
 
     template <typename Work>
     void timeReference (Work&& work)
     {
-        reference += timed (work);
+        reference.add (timed (work));
         hasReference = true;
     }
 
     void report (benchmark::State& state) const
     {
         const auto samples = (double) state.iterations() * blockSize;
-        const auto oursSeconds = std::chrono::duration<double> (ours).count();
+        const auto oursSeconds = std::chrono::duration<double> (ours.total).count();
         if (samples <= 0.0 || oursSeconds <= 0.0)
             return;
         state.counters["ns_per_sample"] = 1.0e9 * oursSeconds / samples;
         state.counters["realtime_factor"] = samples / sampleRate / oursSeconds;
-        const auto referenceSeconds = std::chrono::duration<double> (reference).count();
+        const auto referenceSeconds = std::chrono::duration<double> (reference.total).count();
         if (hasReference && referenceSeconds > 0.0)
+        {
             state.counters["ratio"] = oursSeconds / referenceSeconds;
+            state.counters["fastest_ratio"] = std::chrono::duration<double> (ours.fastest) / reference.fastest;
+        }
     }
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    struct Times
+    {
+        Clock::duration total {}, fastest = Clock::duration::max();
+
+        void add (Clock::duration d) noexcept
+        {
+            total += d;
+            fastest = std::min (fastest, d);
+        }
+    };
 
     template <typename Work>
     static Clock::duration timed (Work& work)
@@ -64,6 +81,6 @@ private:
 
     double sampleRate;
     int blockSize;
-    Clock::duration ours {}, reference {};
+    Times ours, reference;
     bool hasReference = false;
 };

@@ -8,7 +8,6 @@
 #include "BenchProcessor.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace
 {
@@ -173,29 +172,18 @@ void BM_ProcessorByFilterType (benchmark::State& state)
     juce::AudioBuffer<float> work (3, blockSize);
     juce::MidiBuffer midi;
 
-    using Clock = std::chrono::steady_clock;
-    Clock::duration oursTime {}, referenceTime {};
+    BenchCounters counters (sampleRate, blockSize);
     for (auto _ : state)
     {
         work.makeCopyOf (source, true);
-        const auto start = Clock::now();
-        processor.processBlock (work, midi);
-        const auto middle = Clock::now();
+        counters.timeOurs ([&] { processor.processBlock (work, midi); });
         benchmark::DoNotOptimize (work.getReadPointer (0));
 
         work.makeCopyOf (source, true);
-        reference.process (juce::dsp::AudioBlock<float> (work).getSubsetChannelBlock (0, 2));
+        counters.timeReference ([&] { reference.process (juce::dsp::AudioBlock<float> (work).getSubsetChannelBlock (0, 2)); });
         benchmark::DoNotOptimize (work.getReadPointer (0));
-        referenceTime += Clock::now() - middle;
-        oursTime += middle - start;
     }
-
-    const auto iterations = (double) std::max<benchmark::IterationCount> (state.iterations(), 1);
-    const auto oursNs = (double) std::chrono::duration_cast<std::chrono::nanoseconds> (oursTime).count();
-    const auto referenceNs = (double) std::chrono::duration_cast<std::chrono::nanoseconds> (referenceTime).count();
-    state.counters["qo_ns_per_block"] = oursNs / iterations;
-    state.counters["juce_ns_per_block"] = referenceNs / iterations;
-    state.counters["ratio"] = referenceNs > 0.0 ? oursNs / referenceNs : 0.0;
+    counters.report (state);
     state.SetItemsProcessed (state.iterations() * blockSize);
 }
 } // namespace

@@ -24,9 +24,6 @@ __m128 snapped (__m128 v) noexcept
     const auto keep = _mm_or_ps (_mm_cmplt_ps (v, _mm_sub_ps (_mm_setzero_ps(), tiny)), _mm_cmpgt_ps (v, tiny));
     return _mm_and_ps (keep, v);
 }
-
-/** [l, r, l, r]. */
-__m128 bothPaths (float left, float right) noexcept { return _mm_setr_ps (left, right, left, right); }
 } // namespace
 
 void QoHalfBandOversampler::Cascade::design (float transitionWidth, float stopbandDb)
@@ -50,25 +47,6 @@ void QoHalfBandOversampler::Cascade::design (float transitionWidth, float stopba
         coefficients[delayed.size()] = _mm_setr_ps (direct.back(), direct.back(), 0.0f, 0.0f);
     directOnly = _mm_castsi128_ps (_mm_setr_epi32 (-1, -1, 0, 0));
     clear();
-}
-
-__m128 QoHalfBandOversampler::Cascade::process (__m128 x) noexcept
-{
-    for (int k = 0; k < numShared; ++k)
-    {
-        const auto y = _mm_add_ps (_mm_mul_ps (coefficients[k], x), states[k]);
-        states[k] = _mm_sub_ps (x, _mm_mul_ps (coefficients[k], y));
-        x = y;
-    }
-    if (directHasOneMore)
-    {
-        auto& state = states[numShared];
-        const auto& a = coefficients[numShared];
-        const auto y = _mm_add_ps (_mm_mul_ps (a, x), state);
-        state = _mm_sub_ps (x, _mm_mul_ps (a, y));
-        x = _mm_or_ps (_mm_and_ps (directOnly, y), _mm_andnot_ps (directOnly, x));
-    }
-    return x;
 }
 
 void QoHalfBandOversampler::Cascade::clear() noexcept
@@ -95,10 +73,10 @@ void QoHalfBandOversampler::prepare (int channels, int maxBlockSize)
     const auto filtersLatency = designed.getLatencyInSamples();
     const auto fraction = roundingDelay (filtersLatency);
     latencySamples = (int) std::lround (filtersLatency + fraction);
-    thiranDelays = fraction > 0.0f;
+    outputStage.thiranDelays = fraction > 0.0f;
     // JUCE's Thiran line reads a delay of 1 to 1.618 as 0 whole samples and a fraction
     // above 1, so every delay from 0.618 up is read from x[n] and x[n - 1].
-    thiranAlpha = (1.0f - fraction) / (1.0f + fraction);
+    outputStage.thiranAlpha = _mm_set1_ps ((1.0f - fraction) / (1.0f + fraction));
 
     upsampled.setSize (maxChannels, 2 * juce::jmax (1, maxBlockSize));
     spareChannel.assign ((size_t) juce::jmax (1, maxBlockSize), 0.0f);
@@ -109,8 +87,7 @@ void QoHalfBandOversampler::reset() noexcept
 {
     up.clear();
     down.clear();
-    delayedHalf = _mm_setzero_ps();
-    thiranInput = thiranOutput = _mm_setzero_ps();
+    outputStage.clear();
     upsampled.clear();
 }
 
@@ -132,6 +109,12 @@ void QoHalfBandOversampler::processSamplesDown (juce::dsp::AudioBlock<float>& ou
     auto* left = output.getChannelPointer (0);
     auto* right = output.getNumChannels() > 1 && numChannels > 1 ? output.getChannelPointer (1) : spareChannel.data();
     downsample (upsampled.getReadPointer (0), upsampled.getReadPointer (numChannels > 1 ? 1 : 0), left, right, numSamples);
+    down.snapToZero();
+}
+
+void QoHalfBandOversampler::finishBlock() noexcept
+{
+    up.snapToZero();
     down.snapToZero();
 }
 
@@ -160,29 +143,15 @@ void QoHalfBandOversampler::upsample (const float* left, const float* right, flo
 
 void QoHalfBandOversampler::downsample (const float* upLeft, const float* upRight, float* left, float* right, size_t numSamples) noexcept
 {
-    const auto half = _mm_set1_ps (0.5f);
-    const auto alpha = _mm_set1_ps (thiranAlpha);
-    auto previousDelayed = delayedHalf;
-    auto thiranIn = thiranInput, thiranOut = thiranOutput;
+    auto tail = outputStage;
     for (size_t i = 0; i < numSamples; ++i)
     {
         // [even left, even right, odd left, odd right]: the direct path takes the even samples
         const auto pair = _mm_unpacklo_ps (_mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (upLeft + 2 * i))),
                                            _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (upRight + 2 * i))));
-        const auto filtered = down.process (pair);
-        auto y = _mm_mul_ps (_mm_add_ps (previousDelayed, filtered), half);
-        previousDelayed = _mm_movehl_ps (filtered, filtered);
-        if (thiranDelays)
-        {
-            const auto delayed = _mm_add_ps (thiranIn, _mm_mul_ps (alpha, _mm_sub_ps (y, thiranOut)));
-            thiranIn = y;
-            thiranOut = delayed;
-            y = delayed;
-        }
+        const auto y = tail.process (down.process (pair));
         _mm_store_ss (left + i, y);
         _mm_store_ss (right + i, _mm_shuffle_ps (y, y, _MM_SHUFFLE (1, 1, 1, 1)));
     }
-    delayedHalf = previousDelayed;
-    thiranInput = thiranIn;
-    thiranOutput = thiranOut;
+    outputStage = tail;
 }

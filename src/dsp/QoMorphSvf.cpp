@@ -59,15 +59,14 @@ void QoMorphSvf::setOffset (float octaves) noexcept
 
 void QoMorphSvf::setCutoffResoOffset (float hz, float newQ, float octaves) noexcept
 {
-    cutoff = hz;
-    damping = 1.0f / newQ;
-    offset = octaves;
-    updateOffsrCf();
-    update();
+    setCutoffDampingOffset (hz, 1.0f / newQ, octaves);
 }
 
 void QoMorphSvf::setCutoffDampingOffset (float hz, float newDamping, float octaves) noexcept
 {
+    // Set on every sub-block; the tangents only when a control has moved.
+    if (hz == cutoff && newDamping == damping && octaves == offset)
+        return;
     cutoff = hz;
     damping = newDamping;
     offset = octaves;
@@ -148,45 +147,46 @@ void QoMorphSvf::update() noexcept
     }
 }
 
-void QoMorphSvf::processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight,
-                                size_t numSamples) noexcept
+QoMorphSvf::StereoRun QoMorphSvf::beginRun() const noexcept
 {
     const auto& [g0, h0, k0] = coefficients[0];
     const auto& [g1, h1, k1] = coefficients[1];
-    const auto g = _mm_setr_ps (g0, g1, 0.0f, 0.0f);
-    const auto h = _mm_setr_ps (h0, h1, 0.0f, 0.0f);
-    const auto kPlusG = _mm_setr_ps (k0 + g0, k1 + g1, 0.0f, 0.0f);
-    const auto gh = _mm_setr_ps (g0 * h0, g1 * h1, 0.0f, 0.0f);
-    const auto a = _mm_sub_ps (_mm_set1_ps (1.0f), _mm_mul_ps (gh, kPlusG));
-    const auto lowPass = _mm_set1_ps (lowPassWeight);
-    const auto bandPass = _mm_set1_ps (bandPassWeight);
-    const auto highPass = _mm_set1_ps (highPassWeight);
-    auto s1 = _mm_setr_ps (state1[0], state1[1], 0.0f, 0.0f);
-    auto s2 = _mm_setr_ps (state2[0], state2[1], 0.0f, 0.0f);
+    StereoRun run;
+    run.g = _mm_setr_ps (g0, g1, 0.0f, 0.0f);
+    run.h = _mm_setr_ps (h0, h1, 0.0f, 0.0f);
+    run.kPlusG = _mm_setr_ps (k0 + g0, k1 + g1, 0.0f, 0.0f);
+    run.gh = _mm_setr_ps (g0 * h0, g1 * h1, 0.0f, 0.0f);
+    run.a = _mm_sub_ps (_mm_set1_ps (1.0f), _mm_mul_ps (run.gh, run.kPlusG));
+    run.lowPass = _mm_set1_ps (lowPassWeight);
+    run.bandPass = _mm_set1_ps (bandPassWeight);
+    run.highPass = _mm_set1_ps (highPassWeight);
+    run.s1 = _mm_setr_ps (state1.front(), state1.back(), 0.0f, 0.0f);
+    run.s2 = _mm_setr_ps (state2.front(), state2.back(), 0.0f, 0.0f);
+    return run;
+}
 
-    // The same operations in the same order as processSample, so each lane's result is its.
+void QoMorphSvf::finishRun (const StereoRun& run) noexcept
+{
+    const auto kept = (std::ptrdiff_t) std::min (state1.size(), (size_t) maxChannels);
+    alignas (16) float lanes[4];
+    _mm_store_ps (lanes, run.s1);
+    std::copy (lanes, lanes + kept, state1.begin());
+    _mm_store_ps (lanes, run.s2);
+    std::copy (lanes, lanes + kept, state2.begin());
+    snapToZero();
+}
+
+void QoMorphSvf::processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight,
+                                size_t numSamples) noexcept
+{
+    auto run = beginRun();
     for (size_t i = 0; i < numSamples; ++i)
     {
-        const auto x = _mm_unpacklo_ps (_mm_load_ss (inLeft + i), _mm_load_ss (inRight + i));
-        const auto hp = _mm_mul_ps (h, _mm_sub_ps (_mm_sub_ps (x, s2), _mm_mul_ps (kPlusG, s1)));
-        const auto gHp = _mm_mul_ps (g, hp);
-        const auto bp = QoFastMath::tanh (_mm_add_ps (_mm_mul_ps (a, s1), _mm_mul_ps (gh, _mm_sub_ps (x, s2))));
-        s1 = _mm_add_ps (gHp, bp);
-        const auto v = _mm_mul_ps (g, bp);
-        const auto lp = _mm_add_ps (s2, v);
-        s2 = _mm_add_ps (lp, v);
-        const auto y = _mm_add_ps (_mm_add_ps (_mm_mul_ps (lowPass, lp), _mm_mul_ps (bandPass, bp)), _mm_mul_ps (highPass, hp));
+        const auto y = run.processSample (_mm_unpacklo_ps (_mm_load_ss (inLeft + i), _mm_load_ss (inRight + i)));
         _mm_store_ss (outLeft + i, y);
         _mm_store_ss (outRight + i, _mm_shuffle_ps (y, y, _MM_SHUFFLE (1, 1, 1, 1)));
     }
-
-    alignas (16) float states[4];
-    _mm_store_ps (states, s1);
-    state1[0] = states[0];
-    state1[1] = states[1];
-    _mm_store_ps (states, s2);
-    state2[0] = states[0];
-    state2[1] = states[1];
+    finishRun (run);
 }
 
 void QoMorphSvf::snapToZero() noexcept

@@ -68,6 +68,36 @@ public:
         return lowPassWeight * lp + bandPassWeight * bp + highPassWeight * hp;
     }
 
+    /** The stereo recursion with its coefficients and states held in registers, for a loop
+        that steps it between other per-sample work: lane 0 left, lane 1 right, the same
+        operations in the same order as processSample. Take one with beginRun(), step it,
+        and hand it back with finishRun(). */
+    class StereoRun
+    {
+    public:
+        __m128 processSample (__m128 x) noexcept
+        {
+            const auto hp = _mm_mul_ps (h, _mm_sub_ps (_mm_sub_ps (x, s2), _mm_mul_ps (kPlusG, s1)));
+            const auto gHp = _mm_mul_ps (g, hp);
+            const auto bp = QoFastMath::tanh (_mm_add_ps (_mm_mul_ps (a, s1), _mm_mul_ps (gh, _mm_sub_ps (x, s2))));
+            s1 = _mm_add_ps (gHp, bp);
+            const auto v = _mm_mul_ps (g, bp);
+            const auto lp = _mm_add_ps (s2, v);
+            s2 = _mm_add_ps (lp, v);
+            return _mm_add_ps (_mm_add_ps (_mm_mul_ps (lowPass, lp), _mm_mul_ps (bandPass, bp)), _mm_mul_ps (highPass, hp));
+        }
+
+    private:
+        friend class QoMorphSvf;
+        __m128 g, h, kPlusG, gh, a, lowPass, bandPass, highPass, s1, s2;
+    };
+
+    /** The current coefficients and states, a mono filter's in both lanes. */
+    [[nodiscard]] StereoRun beginRun() const noexcept;
+    /** Keeps the run's states (as many channels as prepared) and snaps them to zero, as
+        process does after every block. */
+    void finishRun (const StereoRun& run) noexcept;
+
     template <typename ProcessContext>
     void process (const ProcessContext& context) noexcept
     {
@@ -88,7 +118,6 @@ public:
         {
             processStereo (input.getChannelPointer (0), input.getChannelPointer (1),
                            output.getChannelPointer (0), output.getChannelPointer (1), numSamples);
-            snapToZero();
             return;
         }
 
@@ -116,7 +145,7 @@ public:
     [[nodiscard]] float getState2 (int channel) const noexcept { return state2[(size_t) channel]; }
 
 private:
-    /** processSample for both channels at once, lane 0 left and lane 1 right. */
+    /** processSample for both channels at once through a StereoRun. */
     void processStereo (const float* inLeft, const float* inRight, float* outLeft, float* outRight, size_t numSamples) noexcept;
     [[nodiscard]] float tanTerm (float hz) const noexcept;
 

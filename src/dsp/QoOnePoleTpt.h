@@ -4,6 +4,18 @@
 
 #include <array>
 
+/** One step of the TPT one-pole on state s: v = G (x - s), lp = v + s, s = lp + v; returns
+    lp. T is float, or __m128 for several channels in one register (GCC's vector arithmetic,
+    the same operations in every lane). */
+template <typename T>
+T tptLowPassStep (T G, T& s, T x) noexcept
+{
+    const auto v = G * (x - s);
+    const auto y = v + s;
+    s = y + v;
+    return y;
+}
+
 /** First-order TPT low-pass or high-pass for up to two channels, inline on the audio path:
     v = G (x - s), lp = v + s, s = lp + v, hp = x - lp, with G = g / (1 + g) and
     g = tan(pi fc / fs) (g = 0.00327 for 50 Hz at 48 kHz). The arithmetic of
@@ -19,14 +31,7 @@ struct QoOnePoleTpt
 
     void reset() noexcept { states = {}; }
 
-    T lowPass (int channel, T x) noexcept
-    {
-        auto& s = states[(size_t) channel];
-        const auto v = G * (x - s);
-        const auto y = v + s;
-        s = y + v;
-        return y;
-    }
+    T lowPass (int channel, T x) noexcept { return tptLowPassStep (G, states[(size_t) channel], x); }
 
     T highPass (int channel, T x) noexcept { return x - lowPass (channel, x); }
 

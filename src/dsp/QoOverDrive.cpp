@@ -1,7 +1,5 @@
 #include "dsp/QoOverDrive.h"
 
-#include "dsp/QoFastMath.h"
-
 QoOverDrive::QoOverDrive()
 {
     computeGains();
@@ -55,6 +53,13 @@ void QoOverDrive::update() noexcept
     computeGains();
 }
 
+QoOverDrive::Gains QoOverDrive::nextRunGains() noexcept
+{
+    if (stepsLeft > 0)
+        update();
+    return { _mm_set1_ps (preGain), _mm_set1_ps (postGain) };
+}
+
 void QoOverDrive::computeGains() noexcept
 {
     const auto c = 0.52f * drive + 0.48f;
@@ -101,12 +106,11 @@ void QoOverDrive::process (const juce::dsp::ProcessContextReplacing<float>& cont
 
 void QoOverDrive::processChannel (float* samples, int numSamples) const noexcept
 {
-    const auto pre = _mm_set1_ps (preGain);
-    const auto post = _mm_set1_ps (postGain);
+    const Gains gains { _mm_set1_ps (preGain), _mm_set1_ps (postGain) };
 
     int i = 0;
     for (; i + 4 <= numSamples; i += 4)
-        _mm_storeu_ps (samples + i, _mm_mul_ps (QoFastMath::softClip (_mm_mul_ps (_mm_loadu_ps (samples + i), pre)), post));
+        _mm_storeu_ps (samples + i, gains.process (_mm_loadu_ps (samples + i)));
 
     for (; i < numSamples; ++i)
         samples[i] = softClip (samples[i] * preGain) * postGain;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dsp/QoFastMath.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 /** Drive stage: y = softClip(x * preGain) * postGain, with softClip a rational tanh
@@ -20,6 +22,18 @@ public:
     void prepare (const juce::dsp::ProcessSpec& spec) override;
     void process (const juce::dsp::ProcessContextReplacing<float>& context) override;
     void reset() override;
+
+    /** The curve with one run's gains, for a loop that drives sample by sample. */
+    struct Gains
+    {
+        __m128 pre, post;
+
+        [[nodiscard]] __m128 process (__m128 x) const noexcept { return _mm_mul_ps (QoFastMath::softClip (_mm_mul_ps (x, pre)), post); }
+    };
+
+    /** The gains for a run of up to subBlockSize samples: a gliding drive takes its step
+        first, as process does for each of its sub-blocks. */
+    [[nodiscard]] Gains nextRunGains() noexcept;
 
     /** Drive control 0..1. */
     void setDrive (float driveControl) noexcept;

@@ -80,13 +80,25 @@ void Filter_SvfEngine::updateCoefficients()
 
 void Filter_SvfEngine::processRun (juce::dsp::AudioBlock<float> run)
 {
-    const juce::dsp::ProcessContextReplacing<float> context (run);
-    switch (drivePosition)
+    if (drivePosition != 0 && drivePosition != 1)
     {
-        case 0: drive.process (context); filter.process (context); break;
-        case 1: filter.process (context); drive.process (context); break;
-        default: break;
+        oversampler->processRun (run, [] (__m128 pair) { return pair; });
+        return;
     }
+
+    // The drive takes both 2x samples of a pair in one pass; the filter steps through them.
+    auto svf = filter.beginRun();
+    const auto filtered = [&svf] (__m128 pair)
+    {
+        const auto even = svf.processSample (pair);
+        return _mm_movelh_ps (even, svf.processSample (_mm_movehl_ps (pair, pair)));
+    };
+    const auto gains = drive.nextRunGains();
+    if (drivePosition == 0)
+        oversampler->processRun (run, [&] (__m128 pair) { return filtered (gains.process (pair)); });
+    else
+        oversampler->processRun (run, [&] (__m128 pair) { return gains.process (filtered (pair)); });
+    filter.finishRun (svf);
 }
 
 void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>& context)
@@ -99,9 +111,8 @@ void Filter_SvfEngine::process (const juce::dsp::ProcessContextReplacing<float>&
     updateParams (numSamples);
 
     auto channels = block.getSubsetChannelBlock (0, juce::jmin (block.getNumChannels(), (size_t) spec.numChannels));
-    auto upsampled = oversampler->processSamplesUp (channels);
-    grid.forEachRun (upsampled, [this] { updateCoefficients(); }, [this] (auto run) { processRun (run); });
-    oversampler->processSamplesDown (channels);
+    grid.forEachRun (channels, [this] { updateCoefficients(); }, [this] (auto run) { processRun (run); });
+    oversampler->finishBlock();
 
     display.present.cutoff = controls.lastCutoff();
     if (display.handOver (displayUpdatePending))

@@ -11,7 +11,9 @@
     or after it, run at twice the host rate. The filter is prepared with the host rate
     while it runs on the 2x signal, so its corners sit at twice the table's values.
     Cutoff glides through a one-pole per 64-sample sub-block of the oversampled
-    signal; morph, resonance, drive and offset follow linear ramps on the same grid. */
+    signal; morph, resonance, drive and offset follow linear ramps on the same grid.
+    Upsampling, drive, filter and downsampling run together sample by sample, so the
+    oversampler's work fills the time the filter's recursion waits on its tanh. */
 class Filter_SvfEngine : public Filter_EngineBase
 {
 public:
@@ -37,7 +39,7 @@ private:
 
     QoMorphSvf filter;
     QoOverDrive drive;
-    SubBlockGrid grid { subBlockLength };
+    SubBlockGrid grid { subBlockLength / 2 }; // host samples: subBlockLength at 2x
 
     FilterUnitControls controls;
     int drivePosition = 0;

@@ -8,8 +8,6 @@ DattoroDiffuser::DattoroDiffuser()
 
 void DattoroDiffuser::makeUnitParts()
 {
-    bandwidthFilter.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
-    bandwidthFilter.setCutoffFrequency (12000.0f);
     apf139.setGain (0.75f);
     apf107.setGain (0.75f);
     apf379.setGain (0.625f);
@@ -39,13 +37,10 @@ std::array<int, 4> DattoroDiffuser::getAllpassLengths() const noexcept
 
 void DattoroDiffuser::prepare (const juce::dsp::ProcessSpec& spec)
 {
-    const juce::dsp::ProcessSpec mono { spec.sampleRate, spec.maximumBlockSize, 1 };
     sampleRate = (float) spec.sampleRate;
     // The low-pass at 12 kHz would pass Nyquist at low rates: hold it at 0.45 of the rate.
-    bandwidthFilter.prepare (mono);
-    bandwidthFilter.setCutoffFrequency (juce::jmin (12000.0f, 0.45f * sampleRate));
-    preDelayLine.prepare (mono);
-    preDelayLine.setMaximumDelayInSamples ((int) std::floor (0.52f * sampleRate));
+    bandwidthFilter.setCutoffFrequency (juce::jmin (12000.0f, 0.45f * sampleRate), spec.sampleRate);
+    preDelayLine.prepare (1, (int) std::floor (0.52f * sampleRate));
 
     const std::pair<APF_For_Reverb*, int> allpasses[] = { { &apf139, 139 }, { &apf107, 107 }, { &apf379, 379 }, { &apf277, 277 } };
     for (auto [apf, samples] : allpasses)
@@ -83,11 +78,11 @@ void DattoroDiffuser::process (const juce::dsp::ProcessContextReplacing<float>& 
     const auto maxDelay = (float) preDelayLine.getMaximumDelayInSamples() - 1.0f;
     if (! preDelaySamples.isSmoothing())
     {
-        preDelayLine.setDelay (juce::jlimit (0.0f, maxDelay, preDelaySamples.getCurrentValue()));
+        const auto delay = juce::jlimit (0.0f, maxDelay, preDelaySamples.getCurrentValue());
         for (size_t i = 0; i < n; ++i)
         {
             preDelayLine.pushSample (0, x[i]);
-            x[i] = preDelayLine.popSample (0);
+            x[i] = preDelayLine.popSample (0, delay);
         }
     }
     else
@@ -95,13 +90,12 @@ void DattoroDiffuser::process (const juce::dsp::ProcessContextReplacing<float>& 
         for (size_t i = 0; i < n; ++i)
         {
             preDelayLine.pushSample (0, x[i]);
-            preDelayLine.setDelay (juce::jlimit (0.0f, maxDelay, preDelaySamples.getNextValue()));
-            x[i] = preDelayLine.popSample (0);
+            x[i] = preDelayLine.popSample (0, juce::jlimit (0.0f, maxDelay, preDelaySamples.getNextValue()));
         }
     }
 
     for (size_t i = 0; i < n; ++i)
-        x[i] = apf277.processSample (apf379.processSample (apf107.processSample (apf139.processSample (bandwidthFilter.processSample (0, x[i])))));
+        x[i] = apf277.processSample (apf379.processSample (apf107.processSample (apf139.processSample (bandwidthFilter.lowPass (0, x[i])))));
 
     if (stereo)
         block.getSingleChannelBlock (1).copyFrom (block.getSingleChannelBlock (0));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "dsp/QoOnePoleTpt.h"
 #include "dsp/fx/APF_For_Reverb.h"
+#include "dsp/fx/QoFracDelay.h"
 #include <juce_dsp/juce_dsp.h>
 
 /** Input stage of the plate reverb: stereo sum (x 0.707), a ramped pre-delay (0..0.5 s), a
@@ -29,8 +31,8 @@ private:
     [[nodiscard]] float preDelayFor (float x) const noexcept;
 
     APF_For_Reverb apf277, apf379, apf107, apf139;
-    juce::dsp::FirstOrderTPTFilter<float> bandwidthFilter;
-    juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear> preDelayLine;
+    QoOnePoleTpt<float> bandwidthFilter;
+    QoFracDelay preDelayLine;
     float sampleRate = 44100.0f;
     float preDelayParam = 0.01f;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> preDelaySamples { 0.0f };

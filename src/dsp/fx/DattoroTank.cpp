@@ -16,7 +16,6 @@ constexpr float depthRight = 94.89f;
 
 DattoroTank::DattoroTank()
 {
-    dampingFilter.setType (juce::dsp::FirstOrderTPTFilterType::lowpass);
     modShapeTable.initialise ([] (float x) { return std::abs (std::cos (juce::MathConstants<float>::pi * x)); }, 0.0f, 1.0f, 128);
     modApfLeft.setGain (0.7f);
     modApfRight.setGain (0.7f);
@@ -49,7 +48,7 @@ void DattoroTank::applyDamping() noexcept
     // Half the rate is Nyquist, where the one-pole's tangent diverges: stop at 0.45 fs.
     const auto top = juce::jmin (0.45f * (float) sampleRate, 14000.0f);
     dampingCutoff = juce::jmin (top, (top - 2000.0f) * damping.getCurrentValue() + 2000.0f);
-    dampingFilter.setCutoffFrequency (dampingCutoff);
+    dampingFilter.setCutoffFrequency (dampingCutoff, sampleRate);
 }
 
 void DattoroTank::updateParams() noexcept
@@ -102,9 +101,8 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& spec)
     delayLeft2.configureModulation (positions (delayTable[2]), { depthLeft, depthLeft, depthLeft, depthLeft });
     delayRight2.configureModulation (positions (delayTable[3]), { depthRight, depthRight, depthRight, depthRight });
 
-    dampingFilter.prepare ({ spec.sampleRate, spec.maximumBlockSize, 2 });
     dampingCutoff = juce::jmin (0.45f * rate, 6500.0f);
-    dampingFilter.setCutoffFrequency (dampingCutoff);
+    dampingFilter.setCutoffFrequency (dampingCutoff, spec.sampleRate);
 
     decay.reset ((int) (0.0007 * spec.sampleRate));
     damping.reset ((int) (0.0004 * spec.sampleRate));
@@ -175,8 +173,8 @@ void DattoroTank::process (const juce::dsp::ProcessContextReplacing<float>& cont
         const auto r1Main = delayRight1.tap (0), r1a = delayRight1.tap (1), r1b = delayRight1.tap (2), r1c = delayRight1.tap (3);
         delayRight1.write (inR);
 
-        const auto dampedL = dampingFilter.processSample (0, l1Main);
-        const auto dampedR = dampingFilter.processSample (1, r1Main);
+        const auto dampedL = dampingFilter.lowPass (0, l1Main);
+        const auto dampedR = dampingFilter.lowPass (1, r1Main);
         const auto apL = apfLeft.processSample (dampedL * w);
         const auto apR = apfRight.processSample (dampedR * w);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoOnePoleTpt.h"
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/APF_For_Reverb.h"
 #include "dsp/fx/ModulatedAPF_For_Reverb.h"
@@ -50,7 +51,7 @@ private:
     ModulatedAPF_For_Reverb modApfLeft, modApfRight;
     QoNoFbMtapDelay delayLeft1, delayRight1;
     QoModMtapDelay delayLeft2, delayRight2;
-    juce::dsp::FirstOrderTPTFilter<float> dampingFilter;
+    QoOnePoleTpt<float> dampingFilter;
     float dampingCutoff = 6500.0f;
     std::array<float, 2> feedback {}; // into the right half, into the left half
     juce::dsp::LookupTableTransform<float> modShapeTable;

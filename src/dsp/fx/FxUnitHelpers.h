@@ -2,6 +2,8 @@
 
 #include <juce_dsp/juce_dsp.h>
 
+#include <emmintrin.h>
+
 /** Small pieces the effect units share: wave tables, smoother ramps, the depth scaling of
     an LFO block and the LFO-to-delay mapping of the chorus family. */
 namespace qofx
@@ -90,6 +92,13 @@ inline void applyDepth (Smoother& depth, juce::dsp::AudioBlock<float>& lfo, size
 /** delay = max(centre + offset + swing * m, 1) ms in samples, written in place of m. */
 inline void toDelaySamples (float* m, Smoother& centreMs, float swingMs, float samplesPerMs, int n, float offsetMs = 0.0f) noexcept
 {
+    if (! centreMs.isSmoothing())
+    {
+        const auto centre = centreMs.getTargetValue() + offsetMs;
+        for (int i = 0; i < n; ++i)
+            m[i] = juce::jmax (centre + swingMs * m[i], 1.0f) * samplesPerMs;
+        return;
+    }
     for (int i = 0; i < n; ++i)
         m[i] = juce::jmax (centreMs.getNextValue() + offsetMs + swingMs * m[i], 1.0f) * samplesPerMs;
 }
@@ -122,6 +131,17 @@ inline float belowNyquist (float hz, double sampleRate) noexcept
 inline float saturate (float x) noexcept
 {
     return juce::dsp::FastMathApproximations::tanh (juce::jlimit (-5.0f, 5.0f, x));
+}
+
+/** saturate in every lane, with the same arithmetic (a NaN lane gives tanh(5)'s value). */
+inline __m128 saturate (__m128 x) noexcept
+{
+    const auto v = _mm_max_ps (_mm_min_ps (x, _mm_set1_ps (5.0f)), _mm_set1_ps (-5.0f));
+    const auto v2 = _mm_mul_ps (v, v);
+    const auto term = [v2] (float c, __m128 rest) { return _mm_add_ps (_mm_set1_ps (c), _mm_mul_ps (v2, rest)); };
+    const auto numerator = _mm_mul_ps (v, term (135135.0f, term (17325.0f, _mm_add_ps (_mm_set1_ps (378.0f), v2))));
+    const auto denominator = term (135135.0f, term (62370.0f, _mm_add_ps (_mm_set1_ps (3150.0f), _mm_mul_ps (_mm_set1_ps (28.0f), v2))));
+    return _mm_div_ps (numerator, denominator);
 }
 
 /** The time of n samples as n (1 / rate) in single precision; a line built from it gets

@@ -4,7 +4,6 @@ QoEnsChorus::QoEnsChorus()
 {
     qofx::buildWave (waveTables[0], [] (float x) { return std::sin (juce::MathConstants<double>::twoPi * x); });
     qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - 2.0 * std::abs (std::sin (juce::MathConstants<double>::pi * x)); });
-    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
 void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
@@ -16,11 +15,8 @@ void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
 
     band.prepare (spec, 20.0f, 20000.0f);
-    for (auto& line : delayLines)
-    {
-        line.prepare ((int) numChannels, qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
-    }
-    dryWet.prepare (spec);
+    delayLine.prepare (2, qofx::capacityFor (maxCentreMs + 2.0f * modSwingMs, sampleRate));
+    dryWet.prepare (spec, 0);
     lfoBuffer.setSize (numLfos, (int) spec.maximumBlockSize);
 
     update();
@@ -29,8 +25,7 @@ void QoEnsChorus::prepare (const juce::dsp::ProcessSpec& spec)
 
 void QoEnsChorus::reset()
 {
-    for (auto& line : delayLines)
-        line.reset();
+    delayLine.reset();
     dryWet.reset();
     for (auto& p : phasors)
         p.reset();
@@ -98,21 +93,25 @@ void QoEnsChorus::process (const juce::dsp::ProcessContextReplacing<float>& cont
     for (size_t k = 0; k < rows; ++k)
         qofx::toDelaySamples (lfo.getChannelPointer (k), centreSmoothers[k], modSwingMs, samplesPerMs, n, modSwingMs);
 
-    for (size_t c = 0; c < channels; ++c)
+    // Both channels' input filters run as the lanes of one register; a mono block as the
+    // left lane of a pair whose right lane is dropped.
+    auto* left = wet.getChannelPointer (0);
+    auto* right = wet.getChannelPointer (channels - 1);
+    // per channel the slow row, then the slow plus fast one
+    const auto* slowLeft = lfo.getChannelPointer (0);
+    const auto* fastLeft = lfo.getChannelPointer (1);
+    const auto* slowRight = lfo.getChannelPointer (rows - 2);
+    const auto* fastRight = lfo.getChannelPointer (rows - 1);
+    auto filters = band.beginRun();
+    for (int i = 0; i < n; ++i)
     {
-        auto* x = wet.getChannelPointer (c);
-        const auto* dA = lfo.getChannelPointer (2 * c);
-        const auto* dB = lfo.getChannelPointer (2 * c + 1);
-        const auto ch = (int) c;
-        for (int i = 0; i < n; ++i)
-        {
-            // The input filters run here rather than in passes of their own.
-            const auto filtered = band.processSample (ch, x[i]);
-            delayLines[0].pushSample (ch, filtered);
-            delayLines[1].pushSample (ch, filtered);
-            x[i] = 0.5f * (delayLines[0].popSample (ch, dA[i]) + delayLines[1].popSample (ch, dB[i]));
-        }
+        const auto filtered = filters.processSample (_mm_setr_ps (left[i], right[i], 0.0f, 0.0f));
+        delayLine.pushSample (0, filtered[0]);
+        delayLine.pushSample (1, filtered[1]);
+        right[i] = 0.5f * (delayLine.popSample (1, slowRight[i]) + delayLine.popSample (1, fastRight[i]));
+        left[i] = 0.5f * (delayLine.popSample (0, slowLeft[i]) + delayLine.popSample (0, fastLeft[i]));
     }
+    band.finishRun (filters);
 
     dryWet.mixWetSamples (wet);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBlockDryWetMixer.h"
 #include "dsp/QoSimdPhasor.h"
 #include "dsp/fx/FxUnitHelpers.h"
 #include "dsp/fx/QoBandLimit.h"
@@ -37,10 +38,10 @@ public:
 
 private:
     std::array<qofx::WaveTable, 2> waveTables;
-    std::array<QoFracDelay, 2> delayLines;
+    QoFracDelay delayLine; // both voices of a channel read the same input
     std::array<qofx::Smoother, numLfos> centreSmoothers;
     qofx::Smoother depthSmoother;
-    juce::dsp::DryWetMixer<float> dryWet;
+    QoBlockDryWetMixer dryWet;
     juce::AudioBuffer<float> lfoBuffer;
     QoBandLimit band;
     std::array<QoSimdPhasor, numLfos> phasors;

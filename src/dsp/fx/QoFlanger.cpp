@@ -8,7 +8,6 @@ QoFlanger::QoFlanger()
                     const double t = 1.0 - 2.0 * std::abs (x - 0.5);
                     return t * t;
                 });
-    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
 void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
@@ -20,9 +19,8 @@ void QoFlanger::prepare (const juce::dsp::ProcessSpec& spec)
 
     band.prepare (spec, 100.0f, 14000.0f);
 
-    delayLine.prepare ((int) numChannels, juce::jmax ((int) (0.3f * (float) sampleRate),
-                                                   qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
-    dryWet.prepare (spec);
+    delayLine.prepare (2, juce::jmax ((int) (0.3f * (float) sampleRate), qofx::capacityFor (maxCentreMs + modSwingMs, sampleRate) + (int) fixedDelaySamples));
+    dryWet.prepare (spec, 0);
 
     update();
     reset();
@@ -69,24 +67,31 @@ void QoFlanger::process (const juce::dsp::ProcessContextReplacing<float>& contex
     dryWet.pushDrySamples (wet);
 
     auto sweep = lfo.process ((size_t) waveIndex, channels, n);
-
     for (size_t c = 0; c < channels; ++c)
+        qofx::toDelaySamples (sweep.getChannelPointer (c), centreSmoothers[c], modSwingMs, samplesPerMs, n);
+
+    // Both channels' filters and feedback run as the lanes of one register; a mono block as
+    // the left lane of a pair whose right lane is dropped.
+    auto* left = wet.getChannelPointer (0);
+    auto* right = wet.getChannelPointer (channels - 1);
+    const auto* delayLeft = sweep.getChannelPointer (0);
+    const auto* delayRight = sweep.getChannelPointer (channels - 1);
+    auto filters = band.beginRun();
+    auto s = _mm_setr_ps (feedbackSamples[0], feedbackSamples[1], 0.0f, 0.0f);
+    for (int i = 0; i < n; ++i)
     {
-        auto* d = sweep.getChannelPointer (c);
-        qofx::toDelaySamples (d, centreSmoothers[c], modSwingMs, samplesPerMs, n);
-        auto* x = wet.getChannelPointer (c);
-        auto s = feedbackSamples[c];
-        const auto ch = (int) c;
-        for (int i = 0; i < n; ++i)
-        {
-            delayLine.pushSample (ch, x[i] + s);
-            auto y = delayLine.popSample (ch, fixedDelaySamples + d[i]);
-            y = band.processSample (ch, y);
-            x[i] = y;
-            s = qofx::saturate (y * feedbackSmoothers[c].getNextValue());
-        }
-        feedbackSamples[c] = qofx::flushed (s);
+        delayLine.pushSample (0, left[i] + s[0]);
+        delayLine.pushSample (1, right[i] + s[1]);
+        const auto delayed = _mm_setr_ps (delayLine.popSample (0, fixedDelaySamples + delayLeft[i]),
+                                          delayLine.popSample (1, fixedDelaySamples + delayRight[i]), 0.0f, 0.0f);
+        const auto y = filters.processSample (delayed);
+        right[i] = y[1];
+        left[i] = y[0];
+        const auto gain = _mm_setr_ps (feedbackSmoothers[0].getNextValue(), feedbackSmoothers[1].getNextValue(), 0.0f, 0.0f);
+        s = qofx::saturate (_mm_mul_ps (y, gain));
     }
+    band.finishRun (filters);
+    feedbackSamples = { qofx::flushed (s[0]), qofx::flushed (s[1]) };
 
     dryWet.mixWetSamples (wet);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBlockDryWetMixer.h"
 #include "dsp/fx/FxUnitHelpers.h"
 #include "dsp/fx/QoBandLimit.h"
 #include "dsp/fx/QoFracDelay.h"
@@ -48,7 +49,7 @@ private:
     std::array<qofx::Smoother, 2> centreSmoothers;
     qofx::Smoother stereoSmoother;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
-    juce::dsp::DryWetMixer<float> dryWet;
+    QoBlockDryWetMixer dryWet;
     std::array<float, 2> feedbackSamples {};
     QoBandLimit band;
     double sampleRate = 44100.0;

@@ -14,7 +14,6 @@ QoPhaserUnit<design>::QoPhaserUnit()
         qofx::buildWave (waveTables[0], [] (float x) { return (std::sin (2.0 * pi * x) + 1.0) * 0.5; });
         qofx::buildWave (waveTables[1], [] (float x) { return 1.0 - std::abs (std::sin (pi * x)); });
     }
-    dryWet.setMixingRule (juce::dsp::DryWetMixingRule::squareRoot3dB);
 }
 
 template <QoPhaserDesign design>
@@ -23,7 +22,7 @@ void QoPhaserUnit<design>::prepare (const juce::dsp::ProcessSpec& spec)
     sampleRate = spec.sampleRate;
     maxFrequency = (float) (0.49 * sampleRate);
     numChannels = juce::jmin ((size_t) spec.numChannels, (size_t) 2);
-    dryWet.prepare (spec);
+    dryWet.prepare (spec, 0);
 
     for (auto& s : centreSmoothers)
     {
@@ -45,15 +44,14 @@ template <QoPhaserDesign design>
 void QoPhaserUnit<design>::reset()
 {
     feedbackSamples.fill (0.0f);
-    // Every stage of both channels, in use or not, so a later stage count starts clean.
-    const auto fixedG = coefficientFor (fixedStageHz);
-    for (auto& channel : allpassStages)
-        for (size_t k = 0; k < channel.size(); ++k)
-        {
-            channel[k].s = 0.0f;
-            if (! isSwept && k < 2)
-                channel[k].G = fixedG;
-        }
+    // Every stage, in use or not, so a later stage count starts clean.
+    const auto fixedG = _mm_set1_ps (coefficientFor (fixedStageHz));
+    for (size_t k = 0; k < allpassStages.size(); ++k)
+    {
+        allpassStages[k].s = _mm_setzero_ps();
+        if (! isSwept && k < 2)
+            allpassStages[k].G = fixedG;
+    }
     phasor.reset();
     dryWet.reset();
     for (auto& s : centreSmoothers)
@@ -65,12 +63,10 @@ void QoPhaserUnit<design>::reset()
 
     // Stages start at the resting cutoff rather than at 0 Hz.
     for (size_t c = 0; c < 2; ++c)
-    {
         cutoffs[c] = cutoffFor (juce::jlimit (0.0f, 1.0f, isSwept ? centreSmoothers[c].getTargetValue() : centre));
-        const auto G = coefficientFor (cutoffs[c]);
-        for (size_t k = isSwept ? 0 : 2; k < (size_t) maxStages; ++k)
-            allpassStages[c][k].G = G;
-    }
+    const auto restingG = _mm_setr_ps (coefficientFor (cutoffs[0]), coefficientFor (cutoffs[1]), 0.0f, 0.0f);
+    for (size_t k = isSwept ? 0 : 2; k < (size_t) maxStages; ++k)
+        allpassStages[k].G = restingG;
 }
 
 template <QoPhaserDesign design>
@@ -141,33 +137,38 @@ void QoPhaserUnit<design>::process (const juce::dsp::ProcessContextReplacing<flo
 
     dryWet.pushDrySamples (wet);
 
+    // Both channels run as the lanes of one register; a mono block as the left lane of a
+    // pair whose right lane is dropped.
     const auto firstSwept = isSwept ? 0 : 2;
     const auto lastStage = isSwept ? juce::jlimit (0, maxStages, stages) : 6;
-    for (size_t c = 0; c < channels; ++c)
+    auto* left = wet.getChannelPointer (0);
+    auto* right = wet.getChannelPointer (channels - 1);
+    const auto* coefficientsLeft = lfo.getChannelPointer (0);
+    const auto* coefficientsRight = lfo.getChannelPointer (channels - 1);
+    auto chain = allpassStages;
+    auto s = _mm_setr_ps (feedbackSamples[0], feedbackSamples[1], 0.0f, 0.0f);
+    auto counter = subSampleCounter;
+    int k = 0;
+    for (int i = 0; i < n; ++i)
     {
-        auto* x = wet.getChannelPointer (c);
-        const auto* coefficients = lfo.getChannelPointer (c);
-        auto& chain = allpassStages[c];
-        auto s = feedbackSamples[c];
-        auto counter = subSampleCounter;
-        int k = 0;
-        for (int i = 0; i < n; ++i)
+        if (counter == 0 && k < points)
         {
-            if (counter == 0 && k < points)
-            {
-                const auto G = coefficients[k++];
-                for (int st = firstSwept; st < lastStage; ++st)
-                    chain[(size_t) st].G = G;
-            }
-            auto y = x[i] - s;
-            for (int st = 0; st < lastStage; ++st)
-                y = chain[(size_t) st].processSample (y);
-            x[i] = y;
-            s = qofx::saturate (feedbackSmoothers[c].getNextValue() * y);
-            counter = (counter + 1) & 3;
+            const auto G = _mm_setr_ps (coefficientsLeft[k], coefficientsRight[k], 0.0f, 0.0f);
+            ++k;
+            for (int st = firstSwept; st < lastStage; ++st)
+                chain[(size_t) st].G = G;
         }
-        feedbackSamples[c] = qofx::flushed (s);
+        auto y = _mm_sub_ps (_mm_setr_ps (left[i], right[i], 0.0f, 0.0f), s);
+        for (int st = 0; st < lastStage; ++st)
+            y = chain[(size_t) st].processSample (y);
+        right[i] = y[1];
+        left[i] = y[0];
+        const auto gain = _mm_setr_ps (feedbackSmoothers[0].getNextValue(), feedbackSmoothers[1].getNextValue(), 0.0f, 0.0f);
+        s = qofx::saturate (_mm_mul_ps (gain, y));
+        counter = (counter + 1) & 3;
     }
+    allpassStages = chain;
+    feedbackSamples = { qofx::flushed (s[0]), qofx::flushed (s[1]) };
     subSampleCounter = (subSampleCounter + n) & 3;
 
     dryWet.mixWetSamples (wet);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoBlockDryWetMixer.h"
 #include "dsp/fx/FxUnitHelpers.h"
 #include "dsp/fx/QoStereoPhasor.h"
 
@@ -50,18 +51,18 @@ public:
     [[nodiscard]] int getStageCount() const noexcept { return stages; }
 
 private:
-    /** Topology-preserving first-order all-pass: v = G (x - s), lp = v + s, s = lp + v,
-        y = 2 lp - x, with G = g / (1 + g), g = tan(pi fc / fs). */
+    /** Topology-preserving first-order all-pass for both channels, lane 0 left and lane 1
+        right: v = G (x - s), lp = v + s, s = lp + v, y = 2 lp - x, with G = g / (1 + g),
+        g = tan(pi fc / fs). */
     struct AllpassStage
     {
-        float s = 0.0f;
-        float G = 0.0f;
-        float processSample (float x) noexcept
+        __m128 s, G;
+        __m128 processSample (__m128 x) noexcept
         {
-            const auto v = G * (x - s);
-            const auto lp = v + s;
-            s = lp + v;
-            return 2.0f * lp - x;
+            const auto v = _mm_mul_ps (G, _mm_sub_ps (x, s));
+            const auto lp = _mm_add_ps (v, s);
+            s = _mm_add_ps (lp, v);
+            return _mm_sub_ps (_mm_mul_ps (_mm_set1_ps (2.0f), lp), x);
         }
     };
 
@@ -71,11 +72,11 @@ private:
     QoStereoPhasor phasor;
     qofx::Smoother stereoSmoother;
     std::array<qofx::WaveTable, 2> waveTables;
-    std::array<std::array<AllpassStage, maxStages>, 2> allpassStages;
+    std::array<AllpassStage, maxStages> allpassStages {};
     qofx::Smoother depthSmoother;
     std::array<qofx::Smoother, 2> centreSmoothers;
     std::array<qofx::Smoother, 2> feedbackSmoothers;
-    juce::dsp::DryWetMixer<float> dryWet;
+    QoBlockDryWetMixer dryWet;
     std::array<float, 2> feedbackSamples {};
     std::array<float, 2> cutoffs {};
     juce::AudioBuffer<float> lfoBuffer;
