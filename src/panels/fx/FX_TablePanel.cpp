@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr int slotsPerKnob = 2;
-
 juce::NormalisableRange<double> rangeOf (const UnitControl& row) { return { row.low, row.high, row.interval }; }
 
 void setTextRule (juce::Slider& slider, const UnitValueText& text)
@@ -83,7 +81,7 @@ void FX_TablePanel::build (const UnitControl& row)
         case UnitControlKind::knob:
         {
             addCaption (b, juce::Justification::centredLeft);
-            b.knob = std::make_unique<QoModulatableKnob> (slotsPerKnob);
+            b.knob = std::make_unique<QoModulatableKnob> (row.slots);
             addAndMakeVisible (*b.knob);
             const auto fontSize = row.fontSize > 0.0f ? row.fontSize : description.knobFontSize;
             setUpNumbox (*b.knob, { t.knobThumbBaseColor, fontSize, 0, 0.25f }, row.tooltip, t);
@@ -171,7 +169,9 @@ void FX_TablePanel::writeOwnDefaults (const std::function<void (const juce::Stri
 std::optional<juce::Range<double>> FX_TablePanel::presetRangeFor (const juce::String& key) const
 {
     // A slot stores its source's channel + 1, 0 for none.
-    return description.controls.rangeFor (key, (double) ModIds::numSources);
+    if (const auto range = description.controls.rangeFor (key, (double) ModIds::numSources))
+        return range->getRange();
+    return std::nullopt;
 }
 
 void FX_TablePanel::onoffButtonStateChange()
