@@ -9,8 +9,8 @@ using Text = UnitValueText;
 constexpr double lanes = 16, sources = ModIds::numSources, divisions = 13, clockTypes = 2, lastStep = 15,
                  waveforms = 7, operators = 2;
 constexpr float freeRate = 0.3f;
-constexpr auto percent = Text::own (ModValueText::percent), hundredths = Text::own (ModValueText::hundredths),
-               signedOffset = Text::own (ModValueText::signedOffset);
+constexpr auto percent = Text::custom (ModValueText::percent), hundredths = Text::custom (ModValueText::hundredths),
+               signedOffset = Text::custom (ModValueText::signedOffset);
 constexpr auto bipolarTip = "Bipolar switch, output signal becomes -1 ~ +1 range";
 
 // The header's controls: what a unit preset never sets and the power never disables.
@@ -58,7 +58,7 @@ const UnitControl lfoControls[] {
     division (8),
     freeRateKnob (freeRate),
     choice ("g0", 0, waveforms),
-    knob ("l0", "Phase", "Adjusts the start phase of the LFO", 0, Text::own (ModValueText::degrees), 1),
+    knob ("l0", "Phase", "Adjusts the start phase of the LFO", 0, Text::custom (ModValueText::degrees), 1),
     knob ("m0", "Offset", "Adjusts the offset level of the LFO", 0.5f, signedOffset, 1).drawnBipolar(),
     knob ("n0", "Smooth", "Controls the smoothness", 0, percent, 1),
     knob ("o0", "Level", "Controls the output level", 1, hundredths, 1),
@@ -83,10 +83,10 @@ const UnitControl envfControls[] {
     minimise,
     lane,
     option ("c0", "Ext", "If active, the env follower will react to the side chain input signal"),
-    knob ("d0", "In Gain", "Adjusts the input level", 0.5f, Text::own (ModValueText::inputGain), 2).drawnBipolar(),
+    knob ("d0", "In Gain", "Adjusts the input level", 0.5f, Text::custom (ModValueText::inputGain), 2).drawnBipolar(),
     knob ("e0", "Rise", "Controls the smoothness of the attack portion", 0, percent, 2),
     knob ("f0", "Fall", "Controls the smoothness of the release portion", freeRate, percent, 2),
-    knob ("g0", "Delay", "Sets the delay time", 0, Text::own (ModValueText::delayTime), 2),
+    knob ("g0", "Delay", "Sets the delay time", 0, Text::custom (ModValueText::delayTime), 2),
 };
 
 // X and Y centred.
