@@ -9,8 +9,6 @@
 
 namespace
 {
-constexpr int slotsPerKnob = 2;
-
 juce::NormalisableRange<double> rangeOf (const UnitControl& row) { return { row.low, row.high, row.interval }; }
 
 void setTextRule (juce::Slider& slider, const UnitValueText& text)
@@ -96,7 +94,7 @@ void FX_TablePanel::build (const UnitControl& row)
         case UnitControlKind::knob:
         {
             addCaption (b, juce::Justification::centredLeft);
-            b.knob = std::make_unique<QoModulatableKnob> (slotsPerKnob);
+            b.knob = std::make_unique<QoModulatableKnob> (row.slots);
             addAndMakeVisible (*b.knob);
             const auto fontSize = row.fontSize > 0.0f ? row.fontSize : description.knobFontSize;
             setUpNumbox (*b.knob, { t.knobThumbBaseColor, fontSize, 0, 0.25f }, row.tooltip, t);
@@ -198,7 +196,7 @@ std::optional<juce::Range<double>> FX_TablePanel::presetRangeFor (const juce::St
     // A slot stores its source's channel + 1, 0 for none.
     for (const auto* table : tables())
         if (const auto range = table->rangeFor (key, (double) ModIds::numSources))
-            return range;
+            return range->getRange();
     return std::nullopt;
 }
 

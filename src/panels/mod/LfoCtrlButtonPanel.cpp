@@ -1,23 +1,14 @@
 #include "panels/mod/LfoCtrlButtonPanel.h"
 
 #include "panels/mod/ModPanelWidgets.h"
+#include "panels/mod/ModUnitControls.h"
 #include "plugin/QoParamAttacher.h"
 
 namespace
 {
-struct SwitchText
-{
-    const char* text;
-    const char* suffix;
-    const char* tooltip;
-};
+constexpr const char* switchKeys[LfoCtrlButtonPanel::numSwitches] { "c0", "d0", "e0", "f0" };
 
-constexpr SwitchText switchTexts[LfoCtrlButtonPanel::numSwitches] {
-    { "Bi", "c0", "Bipolar switch, output signal becomes -1 ~ +1 range" },
-    { "Phi", "d0", "Invert the waveform" },
-    { "Exp", "e0", "Squares the output signal" },
-    { "Sat", "f0", "Saturates the output signal" },
-};
+const UnitControl& rowOf (size_t button) { return ModUnitControls::row (ModKind::lfo, switchKeys[button]); }
 } // namespace
 
 LfoCtrlButtonPanel::LfoCtrlButtonPanel()
@@ -25,8 +16,7 @@ LfoCtrlButtonPanel::LfoCtrlButtonPanel()
     for (size_t i = 0; i < buttons.size(); ++i)
     {
         addAndMakeVisible (buttons[i]);
-        ModPanelWidgets::setUpOptionToggle (buttons[i], switchTexts[i].text, switchTexts[i].tooltip, *colorTheme,
-                                            look.get());
+        ModPanelWidgets::setUpOptionToggle (buttons[i], rowOf (i), *colorTheme, look.get());
         buttons[i].getToggleStateValue().addListener (this);
     }
 }
@@ -40,10 +30,7 @@ LfoCtrlButtonPanel::~LfoCtrlButtonPanel()
 void LfoCtrlButtonPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
     for (size_t i = 0; i < buttons.size(); ++i)
-    {
-        juce::Identifier id (head + switchTexts[i].suffix);
-        attacher.attachToButton (unitTree, id, false, buttons[i], true);
-    }
+        ModPanelWidgets::bindToggle (buttons[i], rowOf (i), unitTree, attacher, head);
 }
 
 void LfoCtrlButtonPanel::getButtonStates (std::array<bool, numSwitches>& states) const

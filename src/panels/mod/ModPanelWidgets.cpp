@@ -1,24 +1,35 @@
 #include "panels/mod/ModPanelWidgets.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
-#include "panels/mod/ModUnitPropertyTable.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/QoModulatableKnob.h"
 
 namespace ModPanelWidgets
 {
-void setUpOptionToggle (juce::TextButton& button, const juce::String& text, const juce::String& tooltip,
-                        const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
+void setUpOptionToggle (juce::TextButton& button, const UnitControl& row, const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
 {
-    button.setButtonText (text);
+    button.setButtonText (row.caption);
     button.setLookAndFeel (&look);
     button.setClickingTogglesState (true);
-    button.setTooltip (tooltip);
+    button.setTooltip (row.tooltip);
     QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.6f));
     button.setColour (juce::TextButton::buttonOnColourId, theme.selectorOnColor);
     button.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
     button.setColour (juce::TextButton::textColourOffId, theme.selectorTextOffColor);
     button.setColour (juce::TextButton::textColourOnId, theme.selectorTextOnColor);
+}
+
+void setUpTextToggle (juce::TextButton& button, const UnitControl& row, const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
+{
+    button.setButtonText (row.caption);
+    button.setLookAndFeel (&look);
+    button.setClickingTogglesState (true);
+    button.setTooltip (row.tooltip);
+    QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.6f));
+    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00101010));
+    button.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
+    button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff101010));
+    button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
 }
 
 void setUpCaption (juce::Label& label, const juce::String& text, float fontSize, const juce::String& fontFace,
@@ -35,12 +46,21 @@ void setUpCaption (juce::Label& label, const juce::String& text, float fontSize,
     label.getProperties().set (QoPropKey::fontFace, fontFace);
 }
 
-void bindNumbox (QoModulatableKnob& knob, const NumboxSpec& spec, ModKind kind, juce::ValueTree unitTree, QoParamAttacher& attacher,
+void bindNumbox (QoModulatableKnob& knob, const UnitControl& row, juce::ValueTree unitTree, QoParamAttacher& attacher,
                  const juce::String& head)
 {
-    const auto defaultValue = (float) ModUnitPropertyTable::of (kind).defaultFor (juce::String (spec.letter) + "0");
-    knob.prepareParams (unitTree, attacher, head + spec.letter, defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
-    // After the binding, so the panel's text wins.
-    knob.knob.textFromValueFunction = spec.text;
+    knob.prepareParams (unitTree, attacher, head + row.letter(), row.defaultValue, { row.low, row.high, row.interval, 1.0 }, {});
+    if (row.bipolar)
+        knob.knob.getProperties().set (QoPropKey::biFlag, 1);
+    // After the binding, so the table's text wins.
+    knob.knob.textFromValueFunction = [text = row.text] (double v) { return text.format (v); };
+    knob.knob.updateText();
+}
+
+void bindToggle (juce::TextButton& button, const UnitControl& row, juce::ValueTree unitTree, QoParamAttacher& attacher,
+                 const juce::String& head)
+{
+    juce::Identifier id (head + row.key);
+    attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, button, true);
 }
 } // namespace ModPanelWidgets

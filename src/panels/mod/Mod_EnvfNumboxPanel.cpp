@@ -1,18 +1,14 @@
 #include "panels/mod/Mod_EnvfNumboxPanel.h"
 
-#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/ModPanelWidgets.h"
-#include "panels/mod/ModValueText.h"
+#include "panels/mod/ModUnitControls.h"
 #include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
-constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_EnvfNumboxPanel::numKnobs] {
-    { "In Gain", "d", ModValueText::inputGain, "Adjusts the input level" },
-    { "Rise", "e", ModValueText::percent, "Controls the smoothness of the attack portion" },
-    { "Fall", "f", ModValueText::percent, "Controls the smoothness of the release portion" },
-    { "Delay", "g", ModValueText::delayTime, "Sets the delay time" },
-};
+constexpr const char* knobKeys[Mod_EnvfNumboxPanel::numKnobs] { "d0", "e0", "f0", "g0" };
+
+const UnitControl& rowOf (size_t knob) { return ModUnitControls::row (ModKind::envf, knobKeys[knob]); }
 } // namespace
 
 Mod_EnvfNumboxPanel::Mod_EnvfNumboxPanel()
@@ -21,11 +17,10 @@ Mod_EnvfNumboxPanel::Mod_EnvfNumboxPanel()
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (labels[i]);
-        ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.78f, "Medium", *colorTheme, labelLook.get());
+        ModPanelWidgets::setUpCaption (labels[i], rowOf (i).caption, 0.78f, "Medium", *colorTheme, labelLook.get());
         addAndMakeVisible (knobs[i]);
-        setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+        setUpNumbox (knobs[i], style, rowOf (i).tooltip, *colorTheme);
     }
-    knobs[inGain].knob.getProperties().set (QoPropKey::biFlag, 1);
 }
 
 Mod_EnvfNumboxPanel::~Mod_EnvfNumboxPanel()
@@ -37,7 +32,7 @@ Mod_EnvfNumboxPanel::~Mod_EnvfNumboxPanel()
 void Mod_EnvfNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], ModKind::envf, unitTree, attacher, head);
+        ModPanelWidgets::bindNumbox (knobs[i], rowOf (i), unitTree, attacher, head);
 }
 
 void Mod_EnvfNumboxPanel::paint (juce::Graphics& g)

@@ -9,8 +9,7 @@ Mod_EnvfPanel::Mod_EnvfPanel (ModId unit, ModDataHandler& data)
     addAndMakeVisible (display);
     addAndMakeVisible (numboxes);
     addAndMakeVisible (extButton);
-    ModPanelWidgets::setUpOptionToggle (extButton, "Ext", "If active, the env follower will react to the side chain input signal",
-                                        *colorTheme, extLook.get());
+    ModPanelWidgets::setUpOptionToggle (extButton, control ("c0"), *colorTheme, extLook.get());
 }
 
 Mod_EnvfPanel::~Mod_EnvfPanel()

@@ -2,7 +2,7 @@
 
 #include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
-#include "panels/mod/HundredthsText.h"
+#include "panels/mod/ModPanelWidgets.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/GateSeqDirSelPanel.h"
@@ -30,7 +30,7 @@ Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
 
     addAndMakeVisible (shuffleLabel);
     shuffleLabel.setLookAndFeel (&labelLook.get());
-    shuffleLabel.setText ("Shuffle", juce::dontSendNotification);
+    shuffleLabel.setText (control ("n0").caption, juce::dontSendNotification);
     shuffleLabel.setJustificationType (juce::Justification::centredLeft);
     shuffleLabel.setEditable (false, false, false);
     shuffleLabel.setColour (juce::Label::backgroundColourId, theme.unitBodyColor);
@@ -70,12 +70,12 @@ Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
     revButton.setColour (juce::TextButton::buttonColourId, theme.unitBodyColor);
     revButton.setColour (juce::TextButton::textColourOffId, theme.selectorTextOffColor.brighter (0.9f));
     revButton.setColour (juce::TextButton::textColourOnId, theme.selectorTextOnColor);
-    revButton.setButtonText ("rev");
-    revButton.setTooltip ("Reverses the running direction");
+    revButton.setButtonText (control ("e0").caption);
+    revButton.setTooltip (control ("e0").tooltip);
 
     addAndMakeVisible (stepSizeSlider);
     stepSizeSlider.setName ("StepSize");
-    stepSizeSlider.setTooltip ("Set the step size");
+    stepSizeSlider.setTooltip (control ("c0").tooltip);
     stepSizeSlider.setLookAndFeel (&numboxLook.get());
     stepSizeSlider.getProperties().set (QoPropKey::fontSize, 0.8);
     stepSizeSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
@@ -107,7 +107,7 @@ Mod_GateSeqPanel::Mod_GateSeqPanel (ModId id, ModDataHandler& handler)
     shuffle.getProperties().set (QoPropKey::fontFace, "Medium");
     shuffle.getProperties().set (QoPropKey::fontSize, 0.7);
     shuffle.setVelocityModeParameters (1.0, 1, theme.knobVelocityOffset, true, velocityKeys);
-    shuffle.setTooltip ("Sets the shuffle amount +/- 100%");
+    shuffle.setTooltip (control ("n0").tooltip);
 }
 
 Mod_GateSeqPanel::~Mod_GateSeqPanel()
@@ -129,10 +129,7 @@ void Mod_GateSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     attachToggle (revButton, "e0");
     gridPanel.prepareParams (unitTree, paramAttacher, head);
 
-    shuffleKnob.prepareParams (unitTree, paramAttacher, head + "n", 0.0f, { -1.0, 1.0, 0.0, 1.0 }, {});
-    shuffleKnob.knob.getProperties().set (QoPropKey::biFlag, 1.0);
-    shuffleKnob.knob.textFromValueFunction = [] (double v) { return hundredthsText (v, true); };
-    shuffleKnob.knob.updateText();
+    ModPanelWidgets::bindNumbox (shuffleKnob, control ("n0"), unitTree, paramAttacher, head);
 }
 
 void Mod_GateSeqPanel::initialize() { resetAll (nullptr); }

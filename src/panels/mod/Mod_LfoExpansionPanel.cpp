@@ -1,18 +1,14 @@
 #include "panels/mod/Mod_LfoExpansionPanel.h"
 
-#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/ModPanelWidgets.h"
-#include "panels/mod/ModValueText.h"
+#include "panels/mod/ModUnitControls.h"
 #include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
-constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_LfoExpansionPanel::numKnobs] {
-    { "Phase", "l", ModValueText::degrees, "Adjusts the start phase of the LFO" },
-    { "Offset", "m", ModValueText::signedOffset, "Adjusts the offset level of the LFO" },
-    { "Smooth", "n", ModValueText::percent, "Controls the smoothness" },
-    { "Level", "o", ModValueText::hundredths, "Controls the output level" },
-};
+constexpr const char* knobKeys[Mod_LfoExpansionPanel::numKnobs] { "l0", "m0", "n0", "o0" };
+
+const UnitControl& rowOf (size_t knob) { return ModUnitControls::row (ModKind::lfo, knobKeys[knob]); }
 } // namespace
 
 Mod_LfoExpansionPanel::Mod_LfoExpansionPanel()
@@ -21,12 +17,10 @@ Mod_LfoExpansionPanel::Mod_LfoExpansionPanel()
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (labels[i]);
-        ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.88f, "Regular", *colorTheme,
-                                       labelLook.get());
+        ModPanelWidgets::setUpCaption (labels[i], rowOf (i).caption, 0.88f, "Regular", *colorTheme, labelLook.get());
         addAndMakeVisible (knobs[i]);
-        setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+        setUpNumbox (knobs[i], style, rowOf (i).tooltip, *colorTheme);
     }
-    knobs[offset].knob.getProperties().set (QoPropKey::biFlag, 1.0);
 }
 
 Mod_LfoExpansionPanel::~Mod_LfoExpansionPanel()
@@ -39,7 +33,7 @@ void Mod_LfoExpansionPanel::prepareParams (juce::ValueTree unitTree, QoParamAtta
 {
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], ModKind::lfo, unitTree, attacher, head);
+        ModPanelWidgets::bindNumbox (knobs[i], rowOf (i), unitTree, attacher, head);
         if (i != smooth)
             knobs[i].knob.getValueObject().addListener (this);
     }

@@ -38,7 +38,7 @@ Mod_LfoPanel::Mod_LfoPanel (ModId unit, ModDataHandler& data)
     showButton.setColour (juce::TextButton::textColourOnId, theme.selectorTextOffColor);
     showButton.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff000000));
     showButton.setLookAndFeel (&showButtonLook.get());
-    showButton.setTooltip ("Shows extra parameters");
+    showButton.setTooltip (control ("z1").tooltip);
 }
 
 Mod_LfoPanel::~Mod_LfoPanel()

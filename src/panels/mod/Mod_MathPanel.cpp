@@ -1,7 +1,6 @@
 #include "panels/mod/Mod_MathPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
-#include "panels/mod/ModValueText.h"
 #include "plugin/QoParamAttacher.h"
 
 Mod_MathPanel::Mod_MathPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelBase (unit, data)
@@ -25,8 +24,8 @@ Mod_MathPanel::Mod_MathPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelB
         label->getProperties().set (QoPropKey::fontSize, 0.88);
         label->getProperties().set (QoPropKey::fontFace, "Medium");
     }
-    smoothLabel.setText ("Smooth", juce::dontSendNotification);
-    levelLabel.setText ("Level", juce::dontSendNotification);
+    smoothLabel.setText (control ("h0").caption, juce::dontSendNotification);
+    levelLabel.setText (control ("l0").caption, juce::dontSendNotification);
 
     const std::pair<juce::Slider*, const char*> boxes[] { { &smoothBox, "Smooth" }, { &levelBox, "Level" } };
     for (const auto& [box, name] : boxes)
@@ -45,8 +44,8 @@ Mod_MathPanel::Mod_MathPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelB
         box->setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffdddddd));
         box->setColour (juce::Slider::thumbColourId, theme.mathColor.brighter (0.5f).withAlpha (0.1f));
     }
-    smoothBox.setTooltip ("Controls the smoothness");
-    levelBox.setTooltip ("Controls the output level");
+    smoothBox.setTooltip (control ("h0").tooltip);
+    levelBox.setTooltip (control ("l0").tooltip);
 }
 
 Mod_MathPanel::~Mod_MathPanel()
@@ -66,9 +65,7 @@ void Mod_MathPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& pa
     operators[1].prepareParams (unitTree, paramAttacher, head + "g0");
 
     attachSlider (smoothBox, "h0");
-    smoothBox.textFromValueFunction = ModValueText::percent;
     attachSlider (levelBox, "l0");
-    levelBox.textFromValueFunction = ModValueText::hundredths;
 }
 
 void Mod_MathPanel::onoffButtonStateChange()

@@ -1,15 +1,14 @@
 #include "panels/mod/Mod_SahNumboxPanel.h"
 
 #include "panels/mod/ModPanelWidgets.h"
-#include "panels/mod/ModValueText.h"
+#include "panels/mod/ModUnitControls.h"
 #include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
-constexpr ModPanelWidgets::NumboxSpec knobSpecs[Mod_SahNumboxPanel::numKnobs] {
-    { "Smooth", "l", ModValueText::percent, "Controls the start smoothness" },
-    { "Output", "m", ModValueText::hundredths, "Controls the output level" },
-};
+constexpr const char* knobKeys[Mod_SahNumboxPanel::numKnobs] { "l0", "m0" };
+
+const UnitControl& rowOf (size_t knob) { return ModUnitControls::row (ModKind::rnd, knobKeys[knob]); }
 } // namespace
 
 Mod_SahNumboxPanel::Mod_SahNumboxPanel()
@@ -18,9 +17,9 @@ Mod_SahNumboxPanel::Mod_SahNumboxPanel()
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         addAndMakeVisible (labels[i]);
-        ModPanelWidgets::setUpCaption (labels[i], knobSpecs[i].caption, 0.88f, "Medium", *colorTheme, labelLook.get());
+        ModPanelWidgets::setUpCaption (labels[i], rowOf (i).caption, 0.88f, "Medium", *colorTheme, labelLook.get());
         addAndMakeVisible (knobs[i]);
-        setUpNumbox (knobs[i], style, knobSpecs[i].tooltip, *colorTheme);
+        setUpNumbox (knobs[i], style, rowOf (i).tooltip, *colorTheme);
     }
 }
 
@@ -33,7 +32,7 @@ Mod_SahNumboxPanel::~Mod_SahNumboxPanel()
 void Mod_SahNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-        ModPanelWidgets::bindNumbox (knobs[i], knobSpecs[i], ModKind::rnd, unitTree, attacher, head);
+        ModPanelWidgets::bindNumbox (knobs[i], rowOf (i), unitTree, attacher, head);
 }
 
 void Mod_SahNumboxPanel::paint (juce::Graphics& g)

@@ -1,24 +1,12 @@
 #include "panels/mod/Mod_StepSeqExpansionPanel.h"
 
-#include "foundation/lookandfeel/QoLookProps.h"
-
 namespace
 {
-const Mod_StepSeqKnobPanel::Row expansionRows[Mod_StepSeqExpansionPanel::numBoxes] {
-    { "Shuffle", 'n', -1.0, 0.0f, 1, true, "Sets the shuffle amount +/- 100%" },
-    { "Jitter", 'o', 0.0, 0.0f, 1, false, "Adding to small random signal to the output" },
-    { "Smooth", 'p', 0.0, 0.0f, 1, true, "Controls the smoothness" },
-};
+constexpr const char* expansionKeys[Mod_StepSeqExpansionPanel::numBoxes] { "n0", "o0", "p0" };
 } // namespace
 
-Mod_StepSeqExpansionPanel::Mod_StepSeqExpansionPanel() : Mod_StepSeqKnobPanel (expansionRows, numBoxes, { 0.81f, "Medium", 0.8f })
+Mod_StepSeqExpansionPanel::Mod_StepSeqExpansionPanel() : Mod_StepSeqKnobPanel (expansionKeys, { 0.81f, "Medium", 0.8f })
 {
-}
-
-void Mod_StepSeqExpansionPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
-{
-    knobs[shuffle]->knob.getProperties().set (QoPropKey::biFlag, 1);
-    Mod_StepSeqKnobPanel::prepareParams (unitTree, attacher, head);
 }
 
 void Mod_StepSeqExpansionPanel::resized()

@@ -16,7 +16,6 @@ public:
 
     Mod_StepSeqExpansionPanel();
 
-    void prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head) override;
     void resized() override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_StepSeqExpansionPanel)

@@ -1,15 +1,15 @@
 #include "panels/mod/Mod_StepSeqKnobPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
-#include "panels/mod/HundredthsText.h"
-#include "plugin/QoParamAttacher.h"
+#include "panels/mod/ModPanelWidgets.h"
+#include "panels/mod/ModUnitControls.h"
 
-Mod_StepSeqKnobPanel::Mod_StepSeqKnobPanel (const Row* r, int numRows, Style style) : rows (r)
+Mod_StepSeqKnobPanel::Mod_StepSeqKnobPanel (const char* const* keys, int numKeys, Style style)
 {
     const auto body = colorTheme->unitBodyColor;
-    for (int i = 0; i < numRows; ++i)
+    for (int i = 0; i < numKeys; ++i)
     {
-        const auto& row = rows[i];
+        const auto& row = *rows.emplace_back (&ModUnitControls::row (ModKind::stepSeq, keys[i]));
         auto& label = *labels.emplace_back (std::make_unique<juce::Label>());
         addAndMakeVisible (label);
         label.setLookAndFeel (&labelLook.get());
@@ -53,15 +53,7 @@ Mod_StepSeqKnobPanel::~Mod_StepSeqKnobPanel()
 void Mod_StepSeqKnobPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
     for (size_t i = 0; i < knobs.size(); ++i)
-    {
-        const auto& row = rows[i];
-        auto& knob = *knobs[i];
-        knob.prepareParams (unitTree, attacher, head + juce::String::charToString (row.letter), row.defaultValue,
-                            { row.minimum, 1.0, 0.0, 1.0 }, {});
-        const bool percent = row.percent;
-        knob.knob.textFromValueFunction = [percent] (double v) { return hundredthsText (v, percent); };
-        knob.knob.updateText();
-    }
+        ModPanelWidgets::bindNumbox (*knobs[i], *rows[i], unitTree, attacher, head);
 }
 
 void Mod_StepSeqKnobPanel::paint (juce::Graphics& g)

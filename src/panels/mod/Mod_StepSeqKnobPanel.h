@@ -3,26 +3,16 @@
 #include "foundation/QoGuiBase.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "widgets/controls/QoModulatableKnob.h"
+#include "widgets/rack/UnitControlTable.h"
 
 class QoParamAttacher;
 
-/** A column of captioned number boxes of a step sequencer, each bound to one unit
-    property with its own modulation slots. The subclasses lay the boxes out. */
+/** Captioned number boxes of a step sequencer, each bound to one control of the step
+    sequencer's table with its own modulation slots. The subclasses lay the boxes out. */
 class Mod_StepSeqKnobPanel : public QoGuiBase
 {
 public:
-    struct Row
-    {
-        const char* caption;
-        char letter;
-        double minimum;
-        float defaultValue;
-        int slots;
-        bool percent;
-        const char* tooltip;
-    };
-
-    // Binds each box to head + letter + "0" and its slots to digits 1-4.
+    // Binds each box to head + its key and its slots to the keys after it.
     virtual void prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head);
 
     void paint (juce::Graphics&) override;
@@ -37,13 +27,17 @@ protected:
         const char* labelFace;
         float knobFontSize;
     };
-    Mod_StepSeqKnobPanel (const Row* rows, int numRows, Style style);
+    template <size_t n>
+    Mod_StepSeqKnobPanel (const char* const (&keys)[n], Style style) : Mod_StepSeqKnobPanel (keys, (int) n, style)
+    {
+    }
     ~Mod_StepSeqKnobPanel() override;
 
-    const Row* rows;
-
 private:
+    Mod_StepSeqKnobPanel (const char* const* keys, int numKeys, Style style);
+
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;
+    std::vector<const UnitControl*> rows;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mod_StepSeqKnobPanel)
 };

@@ -4,13 +4,10 @@
 
 namespace
 {
-const Mod_StepSeqKnobPanel::Row numboxRows[Mod_StepSeqNumboxPanel::numBoxes] {
-    { "Gate", 'f', 0.0, 1.0f, 2, false, "Controls the step gate time" },
-    { "Output", 'g', 0.0, 1.0f, 2, false, "Controls the step level" },
-};
+constexpr const char* numboxKeys[Mod_StepSeqNumboxPanel::numBoxes] { "f0", "g0" };
 } // namespace
 
-Mod_StepSeqNumboxPanel::Mod_StepSeqNumboxPanel() : Mod_StepSeqKnobPanel (numboxRows, numBoxes, { 0.78f, "Regular", 0.75f })
+Mod_StepSeqNumboxPanel::Mod_StepSeqNumboxPanel() : Mod_StepSeqKnobPanel (numboxKeys, { 0.78f, "Regular", 0.75f })
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/mod/ModPanelWidgets.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/StepPropertyId.h"
@@ -32,7 +33,7 @@ Mod_StepSeqPanel::Mod_StepSeqPanel (ModId id, ModDataHandler& handler)
     initPowerButton (showButton, "Show", theme.selectorOnColor, theme.selectorColor, theme.selectorTextOffColor,
                      juce::Colours::black);
     showButton.setLookAndFeel (&circleArrowLook.get());
-    showButton.setTooltip ("Shows extra parameters");
+    showButton.setTooltip (control ("z1").tooltip);
 
     addAndMakeVisible (rangeSlider);
     rangeSlider.setLookAndFeel (&rangeLook.get());
@@ -41,9 +42,11 @@ Mod_StepSeqPanel::Mod_StepSeqPanel (ModId id, ModDataHandler& handler)
     rangeSlider.setColour (juce::Slider::thumbColourId, theme.stepSeqColor.brighter (0.1f));
     rangeSlider.setRange (0.0, 15.0, 1.0);
 
-    setUpToggle (openButton, "Open", "Opens the step seq editor window");
+    addAndMakeVisible (openButton);
+    ModPanelWidgets::setUpTextToggle (openButton, control ("w0"), *colorTheme, lfoButtonLook.get());
     QoLookProps::writeColour (openButton, QoPropKey::outlineColor, juce::Colours::transparentBlack);
-    setUpToggle (biButton, "Bi", "Bipolar switch");
+    addAndMakeVisible (biButton);
+    ModPanelWidgets::setUpTextToggle (biButton, control ("c0"), *colorTheme, lfoButtonLook.get());
     biButton.setColour (juce::TextButton::buttonOnColourId, theme.selectorOnColor);
     biButton.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
     biButton.setColour (juce::TextButton::textColourOffId, theme.selectorTextOffColor);
@@ -83,20 +86,6 @@ Mod_StepSeqPanel::~Mod_StepSeqPanel()
     for (auto* b : { &showButton, &openButton, &biButton, static_cast<juce::TextButton*> (&diceButton) })
         b->setLookAndFeel (nullptr);
     rangeSlider.setLookAndFeel (nullptr);
-}
-
-void Mod_StepSeqPanel::setUpToggle (juce::TextButton& b, const juce::String& text, const juce::String& tooltip)
-{
-    addAndMakeVisible (b);
-    b.setButtonText (text);
-    b.setLookAndFeel (&lfoButtonLook.get());
-    b.setClickingTogglesState (true);
-    b.setTooltip (tooltip);
-    QoLookProps::writeColour (b, QoPropKey::outlineColor, colorTheme->selectorOnColor.darker (0.6f));
-    b.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00101010));
-    b.setColour (juce::TextButton::buttonColourId, colorTheme->selectorColor);
-    b.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff101010));
-    b.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
 }
 
 void Mod_StepSeqPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)

@@ -62,7 +62,6 @@ private:
     static constexpr int followMs = 10;
 
     void timerCallback (int timerId) override;
-    void setUpToggle (juce::TextButton&, const juce::String& text, const juce::String& tooltip);
     void rollDice();
     [[nodiscard]] int readWhole (const juce::String& suffix) const;
 

@@ -14,7 +14,7 @@ constexpr int powerFollowDelayMs = 100;
 } // namespace
 
 Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
-    : modId (unit), kind (ModIds::kindOf (unit)), properties (ModUnitPropertyTable::of (kind)), modData (data)
+    : modId (unit), kind (ModIds::kindOf (unit)), controls (ModUnitControls::of (kind)), modData (data)
 {
     jassert (QoDragDescription::isModRackUnit (unit));
     const auto& theme = *colorTheme;
@@ -35,7 +35,7 @@ Mod_UnitPanelBase::Mod_UnitPanelBase (ModId unit, ModDataHandler& data)
 
     for (const auto* name : { "a0", "b0", "z0", "z1" })
         excludedNames.push_back (name);
-    properties.appendExcluded (excludedNames);
+    controls.appendExcluded (excludedNames);
 
     head = treeTypeOf (unit);
     unitTree = juce::ValueTree (head);
@@ -106,8 +106,12 @@ void Mod_UnitPanelBase::attachSlider (juce::Slider& slider, const juce::String& 
     jassert (attacher != nullptr); // bind in prepareParams, after the base's
     if (attacher == nullptr)
         return;
+    const auto& row = control (suffix);
     auto id = paramId (suffix);
-    attacher->attachToSlider (unitTree, id, (float) properties.defaultFor (suffix), properties.controlRangeFor (suffix), slider);
+    attacher->attachToSlider (unitTree, id, row.defaultValue, { row.low, row.high, row.interval }, slider);
+    // After the binding, so the table's text wins.
+    if (row.text.rule != UnitValueText::Rule::none)
+        slider.textFromValueFunction = [text = row.text] (double v) { return text.format (v); };
 }
 
 void Mod_UnitPanelBase::attachToggle (juce::TextButton& button, const juce::String& suffix)
@@ -116,7 +120,7 @@ void Mod_UnitPanelBase::attachToggle (juce::TextButton& button, const juce::Stri
     if (attacher == nullptr)
         return;
     auto id = paramId (suffix);
-    attacher->attachToButton (unitTree, id, properties.defaultFor (suffix) != 0.0, button, true);
+    attacher->attachToButton (unitTree, id, controls.defaultFor (suffix) != 0.0, button, true);
 }
 
 void Mod_UnitPanelBase::attachRateCtrl (RateCtrlPanel& rateCtrl, float maxRateHz)
@@ -124,11 +128,14 @@ void Mod_UnitPanelBase::attachRateCtrl (RateCtrlPanel& rateCtrl, float maxRateHz
     jassert (attacher != nullptr);
     if (attacher == nullptr)
         return;
-    rateCtrl.prepareParams (unitTree, *attacher, head, properties.defaultFor ("h0") != 0.0, (int) properties.defaultFor ("j0"),
-                            maxRateHz, (float) properties.defaultFor ("k0"));
+    rateCtrl.prepareParams (unitTree, *attacher, head, controls.defaultFor ("h0") != 0.0, (int) controls.defaultFor ("j0"),
+                            maxRateHz, (float) controls.defaultFor ("k0"));
 }
 
-void Mod_UnitPanelBase::initialize() { properties.writeDefaults (unitTree, head, undoManager); }
+void Mod_UnitPanelBase::initialize()
+{
+    controls.forEachDefault ([this] (const juce::String& key, double value) { unitTree.setProperty (paramId (key), value, undoManager); });
+}
 
 void Mod_UnitPanelBase::setMinimised (bool minimised) { minimiseButton.setToggleState (minimised, juce::dontSendNotification); }
 
@@ -150,7 +157,7 @@ juce::XmlElement Mod_UnitPanelBase::getXmlStateForSaveingPreset (const juce::Str
 
 void Mod_UnitPanelBase::loadUnitStateFromVt (const juce::ValueTree& preset)
 {
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return properties.rangeFor (suffix); });
+    UnitPresetDocument::apply (preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return controls.rangeFor (suffix, (double) ModIds::numSources); });
 }
 
 juce::String Mod_UnitPanelBase::getPresetFolderPath()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ModId.h"
-#include "panels/mod/ModUnitPropertyTable.h"
+#include "panels/mod/ModUnitControls.h"
 #include "plugin/ParamHeadHandler.h"
 #include "widgets/rack/QoRackUnitPanelBase.h"
 
@@ -18,8 +18,9 @@ class QoParamAttacher;
 
     A unit panel derives from it and, in its prepareParams override, first calls
     Mod_UnitPanelBase::prepareParams (which joins the rack tree and binds the header),
-    then binds its own controls with attachSlider / attachToggle. Defaults, preset ranges
-    and what a preset never sets come from the kind's ModUnitPropertyTable. It overrides resized() (calling
+    then binds its own controls with attachSlider / attachToggle. Defaults, ranges, value
+    texts, preset ranges and what a preset never sets come from the kind's control table
+    (ModUnitControls). It overrides resized() (calling
     resizedGlobalItems() first, then laying out inside getBodyArea() unless minimised)
     and onoffButtonStateChange() (enabling its controls by isUnitOn()). */
 class Mod_UnitPanelBase : public QoRackUnitPanelBase, public juce::Value::Listener
@@ -41,7 +42,7 @@ public:
     // Closes any editor window the panel opened outside the rack.
     virtual void closeAdvPanel() {}
 
-    // Writes every default of the kind's table, in order, through the undo manager.
+    // Writes every default of the kind's control table, in order, through the undo manager.
     void initialize() override;
     // The reset a delete makes inside its undo step: every write is recorded, so an undo
     // brings the unit back exactly.
@@ -70,7 +71,9 @@ public:
     [[nodiscard]] juce::Identifier paramId (const juce::String& suffix) const { return head + suffix; }
 
 protected:
-    // Bind a control to head + suffix with the default and range its kind's table gives.
+    // The row of one of the kind's controls in its table.
+    [[nodiscard]] const UnitControl& control (const juce::String& key) const { return ModUnitControls::row (kind, key); }
+    // Bind a control to head + suffix with the default, range and value text its kind's table gives.
     void attachSlider (juce::Slider&, const juce::String& suffix);
     void attachToggle (juce::TextButton&, const juce::String& suffix);
     // Bind a rate control to "h0" (sync), "i0" (clock), "j" (division) and "k" (free rate).
@@ -84,7 +87,7 @@ protected:
 
     const ModId modId;
     const ModKind kind;
-    const ModUnitPropertyTable& properties;
+    const UnitControlTable& controls;
     ModDataHandler& modData;
     juce::SharedResourcePointer<ParamHeadHandler> paramHeads;
     juce::String head;

@@ -1,25 +1,28 @@
 #include "panels/mod/Mod_XyNumboxPanel.h"
 
-#include "foundation/lookandfeel/QoLookProps.h"
 #include "panels/mod/ModPanelWidgets.h"
+#include "panels/mod/ModUnitControls.h"
 #include "widgets/controls/NumboxSetUp.h"
 
 namespace
 {
 constexpr juce::uint32 handleIconColour = 0xffb0b0b0;
+
+const UnitControl& xRow() { return ModUnitControls::row (ModKind::xy, "c0"); }
+const UnitControl& yRow() { return ModUnitControls::row (ModKind::xy, "d0"); }
 } // namespace
 
 Mod_XyNumboxPanel::Mod_XyNumboxPanel()
     : xHandle ({}, juce::Colour (handleIconColour), colorTheme->unitBodyColor), yHandle ({}, juce::Colour (handleIconColour), colorTheme->unitBodyColor)
 {
-    const std::tuple<juce::Label&, QoModulatableKnob&, DdItem&, const char*, const char*> columns[] {
-        { xLabel, xKnob, xHandle, "X", "Sets the X value" },
-        { yLabel, yKnob, yHandle, "Y", "Sets the Y value" },
+    const std::tuple<juce::Label&, QoModulatableKnob&, DdItem&, const UnitControl&> columns[] {
+        { xLabel, xKnob, xHandle, xRow() },
+        { yLabel, yKnob, yHandle, yRow() },
     };
-    for (const auto& [label, knob, handle, name, tooltip] : columns)
+    for (const auto& [label, knob, handle, row] : columns)
     {
-        ModPanelWidgets::setUpCaption (label, name, 0.98f, "Regular", *colorTheme, labelLook.get());
-        setUpNumbox (knob, { colorTheme->xyColor, 0.7f, 0, {}, juce::MouseCursor::UpDownLeftRightResizeCursor }, tooltip, *colorTheme);
+        ModPanelWidgets::setUpCaption (label, row.caption, 0.98f, "Regular", *colorTheme, labelLook.get());
+        setUpNumbox (knob, { colorTheme->xyColor, 0.7f, 0, {}, juce::MouseCursor::UpDownLeftRightResizeCursor }, row.tooltip, *colorTheme);
         addAndMakeVisible (label);
         addAndMakeVisible (knob);
         addAndMakeVisible (handle);
@@ -32,23 +35,14 @@ Mod_XyNumboxPanel::~Mod_XyNumboxPanel()
     yLabel.setLookAndFeel (nullptr);
 }
 
-juce::String Mod_XyNumboxPanel::valueText (double v)
-{
-    const int shown = (int) std::floor (200.0 * v - 100.0);
-    return (v > 0.5 ? "+" : "") + juce::String (shown);
-}
-
 void Mod_XyNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head, std::array<juce::String, 2> sourceIds)
 {
     xHandle.sourceName = sourceIds[0];
     yHandle.sourceName = sourceIds[1];
-    for (auto [knob, letter] : { std::pair<QoModulatableKnob*, const char*> { &xKnob, "c" }, { &yKnob, "d" } })
+    for (auto [knob, row] : { std::pair<QoModulatableKnob*, const UnitControl*> { &xKnob, &xRow() }, { &yKnob, &yRow() } })
     {
-        knob->prepareParams (unitTree, attacher, head + letter, 0.5f, { 0.0, 1.0, 0.0, 1.0 }, {});
+        ModPanelWidgets::bindNumbox (*knob, *row, unitTree, attacher, head);
         knob->knob.getValueObject().addListener (this);
-        knob->knob.getProperties().set (QoPropKey::biFlag, 1);
-        knob->knob.textFromValueFunction = [] (double v) { return valueText (v); };
-        knob->knob.updateText();
     }
 }
 

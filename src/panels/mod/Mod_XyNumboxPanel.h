@@ -18,9 +18,6 @@ public:
     // the handles offer the sources named sourceIds.
     void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, juce::String head, std::array<juce::String, 2> sourceIds);
 
-    // A stored 0 .. 1 as the pad shows it: -100 .. +100, signed above the centre.
-    static juce::String valueText (double v);
-
     // X or Y changed, from the pad, a number-box drag, an undo or a preset.
     std::function<void()> onValuesChanged;
 

@@ -1,16 +1,20 @@
 #include "panels/mod/SahCtrlButtonPanel.h"
 
 #include "panels/mod/ModPanelWidgets.h"
-#include "plugin/QoParamAttacher.h"
+#include "panels/mod/ModUnitControls.h"
+
+namespace
+{
+const UnitControl& bipolarRow() { return ModUnitControls::row (ModKind::rnd, "c0"); }
+const UnitControl& linearRow() { return ModUnitControls::row (ModKind::rnd, "d0"); }
+} // namespace
 
 SahCtrlButtonPanel::SahCtrlButtonPanel()
 {
     addAndMakeVisible (bipolarButton);
-    ModPanelWidgets::setUpOptionToggle (bipolarButton, "Bi", "Bipolar switch, output signal becomes -1 ~ +1 range",
-                                        *colorTheme, look.get());
+    ModPanelWidgets::setUpOptionToggle (bipolarButton, bipolarRow(), *colorTheme, look.get());
     addAndMakeVisible (linearButton);
-    ModPanelWidgets::setUpOptionToggle (linearButton, "Lin", "Linear interpolation between points", *colorTheme,
-                                        look.get());
+    ModPanelWidgets::setUpOptionToggle (linearButton, linearRow(), *colorTheme, look.get());
 }
 
 SahCtrlButtonPanel::~SahCtrlButtonPanel()
@@ -21,9 +25,8 @@ SahCtrlButtonPanel::~SahCtrlButtonPanel()
 
 void SahCtrlButtonPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
-    juce::Identifier bipolarId (head + "c0"), linearId (head + "d0");
-    attacher.attachToButton (unitTree, bipolarId, false, bipolarButton, true);
-    attacher.attachToButton (unitTree, linearId, false, linearButton, true);
+    ModPanelWidgets::bindToggle (bipolarButton, bipolarRow(), unitTree, attacher, head);
+    ModPanelWidgets::bindToggle (linearButton, linearRow(), unitTree, attacher, head);
 }
 
 void SahCtrlButtonPanel::paint (juce::Graphics& g)

@@ -1,18 +1,25 @@
 #include "panels/mod/TwodLfoNumboxPanel.h"
 
 #include "panels/mod/ModPanelWidgets.h"
+#include "panels/mod/ModUnitControls.h"
 #include "widgets/controls/NumboxSetUp.h"
+
+namespace
+{
+const UnitControl& shapeRow() { return ModUnitControls::row (ModKind::twodLfo, "l0"); }
+const UnitControl& sizeRow() { return ModUnitControls::row (ModKind::twodLfo, "m0"); }
+} // namespace
 
 TwodLfoNumboxPanel::TwodLfoNumboxPanel()
 {
-    const std::tuple<juce::Label&, QoModulatableKnob&, const char*, const char*> rows[] {
-        { shapeLabel, shapeKnob, "Shape", "Controls the shape" },
-        { sizeLabel, sizeKnob, "Size", "Controls the shape size" },
+    const std::tuple<juce::Label&, QoModulatableKnob&, const UnitControl&> rows[] {
+        { shapeLabel, shapeKnob, shapeRow() },
+        { sizeLabel, sizeKnob, sizeRow() },
     };
-    for (const auto& [label, knob, name, tooltip] : rows)
+    for (const auto& [label, knob, row] : rows)
     {
-        ModPanelWidgets::setUpCaption (label, name, 0.88f, "Regular", *colorTheme, labelLook.get());
-        setUpNumbox (knob, { colorTheme->twodLfoColor, 0.8f, 0, {}, juce::MouseCursor::UpDownLeftRightResizeCursor }, tooltip, *colorTheme);
+        ModPanelWidgets::setUpCaption (label, row.caption, 0.88f, "Regular", *colorTheme, labelLook.get());
+        setUpNumbox (knob, { colorTheme->twodLfoColor, 0.8f, 0, {}, juce::MouseCursor::UpDownLeftRightResizeCursor }, row.tooltip, *colorTheme);
         addAndMakeVisible (label);
         addAndMakeVisible (knob);
     }
@@ -24,17 +31,12 @@ TwodLfoNumboxPanel::~TwodLfoNumboxPanel()
     sizeLabel.setLookAndFeel (nullptr);
 }
 
-juce::String TwodLfoNumboxPanel::valueText (double v) { return juce::String ((int) std::floor (100.0 * v)); }
-
 void TwodLfoNumboxPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, juce::String head)
 {
-    const std::tuple<QoModulatableKnob&, const char*, float> rows[] { { shapeKnob, "l", 0.0f }, { sizeKnob, "m", 1.0f } };
-    for (const auto& [knob, letter, defaultValue] : rows)
+    for (auto [knob, row] : { std::pair<QoModulatableKnob*, const UnitControl*> { &shapeKnob, &shapeRow() }, { &sizeKnob, &sizeRow() } })
     {
-        knob.prepareParams (unitTree, attacher, head + letter, defaultValue, { 0.0, 1.0, 0.0, 1.0 }, {});
-        knob.knob.getValueObject().addListener (this);
-        knob.knob.textFromValueFunction = [] (double v) { return valueText (v); };
-        knob.knob.updateText();
+        ModPanelWidgets::bindNumbox (*knob, *row, unitTree, attacher, head);
+        knob->knob.getValueObject().addListener (this);
     }
 }
 

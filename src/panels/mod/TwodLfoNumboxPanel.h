@@ -13,12 +13,8 @@ public:
     TwodLfoNumboxPanel();
     ~TwodLfoNumboxPanel() override;
 
-    // Shape on head + "l0" (default 0), Size on head + "m0" (default 1); their slots on
-    // "l1", "l2" and "m1", "m2".
+    // Shape on head + "l0", Size on head + "m0"; their slots on "l1", "l2" and "m1", "m2".
     void prepareParams (juce::ValueTree unitTree, QoParamAttacher&, juce::String head);
-
-    // A stored 0 .. 1 as a whole percentage, 0 to 100.
-    static juce::String valueText (double v);
 
     // Shape or Size changed: the figure is redrawn.
     std::function<void()> onValuesChanged;

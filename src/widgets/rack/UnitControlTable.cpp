@@ -7,9 +7,8 @@ void UnitControlTable::forEachDefault (const std::function<void (const juce::Str
     auto writeRow = [&write] (const UnitControl& row)
     {
         write (row.key, (double) row.defaultValue);
-        if (row.hasSlots())
-            for (int s = 1; s <= slotsPerKnob; ++s)
-                write (row.letter() + juce::String (s), 0.0);
+        for (int s = 1; s <= row.numSlotKeys(); ++s)
+            write (row.letter() + juce::String (s), 0.0);
     };
 
     if (initOrder == UnitInitOrder::tableOrder)
@@ -31,22 +30,30 @@ const UnitControl* UnitControlTable::find (const juce::String& key) const
     return found != end() ? found : nullptr;
 }
 
-std::optional<juce::Range<double>> UnitControlTable::rangeFor (const juce::String& key, double slotSources) const
+std::optional<juce::NormalisableRange<double>> UnitControlTable::rangeFor (const juce::String& key, double slotSources) const
 {
     if (const auto* row = find (key))
-        return juce::Range<double> (row->low, row->high);
+        return juce::NormalisableRange<double> (row->low, row->high, row->interval);
 
     for (const auto& row : *this)
     {
-        if (! row.hasSlots() || key.length() != 2 || key[0] != (juce::juce_wchar) row.key[0])
+        if (key.length() != 2 || key[0] != (juce::juce_wchar) row.key[0])
             continue;
-        const auto slot = key.getTrailingIntValue();
-        if (slot == 1 || slot == 3)
-            return juce::Range<double> (0.0, slotSources);
-        if (slot == 2 || slot == 4)
-            return juce::Range<double> (-1.0, 1.0);
+        const auto slotKey = key.getTrailingIntValue();
+        if (slotKey < 1 || slotKey > row.numSlotKeys())
+            continue;
+        // Odd keys hold a slot's source, even keys its amount.
+        if (slotKey % 2 == 1)
+            return juce::NormalisableRange<double> (0.0, slotSources, 1.0);
+        return juce::NormalisableRange<double> (-1.0, 1.0);
     }
     return std::nullopt;
+}
+
+double UnitControlTable::defaultFor (const juce::String& key) const
+{
+    const auto* row = find (key);
+    return row != nullptr ? (double) row->defaultValue : 0.0;
 }
 
 void UnitControlTable::appendExcluded (std::vector<juce::String>& excluded) const
@@ -60,8 +67,7 @@ void UnitControlTable::appendExcluded (std::vector<juce::String>& excluded) cons
     {
         if (! row.fromPreset)
             add (row.key);
-        if (row.hasSlots())
-            for (int s = 1; s <= slotsPerKnob; ++s)
-                add (row.letter() + juce::String (s));
+        for (int s = 1; s <= row.numSlotKeys(); ++s)
+            add (row.letter() + juce::String (s));
     }
 }

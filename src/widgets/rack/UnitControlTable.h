@@ -13,7 +13,7 @@
 /** The kinds of control a unit panel builds from its table. */
 enum class UnitControlKind
 {
-    knob,     // a modulatable knob: value key x0, slots x1 to x4 (source, amount, source, amount)
+    knob,     // a modulatable knob: value key x0, then a source and an amount key per slot (x1, x2, x3, x4 ...)
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
@@ -47,10 +47,14 @@ struct UnitControl
     // restores) differs from the one initialize() writes.
     bool hasOwnBindingDefault = false;
     float ownBindingDefault = 0.0f;
+    // Knobs: how many modulation slots the knob has; each stores a source and an amount.
+    int slots = 0;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
-        return { key, UnitControlKind::knob, caption, tooltip, defaultValue, 0.0, 1.0, 0.0, text };
+        UnitControl c { key, UnitControlKind::knob, caption, tooltip, defaultValue, 0.0, 1.0, 0.0, text };
+        c.slots = 2;
+        return c;
     }
     static constexpr UnitControl numbox (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -123,10 +127,17 @@ struct UnitControl
         c.followsPower = false;
         return c;
     }
+    constexpr UnitControl withSlots (int count) const
+    {
+        auto c = *this;
+        c.slots = count;
+        return c;
+    }
 
     [[nodiscard]] float bindingDefault() const noexcept { return hasOwnBindingDefault ? ownBindingDefault : defaultValue; }
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
-    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
+    [[nodiscard]] bool hasSlots() const noexcept { return slots > 0; }
+    [[nodiscard]] int numSlotKeys() const noexcept { return 2 * slots; }
 };
 
 /** The order in which a panel's initialize() writes its controls after the header keys. */
@@ -138,13 +149,10 @@ enum class UnitInitOrder
 
 /** A panel's controls in table order, and what the table alone decides: defaults and
     their order, the range a stored or preset value is clamped to, and the keys a unit
-    preset never sets. The modulation units' property tables are the same idea without
-    captions and texts. */
+    preset never sets. Both racks' unit panels describe their controls with it. */
 class UnitControlTable
 {
 public:
-    static constexpr int slotsPerKnob = 4;
-
     // No controls: a panel made only of a shared section.
     constexpr UnitControlTable() : rows (nullptr), numRows (0), initOrder (UnitInitOrder::tableOrder) {}
     template <size_t n>
@@ -163,13 +171,15 @@ public:
     [[nodiscard]] int size() const noexcept { return (int) numRows; }
 
     // Every key the table owns with its default, in the initialisation order: a knob's
-    // value and then its four slots (0).
+    // value and then its slot keys (0).
     void forEachDefault (const std::function<void (const juce::String& key, double value)>&) const;
     // The row of a value key; slot keys of a knob belong to no row.
     [[nodiscard]] const UnitControl* find (const juce::String& key) const;
-    // The range a value for this key is clamped to: the row's, or -1 .. 1 for a slot
-    // amount and 0 .. slotSources for a slot source.
-    [[nodiscard]] std::optional<juce::Range<double>> rangeFor (const juce::String& key, double slotSources) const;
+    // The range and step of a key's control: the row's, or -1 .. 1 for a slot amount and
+    // the whole numbers 0 .. slotSources for a slot source.
+    [[nodiscard]] std::optional<juce::NormalisableRange<double>> rangeFor (const juce::String& key, double slotSources) const;
+    // The default of a value key; 0 for a slot key or a key the table does not own.
+    [[nodiscard]] double defaultFor (const juce::String& key) const;
     // Adds the keys a preset must not set: every knob's slots and the rows kept from presets.
     void appendExcluded (std::vector<juce::String>& excluded) const;
 

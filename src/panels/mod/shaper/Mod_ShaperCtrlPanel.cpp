@@ -1,13 +1,21 @@
 #include "panels/mod/shaper/Mod_ShaperCtrlPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/mod/ModPanelWidgets.h"
+#include "panels/mod/ModUnitControls.h"
+
+namespace
+{
+const UnitControl& smoothRow() { return ModUnitControls::row (ModKind::shaper, "f0"); }
+const UnitControl& outputRow() { return ModUnitControls::row (ModKind::shaper, "g0"); }
+} // namespace
 
 Mod_ShaperCtrlPanel::Mod_ShaperCtrlPanel() : rateCtrlPanel (colorTheme->shaperColor)
 {
-    setUpLabel (smoothLabel, "Smooth");
-    setUpLabel (outputLabel, "Output");
-    setUpKnob (smoothKnob, "Controls the smoothness");
-    setUpKnob (outputKnob, "Controls the output level");
+    setUpLabel (smoothLabel, smoothRow().caption);
+    setUpLabel (outputLabel, outputRow().caption);
+    setUpKnob (smoothKnob, smoothRow().tooltip);
+    setUpKnob (outputKnob, outputRow().tooltip);
     addAndMakeVisible (rateCtrlPanel);
 }
 
@@ -49,16 +57,12 @@ void Mod_ShaperCtrlPanel::setUpKnob (QoModulatableKnob& knob, const juce::String
     slider.setVelocityModeParameters (1.0, 1, colorTheme->knobVelocityOffset, true,
                                       (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
     slider.setTooltip (tooltip);
-    // Whole percent, no unit.
-    slider.textFromValueFunction = [] (double v) { return juce::String ((int) (100.0 * v)); };
 }
 
 void Mod_ShaperCtrlPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher, const juce::String& head)
 {
-    smoothKnob.prepareParams (unitTree, attacher, head + "f", 0.0f, { 0.0, 1.0 }, {});
-    outputKnob.prepareParams (unitTree, attacher, head + "g", 1.0f, { 0.0, 1.0 }, {});
-    for (auto* knob : { &smoothKnob, &outputKnob })
-        knob->knob.updateText();
+    ModPanelWidgets::bindNumbox (smoothKnob, smoothRow(), unitTree, attacher, head);
+    ModPanelWidgets::bindNumbox (outputKnob, outputRow(), unitTree, attacher, head);
 }
 
 void Mod_ShaperCtrlPanel::paint (juce::Graphics& g) { g.fillAll (colorTheme->unitBodyColor); }

@@ -1,6 +1,7 @@
 #include "panels/mod/shaper/Mod_ShaperPanel.h"
 
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/mod/ModPanelWidgets.h"
 #include "panels/mod/Mod_MainPanel.h"
 #include "widgets/rack/QoExpandedEditorHost.h"
 
@@ -29,9 +30,11 @@ Mod_ShaperPanel::Mod_ShaperPanel (ModId unit, ModDataHandler& data)
     addAndMakeVisible (shapeDisp);
     addAndMakeVisible (posPanel);
 
-    setUpToggle (openButton, "Open", {});
+    addAndMakeVisible (openButton);
+    ModPanelWidgets::setUpTextToggle (openButton, control ("w0"), *colorTheme, lfoButtonLook.get());
     QoLookProps::writeColour (openButton, QoPropKey::outlineColor, juce::Colour (0x00000000));
-    setUpToggle (biButton, "Bi", "Bipolar switch");
+    addAndMakeVisible (biButton);
+    ModPanelWidgets::setUpTextToggle (biButton, control ("c0"), *colorTheme, lfoButtonLook.get());
     biButton.setColour (juce::TextButton::buttonOnColourId, colorTheme->selectorOnColor);
     biButton.setColour (juce::TextButton::buttonColourId, colorTheme->selectorColor);
     biButton.setColour (juce::TextButton::textColourOffId, colorTheme->selectorTextOffColor);
@@ -57,20 +60,6 @@ Mod_ShaperPanel::~Mod_ShaperPanel()
     biButton.getToggleStateValue().removeListener (this);
     for (auto* button : { &openButton, &biButton, (juce::TextButton*) &diceButton })
         button->setLookAndFeel (nullptr);
-}
-
-void Mod_ShaperPanel::setUpToggle (juce::TextButton& button, const juce::String& text, const juce::String& tooltip)
-{
-    addAndMakeVisible (button);
-    button.setButtonText (text);
-    button.setLookAndFeel (&lfoButtonLook.get());
-    button.setClickingTogglesState (true);
-    button.setTooltip (tooltip);
-    QoLookProps::writeColour (button, QoPropKey::outlineColor, colorTheme->selectorOnColor.darker (0.6f));
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00101010));
-    button.setColour (juce::TextButton::buttonColourId, colorTheme->selectorColor);
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff101010));
-    button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
 }
 
 void Mod_ShaperPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& paramAttacher)

@@ -45,7 +45,6 @@ public:
     static constexpr int stateFollowDelayMs = 500;
 
 private:
-    void setUpToggle (juce::TextButton& button, const juce::String& text, const juce::String& tooltip);
     void applyCurve (const ShaperPointList& curve);
 
     juce::SharedResourcePointer<QoCLAF_LfoButton> lfoButtonLook;

@@ -22,8 +22,8 @@ struct LfoPanel : ::testing::Test
 TEST_F (LfoPanel, aNewUnitStartsFromItsDefaults)
 {
     ASSERT_TRUE (unit.isValid());
-    for (const auto& row : ModUnitPropertyTable::of (ModKind::lfo))
-        EXPECT_DOUBLE_EQ ((double) unit[juce::String ("M_A2_") + row.suffix], row.defaultValue) << row.suffix;
+    for (const auto& [key, value] : ModRackRig::defaultsOf (ModKind::lfo))
+        EXPECT_DOUBLE_EQ ((double) unit["M_A2_" + key], value) << key;
     EXPECT_DOUBLE_EQ ((double) unit["M_A2_k0"], 0.30000001192092896);
 
     EXPECT_EQ (lfo.titleLabel.getText(), "LFO3");

@@ -114,8 +114,8 @@ TEST_F (MacroPanel, minimisedShowsNeitherButton)
 
 TEST_F (MathPanel, aNewUnitShowsItsDefaults)
 {
-    for (const auto& row : ModUnitPropertyTable::of (ModKind::math))
-        EXPECT_DOUBLE_EQ ((double) unit[juce::String ("M_J0_") + row.suffix], row.defaultValue) << row.suffix;
+    for (const auto& [key, value] : ModRackRig::defaultsOf (ModKind::math))
+        EXPECT_DOUBLE_EQ ((double) unit["M_J0_" + key], value) << key;
     EXPECT_EQ (math.titleLabel.getText(), "MATH1");
     EXPECT_EQ (math.dragHandle.sourceName, "MATH1");
     EXPECT_TRUE (math.ctrlSeqTarget.isVisible());

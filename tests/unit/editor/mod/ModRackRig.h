@@ -7,6 +7,8 @@
 #include "unit/editor/mod/ModPanelTestSupport.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // The real editor on the desktop with its modulation rack, and the processor running
 // blocks, so unit panels are built, shown and fed by the engines as in a host.
@@ -23,6 +25,14 @@ struct ModRackRig
     }
 
     ~ModRackRig() { rig.processor.releaseResources(); }
+
+    // Every key a new unit of the kind gets, with its default, in the order they are written.
+    static std::vector<std::pair<juce::String, double>> defaultsOf (ModKind kind)
+    {
+        std::vector<std::pair<juce::String, double>> defaults;
+        ModUnitControls::of (kind).forEachDefault ([&defaults] (const juce::String& key, double value) { defaults.emplace_back (key, value); });
+        return defaults;
+    }
 
     Mod_CenterContent& content() { return rig.mainPanel().modRackPanel.rackContent; }
 

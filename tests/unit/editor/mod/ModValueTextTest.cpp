@@ -22,6 +22,10 @@ TEST (ModValueText, unitPanelTexts)
         { ModValueText::degrees, 0.0, "0" },           { ModValueText::percent, 0.555, "55%" },
         { ModValueText::percent, 0.3, "30%" },         { ModValueText::percent, 0.0, "0%" },
         { ModValueText::hundredths, 1.0, "100" },      { ModValueText::hundredths, 0.999, "99" },
+        // A centred shuffle rounds down below 0 as well.
+        { ModValueText::percent, -1.0, "-100%" },      { ModValueText::percent, 0.004, "0%" },
+        { ModValueText::percent, -0.004, "-1%" },      { ModValueText::percent, -0.365, "-37%" },
+        { ModValueText::percent, -0.5, "-50%" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (c.text (c.v), c.expected) << c.v;

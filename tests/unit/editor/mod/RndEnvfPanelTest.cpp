@@ -11,11 +11,11 @@ juce::String shown (QoModulatableKnob& knob)
     return knob.knob.getTextFromValue (knob.knob.getValue());
 }
 
-void expectDefaults (juce::ValueTree unit, const ModUnitPropertyTable& properties)
+void expectDefaults (juce::ValueTree unit, ModKind kind)
 {
     ASSERT_TRUE (unit.isValid());
-    for (const auto& row : properties)
-        EXPECT_DOUBLE_EQ ((double) unit[unit.getType().toString() + row.suffix], row.defaultValue) << row.suffix;
+    for (const auto& [key, value] : ModRackRig::defaultsOf (kind))
+        EXPECT_DOUBLE_EQ ((double) unit[unit.getType().toString() + key], value) << key;
 }
 
 struct RndPanel : ::testing::Test
@@ -35,7 +35,7 @@ struct EnvfPanel : ::testing::Test
 
 TEST_F (RndPanel, aNewUnitStartsFromItsDefaults)
 {
-    expectDefaults (unit, ModUnitPropertyTable::of (ModKind::rnd));
+    expectDefaults (unit, ModKind::rnd);
     EXPECT_EQ (rnd.titleLabel.getText(), "RND3");
     EXPECT_EQ (rnd.dragHandle.sourceName, "RND3");
     EXPECT_FALSE (rnd.ctrlSeqTarget.isVisible());
@@ -99,7 +99,7 @@ TEST_F (RndPanel, presetsKeepTheModulationAssignments)
 
 TEST_F (EnvfPanel, aNewUnitStartsFromItsDefaults)
 {
-    expectDefaults (unit, ModUnitPropertyTable::of (ModKind::envf));
+    expectDefaults (unit, ModKind::envf);
     EXPECT_EQ (envf.titleLabel.getText(), "ENV3");
     EXPECT_EQ (envf.dragHandle.sourceName, "ENV3");
     EXPECT_FLOAT_EQ (envf.getWidthFactor(), 0.75f);
