@@ -41,6 +41,8 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // Written by initialize(); a row that is not keeps its value when the unit is reset.
+    bool initialised = true;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -103,6 +105,13 @@ struct UnitControl
     {
         auto c = *this;
         c.followsPower = false;
+        return c;
+    }
+    // Bound with its default when missing, but left as it is by initialize().
+    constexpr UnitControl keptByInitialize() const
+    {
+        auto c = *this;
+        c.initialised = false;
         return c;
     }
 
