@@ -4,6 +4,8 @@
 
 #include <JuceHeader.h>
 
+#include <optional>
+
 class FX_UnitPanelBase;
 class FxDataHandler;
 

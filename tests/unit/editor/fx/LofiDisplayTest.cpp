@@ -76,12 +76,14 @@ TEST (LofiDisplay, drawsThePublishedRateAndLevels)
     EXPECT_NEAR (bounds.getBottom(), 1.0f + 98.0f - 9.8f, 0.01f);
 
     // The polling takes a newly published pair into the picture.
-    ASSERT_TRUE (pumpUntil ([&] { return r.display().isPolling(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return r.display().isPolling() && ! r.display().getWavePath().isEmpty(); }));
+    pump (3 * LofiDispPanel::pollMs);
     const auto before = r.display().getWavePath();
     r.publish (2000, 8);
     ASSERT_TRUE (pumpUntil ([&] { return r.display().getShownPair() == std::make_pair (2000, 8); }));
+    pump (3 * LofiDispPanel::pollMs);
     EXPECT_FALSE (r.published().displayChanged.load());
-    EXPECT_TRUE (pumpUntil ([&] { return r.display().getWavePath() != before; }));
+    EXPECT_NE (r.display().getWavePath(), before);
 
     // The panel's own controls change nothing until the unit publishes.
     const auto drawn = r.display().getWavePath();
