@@ -14,7 +14,7 @@ const UnitControl controls[] {
 
 const FxPanelDescription wavefolder { 0.8f, controls, FxPanelDescription::Layout::own, 0.82f, 0.61f };
 
-constexpr int curvePoints = 128;
+constexpr int curvePoints = 128, foldTablePoints = 128;
 
 // sgn (a) 2 |a/2 - round (a/2)|: a up to 1, then a triangle of period 2 between 0 and 1.
 float foldOf (float a)
@@ -30,7 +30,7 @@ const FxPanelDescription& FX_WavefolderPnl::description() { return wavefolder; }
 
 FX_WavefolderPnl::FX_WavefolderPnl (FxId id, FxDataHandler& data) : FX_CurveDisplayPanel (id, data, wavefolder, { 0.0f, 0.4f, 0.415f, 0.32f, 3 })
 {
-    foldTable.initialise (foldOf, -8.1f, 8.1f, curvePoints);
+    foldTable.initialise (foldOf, -8.1f, 8.1f, foldTablePoints);
     startTimer (watchTimer, watchMs);
 }
 

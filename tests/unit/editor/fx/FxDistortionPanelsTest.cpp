@@ -399,6 +399,8 @@ TEST (FxDistortionPanels, wavefolderDrawsThePublishedDrive)
     drive = 0.5f;
     pump (2 * FX_WavefolderPnl::pollMs);
     EXPECT_NE (panel->getShownDrive(), 0.5f);
+    panel->setMinimised (false);
+    EXPECT_TRUE (pumpUntil ([&] { return panel->getShownDrive() == 0.5f; }));
 }
 
 // A display laid out without height has no scale to fit its curve into: the clipper and

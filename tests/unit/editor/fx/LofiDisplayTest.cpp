@@ -142,6 +142,27 @@ TEST (LofiDisplay, pollsOnlyWhileShowing)
     EXPECT_TRUE (pumpUntil ([&] { return r.display().isPolling(); }));
 }
 
+// A display disabled while it was resized draws nothing meanwhile and brings its wave
+// to the new size once it is enabled again.
+TEST (LofiDisplay, redrawsWhenEnabledAgain)
+{
+    LofiRig r;
+    ASSERT_NE (r.panel, nullptr);
+    auto& display = r.display();
+    ASSERT_TRUE (pumpUntil ([&] { return display.isPolling() && ! display.getWavePath().isEmpty(); }));
+    const auto wide = display.getWavePath();
+
+    display.setEnabled (false);
+    EXPECT_FALSE (display.isWaveShown());
+    display.setSize (display.getWidth() / 2, display.getHeight());
+    pump (3 * LofiDispPanel::pollMs);
+    EXPECT_EQ (display.getWavePath(), wide);
+
+    display.setEnabled (true);
+    EXPECT_TRUE (display.isWaveShown());
+    EXPECT_TRUE (pumpUntil ([&] { return display.getWavePath().getBounds().getRight() < wide.getBounds().getRight() * 0.75f; }));
+}
+
 // The wave's line grows with 2 % of the height from 50 pixels up to 4; the grid's
 // horizontal rules at 7 % steps run on below the bottom.
 TEST (LofiDisplay, scalesItsLinesWithItsHeight)
