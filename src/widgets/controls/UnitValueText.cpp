@@ -82,6 +82,7 @@ juce::String UnitValueText::format (double v, int clockType) const
         case Rule::steps: return (a == 1.0 && v > 0.5 ? "+" : "") + number (std::floor (b * v + c)) + unit;
         case Rule::expTime: return stepped (c + b * (std::exp (a * v) - 1.0)) + unit;
         case Rule::curveTable: return stepped (c + b * curveTableAt (v)) + unit;
+        case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};
 }

@@ -24,6 +24,7 @@ struct UnitValueText
         steps,         // n = floor (b v + c) as a whole number; "+" above 0.5 when a is 1; then the unit
         expTime,       // t = c + b (exp (a v) - 1); hundredths below 100, tenths below 1000, else whole; the unit
         curveTable,    // t = c + b T (v), T the 128-point table of (E (v ln 20) - 1) / 19; stepped as expTime
+        custom,        // a panel's own formatter, for a text no other control shares
     };
 
     Rule rule = Rule::none;
@@ -31,6 +32,8 @@ struct UnitValueText
     // The division names, for Rule::division.
     const char* const* names = nullptr;
     int numNames = 0;
+    // The formatter, for Rule::custom.
+    juce::String (*formatter) (double) = nullptr;
     // What follows the number, for the rules that name one.
     const char* unit = "";
 
@@ -52,18 +55,22 @@ struct UnitValueText
     // Whole steps: floor (scale v + offset), signed above the centre when asked.
     static constexpr UnitValueText steps (double scale, double offset, const char* unitText, bool signedAboveCentre = false)
     {
-        return { Rule::steps, signedAboveCentre ? 1.0 : 0.0, scale, offset, nullptr, 0, unitText };
+        return { Rule::steps, signedAboveCentre ? 1.0 : 0.0, scale, offset, nullptr, 0, nullptr, unitText };
     }
     // Milliseconds on an exponential: offset + scale (exp (k v) - 1).
-    static constexpr UnitValueText expTimeMs (double k, double scale, double offset) { return { Rule::expTime, k, scale, offset, nullptr, 0, " ms" }; }
+    static constexpr UnitValueText expTimeMs (double k, double scale, double offset) { return { Rule::expTime, k, scale, offset, nullptr, 0, nullptr, " ms" }; }
     // offset + scale T (v) on the shared 20:1 curve table, in stepped precision.
     static constexpr UnitValueText curveTable (double scale, double offset, const char* unitText)
     {
-        return { Rule::curveTable, 0.0, scale, offset, nullptr, 0, unitText };
+        return { Rule::curveTable, 0.0, scale, offset, nullptr, 0, nullptr, unitText };
     }
     template <size_t n>
     static constexpr UnitValueText division (const char* const (&list)[n])
     {
         return { Rule::division, 0.0, 0.0, 0.0, list, (int) n };
+    }
+    static constexpr UnitValueText custom (juce::String (*f) (double))
+    {
+        return { Rule::custom, 0.0, 0.0, 0.0, nullptr, 0, f };
     }
 };
