@@ -1,13 +1,19 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_EnvShaperPnl.h"
 #include "panels/fx/FX_FilterDLPnl.h"
 #include "panels/fx/FX_GrnDLPnl.h"
+#include "panels/fx/FX_LimiterPnl.h"
+#include "panels/fx/FX_LofiPnl.h"
 #include "panels/fx/FX_MTapDLPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "panels/fx/FX_ModDLPnl.h"
+#include "panels/fx/FX_OdDistPnl.h"
+#include "panels/fx/FX_PulseModPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
 #include "panels/fx/FX_SmpDLPnl.h"
+#include "panels/fx/FX_WavefolderPnl.h"
 
 namespace
 {
@@ -40,17 +46,17 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "3BAND EQ", ".fx3band", 1.35f, notBuilt },                  // 17
     { "FORMANT", ".fxformant", 1.02f, notBuilt },                 // 18
     { "TILT EQ", ".fxtilt", 1.1f, notBuilt },                     // 19
-    { "LOFI", ".fxlofi", 1.33f, notBuilt },                       // 20
+    { "LOFI", ".fxlofi", 1.33f, make<FX_LofiPnl> },               // 20
     { "CLIPPER", ".fxclip", 1.1f, make<FX_ClipperPnl> },          // 21
-    { "OD/DIST", ".fxoddist", 0.9f, notBuilt },                   // 22
-    { "FOLDDIST", ".fxfd", 1.1f, notBuilt },                      // 23
-    { "PULSEMOD", ".fxplsm", 1.04f, notBuilt },                   // 24
+    { "OD/DIST", ".fxoddist", 0.9f, make<FX_OdDistPnl> },         // 22
+    { "FOLDDIST", ".fxfd", 1.1f, make<FX_WavefolderPnl> },        // 23
+    { "PULSEMOD", ".fxplsm", 1.04f, make<FX_PulseModPnl> },       // 24
     { "PITCH SHIFTER", ".fxpshifter", 0.8f, notBuilt },           // 25
     { "FREQ SHIFTER", ".fxfshifter", 0.8f, notBuilt },            // 26
     { "COMP", ".fxcomp", 1.5f, notBuilt },                        // 27
     { "GATE", ".fxgate", 1.24f, notBuilt },                       // 28
-    { "ENV SHAPER", ".fxenvshp", 0.45f, notBuilt },               // 29
-    { "LIMITER", ".fxlimit", 0.45f, notBuilt },                   // 30
+    { "ENV SHAPER", ".fxenvshp", 0.45f, make<FX_EnvShaperPnl> },  // 29
+    { "LIMITER", ".fxlimit", 0.45f, make<FX_LimiterPnl> },        // 30
     { "REVERB", ".fxrvrb", 1.2f, notBuilt },                      // 31
     { "MODVERB", ".fxmodvrb", 1.57f, notBuilt },                  // 32
     { "TREMVERB", ".fxtremvrb", 1.57f, notBuilt },                // 33

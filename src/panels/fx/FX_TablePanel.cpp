@@ -124,6 +124,8 @@ void FX_TablePanel::build (const UnitControl& row)
             slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff787878));
             slider.setColour (juce::Slider::thumbColourId, t.mathColor.brighter (0.5f).withAlpha (0.1f));
             slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffdddddd));
+            if (row.bipolar)
+                slider.getProperties().set (QoPropKey::biFlag, 1);
             break;
         }
         case UnitControlKind::toggle:
@@ -229,6 +231,26 @@ void FX_TablePanel::layOutBody (juce::Rectangle<int> inner)
 {
     if (description.layout == FxPanelDescription::Layout::knobGrid)
         layOutKnobGrid (inner);
+    else if (description.layout == FxPanelDescription::Layout::knobColumn)
+        layOutKnobColumn (inner);
+}
+
+void FX_TablePanel::layOutKnobColumn (juce::Rectangle<int> inner)
+{
+    const auto H = inner.getHeight();
+    const auto r = (int) (0.32f * (float) H), g = (int) (0.02f * (float) H);
+    const auto s = juce::jmin ((int) (0.27f * (float) r), r);
+    const auto captionHeight = s - juce::jmin (juce::jlimit (1, 8, (int) (0.1f * (float) s)), s);
+    const auto n = (int) std::count_if (built.begin(), built.end(), [] (const Built& b) { return b.knob != nullptr; });
+    auto y = inner.getY() + (int) ((double) (H - n * r - (n - 1) * g) * 0.5);
+    for (const auto& b : built)
+    {
+        if (b.knob == nullptr)
+            continue;
+        b.caption->setBounds (inner.getX(), y, inner.getWidth(), captionHeight);
+        b.knob->setBounds (inner.getX(), y + s, inner.getWidth(), r - s);
+        y += r + g;
+    }
 }
 
 void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)

@@ -18,6 +18,8 @@ struct FxPanelDescription
     {
         knobGrid, // option controls in a band on top, knobs in two rows of three under captions
         own,      // the panel lays its body out itself
+        // the knobs stacked in one column, each under its caption, centred vertically
+        knobColumn,
     };
 
     float titleFontSize;
@@ -73,6 +75,7 @@ protected:
 
     [[nodiscard]] const Built* find (const juce::String& key) const;
     void layOutKnobGrid (juce::Rectangle<int> inner);
+    void layOutKnobColumn (juce::Rectangle<int> inner);
 
     const FxPanelDescription& description;
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;

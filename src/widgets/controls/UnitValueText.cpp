@@ -14,6 +14,25 @@ juce::String cutOff (double v, double low, double high)
     return number (shown) + "Hz";
 }
 
+// Hundredths below 100, tenths below 1000, whole numbers above; always cut downwards.
+juce::String stepped (double x)
+{
+    if (x < 100.0)
+        return number (std::floor (x * 100.0) * 0.01);
+    if (x < 1000.0)
+        return number (std::floor (x * 10.0) * 0.1);
+    return number (std::floor (x));
+}
+
+// The 20:1 exponential curve, through JUCE's fast exponential, sampled at 128 points.
+double curveTableAt (double v)
+{
+    static const juce::dsp::LookupTableTransform<double> table (
+        [] (double x) { return (juce::dsp::FastMathApproximations::exp (x * 2.995732273553991) - 1.0) * 0.05263157894736842; }, 0.0, 1.0, 128);
+    // The lookup clamps to the table, but a NaN would index nothing.
+    return table.processSample (std::isfinite (v) ? v : 0.0);
+}
+
 juce::String rateText (double r)
 {
     auto text = number (r * 0.01);
@@ -60,6 +79,9 @@ juce::String UnitValueText::format (double v, int clockType) const
             const auto index = std::isfinite (v) ? juce::jlimit (0, numNames - 1, (int) juce::jlimit (-1.0, (double) numNames, std::trunc (v))) : 0;
             return juce::String (names[index]) + (clockType == 1 ? "T" : clockType == 2 ? "D" : "");
         }
+        case Rule::steps: return (a == 1.0 && v > 0.5 ? "+" : "") + number (std::floor (b * v + c)) + unit;
+        case Rule::expTime: return stepped (c + b * (std::exp (a * v) - 1.0)) + unit;
+        case Rule::curveTable: return stepped (c + b * curveTableAt (v)) + unit;
         case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};

@@ -21,6 +21,9 @@ struct UnitValueText
         time,          // t = floor ((E (a v) - 1) b + c) with JUCE's fast exponential E; t / 10, " ms"
         frequency,     // f = exp (a v + b); tenths of Hz below 1 kHz, else hundredths of kHz, cut
         division,      // names[trunc (v)] clamped to the list, then "T" or "D" by the clock type
+        steps,         // n = floor (b v + c) as a whole number; "+" above 0.5 when a is 1; then the unit
+        expTime,       // t = c + b (exp (a v) - 1); hundredths below 100, tenths below 1000, else whole; the unit
+        curveTable,    // t = c + b T (v), T the 128-point table of (E (v ln 20) - 1) / 19; stepped as expTime
         custom,        // a panel's own formatter, for a text no other control shares
     };
 
@@ -31,6 +34,8 @@ struct UnitValueText
     int numNames = 0;
     // The formatter, for Rule::custom.
     juce::String (*formatter) (double) = nullptr;
+    // What follows the number, for the rules that name one.
+    const char* unit = "";
 
     // clockType: 0 normal, 1 triplet ("T"), 2 dotted ("D"); read by Rule::division only.
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
@@ -47,9 +52,17 @@ struct UnitValueText
     static constexpr UnitValueText frequencyHz (double a, double b) { return { Rule::frequency, a, b }; }
     // The effect rack's standard cut-off knob: just above 20 Hz at 0 to just above 22 kHz at 1.
     static constexpr UnitValueText audioFrequency() { return frequencyHz (7.0006140321003025, 2.998229153752578); }
-    static constexpr UnitValueText own (juce::String (*text) (double))
+    // Whole steps: floor (scale v + offset), signed above the centre when asked.
+    static constexpr UnitValueText steps (double scale, double offset, const char* unitText, bool signedAboveCentre = false)
     {
-        return { Rule::own, 0.0, 0.0, 0.0, nullptr, 0, text };
+        return { Rule::steps, signedAboveCentre ? 1.0 : 0.0, scale, offset, nullptr, 0, nullptr, unitText };
+    }
+    // Milliseconds on an exponential: offset + scale (exp (k v) - 1).
+    static constexpr UnitValueText expTimeMs (double k, double scale, double offset) { return { Rule::expTime, k, scale, offset, nullptr, 0, nullptr, " ms" }; }
+    // offset + scale T (v) on the shared 20:1 curve table, in stepped precision.
+    static constexpr UnitValueText curveTable (double scale, double offset, const char* unitText)
+    {
+        return { Rule::curveTable, 0.0, scale, offset, nullptr, 0, nullptr, unitText };
     }
     template <size_t n>
     static constexpr UnitValueText division (const char* const (&list)[n])

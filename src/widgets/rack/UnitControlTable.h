@@ -49,6 +49,8 @@ struct UnitControl
     float ownBindingDefault = 0.0f;
     // Knobs: how many modulation slots the knob has; each stores a source and an amount.
     int slots = 0;
+    // Written by initialize(); a row that is not keeps its value when the unit is reset.
+    bool initialised = true;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -131,6 +133,13 @@ struct UnitControl
     {
         auto c = *this;
         c.slots = count;
+        return c;
+    }
+    // Bound with its default when missing, but left as it is by initialize().
+    constexpr UnitControl keptByInitialize() const
+    {
+        auto c = *this;
+        c.initialised = false;
         return c;
     }
 

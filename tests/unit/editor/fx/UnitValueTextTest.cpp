@@ -30,6 +30,14 @@ TEST (UnitValueText, formatsTheExamplesExactly)
     const auto frequency = UnitValueText::audioFrequency();
     // f = exp (b) at v = 0.
     auto frequencyOf = [] (double hz) { return UnitValueText::frequencyHz (1.0, std::log (hz)); };
+    const auto bits = UnitValueText::steps (15.5, 1.0, " Bit");
+    const auto signedAmount = UnitValueText::steps (200.0, -100.0, "", true);
+    const auto release = UnitValueText::expTimeMs (5.545177444479562, 11.768235294117646, 0.1);
+    const auto tableAttack = UnitValueText::curveTable (499.6, 1.0, " ms");
+    const auto tableRelease = UnitValueText::curveTable (1191.5, 10.0, " ms");
+    const auto tableRatio = UnitValueText::curveTable (9.01, 1.0, "  :  1");
+    // Stored defaults are single-precision constants widened to double.
+    auto stored = [] (float v) { return (double) v; };
 
     const Case cases[] {
         { "percent", percent, 0.0, 0, "0 %" },
@@ -72,6 +80,24 @@ TEST (UnitValueText, formatsTheExamplesExactly)
         { "division below the list", division, -3.0, 0, "1/128" },
         { "division beyond the list", division, 12.0, 0, "1/1" },
         { "division of no number", division, std::nan (""), 0, "1/128" },
+        { "steps", bits, 0.0, 0, "1 Bit" },
+        { "steps floor", bits, 0.5, 0, "8 Bit" },
+        { "steps reach the top early", bits, 0.968, 0, "16 Bit" },
+        { "signed steps", signedAmount, 0.0, 0, "-100" },
+        { "signed steps at the centre", signedAmount, 0.5, 0, "0" },
+        { "signed steps above the centre", signedAmount, 0.502, 0, "+0" },
+        { "signed steps below the centre", signedAmount, 0.499, 0, "-1" },
+        { "signed steps", signedAmount, 1.0, 0, "+100" },
+        { "exponential time in hundredths", release, 0.0, 0, "0.1 ms" },
+        { "exponential time in hundredths", release, 0.25, 0, "35.4 ms" },
+        { "exponential time in tenths", release, 0.5, 0, "176.6 ms" },
+        { "exponential time in tenths", release, stored (0.7f), 0, "559.1 ms" },
+        { "exponential time whole, just short of its top", release, 1.0, 0, "3000 ms" },
+        { "curve table in hundredths", tableAttack, stored (0.15f), 0, "15.91 ms" },
+        { "curve table in tenths", tableRelease, stored (0.43f), 0, "174.7 ms" },
+        { "curve table with its unit", tableRatio, stored (0.552f), 0, "3  :  1" },
+        { "curve table at 0", tableAttack, 0.0, 0, "1 ms" },
+        { "curve table of no number", tableAttack, std::nan (""), 0, "1 ms" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (c.text.format (c.v, c.clockType), juce::String (c.expected)) << c.rule << " at " << c.v;
