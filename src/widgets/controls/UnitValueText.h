@@ -47,10 +47,6 @@ struct UnitValueText
     static constexpr UnitValueText frequencyHz (double a, double b) { return { Rule::frequency, a, b }; }
     // The effect rack's standard cut-off knob: just above 20 Hz at 0 to just above 22 kHz at 1.
     static constexpr UnitValueText audioFrequency() { return frequencyHz (7.0006140321003025, 2.998229153752578); }
-    static constexpr UnitValueText own (juce::String (*text) (double))
-    {
-        return { Rule::own, 0.0, 0.0, 0.0, nullptr, 0, text };
-    }
     template <size_t n>
     static constexpr UnitValueText division (const char* const (&list)[n])
     {
