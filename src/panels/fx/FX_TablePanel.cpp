@@ -93,6 +93,7 @@ void FX_TablePanel::build (const UnitControl& row)
             break;
         }
         case UnitControlKind::numbox:
+        case UnitControlKind::slotted:
         {
             addCaption (b, juce::Justification::centred);
             b.numbox = std::make_unique<juce::Slider> (row.caption);
@@ -101,6 +102,8 @@ void FX_TablePanel::build (const UnitControl& row)
             slider.setTooltip (row.tooltip);
             slider.setLookAndFeel (numboxLook);
             slider.getProperties().set (QoPropKey::outline, 1);
+            if (row.bipolar)
+                slider.getProperties().set (QoPropKey::biFlag, 1);
             slider.getProperties().set (QoPropKey::fontSize, row.fontSize > 0.0f ? row.fontSize : description.numboxFontSize);
             slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
             slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
@@ -113,6 +116,11 @@ void FX_TablePanel::build (const UnitControl& row)
             slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff787878));
             slider.setColour (juce::Slider::thumbColourId, t.mathColor.brighter (0.5f).withAlpha (0.1f));
             slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffdddddd));
+            if (row.kind == UnitControlKind::slotted)
+            {
+                b.slots = std::make_unique<PairOfModKnobs>();
+                addAndMakeVisible (*b.slots);
+            }
             break;
         }
         case UnitControlKind::toggle:
@@ -135,6 +143,7 @@ void FX_TablePanel::build (const UnitControl& row)
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
+        case UnitControlKind::own: break;
     }
 }
 
@@ -157,11 +166,15 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
             {
                 attacher.attachToSlider (unitTree, id, row.defaultValue, rangeOf (row), *b.numbox);
                 setTextRule (*b.numbox, row.text);
+                if (b.slots != nullptr)
+                    b.slots->prepareParams (unitTree, attacher, paramHead + row.letter());
             }
             else if (b.toggle != nullptr)
                 attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, *b.toggle, true);
             else if (b.selector != nullptr)
                 b.selector->prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
+            else
+                bindOwnControl (row, attacher);
         }
     description.controls.appendExcluded (excludedNames);
 }
@@ -183,7 +196,10 @@ void FX_TablePanel::onoffButtonStateChange()
             continue;
         if (b.caption != nullptr)
             b.caption->setEnabled (on);
-        b.control()->setEnabled (on);
+        if (auto* control = b.control())
+            control->setEnabled (on);
+        if (b.slots != nullptr)
+            b.slots->setEnabled (on);
     }
     ctrlSeqTarget.setEnabled (on);
     powerChanged (on);
@@ -275,4 +291,10 @@ UnitModeSelector* FX_TablePanel::getSelector (const juce::String& key) const
 {
     const auto* b = find (key);
     return b != nullptr ? b->selector.get() : nullptr;
+}
+
+PairOfModKnobs* FX_TablePanel::getSlots (const juce::String& key) const
+{
+    const auto* b = find (key);
+    return b != nullptr ? b->slots.get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/PairOfModKnobs.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
 #include "widgets/rack/UnitControlTable.h"
@@ -47,6 +48,8 @@ public:
     // The slider that holds a knob's or number box's value.
     [[nodiscard]] juce::Slider* getValueSlider (const juce::String& key) const;
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
+    // The modulation slots beside a slotted number box.
+    [[nodiscard]] PairOfModKnobs* getSlots (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
 protected:
@@ -54,6 +57,8 @@ protected:
     virtual void layOutBody (juce::Rectangle<int> inner);
     // After the controls followed the power.
     virtual void powerChanged (bool) {}
+    // Binds a control of kind own, in its turn among the controls that are not knobs.
+    virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
 
     struct Built
     {
@@ -63,6 +68,8 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        std::unique_ptr<PairOfModKnobs> slots;
+        // Null for a control of kind own.
         [[nodiscard]] juce::Component* control() const;
     };
 

@@ -22,10 +22,29 @@ juce::String rateText (double r)
         text = text.paddedRight (' ', 5);
     return text + "Hz";
 }
+
+// The 20:1 exponential curve of the dynamics times and ratios, as its 128-point table
+// reads it: linear between the points, clamped to 0 .. 1.
+double curveTableAt (double v)
+{
+    static const juce::dsp::LookupTableTransform<double> table (
+        [] (double x) { return (juce::dsp::FastMathApproximations::exp (x * 2.995732273553991) - 1.0) * 0.05263157894736842; }, 0.0, 1.0, 128);
+    return table.processSample (std::isfinite (v) ? v : 0.0);
+}
+
+// Hundredths below 100, tenths below 1000, whole units above; always cut.
+double cutBySize (double x)
+{
+    if (x < 100.0)
+        return std::floor (x * 100.0) * 0.01;
+    return x < 1000.0 ? std::floor (x * 10.0) * 0.1 : std::floor (x);
+}
 } // namespace
 
 juce::String UnitValueText::format (double v, int clockType) const
 {
+    if (atTop != nullptr && v == 1.0)
+        return juce::String (atTop) + unit;
     switch (rule)
     {
         case Rule::none: return number (v);
@@ -60,6 +79,14 @@ juce::String UnitValueText::format (double v, int clockType) const
             const auto index = std::isfinite (v) ? juce::jlimit (0, numNames - 1, (int) juce::jlimit (-1.0, (double) numNames, std::trunc (v))) : 0;
             return juce::String (names[index]) + (clockType == 1 ? "T" : clockType == 2 ? "D" : "");
         }
+        case Rule::hundredths: return number (std::floor (b * std::pow (v, a) + c) * 0.01) + unit;
+        case Rule::curveTable: return number (cutBySize (a * curveTableAt (v) + b)) + unit;
+        case Rule::fineFrequency:
+        {
+            const auto f = std::exp (a * v + b);
+            return number (f < 100.0 ? std::trunc (f * 100.0) * 0.01 : std::trunc (f * 10.0) * 0.1) + " Hz";
+        }
+        case Rule::tilt: return v == 0.5 ? juce::String ("0dB") : number (std::floor (std::abs (b * v + c)) * 0.1) + " dB";
     }
     return {};
 }

@@ -21,6 +21,10 @@ struct UnitValueText
         time,          // t = floor ((E (a v) - 1) b + c) with JUCE's fast exponential E; t / 10, " ms"
         frequency,     // f = exp (a v + b); tenths of Hz below 1 kHz, else hundredths of kHz, cut
         division,      // names[trunc (v)] clamped to the list, then "T" or "D" by the clock type
+        hundredths,    // n = floor (b v^a + c); n / 100, then the unit
+        curveTable,    // x = a t(v) + b, t the 128-point table of (E (v ln 20) - 1) / 19; cut to 0.01 below 100, to 0.1 below 1000, to 1 above; then the unit
+        fineFrequency, // f = exp (a v + b); cut to hundredths of Hz below 100 Hz, to tenths above; " Hz"
+        tilt,          // "0dB" at exactly 0.5, else floor (|b v + c|) tenths of a dB without a sign, " dB"
     };
 
     Rule rule = Rule::none;
@@ -28,6 +32,10 @@ struct UnitValueText
     // The division names, for Rule::division.
     const char* const* names = nullptr;
     int numNames = 0;
+    // Follows the number (Rule::hundredths, Rule::curveTable).
+    const char* unit = "";
+    // Shown, with the unit, in place of the number at exactly v = 1 ("Inf").
+    const char* atTop = nullptr;
 
     // clockType: 0 normal, 1 triplet ("T"), 2 dotted ("D"); read by Rule::division only.
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
@@ -49,4 +57,26 @@ struct UnitValueText
     {
         return { Rule::division, 0.0, 0.0, 0.0, list, (int) n };
     }
+    // The name at the truncated value, clamped to the list.
+    template <size_t n>
+    static constexpr UnitValueText named (const char* const (&list)[n])
+    {
+        return division (list);
+    }
+    static constexpr UnitValueText hundredths (double power, double scale, double offset, const char* unitText)
+    {
+        UnitValueText t { Rule::hundredths, power, scale, offset };
+        t.unit = unitText;
+        return t;
+    }
+    static constexpr UnitValueText curveTable (double scale, double offset, const char* unitText, const char* topText = nullptr)
+    {
+        UnitValueText t { Rule::curveTable, scale, offset };
+        t.unit = unitText;
+        t.atTop = topText;
+        return t;
+    }
+    static constexpr UnitValueText fineFrequencyHz (double a, double b) { return { Rule::fineFrequency, a, b }; }
+    // The size of a tilt of -span .. +span dB.
+    static constexpr UnitValueText tiltDb (double spanDb) { return { Rule::tilt, 0.0, 20.0 * spanDb, -10.0 * spanDb }; }
 };

@@ -16,6 +16,8 @@ enum class UnitControlKind
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
+    slotted,  // a number box with a pair of modulation slots beside it: value x0, slots x1 to x4
+    own,      // made, laid out and bound by the panel; the table keeps its key, default and range
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -53,6 +55,14 @@ struct UnitControl
     static constexpr UnitControl toggle (const char* key, const char* caption, const char* tooltip, bool on)
     {
         return { key, UnitControlKind::toggle, caption, tooltip, on ? 1.0f : 0.0f, 0.0, 1.0, 1.0 };
+    }
+    static constexpr UnitControl slotted (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
+    {
+        return { key, UnitControlKind::slotted, caption, tooltip, defaultValue, 0.0, 1.0, 0.0, text };
+    }
+    static constexpr UnitControl own (const char* key, float defaultValue, double highValue, double step)
+    {
+        return { key, UnitControlKind::own, "", "", defaultValue, 0.0, highValue, step };
     }
     template <size_t n>
     static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
@@ -107,7 +117,7 @@ struct UnitControl
     }
 
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
-    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
+    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || kind == UnitControlKind::slotted; }
 };
 
 /** The order in which a panel's initialize() writes its controls after the header keys. */
