@@ -1,7 +1,12 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
+#include "panels/fx/FX_3BandEqPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_CompPnl.h"
+#include "panels/fx/FX_GatePnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_TiltEqPnl.h"
+#include "panels/fx/FX_VowelPnl.h"
 
 namespace
 {
@@ -31,9 +36,9 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
     { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
     { "LADDER", ".fxladder", 1.0f, notBuilt },                    // 16
-    { "3BAND EQ", ".fx3band", 1.35f, notBuilt },                  // 17
-    { "FORMANT", ".fxformant", 1.02f, notBuilt },                 // 18
-    { "TILT EQ", ".fxtilt", 1.1f, notBuilt },                     // 19
+    { "3BAND EQ", ".fx3band", 1.35f, make<FX_3BandEqPnl> },       // 17
+    { "FORMANT", ".fxformant", 1.02f, make<FX_VowelPnl> },        // 18
+    { "TILT EQ", ".fxtilt", 1.1f, make<FX_TiltEqPnl> },           // 19
     { "LOFI", ".fxlofi", 1.33f, notBuilt },                       // 20
     { "CLIPPER", ".fxclip", 1.1f, make<FX_ClipperPnl> },          // 21
     { "OD/DIST", ".fxoddist", 0.9f, notBuilt },                   // 22
@@ -41,8 +46,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "PULSEMOD", ".fxplsm", 1.04f, notBuilt },                   // 24
     { "PITCH SHIFTER", ".fxpshifter", 0.8f, notBuilt },           // 25
     { "FREQ SHIFTER", ".fxfshifter", 0.8f, notBuilt },            // 26
-    { "COMP", ".fxcomp", 1.5f, notBuilt },                        // 27
-    { "GATE", ".fxgate", 1.24f, notBuilt },                       // 28
+    { "COMP", ".fxcomp", 1.5f, make<FX_CompPnl> },                // 27
+    { "GATE", ".fxgate", 1.24f, make<FX_GatePnl> },               // 28
     { "ENV SHAPER", ".fxenvshp", 0.45f, notBuilt },               // 29
     { "LIMITER", ".fxlimit", 0.45f, notBuilt },                   // 30
     { "REVERB", ".fxrvrb", 1.2f, notBuilt },                      // 31
