@@ -231,7 +231,8 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
     // The option controls share the band, each with its caption to its left.
     std::vector<const Built*> options, knobs;
     for (const auto& b : built)
-        (b.knob != nullptr ? knobs : options).push_back (&b);
+        if (b.control() != nullptr) // a panel places its own controls
+            (b.knob != nullptr ? knobs : options).push_back (&b);
     if (! options.empty())
     {
         const auto cell = band.getWidth() / (int) options.size();

@@ -16,6 +16,19 @@ void injectResponse (ThreeBandEqData& data, std::vector<double> magnitudes)
     data.responseChanged = true;
 }
 
+// A three-band unit alone in the rack, with its display and its data.
+struct ThreeBandRig
+{
+    bool refreshing()
+    {
+        return pumpUntil ([this] { return display.isRefreshing(); });
+    }
+
+    FxRackRig rig;
+    ThreeBandEqData& data = rig.rig.processor.getFxData().threeBandEqData;
+    EqResponseDisplay& display = dynamic_cast<FX_3BandEqPnl&> (*FxDynEq::loadUnit (rig, FxDynEq::threeBand)).getDisplay();
+};
+
 bool isFinite (juce::Rectangle<float> r)
 {
     return std::isfinite (r.getX()) && std::isfinite (r.getY()) && std::isfinite (r.getWidth()) && std::isfinite (r.getHeight());
@@ -62,12 +75,10 @@ TEST (FxEqPanels, mapLevelsToHeights)
 // top; the data's flag is cleared once copied.
 TEST (FxEqPanels, drawInjectedResponses)
 {
-    FxRackRig rig;
-    auto* panel = dynamic_cast<FX_3BandEqPnl*> (FxDynEq::loadUnit (rig, FxDynEq::threeBand));
-    ASSERT_NE (panel, nullptr);
-    auto& data = rig.rig.processor.getFxData().threeBandEqData;
-    auto& display = panel->getDisplay();
-    ASSERT_TRUE (pumpUntil ([&] { return display.isRefreshing(); }));
+    ThreeBandRig r;
+    ASSERT_TRUE (r.refreshing());
+    auto& data = r.data;
+    auto& display = r.display;
     const auto W = (float) display.getWidth() - 2.0f, H = (float) display.getHeight() - 2.0f;
     const auto half = 0.5f * display.getLineWidth();
 
@@ -104,12 +115,11 @@ TEST (FxEqPanels, drawInjectedResponses)
 // refresh within 800 ms, leaving new data unread; power on resumes it.
 TEST (FxEqPanels, refreshOnlyWhileShowing)
 {
-    FxRackRig rig;
-    auto* panel = dynamic_cast<FX_3BandEqPnl*> (FxDynEq::loadUnit (rig, FxDynEq::threeBand));
-    ASSERT_NE (panel, nullptr);
-    auto& data = rig.rig.processor.getFxData().threeBandEqData;
-    auto& display = panel->getDisplay();
-    ASSERT_TRUE (pumpUntil ([&] { return display.isRefreshing(); }));
+    ThreeBandRig r;
+    ASSERT_TRUE (r.refreshing());
+    auto& rig = r.rig;
+    auto& data = r.data;
+    auto& display = r.display;
 
     rig.unitTree ("F_D2_").setProperty ("F_D2_a0", 0, nullptr);
     EXPECT_TRUE (pumpUntil ([&] { return ! display.isRefreshing(); }));
