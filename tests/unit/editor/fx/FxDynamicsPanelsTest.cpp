@@ -210,3 +210,40 @@ TEST (FxDynamicsPanels, panelGoneBeforeTheFirstCurveIsLeftAlone)
     pump (FX_DynamicsPanel::firstCurveDelayMs + 100);
     EXPECT_TRUE (rack.getChildWithName ("F_G0_").isValid());
 }
+
+// The display and a knob of each kind where the layout's fractions put them.
+TEST (FxDynamicsPanels, placeTheDisplayAndKnobsByTheirFractions)
+{
+    auto part = [] (int size, float fraction) { return (int) (fraction * (float) size); };
+    FxRackRig rig;
+    for (const auto id : { FxDynEq::comp, FxDynEq::gate })
+    {
+        auto* panel = loadDynamics (rig, id);
+        ASSERT_NE (panel, nullptr);
+        const auto body = panel->getBodyArea();
+        const auto side = juce::jlimit (1, 12, part (body.getHeight(), 0.01f)), topBottom = juce::jlimit (1, 12, part (body.getHeight(), 0.03f));
+        const auto left = body.getX() + side, top = body.getY() + topBottom, W = body.getWidth() - 2 * side, H = body.getHeight() - 2 * topBottom;
+        const auto cell = part (H - 4, 0.39f), caption = part (cell, 0.29f);
+
+        juce::Rectangle<int> box, knob;
+        const char* knobKey;
+        if (id == FxDynEq::comp)
+        {
+            const auto L = part (W, 0.75f), K = juce::jmin (L, W - L), U = H - part (H, 0.31f), t = part (U, 0.031f);
+            const auto E = juce::jmax (part (K, 0.11f), 2);
+            box = { left + K, top + t, L - K, U - 2 * t };
+            knobKey = "f0"; // Mix ends at the bottom of the inner area
+            knob = { left + L + E, top + H - cell + caption, K - 2 * E, cell - caption };
+        }
+        else
+        {
+            const auto R = part (W, 0.685f), L = W - R, Ht = H - part (H, 0.31f), v = part (Ht, 0.031f);
+            const auto k = juce::jmax (2, part (L, 0.11f)), H4 = H - 4;
+            box = { left + W - R, top + v, R - juce::jmin (part (L, 0.09f), R), Ht - 2 * v };
+            knobKey = "c0";
+            knob = { left + k, top + 2 + (int) ((H4 - 3 * part (H4, 0.33f)) * 0.5) + caption, L - 2 * k, cell - caption };
+        }
+        EXPECT_EQ (panel->getDisplay().getBounds(), box.reduced (juce::jlimit (1, 6, part (box.getHeight(), 0.01f)))) << id;
+        EXPECT_EQ (panel->getControl (knobKey)->getBounds(), knob) << id;
+    }
+}
