@@ -230,3 +230,20 @@ TEST (FxDynEqPanels, showEveryValueTextExample)
         EXPECT_EQ (panel->getValueSlider (c.key)->getTextFromValue (c.v), juce::String (c.expected)) << c.id << " " << c.key << " at " << c.v;
     }
 }
+
+// A panel too small for its controls lays every child out with no negative extent.
+TEST (FxDynEqPanels, tinyPanelsKeepEveryExtentAtZeroOrMore)
+{
+    FxRackRig rig;
+    for (const auto& kind : kinds)
+    {
+        auto* panel = FxDynEq::loadUnit (rig, kind.id);
+        ASSERT_NE (panel, nullptr) << kind.id;
+        for (const auto& size : { juce::Point<int> { 40, 12 }, juce::Point<int> { 90, 30 }, juce::Point<int> { 3, 200 } })
+        {
+            panel->setSize (size.x, size.y);
+            for (auto* child : panel->getChildren())
+                EXPECT_TRUE (child->getWidth() >= 0 && child->getHeight() >= 0) << kind.id << " at " << size.toString() << ": " << child->getName();
+        }
+    }
+}

@@ -192,6 +192,18 @@ TEST (FxEqPanels, tiltDisplaySetsCenterAndTilt)
             << c.at.toString();
     }
 
+    // A ring while the pointer is elsewhere, a disc while it hovers over the circle.
+    unit.setProperty ("F_D4_c0", 0.5, nullptr);
+    unit.setProperty ("F_D4_d0", 0.5, nullptr);
+    display.drawPosCircle();
+    const auto centre = display.getCircleBox().getCentre();
+    ASSERT_EQ (centre, juce::Point<float> (0.5f * w, 0.5f * h));
+    EXPECT_FALSE (display.getCircle().getPath().contains (centre));
+    display.mouseMove (mouseAt (display, centre));
+    EXPECT_TRUE (display.getCircle().getPath().contains (centre));
+    display.mouseExit (mouseAt (display, {}));
+    EXPECT_FALSE (display.getCircle().getPath().contains (centre));
+
     // Centre 0 and tilt 1: the circle sits whole in the top-left corner.
     unit.setProperty ("F_D4_c0", 0.0, nullptr);
     unit.setProperty ("F_D4_d0", 1.0, nullptr);
