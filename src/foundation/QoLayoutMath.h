@@ -7,9 +7,8 @@ inline int truncMul (int v, float f)
     return (int) ((float) v * f);
 }
 
-// The same, never above the size it is taken from.
+// The same, never more than the size itself (a fraction above 1 keeps the whole).
 inline int truncPart (int v, float f)
 {
-    const auto p = truncMul (v, f);
-    return p < v ? p : v;
+    return truncMul (v, f) < v ? truncMul (v, f) : v;
 }

@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/ClockTypeButton2.h"
 #include "widgets/controls/PairOfModKnobs.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
@@ -26,6 +27,8 @@ struct FxPanelDescription
     float captionFontSize = 0.82f;
     float knobFontSize = 0.65f;
     float numboxFontSize = 0.72f;
+    // Controls that a family of panels shares, built, bound and written before the panel's own.
+    const UnitControlTable* section = nullptr;
 };
 
 /** The one builder of the effect panels: from a description it creates every control
@@ -50,6 +53,7 @@ public:
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
     // The modulation slots beside a slotted number box.
     [[nodiscard]] PairOfModKnobs* getSlots (const juce::String& key) const;
+    [[nodiscard]] ClockTypeButton2* getClockType (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
 protected:
@@ -68,6 +72,7 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        std::unique_ptr<ClockTypeButton2> clockType;
         std::unique_ptr<PairOfModKnobs> slots;
         // Null for a control of kind own.
         [[nodiscard]] juce::Component* control() const;
@@ -88,6 +93,8 @@ private:
     [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& key) const override;
 
     void build (const UnitControl&);
+    // The section's table and then the panel's own.
+    [[nodiscard]] std::vector<const UnitControlTable*> tables() const;
     void addCaption (Built&, juce::Justification);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TablePanel)

@@ -87,6 +87,7 @@ juce::String UnitValueText::format (double v, int clockType) const
             return number (f < 100.0 ? std::trunc (f * 100.0) * 0.01 : std::trunc (f * 10.0) * 0.1) + " Hz";
         }
         case Rule::tilt: return v == 0.5 ? juce::String ("0dB") : number (std::floor (std::abs (b * v + c)) * 0.1) + " dB";
+        case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};
 }

@@ -25,6 +25,7 @@ struct UnitValueText
         curveTable,    // x = a t(v) + b, t the 128-point table of (E (v ln 20) - 1) / 19; cut to 0.01 below 100, to 0.1 below 1000, to 1 above; then the unit
         fineFrequency, // f = exp (a v + b); cut to hundredths of Hz below 100 Hz, to tenths above; " Hz"
         tilt,          // "0dB" at exactly 0.5, else floor (|b v + c|) tenths of a dB without a sign, " dB"
+        custom,        // a panel's own formatter, for a text no other control shares
     };
 
     Rule rule = Rule::none;
@@ -32,6 +33,8 @@ struct UnitValueText
     // The division names, for Rule::division.
     const char* const* names = nullptr;
     int numNames = 0;
+    // The formatter, for Rule::custom.
+    juce::String (*formatter) (double) = nullptr;
     // Follows the number (Rule::hundredths, Rule::curveTable).
     const char* unit = "";
     // Shown, with the unit, in place of the number at exactly v = 1 ("Inf").
@@ -79,4 +82,8 @@ struct UnitValueText
     static constexpr UnitValueText fineFrequencyHz (double a, double b) { return { Rule::fineFrequency, a, b }; }
     // The size of a tilt of -span .. +span dB.
     static constexpr UnitValueText tiltDb (double spanDb) { return { Rule::tilt, 0.0, 20.0 * spanDb, -10.0 * spanDb }; }
+    static constexpr UnitValueText custom (juce::String (*f) (double))
+    {
+        return { Rule::custom, 0.0, 0.0, 0.0, nullptr, 0, f };
+    }
 };
