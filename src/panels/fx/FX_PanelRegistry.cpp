@@ -1,8 +1,11 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
+#include "panels/fx/FX_3BandEqPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_CompPnl.h"
 #include "panels/fx/FX_EnvShaperPnl.h"
 #include "panels/fx/FX_FilterDLPnl.h"
+#include "panels/fx/FX_GatePnl.h"
 #include "panels/fx/FX_GrnDLPnl.h"
 #include "panels/fx/FX_LimiterPnl.h"
 #include "panels/fx/FX_LofiPnl.h"
@@ -13,6 +16,8 @@
 #include "panels/fx/FX_PulseModPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
 #include "panels/fx/FX_SmpDLPnl.h"
+#include "panels/fx/FX_TiltEqPnl.h"
+#include "panels/fx/FX_VowelPnl.h"
 #include "panels/fx/FX_WavefolderPnl.h"
 
 namespace
@@ -43,9 +48,9 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
     { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
     { "LADDER", ".fxladder", 1.0f, notBuilt },                    // 16
-    { "3BAND EQ", ".fx3band", 1.35f, notBuilt },                  // 17
-    { "FORMANT", ".fxformant", 1.02f, notBuilt },                 // 18
-    { "TILT EQ", ".fxtilt", 1.1f, notBuilt },                     // 19
+    { "3BAND EQ", ".fx3band", 1.35f, make<FX_3BandEqPnl> },       // 17
+    { "FORMANT", ".fxformant", 1.02f, make<FX_VowelPnl> },        // 18
+    { "TILT EQ", ".fxtilt", 1.1f, make<FX_TiltEqPnl> },           // 19
     { "LOFI", ".fxlofi", 1.33f, make<FX_LofiPnl> },               // 20
     { "CLIPPER", ".fxclip", 1.1f, make<FX_ClipperPnl> },          // 21
     { "OD/DIST", ".fxoddist", 0.9f, make<FX_OdDistPnl> },         // 22
@@ -53,8 +58,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "PULSEMOD", ".fxplsm", 1.04f, make<FX_PulseModPnl> },       // 24
     { "PITCH SHIFTER", ".fxpshifter", 0.8f, notBuilt },           // 25
     { "FREQ SHIFTER", ".fxfshifter", 0.8f, notBuilt },            // 26
-    { "COMP", ".fxcomp", 1.5f, notBuilt },                        // 27
-    { "GATE", ".fxgate", 1.24f, notBuilt },                       // 28
+    { "COMP", ".fxcomp", 1.5f, make<FX_CompPnl> },                // 27
+    { "GATE", ".fxgate", 1.24f, make<FX_GatePnl> },               // 28
     { "ENV SHAPER", ".fxenvshp", 0.45f, make<FX_EnvShaperPnl> },  // 29
     { "LIMITER", ".fxlimit", 0.45f, make<FX_LimiterPnl> },        // 30
     { "REVERB", ".fxrvrb", 1.2f, notBuilt },                      // 31

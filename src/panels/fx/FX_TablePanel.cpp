@@ -104,6 +104,7 @@ void FX_TablePanel::build (const UnitControl& row)
             break;
         }
         case UnitControlKind::numbox:
+        case UnitControlKind::slotted:
         {
             addCaption (b, juce::Justification::centred);
             b.numbox = std::make_unique<juce::Slider> (row.caption);
@@ -112,6 +113,8 @@ void FX_TablePanel::build (const UnitControl& row)
             slider.setTooltip (row.tooltip);
             slider.setLookAndFeel (numboxLook);
             slider.getProperties().set (QoPropKey::outline, 1);
+            if (row.bipolar)
+                slider.getProperties().set (QoPropKey::biFlag, 1);
             slider.getProperties().set (QoPropKey::fontSize, row.fontSize > 0.0f ? row.fontSize : description.numboxFontSize);
             slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
             slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 20, 20);
@@ -124,8 +127,11 @@ void FX_TablePanel::build (const UnitControl& row)
             slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff787878));
             slider.setColour (juce::Slider::thumbColourId, t.mathColor.brighter (0.5f).withAlpha (0.1f));
             slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffdddddd));
-            if (row.bipolar)
-                slider.getProperties().set (QoPropKey::biFlag, 1);
+            if (row.kind == UnitControlKind::slotted)
+            {
+                b.slots = std::make_unique<PairOfModKnobs>();
+                addAndMakeVisible (*b.slots);
+            }
             break;
         }
         case UnitControlKind::toggle:
@@ -153,6 +159,7 @@ void FX_TablePanel::build (const UnitControl& row)
             addAndMakeVisible (*b.clockType);
             b.clockType->fxPanelColorFlag();
             break;
+        case UnitControlKind::own: break;
     }
 }
 
@@ -175,6 +182,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
             {
                 attacher.attachToSlider (unitTree, id, row.bindingDefault(), rangeOf (row), *b.numbox);
                 setTextRule (*b.numbox, row.text);
+                if (b.slots != nullptr)
+                    b.slots->prepareParams (unitTree, attacher, paramHead + row.letter());
             }
             else if (b.toggle != nullptr)
                 attacher.attachToButton (unitTree, id, row.bindingDefault() != 0.0f, *b.toggle, true);
@@ -182,6 +191,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
                 b.selector->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
             else if (b.clockType != nullptr)
                 b.clockType->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
+            else
+                bindOwnControl (row, attacher);
         }
     for (const auto* table : tables())
         table->appendExcluded (excludedNames);
@@ -211,7 +222,10 @@ void FX_TablePanel::onoffButtonStateChange()
             continue;
         if (b.caption != nullptr)
             b.caption->setEnabled (on);
-        b.control()->setEnabled (on);
+        if (auto* control = b.control())
+            control->setEnabled (on);
+        if (b.slots != nullptr)
+            b.slots->setEnabled (on);
     }
     ctrlSeqTarget.setEnabled (on);
     powerChanged (on);
@@ -263,7 +277,8 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
     // The option controls share the band, each with its caption to its left.
     std::vector<const Built*> options, knobs;
     for (const auto& b : built)
-        (b.knob != nullptr ? knobs : options).push_back (&b);
+        if (b.control() != nullptr) // a panel places its own controls
+            (b.knob != nullptr ? knobs : options).push_back (&b);
     if (! options.empty())
     {
         const auto cell = band.getWidth() / (int) options.size();
@@ -329,4 +344,10 @@ UnitModeSelector* FX_TablePanel::getSelector (const juce::String& key) const
 {
     const auto* b = find (key);
     return b != nullptr ? b->selector.get() : nullptr;
+}
+
+PairOfModKnobs* FX_TablePanel::getSlots (const juce::String& key) const
+{
+    const auto* b = find (key);
+    return b != nullptr ? b->slots.get() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
 #include "widgets/controls/ClockTypeButton2.h"
+#include "widgets/controls/PairOfModKnobs.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
 #include "widgets/rack/UnitControlTable.h"
@@ -52,6 +53,8 @@ public:
     // The slider that holds a knob's or number box's value.
     [[nodiscard]] juce::Slider* getValueSlider (const juce::String& key) const;
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
+    // The modulation slots beside a slotted number box.
+    [[nodiscard]] PairOfModKnobs* getSlots (const juce::String& key) const;
     [[nodiscard]] ClockTypeButton2* getClockType (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
@@ -60,6 +63,8 @@ protected:
     virtual void layOutBody (juce::Rectangle<int> inner);
     // After the controls followed the power.
     virtual void powerChanged (bool) {}
+    // Binds a control of kind own, in its turn among the controls that are not knobs.
+    virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
 
     struct Built
     {
@@ -70,6 +75,8 @@ protected:
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
         std::unique_ptr<ClockTypeButton2> clockType;
+        std::unique_ptr<PairOfModKnobs> slots;
+        // Null for a control of kind own.
         [[nodiscard]] juce::Component* control() const;
     };
 

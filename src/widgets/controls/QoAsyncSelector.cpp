@@ -79,9 +79,10 @@ void QoAsyncSelector::handleAsyncUpdate()
     const int v = QoSelectorButtons::indexFromValue (valueSlider.getValue());
     if (v == -1)
         return;
-    for (int j = 0; j < buttons.size(); ++j)
-        buttons[j]->setToggleState (j == v, juce::dontSendNotification);
+    // The slider keeps a value beyond its range when its clamped value did not change.
     currentIndex = juce::jlimit (0, buttons.size() - 1, v);
+    for (int j = 0; j < buttons.size(); ++j)
+        buttons[j]->setToggleState (j == currentIndex, juce::dontSendNotification);
     if (onIndexChanged)
         onIndexChanged();
 }

@@ -8,7 +8,7 @@ class QoParamAttacher;
 /** A mode selector whose buttons follow its bound value through an async update: a
     click stores the first lit button's index; every change of the value, whatever its
     source, lights the matching button once the message loop runs, a burst of changes
-    costing one update. A value outside the buttons lights none. */
+    costing one update. A value outside the buttons lights the nearest one. */
 class QoAsyncSelector : public QoGuiBase, private juce::Button::Listener, private juce::Value::Listener, private juce::AsyncUpdater
 {
 public:

@@ -41,10 +41,13 @@ juce::String rateText (double r)
         text = text.paddedRight (' ', 5);
     return text + "Hz";
 }
+
 } // namespace
 
 juce::String UnitValueText::format (double v, int clockType) const
 {
+    if (atTop != nullptr && v == 1.0)
+        return juce::String (atTop) + unit;
     switch (rule)
     {
         case Rule::none: return number (v);
@@ -82,6 +85,13 @@ juce::String UnitValueText::format (double v, int clockType) const
         case Rule::steps: return (a == 1.0 && v > 0.5 ? "+" : "") + number (std::floor (b * v + c)) + unit;
         case Rule::expTime: return stepped (c + b * (std::exp (a * v) - 1.0)) + unit;
         case Rule::curveTable: return stepped (c + b * curveTableAt (v)) + unit;
+        case Rule::hundredths: return number (std::floor (b * std::pow (v, a) + c) * 0.01) + unit;
+        case Rule::fineFrequency:
+        {
+            const auto f = std::exp (a * v + b);
+            return number (f < 100.0 ? std::trunc (f * 100.0) * 0.01 : std::trunc (f * 10.0) * 0.1) + " Hz";
+        }
+        case Rule::tilt: return v == 0.5 ? juce::String ("0dB") : number (std::floor (std::abs (b * v + c)) * 0.1) + " dB";
         case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};

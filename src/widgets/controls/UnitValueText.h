@@ -24,6 +24,9 @@ struct UnitValueText
         steps,         // n = floor (b v + c) as a whole number; "+" above 0.5 when a is 1; then the unit
         expTime,       // t = c + b (exp (a v) - 1); hundredths below 100, tenths below 1000, else whole; the unit
         curveTable,    // t = c + b T (v), T the 128-point table of (E (v ln 20) - 1) / 19; stepped as expTime
+        hundredths,    // n = floor (b v^a + c); n / 100, then the unit
+        fineFrequency, // f = exp (a v + b); cut to hundredths of Hz below 100 Hz, to tenths above; " Hz"
+        tilt,          // "0dB" at exactly 0.5, else floor (|b v + c|) tenths of a dB without a sign, " dB"
         custom,        // a panel's own formatter, for a text no other control shares
     };
 
@@ -36,6 +39,8 @@ struct UnitValueText
     juce::String (*formatter) (double) = nullptr;
     // What follows the number, for the rules that name one.
     const char* unit = "";
+    // Shown, with the unit, in place of the number at exactly v = 1 ("Inf").
+    const char* atTop = nullptr;
 
     // clockType: 0 normal, 1 triplet ("T"), 2 dotted ("D"); read by Rule::division only.
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
@@ -59,16 +64,32 @@ struct UnitValueText
     }
     // Milliseconds on an exponential: offset + scale (exp (k v) - 1).
     static constexpr UnitValueText expTimeMs (double k, double scale, double offset) { return { Rule::expTime, k, scale, offset, nullptr, 0, nullptr, " ms" }; }
-    // offset + scale T (v) on the shared 20:1 curve table, in stepped precision.
-    static constexpr UnitValueText curveTable (double scale, double offset, const char* unitText)
+    // offset + scale T (v) on the shared 20:1 curve table, in stepped precision; the top
+    // text, when given, stands at exactly 1.
+    static constexpr UnitValueText curveTable (double scale, double offset, const char* unitText, const char* topText = nullptr)
     {
-        return { Rule::curveTable, 0.0, scale, offset, nullptr, 0, nullptr, unitText };
+        return { Rule::curveTable, 0.0, scale, offset, nullptr, 0, nullptr, unitText, topText };
     }
     template <size_t n>
     static constexpr UnitValueText division (const char* const (&list)[n])
     {
         return { Rule::division, 0.0, 0.0, 0.0, list, (int) n };
     }
+    // The name at the truncated value, clamped to the list.
+    template <size_t n>
+    static constexpr UnitValueText named (const char* const (&list)[n])
+    {
+        return division (list);
+    }
+    static constexpr UnitValueText hundredths (double power, double scale, double offset, const char* unitText)
+    {
+        UnitValueText t { Rule::hundredths, power, scale, offset };
+        t.unit = unitText;
+        return t;
+    }
+    static constexpr UnitValueText fineFrequencyHz (double a, double b) { return { Rule::fineFrequency, a, b }; }
+    // The size of a tilt of -span .. +span dB.
+    static constexpr UnitValueText tiltDb (double spanDb) { return { Rule::tilt, 0.0, 20.0 * spanDb, -10.0 * spanDb }; }
     static constexpr UnitValueText custom (juce::String (*f) (double))
     {
         return { Rule::custom, 0.0, 0.0, 0.0, nullptr, 0, f };

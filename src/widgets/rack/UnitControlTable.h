@@ -13,11 +13,13 @@
 /** The kinds of control a unit panel builds from its table. */
 enum class UnitControlKind
 {
-    knob,     // a modulatable knob: value key x0, then a source and an amount key per slot (x1, x2, x3, x4 ...)
-    numbox,   // a plain number-box slider
-    toggle,   // an option toggle, 0 or 1
-    selector, // a column of mode buttons, the index 0 .. numChoices - 1
+    knob,      // a modulatable knob: value key x0, then a source and an amount key per slot (x1, x2, x3, x4 ...)
+    numbox,    // a plain number-box slider
+    toggle,    // an option toggle, 0 or 1
+    selector,  // a column of mode buttons, the index 0 .. numChoices - 1
     clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
+    slotted,   // a number box with a pair of modulation slots beside it: value x0, slots x1 to x4
+    own,       // made, laid out and bound by the panel; the table keeps its key, default and range
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -65,6 +67,16 @@ struct UnitControl
     static constexpr UnitControl toggle (const char* key, const char* caption, const char* tooltip, bool on)
     {
         return { key, UnitControlKind::toggle, caption, tooltip, on ? 1.0f : 0.0f, 0.0, 1.0, 1.0 };
+    }
+    static constexpr UnitControl slotted (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
+    {
+        UnitControl c { key, UnitControlKind::slotted, caption, tooltip, defaultValue, 0.0, 1.0, 0.0, text };
+        c.slots = 2;
+        return c;
+    }
+    static constexpr UnitControl own (const char* key, float defaultValue, double highValue, double step)
+    {
+        return { key, UnitControlKind::own, "", "", defaultValue, 0.0, highValue, step };
     }
     template <size_t n>
     static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
@@ -170,8 +182,7 @@ public:
     {
     }
     template <size_t n>
-    constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order)
-        : rows (table.data()), numRows (n), initOrder (order)
+    constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order) : rows (table.data()), numRows (n), initOrder (order)
     {
     }
 

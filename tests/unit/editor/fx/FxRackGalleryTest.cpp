@@ -1,3 +1,4 @@
+#include "data/FxDataHandler.h"
 #include "panels/fx/FX_PanelRegistry.h"
 #include "widgets/rack/FxAddMenuContent.h"
 #include "unit/editor/Snapshots.h"
@@ -16,6 +17,33 @@ juce::String fileNameFor (FxId id)
     const auto title = juce::String (FX_PanelKind::of (id).title).toLowerCase().replaceCharacters (" /", "--");
     return "fx-panel-" + juce::String (id).paddedLeft ('0', 2) + "-" + title + ".png";
 }
+
+// What a running unit would leave for the displays: meter levels and responses, one
+// magnitude per 0.013 of the width from 25 Hz.
+void injectDisplayData (FxDataHandler& data)
+{
+    auto response = [] (auto dBAt)
+    {
+        std::vector<double> magnitudes;
+        for (int i = 0; i < 80; ++i)
+            magnitudes.push_back (juce::Decibels::decibelsToGain ((double) dBAt ((double) i)));
+        return magnitudes;
+    };
+    auto threeBand = response (
+        [] (double i)
+        {
+            return 5.0 * std::exp (-std::pow ((i - 12.0) / 9.0, 2.0)) - 4.0 * std::exp (-std::pow ((i - 42.0) / 10.0, 2.0))
+                + 3.0 / (1.0 + std::exp (-(i - 66.0) / 3.0));
+        });
+    auto tilt = response ([] (double i) { return 6.0 * std::tanh ((i - 38.0) / 12.0); });
+    for (auto [record, magnitudes] : { std::pair { &data.threeBandEqData.response, threeBand }, std::pair { &data.tiltEqData.response, tilt } })
+        *record = magnitudes;
+    data.threeBandEqData.responseChanged = true;
+    data.tiltEqData.responseChanged = true;
+    data.compData.meterLevels = { 0.4f, 0.7f };
+    data.compData.meterValue = 0.3f;
+    data.gateData.meterLevels = { 0.2f };
+}
 } // namespace
 
 // Pictures for a person to look at: the rack with every built kind in it, each built
@@ -31,7 +59,9 @@ TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
         if (FX_PanelKind::of (id).isBuilt())
             tokens.add (juce::String ((id + 1) * 10));
     rig.load ("FX:" + tokens.joinIntoString (" "));
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 200);
+    injectDisplayData (rig.rig.processor.getFxData());
+    // The displays start polling within a second of showing.
+    pump (1400);
 
     const auto rackFile = folder.getChildFile ("fx-rack.png");
     savePng (rig.rack->createComponentSnapshot (rig.rack->getLocalBounds(), true, 1.0f), rackFile);

@@ -1,0 +1,56 @@
+#include "panels/fx/FX_TiltEqPnl.h"
+
+#include "data/FxDataHandler.h"
+#include "foundation/QoLayoutMath.h"
+
+namespace
+{
+constexpr juce::uint32 stripCaptionBackground = 0xff222222, captionText = 0xffd0d0d0;
+
+const UnitControl controls[] {
+    UnitControl::knob ("c0", "Center", "Sets the center frequency", 0.5f, UnitValueText::fineFrequencyHz (5.989807601087531, 3.4028626609812167)),
+    UnitControl::knob ("d0", "Tilt", "Controls the tilt", 0.5f, UnitValueText::tiltDb (12.0)).drawnBipolar(),
+    UnitControl::knob ("e0", "Q", "Sets the q factor", 0.5f, UnitValueText::hundredths (1.0, 52.0, 38.0, "")),
+    UnitControl::numbox ("f0", "HP", "Sets the cutoff frequency of the highpass filter", 0.0f, UnitValueText::highPassCut (20.0, 1000.1))
+        .withCaption (stripCaptionBackground, captionText, 0.88f)
+        .withFontSize (0.81f),
+    UnitControl::numbox ("g0", "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f, UnitValueText::lowPassCut (500.1, 21000.0))
+        .withCaption (stripCaptionBackground, captionText, 0.88f)
+        .withFontSize (0.81f),
+};
+
+const FxPanelDescription tiltEq { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f, 0.55f };
+} // namespace
+
+const FxPanelDescription& FX_TiltEqPnl::description() { return tiltEq; }
+
+FX_TiltEqPnl::FX_TiltEqPnl (FxId id, FxDataHandler& data)
+    : FX_EqPanel (id, data, tiltEq, { 0.43f, 0.41f, 0.43f }, "f0", "g0",
+                  [&data] (const QoRackUnitPanelBase& owner) { return std::make_unique<TiltEqDispPanel> (owner, data.tiltEqData); })
+{
+    getDisplay().onPositionChosen = [this] (float centre, float tilt) { setCfReso ({ centre, tilt }); };
+}
+
+FX_TiltEqPnl::~FX_TiltEqPnl() = default;
+
+void FX_TiltEqPnl::setCfReso (std::pair<float, float> centreAndTilt)
+{
+    for (const auto& [key, value] : { std::pair { "c0", centreAndTilt.first }, std::pair { "d0", centreAndTilt.second } })
+        if (auto* knob = dynamic_cast<QoModulatableKnob*> (getControl (key)))
+            knob->setKnobVal (0, value);
+}
+
+void FX_TiltEqPnl::layOutControls (juce::Rectangle<int> area)
+{
+    const auto W = area.getWidth(), K = truncPart (area.getHeight(), 0.99f), top = area.getY();
+    const auto KW = truncMul (W, 0.31f), G = truncMul (W, 0.033f);
+    const auto T = truncPart (K, 0.28f);
+    const auto t = juce::jmin (juce::jlimit (1, 8, truncMul (T, 0.1f)), T);
+    auto x = area.getX() + (int) (0.5 * (W - 3 * KW - 2 * G));
+    for (const auto* key : { "c0", "d0", "e0" })
+    {
+        getCaption (key)->setBounds (x, top, KW, T - t);
+        getControl (key)->setBounds (x, top + T, KW, K - T);
+        x += KW + G;
+    }
+}
