@@ -12,13 +12,13 @@ namespace
 constexpr int slotsPerKnob = 2;
 
 juce::NormalisableRange<double> rangeOf (const UnitControl& row) { return { row.low, row.high, row.interval }; }
+} // namespace
 
-void setTextRule (juce::Slider& slider, const UnitValueText& text)
+void FX_TablePanel::setTextRule (juce::Slider& slider, const UnitValueText& text)
 {
     if (text.rule != UnitValueText::Rule::none)
-        slider.textFromValueFunction = [text] (double v) { return text.format (v); };
+        slider.textFromValueFunction = [this, text] (double v) { return text.format (v, currentClockType()); };
 }
-} // namespace
 
 juce::Component* FX_TablePanel::Built::control() const
 {
@@ -28,7 +28,9 @@ juce::Component* FX_TablePanel::Built::control() const
         return numbox.get();
     if (toggle != nullptr)
         return toggle.get();
-    return selector.get();
+    if (selector != nullptr)
+        return selector.get();
+    return own;
 }
 
 FX_TablePanel::FX_TablePanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription)
@@ -82,7 +84,8 @@ void FX_TablePanel::build (const UnitControl& row)
     {
         case UnitControlKind::knob:
         {
-            addCaption (b, juce::Justification::centredLeft);
+            if (row.captioned)
+                addCaption (b, juce::Justification::centredLeft);
             b.knob = std::make_unique<QoModulatableKnob> (slotsPerKnob);
             addAndMakeVisible (*b.knob);
             const auto fontSize = row.fontSize > 0.0f ? row.fontSize : description.knobFontSize;
@@ -129,13 +132,29 @@ void FX_TablePanel::build (const UnitControl& row)
             button.setColour (juce::TextButton::textColourOnId, t.selectorTextOnColor.brighter (0.1f));
             QoLookProps::writeColour (button, QoPropKey::outlineColor, t.selectorOnColor.darker (0.7f));
             button.setTooltip (row.tooltip);
+            if (row.toggleSlots)
+            {
+                b.slots = std::make_unique<PairOfModKnobs>();
+                addAndMakeVisible (*b.slots);
+            }
             break;
         }
         case UnitControlKind::selector:
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
+        case UnitControlKind::own: break;
     }
+}
+
+void FX_TablePanel::adopt (const juce::String& key, juce::Component& control)
+{
+    auto found = std::find_if (built.begin(), built.end(), [&key] (const Built& b) { return key == b.row->key; });
+    jassert (found != built.end() && found->row->kind == UnitControlKind::own);
+    if (found == built.end())
+        return;
+    found->own = &control;
+    addAndMakeVisible (control);
 }
 
 void FX_TablePanel::bindControls (QoParamAttacher& attacher)
@@ -150,7 +169,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
             auto id = paramId (row.key);
             if (b.knob != nullptr)
             {
-                b.knob->prepareParams (unitTree, attacher, paramHead + row.letter(), row.defaultValue, rangeOf (row), {});
+                const auto slotHead = row.slotsOf != nullptr ? paramHead + row.slotsOf : juce::String();
+                b.knob->prepareParams (unitTree, attacher, paramHead + row.letter(), row.defaultValue, rangeOf (row), slotHead);
                 setTextRule (b.knob->knob, row.text);
             }
             else if (b.numbox != nullptr)
@@ -159,9 +179,15 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
                 setTextRule (*b.numbox, row.text);
             }
             else if (b.toggle != nullptr)
+            {
                 attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, *b.toggle, true);
+                if (b.slots != nullptr)
+                    b.slots->prepareParams (unitTree, attacher, paramHead + row.letter());
+            }
             else if (b.selector != nullptr)
                 b.selector->prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
+            else if (b.own != nullptr)
+                bindOwnControl (row, attacher);
         }
     description.controls.appendExcluded (excludedNames);
 }
@@ -183,7 +209,10 @@ void FX_TablePanel::onoffButtonStateChange()
             continue;
         if (b.caption != nullptr)
             b.caption->setEnabled (on);
-        b.control()->setEnabled (on);
+        if (b.slots != nullptr)
+            b.slots->setEnabled (on);
+        if (auto* control = b.control())
+            control->setEnabled (on);
     }
     ctrlSeqTarget.setEnabled (on);
     powerChanged (on);
@@ -240,7 +269,8 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
             captionCell.removeFromBottom (juce::jlimit (1, 8, (int) (0.1f * (float) captionCell.getHeight())));
         const auto knobTop = row.getY() + (int) (0.28f * (float) row.getHeight());
         const auto x = x0 + (int) (i % 3) * (kw + kg);
-        knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
+        if (knobs[i]->caption != nullptr)
+            knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
         knobs[i]->knob->setBounds (x, knobTop, kw, row.getBottom() - knobTop);
     }
 }
@@ -275,4 +305,10 @@ UnitModeSelector* FX_TablePanel::getSelector (const juce::String& key) const
 {
     const auto* b = find (key);
     return b != nullptr ? b->selector.get() : nullptr;
+}
+
+PairOfModKnobs* FX_TablePanel::getSlots (const juce::String& key) const
+{
+    const auto* b = find (key);
+    return b != nullptr ? b->slots.get() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/PairOfModKnobs.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
 #include "widgets/rack/UnitControlTable.h"
@@ -47,6 +48,8 @@ public:
     // The slider that holds a knob's or number box's value.
     [[nodiscard]] juce::Slider* getValueSlider (const juce::String& key) const;
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
+    // The modulation slots of a toggle that has them.
+    [[nodiscard]] PairOfModKnobs* getSlots (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
 protected:
@@ -54,6 +57,12 @@ protected:
     virtual void layOutBody (juce::Rectangle<int> inner);
     // After the controls followed the power.
     virtual void powerChanged (bool) {}
+    // A widget of the panel's own serves the row of this key: the builder shows it,
+    // enables it with the power and binds it through bindOwnControl in table order.
+    void adopt (const juce::String& key, juce::Component& control);
+    virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
+    // The clock type that division texts show (0 normal, 1 triplet, 2 dotted).
+    [[nodiscard]] virtual int currentClockType() const { return 0; }
 
     struct Built
     {
@@ -63,6 +72,8 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        std::unique_ptr<PairOfModKnobs> slots;
+        juce::Component* own = nullptr;
         [[nodiscard]] juce::Component* control() const;
     };
 
@@ -82,6 +93,7 @@ private:
 
     void build (const UnitControl&);
     void addCaption (Built&, juce::Justification);
+    void setTextRule (juce::Slider&, const UnitValueText&);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TablePanel)
 };

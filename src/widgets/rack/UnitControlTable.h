@@ -16,6 +16,7 @@ enum class UnitControlKind
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
+    own,      // a widget the panel makes and binds itself (FX_TablePanel::adopt, bindOwnControl)
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -41,6 +42,12 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // A toggle that carries two modulation slots of its own, keys x1 to x4.
+    bool toggleSlots = false;
+    // A knob that shows and sets another control's slots (the letter of that control);
+    // its own slot keys are still written and kept from presets.
+    const char* slotsOf = nullptr;
+    bool captioned = true;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -53,6 +60,10 @@ struct UnitControl
     static constexpr UnitControl toggle (const char* key, const char* caption, const char* tooltip, bool on)
     {
         return { key, UnitControlKind::toggle, caption, tooltip, on ? 1.0f : 0.0f, 0.0, 1.0, 1.0 };
+    }
+    static constexpr UnitControl own (const char* key, const char* tooltip, float defaultValue, double low, double high, double step)
+    {
+        return { key, UnitControlKind::own, "", tooltip, defaultValue, low, high, step };
     }
     template <size_t n>
     static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
@@ -105,9 +116,27 @@ struct UnitControl
         c.followsPower = false;
         return c;
     }
+    constexpr UnitControl withSlots() const
+    {
+        auto c = *this;
+        c.toggleSlots = true;
+        return c;
+    }
+    constexpr UnitControl withSlotsOf (const char* letter) const
+    {
+        auto c = *this;
+        c.slotsOf = letter;
+        return c;
+    }
+    constexpr UnitControl withoutCaption() const
+    {
+        auto c = *this;
+        c.captioned = false;
+        return c;
+    }
 
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
-    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
+    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || toggleSlots; }
 };
 
 /** The order in which a panel's initialize() writes its controls after the header keys. */
