@@ -79,9 +79,10 @@ void QoAsyncSelector::handleAsyncUpdate()
     const int v = QoSelectorButtons::indexFromValue (valueSlider.getValue());
     if (v == -1)
         return;
-    for (int j = 0; j < buttons.size(); ++j)
-        buttons[j]->setToggleState (j == v, juce::dontSendNotification);
     currentIndex = juce::jlimit (0, buttons.size() - 1, v);
+    const int lit = lightsNearestButton ? currentIndex : v;
+    for (int j = 0; j < buttons.size(); ++j)
+        buttons[j]->setToggleState (j == lit, juce::dontSendNotification);
     if (onIndexChanged)
         onIndexChanged();
 }

@@ -49,6 +49,10 @@ protected:
 
     juce::OwnedArray<juce::TextButton> buttons;
     juce::Colour fillColour;
+    // A value beyond the buttons lights the nearest one, as binding does, instead of
+    // none: the slider keeps an out-of-range value whose constrained value equals its
+    // last one, so a load can leave one there.
+    bool lightsNearestButton = false;
 
 private:
     void buttonClicked (juce::Button*) override;
