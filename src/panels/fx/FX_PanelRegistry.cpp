@@ -1,6 +1,8 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
+#include "panels/fx/FX_BiquadPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_LadderPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
 
 namespace
@@ -29,8 +31,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
     { "DUAL COMB", ".fxdcomb", 1.04f, notBuilt },                 // 13
     { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
-    { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
-    { "LADDER", ".fxladder", 1.0f, notBuilt },                    // 16
+    { "BIQUAD", ".fxbiquad", 1.0f, make<FX_BiquadPnl> },          // 15
+    { "LADDER", ".fxladder", 1.0f, make<FX_LadderPnl> },          // 16
     { "3BAND EQ", ".fx3band", 1.35f, notBuilt },                  // 17
     { "FORMANT", ".fxformant", 1.02f, notBuilt },                 // 18
     { "TILT EQ", ".fxtilt", 1.1f, notBuilt },                     // 19
