@@ -4,6 +4,8 @@
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_LadderPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_RepeatPnl.h"
+#include "panels/fx/FX_TapeStopPnl.h"
 
 namespace
 {
@@ -54,9 +56,9 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "HAAS", ".fxhaas", 0.45f, notBuilt },                       // 35
     { "BASSMONO", ".fxbassm", 0.45f, notBuilt },                  // 36
     { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
-    { "TAPE STOP", ".fxtapestp", 0.65f, notBuilt },               // 38
-    { "REVERSE", ".fxrvrs", 1.25f, notBuilt },                    // 39
-    { "REPEAT", ".fxrpt", 1.25f, notBuilt },                      // 40
+    { "TAPE STOP", ".fxtapestp", 0.65f, make<FX_TapeStopPnl> },   // 38
+    { "REVERSE", ".fxrvrs", 1.25f, make<FX_ReversePnl> },         // 39
+    { "REPEAT", ".fxrpt", 1.25f, make<FX_RepeatPnl> },            // 40
 };
 } // namespace
 

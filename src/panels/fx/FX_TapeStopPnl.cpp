@@ -1,0 +1,50 @@
+#include "panels/fx/FX_TapeStopPnl.h"
+
+#include "foundation/QoLayoutMath.h"
+
+namespace
+{
+const char* const divisions[] { "1/64", "1/32", "1/16", "1/8", "1/4", "1/2", "1/1" };
+
+juce::String stopTimeText (double v) { return FX_TimeFxPanel::fastTimeText (v, 210.5); }
+
+constexpr auto timeTooltip = "Sets the amout of time until tape reel stops";
+
+const UnitControl controls[] {
+    UnitControl::toggle ("e0", "Pause", "Activates the effect", false).withSlots(),
+    UnitControl::toggle ("f0", "sync", "BPM sync", false),
+    UnitControl::own ("g0", "", 0.0f, 0.0, 2.0, 1.0),
+    UnitControl::knob ("c0", "Time", timeTooltip, 0.5f, UnitValueText::own (stopTimeText)),
+    UnitControl::knob ("d0", "Time", timeTooltip, 4.0f, UnitValueText::division (divisions))
+        .withRange (0.0, (double) std::size (divisions) - 1.0, 1.0)
+        .withSlotsOf ("c")
+        .withoutCaption(),
+};
+
+const FxPanelDescription tapeStop { 0.77f, { controls, UnitInitOrder::tableOrder }, FxPanelDescription::Layout::own, 0.9f, 0.55f };
+} // namespace
+
+const FxPanelDescription& FX_TapeStopPnl::description() { return tapeStop; }
+
+FX_TapeStopPnl::FX_TapeStopPnl (FxId id, FxDataHandler& data) : FX_TimeFxPanel (id, data, tapeStop, { "pause", "Activates the effect" }) {}
+
+void FX_TapeStopPnl::layOutBody (juce::Rectangle<int> inner)
+{
+    juce::Path boxes;
+    const auto top = layOutTriggerBand (inner, 0.28f, boxes);
+    const auto w = inner.getWidth();
+    auto rest = inner.withTrimmedTop (top.withGap);
+
+    const auto M = juce::jmin (rest.getHeight(), truncMul (top.band, 0.43f));
+    const auto middle = rest.removeFromTop (M);
+    boxes.addRoundedRectangle (middle.toFloat(), 2.0f);
+    boxPath.setPath (boxes);
+    layOutSyncRow (middle.reduced (truncMul (w, 0.05f), juce::jmax (1, truncMul (M, 0.18f))), 0.83f);
+    rest.removeFromTop (juce::jmin (rest.getHeight(), truncMul (M, 0.25f)));
+
+    const auto row = rest.reduced (truncMul (w, 0.03f), 0);
+    const auto k = truncPart (row.getHeight(), 0.99f), kc = truncPart (k, 0.28f);
+    getCaption ("c0")->setBounds (row.getX(), row.getY(), row.getWidth(), kc - truncGap (kc, 0.1f));
+    for (const auto* key : { "c0", "d0" })
+        getControl (key)->setBounds (row.getX(), row.getY() + kc, row.getWidth(), k - kc);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "foundation/lookandfeel/QoCLAF_IconButtons.h"
+#include "panels/fx/FX_TablePanel.h"
+#include "widgets/controls/ClockTypeButton2.h"
+
+/** What the tape-stop, reverse and repeat panels share: a trigger with two modulation
+    slots of its own; a free time knob or, with sync on, a division knob with its clock
+    type in the same place; and the takeover by a control-sequencer lane, which hides the
+    trigger and its slots and writes "Under the control of CTRL SEQ" in their place while
+    the unit is on. The table's keys: "e0" trigger, "f0" sync, "g0" clock type, "c0" free
+    time, "d0" synced time (sharing the free knob's slots). */
+class FX_TimeFxPanel : public FX_TablePanel
+{
+public:
+    ~FX_TimeFxPanel() override;
+
+    void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
+    // Shows the trigger when no lane drives the unit, else the takeover text (unit on).
+    void ctrlSqTargetIsChanged() override;
+    // Shows the free or the synced time controls, as the sync toggle says.
+    void syncButtonClicked();
+    // The panel does nothing while the rack has it disabled, so neither does the text.
+    void enablementChanged() override;
+    // The clock type changed: the division text shows its new suffix.
+    void handleCommandMessage (int commandId) override;
+    void valueChanged (juce::Value&) override;
+
+    [[nodiscard]] juce::TextButton& getTrigger() const;
+    [[nodiscard]] juce::TextButton& getSync() const;
+    [[nodiscard]] ClockTypeButton2& getClockTypeButton() noexcept { return clockTypeButton; }
+    [[nodiscard]] bool isTakeoverTextShown() const { return ctrlSeqTextPath.isVisible(); }
+    [[nodiscard]] const juce::Path& getTakeoverTextPath() const noexcept { return ctrlSeqTextPath.getPath(); }
+
+    // floor ((E (ln 20 v) - 1) scale + 5) ms, with JUCE's fast exponential E.
+    static juce::String fastTimeText (double v, double scale);
+
+protected:
+    // The trigger's icon and tooltip.
+    struct Trigger
+    {
+        const char* icon;
+        const char* tooltip;
+    };
+
+    FX_TimeFxPanel (FxId, FxDataHandler&, const FxPanelDescription&, Trigger);
+
+    struct BandHeight
+    {
+        int withGap, band;
+    };
+    // The top band of the body: the trigger on the left, its slots in the right share of
+    // the width, their boxes and the takeover text.
+    BandHeight layOutTriggerBand (juce::Rectangle<int> inner, float slotShare, juce::Path& boxes);
+    // Sync on the left of the area, the clock type at its right edge.
+    void layOutSyncRow (juce::Rectangle<int> area, float clockShare);
+
+    juce::DrawablePath boxPath;
+
+private:
+    void bindOwnControl (const UnitControl&, QoParamAttacher&) override;
+    void powerChanged (bool on) override;
+    [[nodiscard]] int currentClockType() const override;
+    [[nodiscard]] bool isDrivenByLane() const { return ctrlSeqTarget.getLane() >= 1; }
+
+    juce::SharedResourcePointer<QoCLAF_SyncButton> syncLook;
+    juce::SharedResourcePointer<QoCLAF_PauseButton> triggerLook;
+    ClockTypeButton2 clockTypeButton { false };
+    juce::DrawablePath ctrlSeqTextPath;
+    // The unit's lane: undo and loads change it without the box's menu.
+    juce::Value lane;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TimeFxPanel)
+};
