@@ -31,6 +31,7 @@ FX_LadderPnl::FX_LadderPnl (FxId id, FxDataHandler& data)
     // A quieter box than the strip boxes of other panels: no outline, a dimmer thumb.
     auto& smooth = *getValueSlider ("h0");
     smooth.getProperties().set (QoPropKey::outline, 0);
+    smooth.setMouseCursor (juce::MouseCursor::UpDownResizeCursor);
     smooth.setColour (juce::Slider::backgroundColourId, juce::Colour (boxColour));
     smooth.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffcccccc));
     smooth.setColour (juce::Slider::textBoxBackgroundColourId, juce::Colour (boxColour));

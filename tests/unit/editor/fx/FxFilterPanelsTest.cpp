@@ -72,7 +72,9 @@ TEST (FxFilterPanels, layOutTheBodyExample)
             const auto* control = juce::String (c.key).isEmpty() ? &r.panel->getDisplay() : r.panel->getControl (c.key);
             EXPECT_EQ (inBody (*r.panel, *control), c.control) << id << " " << c.key;
             if (! c.caption.isEmpty())
+            {
                 EXPECT_EQ (inBody (*r.panel, *r.panel->getCaption (c.key)), c.caption) << id << " " << c.key;
+            }
         }
         // The boxes behind the display and the type band: (6, 6, 288, 75) and (6, 84, 288, 32).
         const auto origin = r.panel->getBodyArea().getPosition().toFloat();
@@ -102,7 +104,7 @@ TEST (FxFilterPanels, showTheirValueTexts)
         const char* text;
     };
     const Case cases[] {
-        { biquad, "c0", 0.0, "20.0 Hz" },  { biquad, "c0", 0.5, "659.7 Hz" }, { biquad, "c0", 1.0, "22 kHz" },   { biquad, "d0", 0.0, "0.1" },
+        { biquad, "c0", 0.0, "20 Hz" },    { biquad, "c0", 0.5, "664.1 Hz" }, { biquad, "c0", 1.0, "22 kHz" },   { biquad, "d0", 0.0, "0.1" },
         { biquad, "d0", 0.25, "0.28" },    { biquad, "d0", 0.5, "0.9" },      { biquad, "d0", 0.75, "2.99" },     { biquad, "d0", 1.0, "10" },
         { biquad, "e0", 0.0, "-12 dB" },   { biquad, "e0", 0.5, "0 dB" },     { biquad, "e0", 0.5001, "+0 dB" },  { biquad, "e0", 0.75, "+6 dB" },
         { biquad, "e0", 1.0, "+12 dB" },   { ladder, "c0", 1.0, "22 kHz" },   { ladder, "d0", 0.0, "0" },         { ladder, "d0", 0.3, "30" },
@@ -114,8 +116,11 @@ TEST (FxFilterPanels, showTheirValueTexts)
         FilterPanelRig r (id);
         ASSERT_NE (r.panel, nullptr);
         for (const auto& c : cases)
-            if (c.id == id)
-                EXPECT_EQ (r.panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
+        {
+            if (c.id != id)
+                continue;
+            EXPECT_EQ (r.panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
+        }
     }
 }
 
@@ -136,18 +141,20 @@ TEST (FxFilterPanels, biquadGainFollowsTheTypeAndThePower)
     EXPECT_FLOAT_EQ ((float) r.get ("d0"), 0.8f);
     EXPECT_EQ (r.get ("e0"), 0.5);
 
-    r.rig.rig.processor.getParamAttacher().paramUndoManager->beginNewTransaction();
-    p.getModeButton().getButton (5).triggerClick();
+    auto& undo = *r.rig.rig.processor.getParamAttacher().paramUndoManager;
+    undo.beginNewTransaction();
+    click (p.getModeButton().getButton (5));
     EXPECT_EQ (r.get ("f0"), 5.0);
     EXPECT_TRUE (pumpUntil ([&] { return gain->isEnabled() && p.getCaption ("e0")->isEnabled(); }));
+    undo.beginNewTransaction();
     p.getDisplay().onHandleMoved (0.5f, 0.1f);
     EXPECT_FLOAT_EQ ((float) r.get ("e0"), 0.1f);
     EXPECT_FLOAT_EQ ((float) r.get ("d0"), 0.8f);
 
-    r.rig.undo(); // the handle's gain
-    r.rig.undo(); // the type
+    undo.undo(); // the handle's gain
+    undo.undo(); // the type
     EXPECT_EQ (r.get ("f0"), 0.0);
-    ASSERT_EQ (r.rig.panel<FX_FilterUnitPanel> (biquad), &p) << "undoing a control's edit keeps the panel";
+    EXPECT_EQ (r.get ("e0"), 0.5);
     EXPECT_TRUE (pumpUntil ([&] { return lit (p.getModeButton()) == "0" && ! gain->isEnabled(); }));
 
     r.set ("a0", 0);

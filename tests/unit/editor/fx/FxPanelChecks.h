@@ -17,6 +17,13 @@ inline juce::Point<int> fitBody (FX_UnitPanelBase& panel, int w, int h)
     return panel.getBodyArea().getPosition();
 }
 
+// A click as the user makes it: JUCE delivers it from the message loop.
+inline void click (juce::Button& button)
+{
+    button.triggerClick();
+    pump (30);
+}
+
 // A component's bounds relative to the panel's body.
 inline juce::Rectangle<int> inBody (const FX_UnitPanelBase& panel, const juce::Component& c) { return c.getBounds() - panel.getBodyArea().getPosition(); }
 

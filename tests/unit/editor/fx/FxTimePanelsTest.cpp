@@ -83,7 +83,9 @@ TEST (FxTimePanels, layOutTheBodyExample)
             const auto* control = juce::String (c.key) == "slots" ? p.getSlots ("e0") : p.getControl (c.key);
             EXPECT_EQ (inBody (p, *control), c.control) << b.id << " " << c.key;
             if (! c.caption.isEmpty())
+            {
                 EXPECT_EQ (inBody (p, *p.getCaption (c.key)), c.caption) << b.id << " " << c.key;
+            }
         }
         const auto origin = p.getBodyArea().getPosition().toFloat();
         const auto text = p.getTakeoverTextPath().getBounds() - origin;
@@ -141,8 +143,11 @@ TEST (FxTimePanels, showTheirValueTexts)
         TimePanelRig r (id);
         ASSERT_NE (r.panel, nullptr) << id;
         for (const auto& c : cases)
-            if (c.id == id)
-                EXPECT_EQ (r.panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
+        {
+            if (c.id != id)
+                continue;
+            EXPECT_EQ (r.panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
+        }
     }
 }
 
@@ -167,7 +172,7 @@ TEST (FxTimePanels, syncShowsTheDivisionWithItsClockType)
         EXPECT_TRUE (p.getTrigger().isVisible());
         EXPECT_FALSE (p.isTakeoverTextShown());
 
-        p.getSync().triggerClick();
+        click (p.getSync());
         EXPECT_FALSE (p.getControl ("c0")->isVisible()) << c.id;
         EXPECT_TRUE (p.getControl ("d0")->isVisible());
         EXPECT_TRUE (p.getClockTypeButton().isVisible());
@@ -181,7 +186,7 @@ TEST (FxTimePanels, syncShowsTheDivisionWithItsClockType)
         };
         for (const auto& s : { Suffix { 1, "T" }, Suffix { 2, "D" }, Suffix { 0, "" } })
         {
-            p.getClockTypeButton().getButton (s.type).triggerClick();
+            click (p.getClockTypeButton().getButton (s.type));
             EXPECT_EQ ((int) r.unit().getProperty (r.head + "g0"), s.type);
             EXPECT_TRUE (pumpUntil ([&] { return r.shown ("d0") == juce::String (c.division) + s.suffix; })) << c.id << " " << s.type;
         }
@@ -256,7 +261,9 @@ TEST (FxTimePanels, powerEnablesEveryControl)
         {
             EXPECT_FALSE (p.getControl (row.key)->isEnabled()) << id << " " << row.key;
             if (auto* caption = p.getCaption (row.key))
+            {
                 EXPECT_FALSE (caption->isEnabled()) << id << " " << row.key;
+            }
         }
         EXPECT_FALSE (p.getSlots ("e0")->isEnabled());
         EXPECT_FALSE (p.ctrlSeqTarget.isEnabled());
@@ -283,7 +290,7 @@ TEST (FxTimePanels, triggersAndTitlesOfTheTwins)
         TimePanelRig r (c.id);
         EXPECT_EQ (r.panel->getTrigger().getProperties()["svgname"].toString(), c.icon) << c.id;
         EXPECT_EQ (r.panel->getTrigger().getTooltip(), c.tooltip) << c.id;
-        r.panel->getTrigger().triggerClick();
+        click (r.panel->getTrigger());
         EXPECT_EQ ((int) r.unit().getProperty (r.head + "e0"), 1) << c.id;
     }
 }
