@@ -66,20 +66,19 @@ FX_ReversePnl::FX_ReversePnl (FxId id, FxDataHandler& data)
 void FX_RepeatPnl::layOutBody (juce::Rectangle<int> inner)
 {
     juce::Path boxes;
-    const auto top = layOutTriggerBand (inner, 0.13f, boxes);
+    const auto bands = layOutTriggerBand (inner, 0.13f, boxes);
     const auto w = inner.getWidth();
-    auto rest = inner.withTrimmedTop (top.withGap);
 
     // Middle band: sync and clock type on the left, the two cut-offs on the right.
-    const auto M = juce::jmin (rest.getHeight(), truncMul (top.band, 0.43f));
-    const auto middle = rest.removeFromTop (M);
+    const auto& middle = bands.middle;
+    const auto M = middle.getHeight();
     const auto R2 = truncPart (w, 0.65f);
     const auto left = middle.withWidth (w - R2);
     const auto right = middle.withTrimmedLeft (w - R2 + truncPart (R2, 0.05f));
     boxes.addRoundedRectangle (left.toFloat(), 2.0f);
     boxes.addRoundedRectangle (right.toFloat(), 2.0f);
     boxPath.setPath (boxes);
-    layOutSyncRow (left.reduced (truncMul (left.getWidth(), 0.05f), juce::jmax (1, truncMul (M, 0.18f))), 0.88f);
+    layOutSyncRow (left, 0.88f);
 
     auto filters = right.reduced (truncMul (right.getWidth(), 0.035f), juce::jmax (1, truncMul (M, 0.08f)));
     filters = filters.reduced (0, truncMul (filters.getHeight(), 0.18f));
@@ -95,16 +94,16 @@ void FX_RepeatPnl::layOutBody (juce::Rectangle<int> inner)
     };
     placeGroup ("l0", filters.withWidth (gw));
     placeGroup ("k0", filters.withTrimmedLeft (bw - juce::jmin (gw, bw - gw)));
-    rest.removeFromTop (juce::jmin (rest.getHeight(), truncMul (M, 0.25f)));
 
     // The knob row: Duration (or its division), Play Spd, Volume, Mix.
-    const auto k = truncPart (rest.getHeight(), 0.99f), kc = truncPart (k, 0.28f);
+    const auto& row = bands.knobRow;
+    const auto k = truncPart (row.getHeight(), 0.99f), kc = truncPart (k, 0.28f);
     const auto cw = truncMul (w, 0.23f), cg = truncMul (w, 0.026f);
     auto x = inner.getX() + (int) ((w - 4 * cw - 3 * cg) * 0.5);
     for (const auto* key : { "c0", "h0", "i0", "j0" })
     {
-        getCaption (key)->setBounds (x, rest.getY(), cw, kc);
-        getControl (key)->setBounds (x, rest.getY() + kc, cw, k - kc);
+        getCaption (key)->setBounds (x, row.getY(), cw, kc);
+        getControl (key)->setBounds (x, row.getY() + kc, cw, k - kc);
         x += cw + cg;
     }
     getControl ("d0")->setBounds (getControl ("c0")->getBounds());

@@ -31,18 +31,13 @@ FX_TapeStopPnl::FX_TapeStopPnl (FxId id, FxDataHandler& data) : FX_TimeFxPanel (
 void FX_TapeStopPnl::layOutBody (juce::Rectangle<int> inner)
 {
     juce::Path boxes;
-    const auto top = layOutTriggerBand (inner, 0.28f, boxes);
+    const auto bands = layOutTriggerBand (inner, 0.28f, boxes);
     const auto w = inner.getWidth();
-    auto rest = inner.withTrimmedTop (top.withGap);
-
-    const auto M = juce::jmin (rest.getHeight(), truncMul (top.band, 0.43f));
-    const auto middle = rest.removeFromTop (M);
-    boxes.addRoundedRectangle (middle.toFloat(), 2.0f);
+    boxes.addRoundedRectangle (bands.middle.toFloat(), 2.0f);
     boxPath.setPath (boxes);
-    layOutSyncRow (middle.reduced (truncMul (w, 0.05f), juce::jmax (1, truncMul (M, 0.18f))), 0.83f);
-    rest.removeFromTop (juce::jmin (rest.getHeight(), truncMul (M, 0.25f)));
+    layOutSyncRow (bands.middle, 0.83f);
 
-    const auto row = rest.reduced (truncMul (w, 0.03f), 0);
+    const auto row = bands.knobRow.reduced (truncMul (w, 0.03f), 0);
     const auto k = truncPart (row.getHeight(), 0.99f), kc = truncPart (k, 0.28f);
     getCaption ("c0")->setBounds (row.getX(), row.getY(), row.getWidth(), kc - truncGap (kc, 0.1f));
     for (const auto* key : { "c0", "d0" })

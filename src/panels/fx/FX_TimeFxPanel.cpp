@@ -126,7 +126,7 @@ int FX_TimeFxPanel::currentClockType() const
     return juce::jlimit (0, ClockTypeButton::numButtons - 1, clockTypeButton.getCurrentIndex());
 }
 
-FX_TimeFxPanel::BandHeight FX_TimeFxPanel::layOutTriggerBand (juce::Rectangle<int> inner, float slotShare, juce::Path& boxes)
+FX_TimeFxPanel::LowerBands FX_TimeFxPanel::layOutTriggerBand (juce::Rectangle<int> inner, float slotShare, juce::Path& boxes)
 {
     const auto w = inner.getWidth();
     const auto T = truncPart (inner.getHeight(), 0.41f);
@@ -152,11 +152,18 @@ FX_TimeFxPanel::BandHeight FX_TimeFxPanel::layOutTriggerBand (juce::Rectangle<in
     juce::Path text;
     glyphs.createPath (text);
     ctrlSeqTextPath.setPath (text);
-    return { T, t };
+
+    // The middle band's height follows the trigger band's, not the body's.
+    auto rest = inner.withTrimmedTop (T);
+    const auto M = juce::jmin (rest.getHeight(), truncMul (t, 0.43f));
+    const auto middle = rest.removeFromTop (M);
+    rest.removeFromTop (juce::jmin (rest.getHeight(), truncMul (M, 0.25f)));
+    return { middle, rest };
 }
 
-void FX_TimeFxPanel::layOutSyncRow (juce::Rectangle<int> area, float clockShare)
+void FX_TimeFxPanel::layOutSyncRow (juce::Rectangle<int> box, float clockShare)
 {
+    auto area = box.reduced (truncMul (box.getWidth(), 0.05f), juce::jmax (1, truncMul (box.getHeight(), 0.18f)));
     const auto aw = area.getWidth();
     getSync().setBounds (area.removeFromLeft (truncPart (aw, 0.3f)));
     clockTypeButton.setBounds (area.removeFromRight (truncPart (area.getWidth(), clockShare)));

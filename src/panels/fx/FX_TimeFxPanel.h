@@ -45,15 +45,17 @@ protected:
 
     FX_TimeFxPanel (FxId, FxDataHandler&, const FxPanelDescription&, Trigger);
 
-    struct BandHeight
+    // The body below the trigger band: the band of sync and clock type (with the
+    // cut-offs on the repeat), and the knob row under a gap.
+    struct LowerBands
     {
-        int withGap, band;
+        juce::Rectangle<int> middle, knobRow;
     };
-    // The top band of the body: the trigger on the left, its slots in the right share of
-    // the width, their boxes and the takeover text.
-    BandHeight layOutTriggerBand (juce::Rectangle<int> inner, float slotShare, juce::Path& boxes);
-    // Sync on the left of the area, the clock type at its right edge.
-    void layOutSyncRow (juce::Rectangle<int> area, float clockShare);
+    // The top band of the body (the trigger on the left, its slots in the right share of
+    // the width, their boxes and the takeover text) and the bands below it.
+    LowerBands layOutTriggerBand (juce::Rectangle<int> inner, float slotShare, juce::Path& boxes);
+    // Inside a box of the middle band: sync on the left, the clock type at its right edge.
+    void layOutSyncRow (juce::Rectangle<int> box, float clockShare);
 
     juce::DrawablePath boxPath;
 

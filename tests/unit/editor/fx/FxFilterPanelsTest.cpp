@@ -23,8 +23,7 @@ struct FilterPanelRig
 {
     explicit FilterPanelRig (FxId id) : head (id == biquad ? "F_D0_" : "F_D1_")
     {
-        rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-        panel = rig.panel<FX_FilterUnitPanel> (id);
+        panel = dynamic_cast<FX_FilterUnitPanel*> (loadAlone (rig, id));
         pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
     }
 
@@ -96,32 +95,14 @@ TEST (FxFilterPanels, bindAnEmptyTreeAndInitialiseInOrder)
 
 TEST (FxFilterPanels, showTheirValueTexts)
 {
-    struct Case
-    {
-        FxId id;
-        const char* key;
-        double v;
-        const char* text;
-    };
-    const Case cases[] {
+    showsValueTexts ({
         { biquad, "c0", 0.0, "20 Hz" },    { biquad, "c0", 0.5, "664.1 Hz" }, { biquad, "c0", 1.0, "22 kHz" },   { biquad, "d0", 0.0, "0.1" },
         { biquad, "d0", 0.25, "0.28" },    { biquad, "d0", 0.5, "0.9" },      { biquad, "d0", 0.75, "2.99" },     { biquad, "d0", 1.0, "10" },
         { biquad, "e0", 0.0, "-12 dB" },   { biquad, "e0", 0.5, "0 dB" },     { biquad, "e0", 0.5001, "+0 dB" },  { biquad, "e0", 0.75, "+6 dB" },
         { biquad, "e0", 1.0, "+12 dB" },   { ladder, "c0", 1.0, "22 kHz" },   { ladder, "d0", 0.0, "0" },         { ladder, "d0", 0.3, "30" },
         { ladder, "d0", 1.0, "100" },      { ladder, "e0", 0.555, "56" },     { ladder, "h0", 0.0, "0%" },        { ladder, "h0", 0.3f, "30%" },
         { ladder, "h0", 1.0, "100%" },
-    };
-    for (const auto id : { biquad, ladder })
-    {
-        FilterPanelRig r (id);
-        ASSERT_NE (r.panel, nullptr);
-        for (const auto& c : cases)
-        {
-            if (c.id != id)
-                continue;
-            EXPECT_EQ (r.panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
-        }
-    }
+    });
 }
 
 // Gain acts on the shelf and bell types only: its caption and knob follow the type,

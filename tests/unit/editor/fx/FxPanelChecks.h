@@ -24,6 +24,42 @@ inline void click (juce::Button& button)
     pump (30);
 }
 
+// The rack with the main filter and this kind alone, and the kind's panel.
+inline FX_TablePanel* loadAlone (FxRackRig& rig, FxId id)
+{
+    rig.load ("FX:10 " + juce::String ((id + 1) * 10));
+    return rig.panel<FX_TablePanel> (id);
+}
+
+struct TextCase
+{
+    FxId id;
+    const char* key;
+    double v;
+    const char* text;
+};
+
+// What each control shows for a value, kind by kind.
+inline void showsValueTexts (std::initializer_list<TextCase> cases)
+{
+    std::vector<FxId> kinds;
+    for (const auto& c : cases)
+        if (std::find (kinds.begin(), kinds.end(), c.id) == kinds.end())
+            kinds.push_back (c.id);
+    for (const auto id : kinds)
+    {
+        FxRackRig rig;
+        auto* panel = loadAlone (rig, id);
+        ASSERT_NE (panel, nullptr) << id;
+        for (const auto& c : cases)
+        {
+            if (c.id != id)
+                continue;
+            EXPECT_EQ (panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
+        }
+    }
+}
+
 // A component's bounds relative to the panel's body.
 inline juce::Rectangle<int> inBody (const FX_UnitPanelBase& panel, const juce::Component& c) { return c.getBounds() - panel.getBodyArea().getPosition(); }
 
@@ -32,8 +68,7 @@ inline juce::Rectangle<int> inBody (const FX_UnitPanelBase& panel, const juce::C
 inline void bindsAndInitialises (FxId id, const juce::StringArray& initOrder)
 {
     FxRackRig rig;
-    rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    auto* panel = rig.panel<FX_TablePanel> (id);
+    auto* panel = loadAlone (rig, id);
     ASSERT_NE (panel, nullptr) << id;
     const auto head = panel->getHead();
     auto unit = rig.unitTree (head);
@@ -66,8 +101,7 @@ inline void bindsAndInitialises (FxId id, const juce::StringArray& initOrder)
 inline void presetKeepsHeaderLaneAndSlots (FxId id, const char* valueKey, double value)
 {
     FxRackRig rig;
-    rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    auto* panel = rig.panel<FX_TablePanel> (id);
+    auto* panel = loadAlone (rig, id);
     ASSERT_NE (panel, nullptr) << id;
     const auto head = panel->getHead();
     auto unit = rig.unitTree (head);

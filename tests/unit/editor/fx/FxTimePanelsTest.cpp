@@ -14,8 +14,7 @@ struct TimePanelRig
 {
     explicit TimePanelRig (FxId id)
     {
-        rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-        panel = rig.panel<FX_TimeFxPanel> (id);
+        panel = dynamic_cast<FX_TimeFxPanel*> (loadAlone (rig, id));
         if (panel != nullptr)
             head = panel->getHead();
         pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
@@ -121,14 +120,7 @@ TEST (FxTimePanels, bindAnEmptyTreeAndInitialiseInOrder)
 
 TEST (FxTimePanels, showTheirValueTexts)
 {
-    struct Case
-    {
-        FxId id;
-        const char* key;
-        double v;
-        const char* text;
-    };
-    const Case cases[] {
+    showsValueTexts ({
         { tapeStop, "c0", 0.0, "5 ms" },    { tapeStop, "c0", 0.5, "735 ms" },   { tapeStop, "c0", 1.0, "4000 ms" },  { tapeStop, "d0", 4.0, "1/4" },
         { tapeStop, "d0", 0.0, "1/64" },    { tapeStop, "d0", -1.0, "1/64" },    { tapeStop, "d0", 9.0, "1/1" },      { repeat, "c0", 0.0, "5 ms" },
         { repeat, "c0", 0.4f, "126 ms" },   { repeat, "c0", 1.0, "1000 ms" },    { repeat, "h0", 0.0, "x0.25" },      { repeat, "h0", 0.5, "x1.0" },
@@ -137,18 +129,7 @@ TEST (FxTimePanels, showTheirValueTexts)
         { repeat, "k0", 0.0, "50 Hz" },     { repeat, "k0", 1.0, "20 kHz" },     { repeat, "l0", 0.0, "20 Hz" },      { repeat, "l0", 1.0, "5 kHz" },
         { repeat, "d0", 2.0, "1/32" },      { repeat, "d0", 0.0, "1/128" },      { repeat, "d0", 7.0, "1/1" },        { repeat, "d0", 12.0, "1/1" },
         { reverse, "c0", 0.4f, "126 ms" },  { reverse, "h0", 0.5, "x1.0" },
-    };
-    for (const auto id : { tapeStop, reverse, repeat })
-    {
-        TimePanelRig r (id);
-        ASSERT_NE (r.panel, nullptr) << id;
-        for (const auto& c : cases)
-        {
-            if (c.id != id)
-                continue;
-            EXPECT_EQ (r.panel->getValueSlider (c.key)->getTextFromValue (c.v), c.text) << id << " " << c.key << " at " << c.v;
-        }
-    }
+    });
 }
 
 // Sync swaps the free time knob for the division knob and the clock type; the division
