@@ -9,10 +9,10 @@ inline int truncMul (int v, float f)
     return (int) ((float) v * f);
 }
 
-// The same, never more than the size itself.
+// The same, never more than the size itself (a fraction above 1 keeps the whole).
 inline int truncPart (int v, float f)
 {
-    return std::min (v, truncMul (v, f));
+    return truncMul (v, f) < v ? truncMul (v, f) : v;
 }
 
 // A gap cut from a size: its fraction, at least 1 and at most 8 pixels, never more than

@@ -10,7 +10,7 @@ juce::String qText (double v) { return juce::String (std::floor (100.0 * FX_Biqu
 const UnitControl controls[] {
     UnitControl::own ("f0", "Selects the filter type", 0.0f, 0.0, BiquadModeButton::numTypes - 1, 1.0),
     UnitControl::knob ("c0", "Cutoff", "Sets the cutoff frequency", 0.5f, UnitValueText::audioFrequency()),
-    UnitControl::knob ("d0", "Q", "Sets the q factor", 0.5f, UnitValueText::own (qText)),
+    UnitControl::knob ("d0", "Q", "Sets the q factor", 0.5f, UnitValueText::custom (qText)),
     UnitControl::knob ("e0", "Gain", "Sets the gain", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar(),
 };
 

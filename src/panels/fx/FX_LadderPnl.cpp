@@ -11,7 +11,7 @@ constexpr juce::uint32 boxColour = 0xff222222, captionText = 0xffd0d0d0;
 
 const UnitControl controls[] {
     UnitControl::own ("f0", "Selects the filter type", 0.0f, 0.0, LadderModeButton::numTypes - 1, 1.0),
-    UnitControl::numbox ("h0", "Smooth", "Sets the smoothness of the frequency change", 0.3f, UnitValueText::own (smoothText))
+    UnitControl::numbox ("h0", "Smooth", "Sets the smoothness of the frequency change", 0.3f, UnitValueText::custom (smoothText))
         .withCaption (boxColour, captionText, 1.0f)
         .withFontSize (0.83f),
     UnitControl::knob ("c0", "Cutoff", "Sets the cutoff frequency", 1.0f, UnitValueText::audioFrequency()),

@@ -27,7 +27,7 @@ constexpr juce::uint32 stripCaptionBackground = 0xff222222, captionText = 0xffd0
 const UnitControl controls[] {
     UnitControl::toggle ("e0", "Reverse", "Activates the effect, records the input signal and playback it", false).withSlots(),
     UnitControl::toggle ("f0", "sync", "BPM sync", false),
-    UnitControl::own ("g0", "", 0.0f, 0.0, 2.0, 1.0),
+    UnitControl::clockType ("g0", 0.0f),
     UnitControl::numbox ("k0", "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f,
                          UnitValueText::frequencyHz (5.9905150455249405, 3.9130225057612296))
         .withCaption (stripCaptionBackground, captionText, 0.75f)
@@ -36,13 +36,13 @@ const UnitControl controls[] {
                          UnitValueText::frequencyHz (5.519164017666326, 2.998229153752578))
         .withCaption (stripCaptionBackground, captionText, 0.75f)
         .withFontSize (0.7f),
-    UnitControl::knob ("c0", "Duration", timeTooltip, 0.4f, UnitValueText::own (recordingTimeText)),
+    UnitControl::knob ("c0", "Duration", timeTooltip, 0.4f, UnitValueText::custom (recordingTimeText)),
     UnitControl::knob ("d0", "Time", timeTooltip, 2.0f, UnitValueText::division (divisions))
         .withRange (0.0, (double) std::size (divisions) - 1.0, 1.0)
         .withSlotsOf ("c")
         .withoutCaption(),
-    UnitControl::knob ("h0", "Play Spd", "Sets the playback speed", 0.5f, UnitValueText::own (speedText)).drawnBipolar().withCaption (0, 0, 0.65f),
-    UnitControl::knob ("i0", "Volume", "Controls the output volume", 0.5f, UnitValueText::own (volumeText)).withCaption (0, 0, 0.68f),
+    UnitControl::knob ("h0", "Play Spd", "Sets the playback speed", 0.5f, UnitValueText::custom (speedText)).drawnBipolar().withCaption (0, 0, 0.65f),
+    UnitControl::knob ("i0", "Volume", "Controls the output volume", 0.5f, UnitValueText::custom (volumeText)).withCaption (0, 0, 0.68f),
     UnitControl::knob ("j0", "Mix", "Adjusts the mix balance", 1.0f, UnitValueText::percent()),
 };
 

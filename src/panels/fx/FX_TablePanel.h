@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/ClockTypeButton2.h"
 #include "widgets/controls/PairOfModKnobs.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
@@ -26,6 +27,8 @@ struct FxPanelDescription
     float captionFontSize = 0.82f;
     float knobFontSize = 0.65f;
     float numboxFontSize = 0.72f;
+    // Controls that a family of panels shares, built, bound and written before the panel's own.
+    const UnitControlTable* section = nullptr;
 };
 
 /** The one builder of the effect panels: from a description it creates every control
@@ -50,6 +53,7 @@ public:
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
     // The modulation slots of a toggle that has them.
     [[nodiscard]] PairOfModKnobs* getSlots (const juce::String& key) const;
+    [[nodiscard]] ClockTypeButton2* getClockType (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
 protected:
@@ -61,8 +65,6 @@ protected:
     // enables it with the power and binds it through bindOwnControl in table order.
     void adopt (const juce::String& key, juce::Component& control);
     virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
-    // The clock type that division texts show (0 normal, 1 triplet, 2 dotted).
-    [[nodiscard]] virtual int currentClockType() const { return 0; }
 
     struct Built
     {
@@ -74,6 +76,7 @@ protected:
         std::unique_ptr<UnitModeSelector> selector;
         std::unique_ptr<PairOfModKnobs> slots;
         juce::Component* own = nullptr;
+        std::unique_ptr<ClockTypeButton2> clockType;
         [[nodiscard]] juce::Component* control() const;
     };
 
@@ -92,8 +95,9 @@ private:
     [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& key) const override;
 
     void build (const UnitControl&);
+    // The section's table and then the panel's own.
+    [[nodiscard]] std::vector<const UnitControlTable*> tables() const;
     void addCaption (Built&, juce::Justification);
-    void setTextRule (juce::Slider&, const UnitValueText&);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TablePanel)
 };

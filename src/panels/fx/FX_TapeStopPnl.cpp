@@ -13,8 +13,8 @@ constexpr auto timeTooltip = "Sets the amout of time until tape reel stops";
 const UnitControl controls[] {
     UnitControl::toggle ("e0", "Pause", "Activates the effect", false).withSlots(),
     UnitControl::toggle ("f0", "sync", "BPM sync", false),
-    UnitControl::own ("g0", "", 0.0f, 0.0, 2.0, 1.0),
-    UnitControl::knob ("c0", "Time", timeTooltip, 0.5f, UnitValueText::own (stopTimeText)),
+    UnitControl::clockType ("g0", 0.0f),
+    UnitControl::knob ("c0", "Time", timeTooltip, 0.5f, UnitValueText::custom (stopTimeText)),
     UnitControl::knob ("d0", "Time", timeTooltip, 4.0f, UnitValueText::division (divisions))
         .withRange (0.0, (double) std::size (divisions) - 1.0, 1.0)
         .withSlotsOf ("c")

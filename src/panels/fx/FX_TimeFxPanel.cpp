@@ -19,7 +19,8 @@ juce::String FX_TimeFxPanel::fastTimeText (double v, double scale)
 }
 
 FX_TimeFxPanel::FX_TimeFxPanel (FxId id, FxDataHandler& data, const FxPanelDescription& panel, Trigger trigger)
-    : FX_TablePanel (id, data, panel)
+    : FX_TablePanel (id, data, panel),
+      syncSwitch ({ getSync(), *getControl ("c0"), *getControl ("d0"), *getValueSlider ("d0"), getClockTypeButton() }, panel.controls.find ("d0")->text)
 {
     const auto& t = *colorTheme;
     boxPath.setFill (t.displayBgColor);
@@ -32,8 +33,7 @@ FX_TimeFxPanel::FX_TimeFxPanel (FxId id, FxDataHandler& data, const FxPanelDescr
     }
     ctrlSeqTextPath.setVisible (false);
 
-    adopt ("g0", clockTypeButton);
-    clockTypeButton.setBgColor (t.displayBgColor);
+    getClockTypeButton().setBgColor (t.displayBgColor);
 
     if (auto* slots = getSlots ("e0"))
     {
@@ -54,13 +54,10 @@ FX_TimeFxPanel::FX_TimeFxPanel (FxId id, FxDataHandler& data, const FxPanelDescr
     triggerButton.setColour (juce::TextButton::textColourOffId, t.displayBgColor.brighter (0.3f));
     triggerButton.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffd83473));
     triggerButton.setTooltip (trigger.tooltip);
-
-    getSync().getToggleStateValue().addListener (this);
 }
 
 FX_TimeFxPanel::~FX_TimeFxPanel()
 {
-    getSync().getToggleStateValue().removeListener (this);
     lane.removeListener (this);
     getSync().setLookAndFeel (nullptr);
     getTrigger().setLookAndFeel (nullptr);
@@ -70,36 +67,23 @@ juce::TextButton& FX_TimeFxPanel::getTrigger() const { return *find ("e0")->togg
 
 juce::TextButton& FX_TimeFxPanel::getSync() const { return *find ("f0")->toggle; }
 
-void FX_TimeFxPanel::bindOwnControl (const UnitControl& row, QoParamAttacher& attacher)
-{
-    clockTypeButton.prepareParams (unitTree, attacher, paramId (row.key).toString(), row.defaultValue);
-}
+ClockTypeButton2& FX_TimeFxPanel::getClockTypeButton() const { return *getClockType ("g0"); }
 
 void FX_TimeFxPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
     FX_TablePanel::prepareParams (rackTree, attacher);
     lane.referTo (unitTree.getPropertyAsValue (paramId ("0"), nullptr));
     lane.addListener (this);
-    syncButtonClicked();
+    syncSwitch.attach();
     ctrlSqTargetIsChanged();
 }
 
 void FX_TimeFxPanel::valueChanged (juce::Value& value)
 {
-    if (value.refersToSameSourceAs (getSync().getToggleStateValue()))
-        syncButtonClicked();
-    else if (value.refersToSameSourceAs (lane))
+    if (value.refersToSameSourceAs (lane))
         ctrlSqTargetIsChanged();
     else
         FX_TablePanel::valueChanged (value);
-}
-
-void FX_TimeFxPanel::syncButtonClicked()
-{
-    const auto synced = getSync().getToggleState();
-    getControl ("c0")->setVisible (! synced);
-    getControl ("d0")->setVisible (synced);
-    clockTypeButton.setVisible (synced);
 }
 
 void FX_TimeFxPanel::ctrlSqTargetIsChanged()
@@ -116,14 +100,8 @@ void FX_TimeFxPanel::enablementChanged() { ctrlSqTargetIsChanged(); }
 
 void FX_TimeFxPanel::handleCommandMessage (int commandId)
 {
-    if (commandId == ClockTypeButton2::mirroredCommand)
-        getValueSlider ("d0")->repaint();
-}
-
-int FX_TimeFxPanel::currentClockType() const
-{
-    // A stored type beyond the buttons shows as the last one, which is the one lit.
-    return juce::jlimit (0, ClockTypeButton::numButtons - 1, clockTypeButton.getCurrentIndex());
+    if (! syncSwitch.handleCommand (commandId))
+        FX_TablePanel::handleCommandMessage (commandId);
 }
 
 FX_TimeFxPanel::LowerBands FX_TimeFxPanel::layOutTriggerBand (juce::Rectangle<int> inner, float slotShare, juce::Path& boxes)
@@ -166,5 +144,5 @@ void FX_TimeFxPanel::layOutSyncRow (juce::Rectangle<int> box, float clockShare)
     auto area = box.reduced (truncMul (box.getWidth(), 0.05f), juce::jmax (1, truncMul (box.getHeight(), 0.18f)));
     const auto aw = area.getWidth();
     getSync().setBounds (area.removeFromLeft (truncPart (aw, 0.3f)));
-    clockTypeButton.setBounds (area.removeFromRight (truncPart (area.getWidth(), clockShare)));
+    getClockTypeButton().setBounds (area.removeFromRight (truncPart (area.getWidth(), clockShare)));
 }

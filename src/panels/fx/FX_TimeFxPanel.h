@@ -2,7 +2,7 @@
 
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "panels/fx/FX_TablePanel.h"
-#include "widgets/controls/ClockTypeButton2.h"
+#include "widgets/controls/TempoSyncSwitch.h"
 
 /** What the tape-stop, reverse and repeat panels share: a trigger with two modulation
     slots of its own; a free time knob or, with sync on, a division knob with its clock
@@ -18,8 +18,6 @@ public:
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
     // Shows the trigger when no lane drives the unit, else the takeover text (unit on).
     void ctrlSqTargetIsChanged() override;
-    // Shows the free or the synced time controls, as the sync toggle says.
-    void syncButtonClicked();
     // The panel does nothing while the rack has it disabled, so neither does the text.
     void enablementChanged() override;
     // The clock type changed: the division text shows its new suffix.
@@ -28,7 +26,7 @@ public:
 
     [[nodiscard]] juce::TextButton& getTrigger() const;
     [[nodiscard]] juce::TextButton& getSync() const;
-    [[nodiscard]] ClockTypeButton2& getClockTypeButton() noexcept { return clockTypeButton; }
+    [[nodiscard]] ClockTypeButton2& getClockTypeButton() const;
     [[nodiscard]] bool isTakeoverTextShown() const { return ctrlSeqTextPath.isVisible(); }
     [[nodiscard]] const juce::Path& getTakeoverTextPath() const noexcept { return ctrlSeqTextPath.getPath(); }
 
@@ -60,14 +58,12 @@ protected:
     juce::DrawablePath boxPath;
 
 private:
-    void bindOwnControl (const UnitControl&, QoParamAttacher&) override;
     void powerChanged (bool on) override;
-    [[nodiscard]] int currentClockType() const override;
     [[nodiscard]] bool isDrivenByLane() const { return ctrlSeqTarget.getLane() >= 1; }
 
     juce::SharedResourcePointer<QoCLAF_SyncButton> syncLook;
     juce::SharedResourcePointer<QoCLAF_PauseButton> triggerLook;
-    ClockTypeButton2 clockTypeButton { false };
+    TempoSyncSwitch syncSwitch;
     juce::DrawablePath ctrlSeqTextPath;
     // The unit's lane: undo and loads change it without the box's menu.
     juce::Value lane;

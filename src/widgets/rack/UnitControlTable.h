@@ -5,6 +5,7 @@
 
 #include <JuceHeader.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -16,7 +17,8 @@ enum class UnitControlKind
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
-    own,      // a widget the panel makes and binds itself (FX_TablePanel::adopt, bindOwnControl)
+    clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
+    own,       // a widget the panel makes and binds itself (FX_TablePanel::adopt, bindOwnControl)
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -48,6 +50,10 @@ struct UnitControl
     // its own slot keys are still written and kept from presets.
     const char* slotsOf = nullptr;
     bool captioned = true;
+    // Where the value a binding writes into a tree without it (and a double-click
+    // restores) differs from the one initialize() writes.
+    bool hasOwnBindingDefault = false;
+    float ownBindingDefault = 0.0f;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -74,6 +80,11 @@ struct UnitControl
         c.fontSize = fontSize;
         c.buttonHeight = buttonHeight;
         return c;
+    }
+
+    static constexpr UnitControl clockType (const char* key, float defaultValue)
+    {
+        return { key, UnitControlKind::clockType, "", "", defaultValue, 0.0, 2.0, 1.0 };
     }
 
     constexpr UnitControl withRange (double lowValue, double highValue, double step) const
@@ -110,6 +121,13 @@ struct UnitControl
         c.fromPreset = false;
         return c;
     }
+    constexpr UnitControl withBindingDefault (float value) const
+    {
+        auto c = *this;
+        c.hasOwnBindingDefault = true;
+        c.ownBindingDefault = value;
+        return c;
+    }
     constexpr UnitControl ignoringPower() const
     {
         auto c = *this;
@@ -135,6 +153,7 @@ struct UnitControl
         return c;
     }
 
+    [[nodiscard]] float bindingDefault() const noexcept { return hasOwnBindingDefault ? ownBindingDefault : defaultValue; }
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
     [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || toggleSlots; }
 };
@@ -155,9 +174,16 @@ class UnitControlTable
 public:
     static constexpr int slotsPerKnob = 4;
 
+    // No controls: a panel made only of a shared section.
+    constexpr UnitControlTable() : rows (nullptr), numRows (0), initOrder (UnitInitOrder::tableOrder) {}
     template <size_t n>
     constexpr UnitControlTable (const UnitControl (&table)[n], UnitInitOrder order = UnitInitOrder::plainThenKnobs)
         : rows (table), numRows (n), initOrder (order)
+    {
+    }
+    template <size_t n>
+    constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order)
+        : rows (table.data()), numRows (n), initOrder (order)
     {
     }
 
