@@ -120,8 +120,8 @@ FX_TimeFxPanel::LowerBands FX_TimeFxPanel::layOutTriggerBand (juce::Rectangle<in
 
     boxes.addRoundedRectangle ((float) left.getX(), (float) left.getY(), (float) left.getWidth(), (float) left.getHeight(), 4.0f, 4.0f, true, false, true,
                                false);
-    boxes.addRoundedRectangle ((float) right.getX(), (float) right.getY(), (float) right.getWidth(), (float) right.getHeight(), 4.0f, 4.0f, false, true,
-                               false, true);
+    boxes.addRoundedRectangle ((float) right.getX(), (float) right.getY(), (float) right.getWidth(), (float) right.getHeight(), 4.0f, 4.0f, false, true, false,
+                               true);
 
     const auto font = juce::Font (getTypefaceForName ("Medium")).withHeight ((float) t * 0.225f).boldened();
     juce::GlyphArrangement glyphs;

@@ -96,11 +96,11 @@ TEST (FxFilterPanels, bindAnEmptyTreeAndInitialiseInOrder)
 TEST (FxFilterPanels, showTheirValueTexts)
 {
     showsValueTexts ({
-        { biquad, "c0", 0.0, "20 Hz" },    { biquad, "c0", 0.5, "664.1 Hz" }, { biquad, "c0", 1.0, "22 kHz" },   { biquad, "d0", 0.0, "0.1" },
-        { biquad, "d0", 0.25, "0.28" },    { biquad, "d0", 0.5, "0.9" },      { biquad, "d0", 0.75, "2.99" },     { biquad, "d0", 1.0, "10" },
-        { biquad, "e0", 0.0, "-12 dB" },   { biquad, "e0", 0.5, "0 dB" },     { biquad, "e0", 0.5001, "+0 dB" },  { biquad, "e0", 0.75, "+6 dB" },
-        { biquad, "e0", 1.0, "+12 dB" },   { ladder, "c0", 1.0, "22 kHz" },   { ladder, "d0", 0.0, "0" },         { ladder, "d0", 0.3, "30" },
-        { ladder, "d0", 1.0, "100" },      { ladder, "e0", 0.555, "56" },     { ladder, "h0", 0.0, "0%" },        { ladder, "h0", 0.3f, "30%" },
+        { biquad, "c0", 0.0, "20 Hz" },  { biquad, "c0", 0.5, "664.1 Hz" }, { biquad, "c0", 1.0, "22 kHz" },   { biquad, "d0", 0.0, "0.1" },
+        { biquad, "d0", 0.25, "0.28" },  { biquad, "d0", 0.5, "0.9" },      { biquad, "d0", 0.75, "2.99" },    { biquad, "d0", 1.0, "10" },
+        { biquad, "e0", 0.0, "-12 dB" }, { biquad, "e0", 0.5, "0 dB" },     { biquad, "e0", 0.5001, "+0 dB" }, { biquad, "e0", 0.75, "+6 dB" },
+        { biquad, "e0", 1.0, "+12 dB" }, { ladder, "c0", 1.0, "22 kHz" },   { ladder, "d0", 0.0, "0" },        { ladder, "d0", 0.3, "30" },
+        { ladder, "d0", 1.0, "100" },    { ladder, "e0", 0.555, "56" },     { ladder, "h0", 0.0, "0%" },       { ladder, "h0", 0.3f, "30%" },
         { ladder, "h0", 1.0, "100%" },
     });
 }

@@ -121,14 +121,14 @@ TEST (FxTimePanels, bindAnEmptyTreeAndInitialiseInOrder)
 TEST (FxTimePanels, showTheirValueTexts)
 {
     showsValueTexts ({
-        { tapeStop, "c0", 0.0, "5 ms" },    { tapeStop, "c0", 0.5, "735 ms" },   { tapeStop, "c0", 1.0, "4000 ms" },  { tapeStop, "d0", 4.0, "1/4" },
-        { tapeStop, "d0", 0.0, "1/64" },    { tapeStop, "d0", -1.0, "1/64" },    { tapeStop, "d0", 9.0, "1/1" },      { repeat, "c0", 0.0, "5 ms" },
-        { repeat, "c0", 0.4f, "126 ms" },   { repeat, "c0", 1.0, "1000 ms" },    { repeat, "h0", 0.0, "x0.25" },      { repeat, "h0", 0.5, "x1.0" },
-        { repeat, "h0", 0.5001, "x1" },     { repeat, "h0", 0.4999, "x0.99" },   { repeat, "h0", 0.75, "x2.5" },      { repeat, "h0", 1.0, "x4" },
-        { repeat, "i0", 0.0, "0" },         { repeat, "i0", 0.5, "100" },        { repeat, "i0", 1.0, "200" },        { repeat, "j0", 1.0, "100 %" },
-        { repeat, "k0", 0.0, "50 Hz" },     { repeat, "k0", 1.0, "20 kHz" },     { repeat, "l0", 0.0, "20 Hz" },      { repeat, "l0", 1.0, "5 kHz" },
-        { repeat, "d0", 2.0, "1/32" },      { repeat, "d0", 0.0, "1/128" },      { repeat, "d0", 7.0, "1/1" },        { repeat, "d0", 12.0, "1/1" },
-        { reverse, "c0", 0.4f, "126 ms" },  { reverse, "h0", 0.5, "x1.0" },
+        { tapeStop, "c0", 0.0, "5 ms" },   { tapeStop, "c0", 0.5, "735 ms" }, { tapeStop, "c0", 1.0, "4000 ms" }, { tapeStop, "d0", 4.0, "1/4" },
+        { tapeStop, "d0", 0.0, "1/64" },   { tapeStop, "d0", -1.0, "1/64" },  { tapeStop, "d0", 9.0, "1/1" },     { repeat, "c0", 0.0, "5 ms" },
+        { repeat, "c0", 0.4f, "126 ms" },  { repeat, "c0", 1.0, "1000 ms" },  { repeat, "h0", 0.0, "x0.25" },     { repeat, "h0", 0.5, "x1.0" },
+        { repeat, "h0", 0.5001, "x1" },    { repeat, "h0", 0.4999, "x0.99" }, { repeat, "h0", 0.75, "x2.5" },     { repeat, "h0", 1.0, "x4" },
+        { repeat, "i0", 0.0, "0" },        { repeat, "i0", 0.5, "100" },      { repeat, "i0", 1.0, "200" },       { repeat, "j0", 1.0, "100 %" },
+        { repeat, "k0", 0.0, "50 Hz" },    { repeat, "k0", 1.0, "20 kHz" },   { repeat, "l0", 0.0, "20 Hz" },     { repeat, "l0", 1.0, "5 kHz" },
+        { repeat, "d0", 2.0, "1/32" },     { repeat, "d0", 0.0, "1/128" },    { repeat, "d0", 7.0, "1/1" },       { repeat, "d0", 12.0, "1/1" },
+        { reverse, "c0", 0.4f, "126 ms" }, { reverse, "h0", 0.5, "x1.0" },
     });
 }
 
