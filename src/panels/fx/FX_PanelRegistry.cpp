@@ -1,12 +1,14 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
 #include "panels/fx/FX_3BandEqPnl.h"
+#include "panels/fx/FX_BiquadPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_CompPnl.h"
 #include "panels/fx/FX_EnvShaperPnl.h"
 #include "panels/fx/FX_FilterDLPnl.h"
 #include "panels/fx/FX_GatePnl.h"
 #include "panels/fx/FX_GrnDLPnl.h"
+#include "panels/fx/FX_LadderPnl.h"
 #include "panels/fx/FX_LimiterPnl.h"
 #include "panels/fx/FX_LofiPnl.h"
 #include "panels/fx/FX_MTapDLPnl.h"
@@ -14,8 +16,10 @@
 #include "panels/fx/FX_ModDLPnl.h"
 #include "panels/fx/FX_OdDistPnl.h"
 #include "panels/fx/FX_PulseModPnl.h"
+#include "panels/fx/FX_RepeatPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
 #include "panels/fx/FX_SmpDLPnl.h"
+#include "panels/fx/FX_TapeStopPnl.h"
 #include "panels/fx/FX_TiltEqPnl.h"
 #include "panels/fx/FX_VowelPnl.h"
 #include "panels/fx/FX_WavefolderPnl.h"
@@ -46,8 +50,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
     { "DUAL COMB", ".fxdcomb", 1.04f, notBuilt },                 // 13
     { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
-    { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
-    { "LADDER", ".fxladder", 1.0f, notBuilt },                    // 16
+    { "BIQUAD", ".fxbiquad", 1.0f, make<FX_BiquadPnl> },          // 15
+    { "LADDER", ".fxladder", 1.0f, make<FX_LadderPnl> },          // 16
     { "3BAND EQ", ".fx3band", 1.35f, make<FX_3BandEqPnl> },       // 17
     { "FORMANT", ".fxformant", 1.02f, make<FX_VowelPnl> },        // 18
     { "TILT EQ", ".fxtilt", 1.1f, make<FX_TiltEqPnl> },           // 19
@@ -69,9 +73,9 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "HAAS", ".fxhaas", 0.45f, notBuilt },                       // 35
     { "BASSMONO", ".fxbassm", 0.45f, notBuilt },                  // 36
     { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
-    { "TAPE STOP", ".fxtapestp", 0.65f, notBuilt },               // 38
-    { "REVERSE", ".fxrvrs", 1.25f, notBuilt },                    // 39
-    { "REPEAT", ".fxrpt", 1.25f, notBuilt },                      // 40
+    { "TAPE STOP", ".fxtapestp", 0.65f, make<FX_TapeStopPnl> },   // 38
+    { "REVERSE", ".fxrvrs", 1.25f, make<FX_ReversePnl> },         // 39
+    { "REPEAT", ".fxrpt", 1.25f, make<FX_RepeatPnl> },            // 40
 };
 } // namespace
 

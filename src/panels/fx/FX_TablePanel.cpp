@@ -26,9 +26,11 @@ juce::Component* FX_TablePanel::Built::control() const
         return numbox.get();
     if (toggle != nullptr)
         return toggle.get();
+    if (selector != nullptr)
+        return selector.get();
     if (clockType != nullptr)
         return clockType.get();
-    return selector.get();
+    return own;
 }
 
 FX_TablePanel::FX_TablePanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription)
@@ -93,7 +95,8 @@ void FX_TablePanel::build (const UnitControl& row)
     {
         case UnitControlKind::knob:
         {
-            addCaption (b, juce::Justification::centredLeft);
+            if (row.captioned)
+                addCaption (b, juce::Justification::centredLeft);
             b.knob = std::make_unique<QoModulatableKnob> (row.slots);
             addAndMakeVisible (*b.knob);
             const auto fontSize = row.fontSize > 0.0f ? row.fontSize : description.knobFontSize;
@@ -148,12 +151,18 @@ void FX_TablePanel::build (const UnitControl& row)
             button.setColour (juce::TextButton::textColourOnId, t.selectorTextOnColor.brighter (0.1f));
             QoLookProps::writeColour (button, QoPropKey::outlineColor, t.selectorOnColor.darker (0.7f));
             button.setTooltip (row.tooltip);
+            if (row.hasSlots())
+            {
+                b.slots = std::make_unique<PairOfModKnobs>();
+                addAndMakeVisible (*b.slots);
+            }
             break;
         }
         case UnitControlKind::selector:
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
+        case UnitControlKind::own: break;
         case UnitControlKind::clockType:
             b.clockType = std::make_unique<ClockTypeButton2> (false);
             addAndMakeVisible (*b.clockType);
@@ -161,6 +170,16 @@ void FX_TablePanel::build (const UnitControl& row)
             break;
         case UnitControlKind::own: break;
     }
+}
+
+void FX_TablePanel::adopt (const juce::String& key, juce::Component& control)
+{
+    auto found = std::find_if (built.begin(), built.end(), [&key] (const Built& b) { return key == b.row->key; });
+    jassert (found != built.end() && found->row->kind == UnitControlKind::own);
+    if (found == built.end())
+        return;
+    found->own = &control;
+    addAndMakeVisible (control);
 }
 
 void FX_TablePanel::bindControls (QoParamAttacher& attacher)
@@ -175,7 +194,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
             auto id = paramId (row.key);
             if (b.knob != nullptr)
             {
-                b.knob->prepareParams (unitTree, attacher, paramHead + row.letter(), row.bindingDefault(), rangeOf (row), {});
+                const auto slotHead = row.slotsOf != nullptr ? paramHead + row.slotsOf : juce::String();
+                b.knob->prepareParams (unitTree, attacher, paramHead + row.letter(), row.bindingDefault(), rangeOf (row), slotHead);
                 setTextRule (b.knob->knob, row.text);
             }
             else if (b.numbox != nullptr)
@@ -186,12 +206,16 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
                     b.slots->prepareParams (unitTree, attacher, paramHead + row.letter());
             }
             else if (b.toggle != nullptr)
+            {
                 attacher.attachToButton (unitTree, id, row.bindingDefault() != 0.0f, *b.toggle, true);
+                if (b.slots != nullptr)
+                    b.slots->prepareParams (unitTree, attacher, paramHead + row.letter());
+            }
             else if (b.selector != nullptr)
                 b.selector->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
             else if (b.clockType != nullptr)
                 b.clockType->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
-            else
+            else if (row.kind == UnitControlKind::own)
                 bindOwnControl (row, attacher);
         }
     for (const auto* table : tables())
@@ -303,7 +327,8 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
             captionCell.removeFromBottom (juce::jlimit (1, 8, (int) (0.1f * (float) captionCell.getHeight())));
         const auto knobTop = row.getY() + (int) (0.28f * (float) row.getHeight());
         const auto x = x0 + (int) (i % 3) * (kw + kg);
-        knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
+        if (knobs[i]->caption != nullptr)
+            knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
         knobs[i]->knob->setBounds (x, knobTop, kw, row.getBottom() - knobTop);
     }
 }

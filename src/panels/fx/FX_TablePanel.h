@@ -53,7 +53,7 @@ public:
     // The slider that holds a knob's or number box's value.
     [[nodiscard]] juce::Slider* getValueSlider (const juce::String& key) const;
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
-    // The modulation slots beside a slotted number box.
+    // The modulation slots beside a slotted number box or of a toggle that has them.
     [[nodiscard]] PairOfModKnobs* getSlots (const juce::String& key) const;
     [[nodiscard]] ClockTypeButton2* getClockType (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
@@ -63,7 +63,10 @@ protected:
     virtual void layOutBody (juce::Rectangle<int> inner);
     // After the controls followed the power.
     virtual void powerChanged (bool) {}
-    // Binds a control of kind own, in its turn among the controls that are not knobs.
+    // A widget of the panel's own serves the row of this key (kind own): the builder
+    // shows it and enables it with the power. Every own row is bound through
+    // bindOwnControl in table order, among the controls that are not knobs.
+    void adopt (const juce::String& key, juce::Component& control);
     virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
 
     struct Built
@@ -76,7 +79,8 @@ protected:
         std::unique_ptr<UnitModeSelector> selector;
         std::unique_ptr<ClockTypeButton2> clockType;
         std::unique_ptr<PairOfModKnobs> slots;
-        // Null for a control of kind own.
+        // A control of kind own: the widget the panel adopted, if any.
+        juce::Component* own = nullptr;
         [[nodiscard]] juce::Component* control() const;
     };
 

@@ -15,7 +15,7 @@ constexpr juce::uint32 vowelBoxOutline = 0xff707070;
 
 const UnitControl controls[] {
     UnitControl::toggle ("g0", "Morph", "Activate the vowel morph mode", false).withFontSize (1.0f),
-    UnitControl::own ("h0", 0.0f, 2.0, 1.0),
+    UnitControl::own ("h0", "", 0.0f, 0.0, 2.0, 1.0),
     UnitControl::knob ("c0", "Vowel", "Sets the vowel", 0.0f, vowelText).withRange (0.0, lastVowel, 1.0).withCaption (boxColour, captionText, 0.95f),
     UnitControl::knob ("d0", "Smooth", "Sets the smoothness of the vowel change", 0.5f, UnitValueText::percent()).withCaption (bodyColour, captionText, 0.8f),
     UnitControl::knob ("e0", "Gain", "Sets the output gain", 0.5f, UnitValueText::gainDb (10.0)).drawnBipolar(),

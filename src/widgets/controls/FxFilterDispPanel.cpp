@@ -156,33 +156,45 @@ void FxFilterDispPanel::poll()
     dirty = true;
 }
 
+bool FxFilterDispPanel::responseOf (const std::array<float, 6>& set)
+{
+    const auto finite = [] (auto x) { return std::isfinite (x); };
+    if (! std::isnormal (set[3]) || ! std::all_of (set.begin(), set.end(), finite))
+        return false;
+    const juce::dsp::IIR::Coefficients<float> filter (set[0], set[1], set[2], set[3], set[4], set[5]);
+    filter.getMagnitudeForFrequencyArray (frequencies.data(), magnitudes.data(), (size_t) numPoints, displayRate);
+    return std::all_of (magnitudes.begin(), magnitudes.end(), finite);
+}
+
 void FxFilterDispPanel::rebuildCurve()
 {
     const auto b = getLocalBounds().toFloat();
     const float innerWidth = juce::jmax (b.getWidth() - 2.0f, 0.0f);
     const float innerHeight = juce::jmax (b.getHeight() - 2.0f, 0.0f);
 
-    // A filter the unit has not described yet (a0 of 0, or a damaged value) keeps the last curve.
-    const bool usable = coefs[3] != 0.0f && std::all_of (coefs.begin(), coefs.end(), [] (float c) { return std::isfinite (c); });
-    if (usable)
+    // A filter the unit has not described yet, or a damaged set, keeps the last curve
+    // (drawn again at the current size).
+    if (responseOf (coefs))
+        drawnCoefs = coefs;
+    else if (! responseOf (drawnCoefs))
     {
-        const juce::dsp::IIR::Coefficients<float> filter (coefs[0], coefs[1], coefs[2], coefs[3], coefs[4], coefs[5]);
-        filter.getMagnitudeForFrequencyArray (frequencies.data(), magnitudes.data(), (size_t) numPoints, displayRate);
-
-        curve.clear();
-        for (int j = 0; j < numPoints; ++j)
-        {
-            const float x = innerWidth * (float) j / (float) (numPoints - 1);
-            const float y = heightFraction (kind, magnitudes[(size_t) j]) * 1.2f * innerHeight;
-            if (j == 0)
-                curve.startNewSubPath (x, y);
-            else
-                curve.lineTo (x, y);
-        }
-        juce::Path outline;
-        juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, curve);
-        response.setPath (outline);
+        drawHandle();
+        return;
     }
+
+    curve.clear();
+    for (int j = 0; j < numPoints; ++j)
+    {
+        const float x = innerWidth * (float) j / (float) (numPoints - 1);
+        const float y = heightFraction (kind, magnitudes[(size_t) j]) * 1.2f * innerHeight;
+        if (j == 0)
+            curve.startNewSubPath (x, y);
+        else
+            curve.lineTo (x, y);
+    }
+    juce::Path outline;
+    juce::PathStrokeType (thickness, juce::PathStrokeType::mitered, juce::PathStrokeType::butt).createStrokedPath (outline, curve);
+    response.setPath (outline);
     drawHandle();
 }
 

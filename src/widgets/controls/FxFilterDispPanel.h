@@ -61,12 +61,17 @@ private:
     [[nodiscard]] juce::Point<float> handleValues() const;
     [[nodiscard]] const FxDisplayCoefs* coefsOfKind() const;
     [[nodiscard]] std::atomic<bool>* flagOfKind() const;
+    // The magnitudes of a coefficient set at the curve's frequencies; false when the set
+    // describes no filter (an a0 of zero or below the normal range) or anything on the
+    // way is not finite.
+    bool responseOf (const std::array<float, 6>&);
 
     const int kind;
     FxDataHandler& fxData;
     const juce::Colour responseColour, handleColour { 0xfffaca55 };
     bool dirty = false;
-    std::array<float, 6> coefs {};
+    // The set last taken from the unit, and the last one that made a curve.
+    std::array<float, 6> coefs {}, drawnCoefs {};
     std::array<double, numPoints> frequencies {}, magnitudes {};
     juce::Path curve;
     juce::Rectangle<float> handleArea;

@@ -19,7 +19,7 @@ enum class UnitControlKind
     selector,  // a column of mode buttons, the index 0 .. numChoices - 1
     clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
     slotted,   // a number box with a pair of modulation slots beside it: value x0, slots x1 to x4
-    own,       // made, laid out and bound by the panel; the table keeps its key, default and range
+    own,       // a widget the panel makes and binds itself (FX_TablePanel::adopt, bindOwnControl); the table keeps its key, default and range
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -45,11 +45,16 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // A knob that shows and sets another control's slots (the letter of that control);
+    // its own slot keys are still written and kept from presets.
+    const char* slotsOf = nullptr;
+    bool captioned = true;
     // Where the value a binding writes into a tree without it (and a double-click
     // restores) differs from the one initialize() writes.
     bool hasOwnBindingDefault = false;
     float ownBindingDefault = 0.0f;
-    // Knobs: how many modulation slots the knob has; each stores a source and an amount.
+    // How many modulation slots the control has (knobs, slotted boxes, toggles that carry
+    // them); each stores a source and an amount.
     int slots = 0;
     // Written by initialize(); a row that is not keeps its value when the unit is reset.
     bool initialised = true;
@@ -74,9 +79,9 @@ struct UnitControl
         c.slots = 2;
         return c;
     }
-    static constexpr UnitControl own (const char* key, float defaultValue, double highValue, double step)
+    static constexpr UnitControl own (const char* key, const char* tooltip, float defaultValue, double low, double high, double step)
     {
-        return { key, UnitControlKind::own, "", "", defaultValue, 0.0, highValue, step };
+        return { key, UnitControlKind::own, "", tooltip, defaultValue, low, high, step };
     }
     template <size_t n>
     static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
@@ -152,6 +157,18 @@ struct UnitControl
     {
         auto c = *this;
         c.initialised = false;
+        return c;
+    }
+    constexpr UnitControl withSlotsOf (const char* letter) const
+    {
+        auto c = *this;
+        c.slotsOf = letter;
+        return c;
+    }
+    constexpr UnitControl withoutCaption() const
+    {
+        auto c = *this;
+        c.captioned = false;
         return c;
     }
 

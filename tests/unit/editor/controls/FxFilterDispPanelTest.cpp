@@ -113,3 +113,37 @@ TEST_F (FilterDisplay, theHandleFollowsTheUnitAndDragsAreClamped)
     const std::vector<std::pair<float, float>> expected { { 0.0f, 0.0f }, { 0.5f, 0.75f }, { 1.0f, 1.0f } };
     EXPECT_EQ (moves, expected);
 }
+
+// A set that describes no filter (an a0 of zero or below the normal range, a value that
+// is not finite, or one whose response overflows) keeps the last curve, drawn again at
+// the display's size; nothing that is not finite reaches a path.
+TEST_F (FilterDisplay, aDegenerateSetKeepsTheLastCurve)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    setCoefs (fxData.biquadData.displayCoefs, fxData.biquadData.displayCoefsValid, { 0.2f, 0.4f, 0.2f, 1.0f, -0.5f, 0.3f });
+    auto display = show (FxFilterDispPanel::biquad, 202, 102);
+    pumpMessages (250);
+    const auto good = display->getCurvePath().getBounds();
+    ASSERT_FALSE (good.isEmpty());
+
+    const std::array<float, 6> degenerate[] {
+        { 1, 0, 0, 0, 0, 0 },       { 1, 0, 0, 1.0e-40f, 0, 0 }, { nan, 0, 0, 1, 0, 0 },     { 1, 0, 0, 1, inf, 0 },
+        { 1, 0, 0, -inf, 0, 0 },    { 3.0e38f, 3.0e38f, 3.0e38f, 1.0e-30f, 0, 0 },          { 0, 0, 0, 0, 0, 0 },
+    };
+    for (const auto& set : degenerate)
+    {
+        setCoefs (fxData.biquadData.displayCoefs, fxData.biquadData.displayCoefsValid, set);
+        display->forceToRepaint();
+        pumpMessages (150);
+        const auto bounds = display->getCurvePath().getBounds();
+        EXPECT_EQ (bounds, good) << set[0] << " " << set[3] << " " << set[4];
+    }
+
+    // The kept curve follows a new size.
+    display->setBounds (0, 0, 102, 52);
+    pumpMessages (150);
+    const auto resized = display->getCurvePath().getBounds();
+    EXPECT_NEAR (resized.getWidth(), 100.0f, 0.01f);
+    EXPECT_TRUE (std::isfinite (resized.getY()) && std::isfinite (resized.getBottom()));
+    EXPECT_LT (resized.getBottom(), good.getBottom());
+}

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr FxId clipper = 21, biquad = 15;
+constexpr FxId clipper = 21, biquad = 15, scope = 37;
 
 juce::DragAndDropTarget::SourceDetails dragFrom (juce::Component* source, const juce::String& description) { return { description, source, {} }; }
 
@@ -156,7 +156,7 @@ TEST (FxRack, addsAKindFromTheSlotMenu)
     auto* menu = openAddMenu (rig, 0);
     ASSERT_NE (menu, nullptr);
     EXPECT_TRUE (menu->getButton (clipper).isEnabled());
-    EXPECT_FALSE (menu->getButton (biquad).isEnabled()); // its panel is not built yet
+    EXPECT_FALSE (menu->getButton (scope).isEnabled()); // its panel is not built yet
     EXPECT_EQ (menu->getButton (0).getParentComponent(), nullptr);
 
     menu->getButton (clipper).triggerClick();
