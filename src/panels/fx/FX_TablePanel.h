@@ -54,6 +54,29 @@ protected:
     virtual void layOutBody (juce::Rectangle<int> inner);
     // After the controls followed the power.
     virtual void powerChanged (bool) {}
+    // After the table's controls are bound: the panel binds its own (external rows).
+    virtual void bindOwnControls (QoParamAttacher&) {}
+
+    // A caption of the panel's own in the builder's caption style.
+    void styleCaption (juce::Label&, const juce::String& text, juce::Colour background, juce::Colour textColour, float fontSize,
+                       juce::Justification = juce::Justification::centredLeft);
+
+    // Hands the builder the panel's own control for an external row, so that power
+    // enabling and getControl reach it.
+    void adopt (const juce::String& key, juce::Component&);
+
+    // The top band of a body: heightShare of its height, less lossShare of the band's
+    // height (1 to 8 pixels) at its bottom.
+    static juce::Rectangle<int> removeBand (juce::Rectangle<int>& body, float heightShare, float lossShare);
+
+    // Columns of a knob grid: how many, and their width and gap as shares of its width.
+    struct KnobColumns
+    {
+        int count;
+        float width, gap;
+    };
+    // Two rows of captioned knobs filling the area, centred; keys row by row.
+    void layOutKnobsInRows (juce::Rectangle<int> area, KnobColumns, std::initializer_list<const char*> keys);
 
     struct Built
     {
@@ -63,6 +86,7 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        juce::Component* external = nullptr;
         [[nodiscard]] juce::Component* control() const;
     };
 

@@ -4,12 +4,16 @@
 
 void UnitControlTable::forEachDefault (const std::function<void (const juce::String&, double)>& write) const
 {
-    auto writeRow = [&write] (const UnitControl& row)
+    auto writeSlots = [&write] (const UnitControl& row)
     {
-        write (row.key, (double) row.defaultValue);
         if (row.hasSlots())
             for (int s = 1; s <= slotsPerKnob; ++s)
                 write (row.letter() + juce::String (s), 0.0);
+    };
+    auto writeRow = [&write, &writeSlots] (const UnitControl& row)
+    {
+        write (row.key, (double) row.defaultValue);
+        writeSlots (row);
     };
 
     if (initOrder == UnitInitOrder::tableOrder)
@@ -17,12 +21,16 @@ void UnitControlTable::forEachDefault (const std::function<void (const juce::Str
         std::for_each (begin(), end(), writeRow);
         return;
     }
+    const auto isKnob = [] (const UnitControl& row) { return row.kind == UnitControlKind::knob; };
     for (const auto& row : *this)
-        if (! row.hasSlots())
+        if (! isKnob (row))
+            write (row.key, (double) row.defaultValue);
+    for (const auto& row : *this)
+        if (isKnob (row))
             writeRow (row);
     for (const auto& row : *this)
-        if (row.hasSlots())
-            writeRow (row);
+        if (! isKnob (row))
+            writeSlots (row);
 }
 
 const UnitControl* UnitControlTable::find (const juce::String& key) const
@@ -60,7 +68,7 @@ void UnitControlTable::appendExcluded (std::vector<juce::String>& excluded) cons
     {
         if (! row.fromPreset)
             add (row.key);
-        if (row.hasSlots())
+        if (row.hasSlots() && ! row.slotsFromPreset)
             for (int s = 1; s <= slotsPerKnob; ++s)
                 add (row.letter() + juce::String (s));
     }

@@ -16,6 +16,8 @@ enum class UnitControlKind
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
+    external, // a control the panel builds, binds and lays out itself; the table keeps its
+              // key, default, range and preset rules
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -35,6 +37,10 @@ struct UnitControl
     bool followsPower = true;
     bool fromPreset = true;
     bool bipolar = false; // drawn from the centre ("biflag")
+    // A control other than a knob with two modulation slots beside it, x1 to x4.
+    bool pairedSlots = false;
+    // The slots load from unit presets like values.
+    bool slotsFromPreset = false;
     // The control's text size; 0 keeps the panel's for its kind.
     float fontSize = 0.0f;
     // Selectors: the buttons' texts and tooltips, and each button's share of the height.
@@ -53,6 +59,10 @@ struct UnitControl
     static constexpr UnitControl toggle (const char* key, const char* caption, const char* tooltip, bool on)
     {
         return { key, UnitControlKind::toggle, caption, tooltip, on ? 1.0f : 0.0f, 0.0, 1.0, 1.0 };
+    }
+    static constexpr UnitControl external (const char* key, float defaultValue, double low, double high, double step)
+    {
+        return { key, UnitControlKind::external, "", "", defaultValue, low, high, step };
     }
     template <size_t n>
     static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
@@ -99,6 +109,18 @@ struct UnitControl
         c.fromPreset = false;
         return c;
     }
+    constexpr UnitControl withModulationPair() const
+    {
+        auto c = *this;
+        c.pairedSlots = true;
+        return c;
+    }
+    constexpr UnitControl slotsLoadFromPresets() const
+    {
+        auto c = *this;
+        c.slotsFromPreset = true;
+        return c;
+    }
     constexpr UnitControl ignoringPower() const
     {
         auto c = *this;
@@ -107,13 +129,14 @@ struct UnitControl
     }
 
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
-    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
+    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || pairedSlots; }
 };
 
 /** The order in which a panel's initialize() writes its controls after the header keys. */
 enum class UnitInitOrder
 {
-    plainThenKnobs, // every other control in table order, then each knob with its slots
+    plainThenKnobs, // every other control in table order, then each knob with its slots,
+                    // then the slots of the other controls
     tableOrder,     // the table's own order, each knob followed by its slots
 };
 
