@@ -1,7 +1,11 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_DualCombPnl.h"
+#include "panels/fx/FX_FreqShifterPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_PchShifterPnl.h"
+#include "panels/fx/FX_TrePanPnl.h"
 
 namespace
 {
@@ -27,8 +31,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "FLANGER", ".fxflng", 1.04f, notBuilt },                    // 10
     { "BBPFLANGER", ".fxbbpflng", 1.04f, notBuilt },              // 11
     { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
-    { "DUAL COMB", ".fxdcomb", 1.04f, notBuilt },                 // 13
-    { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
+    { "DUAL COMB", ".fxdcomb", 1.04f, make<FX_DualCombPnl> },     // 13
+    { "TREPAN", ".fxtp", 1.1f, make<FX_TrePanPnl> },                // 14
     { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
     { "LADDER", ".fxladder", 1.0f, notBuilt },                    // 16
     { "3BAND EQ", ".fx3band", 1.35f, notBuilt },                  // 17
@@ -39,8 +43,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "OD/DIST", ".fxoddist", 0.9f, notBuilt },                   // 22
     { "FOLDDIST", ".fxfd", 1.1f, notBuilt },                      // 23
     { "PULSEMOD", ".fxplsm", 1.04f, notBuilt },                   // 24
-    { "PITCH SHIFTER", ".fxpshifter", 0.8f, notBuilt },           // 25
-    { "FREQ SHIFTER", ".fxfshifter", 0.8f, notBuilt },            // 26
+    { "PITCH SHIFTER", ".fxpshifter", 0.8f, make<FX_PchShifterPnl> }, // 25
+    { "FREQ SHIFTER", ".fxfshifter", 0.8f, make<FX_FreqShifterPnl> }, // 26
     { "COMP", ".fxcomp", 1.5f, notBuilt },                        // 27
     { "GATE", ".fxgate", 1.24f, notBuilt },                       // 28
     { "ENV SHAPER", ".fxenvshp", 0.45f, notBuilt },               // 29

@@ -31,6 +31,12 @@ TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
         if (FX_PanelKind::of (id).isBuilt())
             tokens.add (juce::String ((id + 1) * 10));
     rig.load ("FX:" + tokens.joinIntoString (" "));
+    // Nothing fills the display records in this edition: the tremolo-pan's wave shows a
+    // bent sine with its left-right offset.
+    auto& trePan = rig.rig.processor.getFxData().trePanData;
+    trePan.shape.value = 0.3f;
+    trePan.depth.value = 0.8f;
+    trePan.lrOffset.value = 0.25f;
     pump (FX_UnitPanelBase::powerFollowDelayMs + 200);
 
     const auto rackFile = folder.getChildFile ("fx-rack.png");

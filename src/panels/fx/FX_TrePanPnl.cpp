@@ -1,0 +1,138 @@
+#include "panels/fx/FX_TrePanPnl.h"
+
+#include "foundation/QoLayoutMath.h"
+#include "plugin/QoParamAttacher.h"
+
+namespace
+{
+const char* const divisions[] { "4/1", "2/1", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" };
+constexpr auto division = UnitValueText::division (divisions);
+constexpr UnitValueText plainNumber { UnitValueText::Rule::percentNumber };
+
+// Initialised in this order: the selectors, sync and the division knob, then the knobs
+// of the grid.
+const UnitControl controls[] {
+    UnitControl::external ("h0", 0.0f, 0.0, TrePanWaveButton::numButtons - 1, 1.0),
+    UnitControl::toggle ("i0", "sync", "BPM sync", true),
+    UnitControl::external ("j0", 0.0f, 0.0, ClockTypeButton::numButtons - 1, 1.0),
+    // A unit preset brings the division knob's modulation with it.
+    UnitControl::knob ("k0", "", "", 4.0f).withRange (0.0, (double) std::size (divisions) - 1, 1.0).slotsLoadFromPresets(),
+    // ln 96 and 1996 / 95: 0.05 Hz to 20 Hz.
+    UnitControl::knob ("c0", "Rate", "Sets the modulation speed", 0.5f, UnitValueText::rateHz (4.564348191467836, 21.010526315789473, 5.0)),
+    UnitControl::knob ("d0", "Depth", "Sets the modulation depth", 1.0f, UnitValueText::percent()),
+    UnitControl::knob ("e0", "StartPos", "Controls the start phase of the modulation signal", 0.0f, plainNumber),
+    UnitControl::knob ("f0", "L-R Ofst", "Controls the offset of modulation signal between left and right", 0.0f, plainNumber),
+    UnitControl::knob ("g0", "Shape", "Controls the shape of the modulation signal", 0.0f, plainNumber),
+    UnitControl::knob ("l0", "Gain", "Sets output gain", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar(),
+};
+
+const FxPanelDescription trePan { 0.85f, UnitControlTable (controls, UnitInitOrder::tableOrder), FxPanelDescription::Layout::own, 0.88f };
+} // namespace
+
+const FxPanelDescription& FX_TrePanPnl::description() { return trePan; }
+
+FX_TrePanPnl::FX_TrePanPnl (FxId id, FxDataHandler& data)
+    : FX_TablePanel (id, data, trePan), displayBackground (colorTheme->displayBgColor), display (*this, data),
+      syncToggle (*dynamic_cast<juce::TextButton*> (getControl ("i0"))), syncTime (*getValueSlider ("k0"))
+{
+    const auto& t = *colorTheme;
+    addAndMakeVisible (displayBackground);
+    displayBackground.toBack();
+    addAndMakeVisible (display);
+
+    addAndMakeVisible (clockType);
+    clockType.setBgColor (t.unitBodyColor);
+    clockType.fxPanelColorFlag();
+    adopt ("j0", clockType);
+
+    addAndMakeVisible (waveSelector);
+    adopt ("h0", waveSelector);
+
+    syncToggle.setLookAndFeel (syncLook);
+    QoSelectorButtons::setFxPanelColours (syncToggle, t);
+    syncToggle.getToggleStateValue().addListener (this);
+
+    syncTime.setName ("STime");
+    syncTime.textFromValueFunction = [this] (double) { return divisionText(); };
+}
+
+FX_TrePanPnl::~FX_TrePanPnl()
+{
+    stopTimer();
+    syncToggle.getToggleStateValue().removeListener (this);
+    syncToggle.setLookAndFeel (nullptr);
+}
+
+juce::String FX_TrePanPnl::divisionText() const
+{
+    // The stored clock type may lie beyond the buttons; the last one is lit then.
+    return division.format (syncTime.getValue(), juce::jlimit (0, ClockTypeButton::numButtons - 1, clockType.getCurrentIndex()));
+}
+
+void FX_TrePanPnl::bindOwnControls (QoParamAttacher& attacher)
+{
+    waveSelector.prepareParams (unitTree, attacher, paramId ("h0").toString());
+    clockType.prepareParams (unitTree, attacher, paramId ("j0").toString());
+    syncButtonClicked();
+}
+
+void FX_TrePanPnl::syncButtonClicked()
+{
+    const auto on = syncToggle.getToggleState();
+    getControl ("k0")->setVisible (on);
+    clockType.setVisible (on);
+    getControl ("c0")->setVisible (! on);
+    if (on)
+        startTimer (syncRefreshMs);
+}
+
+void FX_TrePanPnl::valueChanged (juce::Value& value)
+{
+    if (value.refersToSameSourceAs (syncToggle.getToggleStateValue()))
+        syncButtonClicked();
+    else
+        FX_TablePanel::valueChanged (value);
+}
+
+void FX_TrePanPnl::handleCommandMessage (int commandId)
+{
+    if (commandId == ClockTypeButton2::mirroredCommand)
+        startTimer (clockRefreshMs);
+}
+
+void FX_TrePanPnl::timerCallback()
+{
+    stopTimer();
+    syncTime.repaint();
+}
+
+void FX_TrePanPnl::powerChanged (bool on) { display.setVisible (on); }
+
+void FX_TrePanPnl::resized()
+{
+    FX_TablePanel::resized();
+    // A minimise changes no visibility the display could see.
+    display.updatePolling();
+}
+
+void FX_TrePanPnl::layOutBody (juce::Rectangle<int> inner)
+{
+    auto A = inner;
+    auto strip = removeBand (A, 0.26f, 0.12f);
+    const auto S = strip.getHeight();
+
+    auto left = strip.removeFromLeft (truncMul (S, 1.15f));
+    strip.removeFromLeft (truncMul (S, 0.08f));
+    auto clockCell = left.removeFromBottom (truncMul (S, 0.55f));
+    clockType.setBounds (clockCell.withTrimmedTop (truncMul (clockCell.getHeight(), 0.16f)));
+    syncToggle.setBounds (left.reduced (truncMul (left.getWidth(), 0.07f), 0));
+
+    waveSelector.setBounds (strip.removeFromLeft (S));
+    strip.removeFromLeft (truncMul (S, 0.1f));
+    displayBackground.place (strip);
+    display.setBounds (strip.reduced (truncMul (S, 0.06f)));
+
+    A.removeFromTop (juce::jlimit (1, 12, truncMul (S, 0.05f)));
+    layOutKnobsInRows (A, { 3, 0.299f, 0.04f }, { "c0", "d0", "g0", "e0", "f0", "l0" });
+    getControl ("k0")->setBounds (getControl ("c0")->getBounds());
+}
