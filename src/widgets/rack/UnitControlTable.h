@@ -5,6 +5,7 @@
 
 #include <JuceHeader.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@ enum class UnitControlKind
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
     external, // a control the panel builds, binds and lays out itself; the table keeps its
               // key, default, range and preset rules
+    clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -47,6 +49,10 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // Where the value a binding writes into a tree without it (and a double-click
+    // restores) differs from the one initialize() writes.
+    bool hasOwnBindingDefault = false;
+    float ownBindingDefault = 0.0f;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -73,6 +79,11 @@ struct UnitControl
         c.fontSize = fontSize;
         c.buttonHeight = buttonHeight;
         return c;
+    }
+
+    static constexpr UnitControl clockType (const char* key, float defaultValue)
+    {
+        return { key, UnitControlKind::clockType, "", "", defaultValue, 0.0, 2.0, 1.0 };
     }
 
     constexpr UnitControl withRange (double lowValue, double highValue, double step) const
@@ -121,6 +132,13 @@ struct UnitControl
         c.slotsFromPreset = true;
         return c;
     }
+    constexpr UnitControl withBindingDefault (float value) const
+    {
+        auto c = *this;
+        c.hasOwnBindingDefault = true;
+        c.ownBindingDefault = value;
+        return c;
+    }
     constexpr UnitControl ignoringPower() const
     {
         auto c = *this;
@@ -128,6 +146,7 @@ struct UnitControl
         return c;
     }
 
+    [[nodiscard]] float bindingDefault() const noexcept { return hasOwnBindingDefault ? ownBindingDefault : defaultValue; }
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
     [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || pairedSlots; }
 };
@@ -149,9 +168,16 @@ class UnitControlTable
 public:
     static constexpr int slotsPerKnob = 4;
 
+    // No controls: a panel made only of a shared section.
+    constexpr UnitControlTable() : rows (nullptr), numRows (0), initOrder (UnitInitOrder::tableOrder) {}
     template <size_t n>
     constexpr UnitControlTable (const UnitControl (&table)[n], UnitInitOrder order = UnitInitOrder::plainThenKnobs)
         : rows (table), numRows (n), initOrder (order)
+    {
+    }
+    template <size_t n>
+    constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order)
+        : rows (table.data()), numRows (n), initOrder (order)
     {
     }
 
