@@ -6,15 +6,14 @@
 namespace
 {
 const char* const divisions[] { "4/1", "2/1", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" };
-constexpr auto division = UnitValueText::division (divisions);
 constexpr UnitValueText plainNumber { UnitValueText::Rule::percentNumber };
 
-// Initialised in this order: the selectors, sync and the division knob, then the knobs
-// of the grid.
+// Initialised in this order: the wave, sync, the clock type and the division knob, then
+// the knobs of the grid.
 const UnitControl controls[] {
     UnitControl::external ("h0", 0.0f, 0.0, TrePanWaveButton::numButtons - 1, 1.0),
     UnitControl::toggle ("i0", "sync", "BPM sync", true),
-    UnitControl::external ("j0", 0.0f, 0.0, ClockTypeButton::numButtons - 1, 1.0),
+    UnitControl::clockType ("j0", 0.0f),
     // A unit preset brings the division knob's modulation with it.
     UnitControl::knob ("k0", "", "", 4.0f).withRange (0.0, (double) std::size (divisions) - 1, 1.0).slotsLoadFromPresets(),
     // ln 96 and 1996 / 95: 0.05 Hz to 20 Hz.
@@ -33,77 +32,39 @@ const FxPanelDescription& FX_TrePanPnl::description() { return trePan; }
 
 FX_TrePanPnl::FX_TrePanPnl (FxId id, FxDataHandler& data)
     : FX_TablePanel (id, data, trePan), displayBackground (colorTheme->displayBgColor), display (*this, data),
-      syncToggle (*dynamic_cast<juce::TextButton*> (getControl ("i0"))), syncTime (*getValueSlider ("k0"))
+      syncToggle (*dynamic_cast<juce::TextButton*> (getControl ("i0"))), clockType (*getClockType ("j0")),
+      tempoSync ({ syncToggle, *getControl ("c0"), *getControl ("k0"), *getValueSlider ("k0"), clockType }, UnitValueText::division (divisions))
 {
     const auto& t = *colorTheme;
     addAndMakeVisible (displayBackground);
     displayBackground.toBack();
     addAndMakeVisible (display);
 
-    addAndMakeVisible (clockType);
     clockType.setBgColor (t.unitBodyColor);
     clockType.fxPanelColorFlag();
-    adopt ("j0", clockType);
 
     addAndMakeVisible (waveSelector);
     adopt ("h0", waveSelector);
 
     syncToggle.setLookAndFeel (syncLook);
     QoSelectorButtons::setFxPanelColours (syncToggle, t);
-    syncToggle.getToggleStateValue().addListener (this);
-
-    syncTime.setName ("STime");
-    syncTime.textFromValueFunction = [this] (double) { return divisionText(); };
+    getValueSlider ("k0")->setName ("STime");
 }
 
-FX_TrePanPnl::~FX_TrePanPnl()
+FX_TrePanPnl::~FX_TrePanPnl() { syncToggle.setLookAndFeel (nullptr); }
+
+void FX_TrePanPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
-    stopTimer();
-    syncToggle.getToggleStateValue().removeListener (this);
-    syncToggle.setLookAndFeel (nullptr);
+    FX_TablePanel::prepareParams (rackTree, attacher);
+    tempoSync.attach();
 }
 
-juce::String FX_TrePanPnl::divisionText() const
-{
-    // The stored clock type may lie beyond the buttons; the last one is lit then.
-    return division.format (syncTime.getValue(), juce::jlimit (0, ClockTypeButton::numButtons - 1, clockType.getCurrentIndex()));
-}
-
-void FX_TrePanPnl::bindOwnControls (QoParamAttacher& attacher)
-{
-    waveSelector.prepareParams (unitTree, attacher, paramId ("h0").toString());
-    clockType.prepareParams (unitTree, attacher, paramId ("j0").toString());
-    syncButtonClicked();
-}
-
-void FX_TrePanPnl::syncButtonClicked()
-{
-    const auto on = syncToggle.getToggleState();
-    getControl ("k0")->setVisible (on);
-    clockType.setVisible (on);
-    getControl ("c0")->setVisible (! on);
-    if (on)
-        startTimer (syncRefreshMs);
-}
-
-void FX_TrePanPnl::valueChanged (juce::Value& value)
-{
-    if (value.refersToSameSourceAs (syncToggle.getToggleStateValue()))
-        syncButtonClicked();
-    else
-        FX_TablePanel::valueChanged (value);
-}
+void FX_TrePanPnl::bindOwnControls (QoParamAttacher& attacher) { waveSelector.prepareParams (unitTree, attacher, paramId ("h0").toString()); }
 
 void FX_TrePanPnl::handleCommandMessage (int commandId)
 {
-    if (commandId == ClockTypeButton2::mirroredCommand)
-        startTimer (clockRefreshMs);
-}
-
-void FX_TrePanPnl::timerCallback()
-{
-    stopTimer();
-    syncTime.repaint();
+    if (! tempoSync.handleCommand (commandId))
+        FX_TablePanel::handleCommandMessage (commandId);
 }
 
 void FX_TrePanPnl::powerChanged (bool on) { display.setVisible (on); }

@@ -9,6 +9,13 @@ namespace
 constexpr FxId dualComb = 13, trePan = 14, pitchShifter = 25, freqShifter = 26;
 
 juce::TextButton& button (FX_TablePanel& panel, const char* key) { return *dynamic_cast<juce::TextButton*> (panel.getControl (key)); }
+
+// What the division knob shows for its own value.
+juce::String divisionShown (FX_TablePanel& panel)
+{
+    auto* slider = panel.getValueSlider ("k0");
+    return slider->getTextFromValue (slider->getValue());
+}
 } // namespace
 
 // A fresh unit holds every default: knob values as doubles widened from their single
@@ -251,22 +258,23 @@ TEST (FxCombShiftTremPanels, trePanSyncSwapsRateAndDivisionKnobs)
     ASSERT_NE (trem, nullptr);
     auto* rate = trem->getControl ("c0");
     auto* division = trem->getControl ("k0");
-    EXPECT_TRUE (division->isVisible() && trem->getClockType().isVisible() && ! rate->isVisible());
+    auto& clockType = *trem->getClockType ("j0");
+    EXPECT_TRUE (division->isVisible() && clockType.isVisible() && ! rate->isVisible());
     EXPECT_EQ (division->getBounds(), rate->getBounds());
-    EXPECT_EQ (trem->divisionText(), "1/4");
+    EXPECT_EQ (divisionShown (*trem), "1/4");
     EXPECT_EQ (trem->getWaveSelector().getCurrentIndex(), 0);
 
     rig.rig.processor.setNewTransaction();
     button (*trem, "i0").triggerClick();
     ASSERT_TRUE (pumpUntil ([&] { return rate->isVisible(); }));
-    EXPECT_FALSE (division->isVisible() || trem->getClockType().isVisible());
+    EXPECT_FALSE (division->isVisible() || clockType.isVisible());
 
     rig.undo();
     EXPECT_TRUE (pumpUntil ([&] { return division->isVisible() && ! rate->isVisible(); }));
 }
 
-// The division text reads the knob's slider and the clock type as they stand, each held
-// to its range however far a stored value lies outside it.
+// The division text shows the knob's value with the clock type, each held to its range
+// however far a stored value lies outside it.
 TEST (FxCombShiftTremPanels, trePanDivisionTextFollowsSliderAndClockType)
 {
     FxRackRig rig;
@@ -287,8 +295,6 @@ TEST (FxCombShiftTremPanels, trePanDivisionTextFollowsSliderAndClockType)
         unit.setProperty ("F_C7_k0", c.division, nullptr);
         unit.setProperty ("F_C7_j0", c.clockType, nullptr);
         pump (QoTimedSelector::mirrorDelayMs + 60);
-        EXPECT_EQ (trem->divisionText(), c.text) << c.division << " " << c.clockType;
-        // The text follows the slider, whatever value it is asked for.
-        EXPECT_EQ (trem->getValueSlider ("k0")->getTextFromValue (5.0), c.text);
+        EXPECT_EQ (divisionShown (*trem), c.text) << c.division << " " << c.clockType;
     }
 }
