@@ -4,8 +4,10 @@
 #include "panels/fx/FX_BiquadPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_CompPnl.h"
+#include "panels/fx/FX_DualCombPnl.h"
 #include "panels/fx/FX_EnvShaperPnl.h"
 #include "panels/fx/FX_FilterDLPnl.h"
+#include "panels/fx/FX_FreqShifterPnl.h"
 #include "panels/fx/FX_GatePnl.h"
 #include "panels/fx/FX_GrnDLPnl.h"
 #include "panels/fx/FX_LadderPnl.h"
@@ -15,12 +17,14 @@
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "panels/fx/FX_ModDLPnl.h"
 #include "panels/fx/FX_OdDistPnl.h"
+#include "panels/fx/FX_PchShifterPnl.h"
 #include "panels/fx/FX_PulseModPnl.h"
 #include "panels/fx/FX_RepeatPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
 #include "panels/fx/FX_SmpDLPnl.h"
 #include "panels/fx/FX_TapeStopPnl.h"
 #include "panels/fx/FX_TiltEqPnl.h"
+#include "panels/fx/FX_TrePanPnl.h"
 #include "panels/fx/FX_VowelPnl.h"
 #include "panels/fx/FX_WavefolderPnl.h"
 
@@ -48,8 +52,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "FLANGER", ".fxflng", 1.04f, notBuilt },                    // 10
     { "BBPFLANGER", ".fxbbpflng", 1.04f, notBuilt },              // 11
     { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
-    { "DUAL COMB", ".fxdcomb", 1.04f, notBuilt },                 // 13
-    { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
+    { "DUAL COMB", ".fxdcomb", 1.04f, make<FX_DualCombPnl> },     // 13
+    { "TREPAN", ".fxtp", 1.1f, make<FX_TrePanPnl> },                // 14
     { "BIQUAD", ".fxbiquad", 1.0f, make<FX_BiquadPnl> },          // 15
     { "LADDER", ".fxladder", 1.0f, make<FX_LadderPnl> },          // 16
     { "3BAND EQ", ".fx3band", 1.35f, make<FX_3BandEqPnl> },       // 17
@@ -60,8 +64,8 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "OD/DIST", ".fxoddist", 0.9f, make<FX_OdDistPnl> },         // 22
     { "FOLDDIST", ".fxfd", 1.1f, make<FX_WavefolderPnl> },        // 23
     { "PULSEMOD", ".fxplsm", 1.04f, make<FX_PulseModPnl> },       // 24
-    { "PITCH SHIFTER", ".fxpshifter", 0.8f, notBuilt },           // 25
-    { "FREQ SHIFTER", ".fxfshifter", 0.8f, notBuilt },            // 26
+    { "PITCH SHIFTER", ".fxpshifter", 0.8f, make<FX_PchShifterPnl> }, // 25
+    { "FREQ SHIFTER", ".fxfshifter", 0.8f, make<FX_FreqShifterPnl> }, // 26
     { "COMP", ".fxcomp", 1.5f, make<FX_CompPnl> },                // 27
     { "GATE", ".fxgate", 1.24f, make<FX_GatePnl> },               // 28
     { "ENV SHAPER", ".fxenvshp", 0.45f, make<FX_EnvShaperPnl> },  // 29

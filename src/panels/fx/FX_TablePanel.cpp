@@ -1,6 +1,7 @@
 #include "panels/fx/FX_TablePanel.h"
 
 #include "data/ModId.h"
+#include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/NumboxSetUp.h"
@@ -73,16 +74,21 @@ void FX_TablePanel::addCaption (Built& b, juce::Justification justification)
     const auto background = row.captionBackground != 0 ? juce::Colour (row.captionBackground) : t.unitBodyColor;
     const auto text = row.captionText != 0 ? juce::Colour (row.captionText) : t.labelTextColor;
     b.caption = std::make_unique<juce::Label>();
-    auto& label = *b.caption;
+    styleCaption (*b.caption, row.caption, background, text, row.captionSize > 0.0f ? row.captionSize : description.captionFontSize, justification);
+}
+
+void FX_TablePanel::styleCaption (juce::Label& label, const juce::String& text, juce::Colour background, juce::Colour textColour, float fontSize,
+                                  juce::Justification justification)
+{
     addAndMakeVisible (label);
     label.setLookAndFeel (labelLook);
-    label.setText (row.caption, juce::dontSendNotification);
+    label.setText (text, juce::dontSendNotification);
     label.setJustificationType (justification);
     label.setEditable (false, false, false);
     label.setColour (juce::Label::backgroundColourId, background);
-    label.setColour (juce::Label::textColourId, text);
+    label.setColour (juce::Label::textColourId, textColour);
     QoLookProps::writeColour (label, QoPropKey::bgColor, background);
-    label.getProperties().set (QoPropKey::fontSize, row.captionSize > 0.0f ? row.captionSize : description.captionFontSize);
+    label.getProperties().set (QoPropKey::fontSize, fontSize);
     label.getProperties().set (QoPropKey::fontFace, "Medium");
 }
 
@@ -311,7 +317,8 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
             auto area = band.removeFromLeft (cell).reduced (1);
             if (b->caption != nullptr)
                 b->caption->setBounds (area.removeFromLeft (area.getWidth() / 3));
-            b->control()->setBounds (area);
+            if (auto* control = b->control())
+                control->setBounds (area);
         }
     }
 
@@ -330,6 +337,37 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
         if (knobs[i]->caption != nullptr)
             knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
         knobs[i]->knob->setBounds (x, knobTop, kw, row.getBottom() - knobTop);
+    }
+}
+
+juce::Rectangle<int> FX_TablePanel::removeBand (juce::Rectangle<int>& body, float heightShare, float lossShare)
+{
+    auto band = body.removeFromTop (truncMul (body.getHeight(), heightShare));
+    band.removeFromBottom (juce::jlimit (1, 8, truncMul (band.getHeight(), lossShare)));
+    return band;
+}
+
+void FX_TablePanel::layOutKnobsInRows (juce::Rectangle<int> area, KnobColumns columns, std::initializer_list<const char*> keys)
+{
+    const auto kw = truncMul (area.getWidth(), columns.width), kg = truncMul (area.getWidth(), columns.gap);
+    const auto x0 = area.getX() + (int) ((area.getWidth() - columns.count * kw - (columns.count - 1) * kg) * 0.5);
+    auto row1 = area.removeFromTop (truncMul (area.getHeight(), 0.492f));
+    const auto row2 = area.removeFromBottom (row1.getHeight());
+    int i = 0;
+    for (const auto* key : keys)
+    {
+        const auto* b = find (key);
+        const auto firstRow = i < columns.count;
+        auto row = firstRow ? row1 : row2;
+        auto captionCell = row.removeFromTop (truncMul (row.getHeight(), 0.28f));
+        if (firstRow)
+            captionCell.removeFromBottom (juce::jlimit (1, 8, truncMul (captionCell.getHeight(), 0.1f)));
+        const auto x = x0 + (i % columns.count) * (kw + kg);
+        if (b != nullptr && b->caption != nullptr)
+            b->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
+        if (b != nullptr && b->control() != nullptr)
+            b->control()->setBounds (x, row.getY(), kw, row.getHeight());
+        ++i;
     }
 }
 

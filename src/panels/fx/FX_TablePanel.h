@@ -69,6 +69,23 @@ protected:
     void adopt (const juce::String& key, juce::Component& control);
     virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
 
+    // A caption of the panel's own in the builder's caption style.
+    void styleCaption (juce::Label&, const juce::String& text, juce::Colour background, juce::Colour textColour, float fontSize,
+                       juce::Justification = juce::Justification::centredLeft);
+
+    // The top band of a body: heightShare of its height, less lossShare of the band's
+    // height (1 to 8 pixels) at its bottom.
+    static juce::Rectangle<int> removeBand (juce::Rectangle<int>& body, float heightShare, float lossShare);
+
+    // Columns of a knob grid: how many, and their width and gap as shares of its width.
+    struct KnobColumns
+    {
+        int count;
+        float width, gap;
+    };
+    // Two rows of captioned knobs filling the area, centred; keys row by row.
+    void layOutKnobsInRows (juce::Rectangle<int> area, KnobColumns, std::initializer_list<const char*> keys);
+
     struct Built
     {
         const UnitControl* row;

@@ -22,6 +22,14 @@ void setColours (juce::TextButton& button, juce::Colour on, juce::Colour off, ju
     button.setColour (juce::TextButton::textColourOnId, textOn);
 }
 
+void setFxPanelColours (juce::TextButton& button, const QoVantor_ColorTheme& theme)
+{
+    QoLookProps::writeColour (button, QoPropKey::bgColor, theme.unitBodyColor);
+    QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.displayBgColor);
+    setColours (button, theme.filterAccentColor.brighter (0.1f), theme.unitBodyColor.darker (0.2f), theme.filterAccentColor.darker (0.2f),
+                juce::Colour (0xff121212));
+}
+
 int indexFromValue (double value) noexcept
 {
     if (! std::isfinite (value))

@@ -4,26 +4,37 @@
 
 void UnitControlTable::forEachDefault (const std::function<void (const juce::String&, double)>& write) const
 {
-    auto writeRow = [&write] (const UnitControl& row)
+    auto writeSlots = [&write] (const UnitControl& row)
     {
-        if (! row.initialised)
-            return;
-        write (row.key, (double) row.defaultValue);
         for (int s = 1; s <= row.numSlotKeys(); ++s)
             write (row.letter() + juce::String (s), 0.0);
     };
+    auto writeRow = [&write, &writeSlots] (const UnitControl& row)
+    {
+        write (row.key, (double) row.defaultValue);
+        writeSlots (row);
+    };
+    std::vector<const UnitControl*> written;
+    for (const auto& row : *this)
+        if (row.initialised)
+            written.push_back (&row);
 
     if (initOrder == UnitInitOrder::tableOrder)
     {
-        std::for_each (begin(), end(), writeRow);
+        for (const auto* row : written)
+            writeRow (*row);
         return;
     }
-    for (const auto& row : *this)
-        if (! row.hasSlots())
-            writeRow (row);
-    for (const auto& row : *this)
-        if (row.hasSlots())
-            writeRow (row);
+    // A modulation pair's value goes with the plain controls and its slots after the knobs.
+    for (const auto* row : written)
+        if (! row->hasSlots() || row->pairedSlots)
+            write (row->key, (double) row->defaultValue);
+    for (const auto* row : written)
+        if (row->hasSlots() && ! row->pairedSlots)
+            writeRow (*row);
+    for (const auto* row : written)
+        if (row->pairedSlots)
+            writeSlots (*row);
 }
 
 const UnitControl* UnitControlTable::find (const juce::String& key) const
@@ -69,7 +80,8 @@ void UnitControlTable::appendExcluded (std::vector<juce::String>& excluded) cons
     {
         if (! row.fromPreset)
             add (row.key);
-        for (int s = 1; s <= row.numSlotKeys(); ++s)
-            add (row.letter() + juce::String (s));
+        if (! row.slotsFromPreset)
+            for (int s = 1; s <= row.numSlotKeys(); ++s)
+                add (row.letter() + juce::String (s));
     }
 }

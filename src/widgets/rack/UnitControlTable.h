@@ -39,6 +39,10 @@ struct UnitControl
     bool followsPower = true;
     bool fromPreset = true;
     bool bipolar = false; // drawn from the centre ("biflag")
+    // A control other than a knob with two modulation slots beside it, x1 to x4.
+    bool pairedSlots = false;
+    // The slots load from unit presets like values.
+    bool slotsFromPreset = false;
     // The control's text size; 0 keeps the panel's for its kind.
     float fontSize = 0.0f;
     // Selectors: the buttons' texts and tooltips, and each button's share of the height.
@@ -133,6 +137,19 @@ struct UnitControl
         c.fromPreset = false;
         return c;
     }
+    constexpr UnitControl withModulationPair() const
+    {
+        auto c = *this;
+        c.pairedSlots = true;
+        c.slots = 2;
+        return c;
+    }
+    constexpr UnitControl slotsLoadFromPresets() const
+    {
+        auto c = *this;
+        c.slotsFromPreset = true;
+        return c;
+    }
     constexpr UnitControl withBindingDefault (float value) const
     {
         auto c = *this;
@@ -181,7 +198,8 @@ struct UnitControl
 /** The order in which a panel's initialize() writes its controls after the header keys. */
 enum class UnitInitOrder
 {
-    plainThenKnobs, // every other control in table order, then each knob with its slots
+    plainThenKnobs, // every other control in table order, then each knob with its slots,
+                    // then the slots of the other controls
     tableOrder,     // the table's own order, each knob followed by its slots
 };
 

@@ -43,6 +43,10 @@ void injectDisplayData (FxDataHandler& data)
     data.compData.meterLevels = { 0.4f, 0.7f };
     data.compData.meterValue = 0.3f;
     data.gateData.meterLevels = { 0.2f };
+    // The tremolo-pan's wave: a bent sine with its left-right offset.
+    data.trePanData.shape.value = 0.3f;
+    data.trePanData.depth.value = 0.8f;
+    data.trePanData.lrOffset.value = 0.25f;
 }
 } // namespace
 
