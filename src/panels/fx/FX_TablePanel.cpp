@@ -174,7 +174,6 @@ void FX_TablePanel::build (const UnitControl& row)
             addAndMakeVisible (*b.clockType);
             b.clockType->fxPanelColorFlag();
             break;
-        case UnitControlKind::own: break;
     }
 }
 
