@@ -28,6 +28,8 @@ juce::Component* FX_TablePanel::Built::control() const
         return numbox.get();
     if (toggle != nullptr)
         return toggle.get();
+    if (wave != nullptr)
+        return wave.get();
     return selector.get();
 }
 
@@ -135,6 +137,12 @@ void FX_TablePanel::build (const UnitControl& row)
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
+        case UnitControlKind::waveform:
+            b.wave = std::make_unique<ChorusWaveButton> (false);
+            addAndMakeVisible (*b.wave);
+            if (row.ramps)
+                b.wave->setBbpFlag();
+            break;
     }
 }
 
@@ -162,6 +170,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
                 attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, *b.toggle, true);
             else if (b.selector != nullptr)
                 b.selector->prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
+            else if (b.wave != nullptr)
+                b.wave->prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
         }
     description.controls.appendExcluded (excludedNames);
 }
@@ -208,14 +218,13 @@ void FX_TablePanel::layOutBody (juce::Rectangle<int> inner)
 void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
 {
     auto A = inner;
-    auto band = A.removeFromTop ((int) (0.24f * (float) A.getHeight()));
-    band.removeFromBottom (juce::jlimit (1, 8, (int) (0.14f * (float) band.getHeight())));
-    A.removeFromTop (juce::jlimit (1, 12, (int) (0.08f * (float) band.getHeight())));
+    auto band = removeHeaderBand (A);
 
     // The option controls share the band, each with its caption to its left.
-    std::vector<const Built*> options, knobs;
+    std::vector<const Built*> options;
     for (const auto& b : built)
-        (b.knob != nullptr ? knobs : options).push_back (&b);
+        if (b.knob == nullptr)
+            options.push_back (&b);
     if (! options.empty())
     {
         const auto cell = band.getWidth() / (int) options.size();
@@ -227,19 +236,38 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
             b->control()->setBounds (area);
         }
     }
+    layOutKnobRows (A, band.getHeight());
+}
 
-    const auto kw = (int) (0.299f * (float) A.getWidth()), kg = (int) (0.04f * (float) A.getWidth());
-    const auto x0 = A.getX() + (int) ((A.getWidth() - 3 * kw - 2 * kg) * 0.5);
+juce::Rectangle<int> FX_TablePanel::removeHeaderBand (juce::Rectangle<int>& body)
+{
+    auto band = body.removeFromTop ((int) (0.24f * (float) body.getHeight()));
+    band.removeFromBottom (juce::jlimit (1, 8, (int) (0.14f * (float) band.getHeight())));
+    return band;
+}
+
+void FX_TablePanel::layOutKnobRows (juce::Rectangle<int> A, int bandHeight, FxKnobColumns columns)
+{
+    A.removeFromTop (juce::jlimit (1, 12, (int) (0.08f * (float) bandHeight)));
+    std::vector<const Built*> knobs;
+    for (const auto& b : built)
+        if (b.knob != nullptr)
+            knobs.push_back (&b);
+
+    const auto n = columns.count;
+    const auto kw = (int) (columns.width * (float) A.getWidth()), kg = (int) (columns.gap * (float) A.getWidth());
+    const auto x0 = A.getX() + (int) ((A.getWidth() - n * kw - (n - 1) * kg) * 0.5);
     auto row1 = A.removeFromTop ((int) (0.492f * (float) A.getHeight()));
     auto row2 = A.removeFromBottom (row1.getHeight());
-    for (size_t i = 0; i < knobs.size() && i < 6; ++i)
+    for (size_t i = 0; i < knobs.size() && i < (size_t) (2 * n); ++i)
     {
-        auto& row = i < 3 ? row1 : row2;
+        const auto firstRow = i < (size_t) n;
+        auto& row = firstRow ? row1 : row2;
         auto captionCell = row.withHeight ((int) (0.28f * (float) row.getHeight()));
-        if (i < 3)
+        if (firstRow)
             captionCell.removeFromBottom (juce::jlimit (1, 8, (int) (0.1f * (float) captionCell.getHeight())));
         const auto knobTop = row.getY() + (int) (0.28f * (float) row.getHeight());
-        const auto x = x0 + (int) (i % 3) * (kw + kg);
+        const auto x = x0 + (int) (i % (size_t) n) * (kw + kg);
         knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
         knobs[i]->knob->setBounds (x, knobTop, kw, row.getBottom() - knobTop);
     }

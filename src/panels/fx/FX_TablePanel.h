@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/ChorusWaveButton.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
 #include "widgets/rack/UnitControlTable.h"
@@ -25,6 +26,14 @@ struct FxPanelDescription
     float captionFontSize = 0.82f;
     float knobFontSize = 0.65f;
     float numboxFontSize = 0.72f;
+};
+
+/** The knob grid's columns: how many, and their width and the gap between them as parts
+    of the body's width. */
+struct FxKnobColumns
+{
+    int count = 3;
+    float width = 0.299f, gap = 0.04f;
 };
 
 /** The one builder of the effect panels: from a description it creates every control
@@ -63,11 +72,17 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        std::unique_ptr<ChorusWaveButton> wave;
         [[nodiscard]] juce::Component* control() const;
     };
 
     [[nodiscard]] const Built* find (const juce::String& key) const;
     void layOutKnobGrid (juce::Rectangle<int> inner);
+    // Takes the header band off the top of the body and returns it without the gap below it.
+    static juce::Rectangle<int> removeHeaderBand (juce::Rectangle<int>& body);
+    // The knobs in table order, in two rows under their captions, in what the header band
+    // (of that height) left of the body.
+    void layOutKnobRows (juce::Rectangle<int> body, int bandHeight, FxKnobColumns = {});
 
     const FxPanelDescription& description;
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;

@@ -4,6 +4,8 @@
 
 namespace
 {
+constexpr double ln10 = 2.302585092994046;
+
 juce::String number (double x) { return juce::String (x); }
 
 juce::String cutOff (double v, double low, double high)
@@ -40,6 +42,7 @@ juce::String UnitValueText::format (double v, int clockType) const
         case Rule::highPassCut: return v == 0.0 ? juce::String ("OFF") : cutOff (v, a, b);
         case Rule::lowPassCut: return v == 1.0 ? juce::String ("OFF") : cutOff (v, a, b);
         case Rule::rate: return rateText (std::floor ((std::exp (a * v) - 1.0) * b + c));
+        case Rule::fastRate: return rateText (std::floor ((juce::dsp::FastMathApproximations::exp (a * v) - 1.0) * b + c));
         case Rule::time:
         {
             const auto t = std::floor ((juce::dsp::FastMathApproximations::exp (a * v) - 1.0) * b + c);
@@ -59,6 +62,13 @@ juce::String UnitValueText::format (double v, int clockType) const
             // NaN would index nothing: it shows the first name.
             const auto index = std::isfinite (v) ? juce::jlimit (0, numNames - 1, (int) juce::jlimit (-1.0, (double) numNames, std::trunc (v))) : 0;
             return juce::String (names[index]) + (clockType == 1 ? "T" : clockType == 2 ? "D" : "");
+        }
+        case Rule::decades:
+        {
+            const auto hz = std::trunc (std::exp ((a * v + b) * ln10));
+            if (hz < 1000.0)
+                return number (hz) + " Hz";
+            return number (std::trunc (hz * 0.1) * 0.01) + " kHz";
         }
     }
     return {};

@@ -19,8 +19,10 @@ struct UnitValueText
         lowPassCut,    // the same, "OFF" at exactly 1
         rate,          // r = floor ((exp (a v) - 1) b + c); r / 100, padded to 5 characters, "Hz"
         time,          // t = floor ((E (a v) - 1) b + c) with JUCE's fast exponential E; t / 10, " ms"
+        fastRate,      // the rate rule with E in place of exp
         frequency,     // f = exp (a v + b); tenths of Hz below 1 kHz, else hundredths of kHz, cut
         division,      // names[trunc (v)] clamped to the list, then "T" or "D" by the clock type
+        decades,       // f = 10^(a v + b) cut to whole Hz; whole Hz below 1 kHz, else hundredths of kHz, cut
     };
 
     Rule rule = Rule::none;
@@ -33,6 +35,8 @@ struct UnitValueText
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
 
     static constexpr UnitValueText percent() { return { Rule::percent }; }
+    // The percent without its unit.
+    static constexpr UnitValueText plainNumber() { return { Rule::percentNumber }; }
     // -span .. +span dB, signed above the centre.
     static constexpr UnitValueText gainDb (double spanDb) { return { Rule::decibels, 1.0, 20.0 * spanDb, -10.0 * spanDb }; }
     // 0 .. top dB, unsigned.
@@ -41,6 +45,9 @@ struct UnitValueText
     static constexpr UnitValueText lowPassCut (double lowHz, double highHz) { return { Rule::lowPassCut, lowHz, highHz }; }
     static constexpr UnitValueText rateHz (double k, double scale, double offset) { return { Rule::rate, k, scale, offset }; }
     static constexpr UnitValueText timeMs (double k, double scale, double offset) { return { Rule::time, k, scale, offset }; }
+    static constexpr UnitValueText fastRateHz (double k, double scale, double offset) { return { Rule::fastRate, k, scale, offset }; }
+    // 10^lowestDecade Hz at 0 to 10^(lowestDecade + span) Hz at 1.
+    static constexpr UnitValueText decadesHz (double span, double lowestDecade) { return { Rule::decades, span, lowestDecade }; }
     static constexpr UnitValueText frequencyHz (double a, double b) { return { Rule::frequency, a, b }; }
     // The effect rack's standard cut-off knob: just above 20 Hz at 0 to just above 22 kHz at 1.
     static constexpr UnitValueText audioFrequency() { return frequencyHz (7.0006140321003025, 2.998229153752578); }

@@ -6,6 +6,8 @@ void UnitControlTable::forEachDefault (const std::function<void (const juce::Str
 {
     auto writeRow = [&write] (const UnitControl& row)
     {
+        if (! row.initialised)
+            return;
         write (row.key, (double) row.defaultValue);
         if (row.hasSlots())
             for (int s = 1; s <= slotsPerKnob; ++s)

@@ -16,6 +16,7 @@ enum class UnitControlKind
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
+    waveform, // the chorus family's two waveform buttons, the index 0 or 1 over a value of 0 .. 2
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -34,6 +35,7 @@ struct UnitControl
     float captionSize = 0.0f;
     bool followsPower = true;
     bool fromPreset = true;
+    bool initialised = true; // written by initialize()
     bool bipolar = false; // drawn from the centre ("biflag")
     // The control's text size; 0 keeps the panel's for its kind.
     float fontSize = 0.0f;
@@ -41,6 +43,8 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // Waveform: falling and rising ramps in place of sine and triangle.
+    bool ramps = false;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -63,6 +67,11 @@ struct UnitControl
         c.fontSize = fontSize;
         c.buttonHeight = buttonHeight;
         return c;
+    }
+
+    static constexpr UnitControl waveform (const char* key, float defaultValue)
+    {
+        return { key, UnitControlKind::waveform, "", "", defaultValue, 0.0, 2.0, 1.0 };
     }
 
     constexpr UnitControl withRange (double lowValue, double highValue, double step) const
@@ -97,6 +106,18 @@ struct UnitControl
     {
         auto c = *this;
         c.fromPreset = false;
+        return c;
+    }
+    constexpr UnitControl notInitialised() const
+    {
+        auto c = *this;
+        c.initialised = false;
+        return c;
+    }
+    constexpr UnitControl asRamps() const
+    {
+        auto c = *this;
+        c.ramps = true;
         return c;
     }
     constexpr UnitControl ignoringPower() const
@@ -136,8 +157,8 @@ public:
     [[nodiscard]] const UnitControl* end() const noexcept { return rows + numRows; }
     [[nodiscard]] int size() const noexcept { return (int) numRows; }
 
-    // Every key the table owns with its default, in the initialisation order: a knob's
-    // value and then its four slots (0).
+    // Every key the table initialises with its default, in the initialisation order: a
+    // knob's value and then its four slots (0).
     void forEachDefault (const std::function<void (const juce::String& key, double value)>&) const;
     // The row of a value key; slot keys of a knob belong to no row.
     [[nodiscard]] const UnitControl* find (const juce::String& key) const;
