@@ -1,7 +1,13 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
+#include "panels/fx/FX_BBPFlangerPnl.h"
+#include "panels/fx/FX_ChorusPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_FlangerPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_PhaserPnl.h"
+#include "panels/fx/FX_TriChorusPnl.h"
+#include "panels/fx/FX_VibratoPnl.h"
 
 namespace
 {
@@ -21,12 +27,12 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "MOD DLY", ".fxmoddl", 1.95f, notBuilt },                   // 4
     { "MTAP DLY", ".fxmtapdl", 1.3f, notBuilt },                  // 5
     { "FILTER DLY", ".fxfiltdl", 1.95f, notBuilt },               // 6
-    { "CHORUS", ".fxchrs", 1.04f, notBuilt },                     // 7
-    { "TRI CHORUS", ".fxtrichrs", 1.04f, notBuilt },              // 8
-    { "VIBRATO", ".fxvib", 0.77f, notBuilt },                     // 9
-    { "FLANGER", ".fxflng", 1.04f, notBuilt },                    // 10
-    { "BBPFLANGER", ".fxbbpflng", 1.04f, notBuilt },              // 11
-    { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
+    { "CHORUS", ".fxchrs", 1.04f, make<FX_ChorusPnl> },                     // 7
+    { "TRI CHORUS", ".fxtrichrs", 1.04f, make<FX_TriChorusPnl> },              // 8
+    { "VIBRATO", ".fxvib", 0.77f, make<FX_VibratoPnl> },                     // 9
+    { "FLANGER", ".fxflng", 1.04f, make<FX_FlangerPnl> },                    // 10
+    { "BBPFLANGER", ".fxbbpflng", 1.04f, make<FX_BBPFlangerPnl> },              // 11
+    { "PHASER", ".fxphsr", 1.04f, make<FX_PhaserPnl> },                     // 12
     { "DUAL COMB", ".fxdcomb", 1.04f, notBuilt },                 // 13
     { "TREPAN", ".fxtp", 1.1f, notBuilt },                        // 14
     { "BIQUAD", ".fxbiquad", 1.0f, notBuilt },                    // 15
