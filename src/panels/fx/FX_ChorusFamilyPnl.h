@@ -27,6 +27,10 @@ constexpr UnitControl rate (const char* key, float defaultValue, UnitValueText t
 {
     return UnitControl::knob (key, "Rate", "Sets the modulation speed", defaultValue, text);
 }
+constexpr UnitControl delay (const char* key, float defaultValue, UnitValueText text)
+{
+    return UnitControl::knob (key, "Delay", "Sets the delay time", defaultValue, text);
+}
 constexpr UnitControl gain (const char* key)
 {
     return UnitControl::knob (key, "Gain", "Sets the output gain level", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar();

@@ -6,7 +6,7 @@ using namespace ChorusFamilyRows;
 
 const UnitControl controls[] {
     rate ("c0", 0.738f, UnitValueText::rateHz (4.1588830833596715, 7.7936507936507935, 10.0)),
-    UnitControl::knob ("d0", "Delay", "Sets the delay time", 0.25f, UnitValueText::timeMs (2.995732273553991, 9.5, 20.0)),
+    delay ("d0", 0.25f, UnitValueText::timeMs (2.995732273553991, 9.5, 20.0)),
     depth ("e0", 0.4f),
     feedback ("f0", 0.0f),
     stereo ("g0", 1.0f),

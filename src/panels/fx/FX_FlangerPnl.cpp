@@ -6,7 +6,7 @@ using namespace ChorusFamilyRows;
 
 const UnitControl controls[] {
     rate ("c0", 0.3f, UnitValueText::rateHz (5.703782474656201, 3.331103678929766, 5.0)),
-    UnitControl::knob ("d0", "Delay", "Sets the delay time", 0.5f, UnitValueText::timeMs (2.995732273553991, 3.4473684210526314, 5.0)),
+    delay ("d0", 0.5f, UnitValueText::timeMs (2.995732273553991, 3.4473684210526314, 5.0)),
     depth ("e0", 0.9f),
     feedback ("f0", 0.7f),
     stereo ("g0", 0.0f),
