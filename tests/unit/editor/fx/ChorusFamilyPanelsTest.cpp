@@ -88,8 +88,8 @@ FX_ChorusFamilyPnl* panelOf (FxRackRig& rig, FxId id) { return rig.panel<FX_Chor
 } // namespace
 
 // Each panel binds every key with its default (single precision widened, toggles as
-// integers), keeps its knobs' slots out of unit presets, and initialize() writes its keys
-// in its order; the chorus leaves its waveform as it is. A stored unit is adopted.
+// integers) and every slot empty, and initialize() writes its keys in its order; the
+// chorus leaves its waveform as it is. A stored unit is adopted.
 TEST (ChorusFamilyPanels, bindDefaultsAndInitialiseInOrder)
 {
     FxRackRig rig;
