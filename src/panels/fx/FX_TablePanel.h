@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
 #include "widgets/controls/ChorusWaveButton.h"
+#include "widgets/controls/ClockTypeButton2.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
 #include "widgets/rack/UnitControlTable.h"
@@ -26,6 +27,8 @@ struct FxPanelDescription
     float captionFontSize = 0.82f;
     float knobFontSize = 0.65f;
     float numboxFontSize = 0.72f;
+    // Controls that a family of panels shares, built, bound and written before the panel's own.
+    const UnitControlTable* section = nullptr;
 };
 
 /** The knob grid's columns: how many, and their width and the gap between them as parts
@@ -56,6 +59,7 @@ public:
     // The slider that holds a knob's or number box's value.
     [[nodiscard]] juce::Slider* getValueSlider (const juce::String& key) const;
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
+    [[nodiscard]] ClockTypeButton2* getClockType (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
 protected:
@@ -73,6 +77,7 @@ protected:
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
         std::unique_ptr<ChorusWaveButton> wave;
+        std::unique_ptr<ClockTypeButton2> clockType;
         [[nodiscard]] juce::Component* control() const;
     };
 
@@ -96,6 +101,8 @@ private:
     [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& key) const override;
 
     void build (const UnitControl&);
+    // The section's table and then the panel's own.
+    [[nodiscard]] std::vector<const UnitControlTable*> tables() const;
     void addCaption (Built&, juce::Justification);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TablePanel)

@@ -70,6 +70,7 @@ juce::String UnitValueText::format (double v, int clockType) const
                 return number (hz) + " Hz";
             return number (std::trunc (hz * 0.1) * 0.01) + " kHz";
         }
+        case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};
 }

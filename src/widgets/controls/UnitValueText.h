@@ -23,6 +23,7 @@ struct UnitValueText
         frequency,     // f = exp (a v + b); tenths of Hz below 1 kHz, else hundredths of kHz, cut
         division,      // names[trunc (v)] clamped to the list, then "T" or "D" by the clock type
         decades,       // f = 10^(a v + b) cut to whole Hz; whole Hz below 1 kHz, else hundredths of kHz, cut
+        custom,        // a panel's own formatter, for a text no other control shares
     };
 
     Rule rule = Rule::none;
@@ -30,6 +31,8 @@ struct UnitValueText
     // The division names, for Rule::division.
     const char* const* names = nullptr;
     int numNames = 0;
+    // The formatter, for Rule::custom.
+    juce::String (*formatter) (double) = nullptr;
 
     // clockType: 0 normal, 1 triplet ("T"), 2 dotted ("D"); read by Rule::division only.
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
@@ -55,5 +58,9 @@ struct UnitValueText
     static constexpr UnitValueText division (const char* const (&list)[n])
     {
         return { Rule::division, 0.0, 0.0, 0.0, list, (int) n };
+    }
+    static constexpr UnitValueText custom (juce::String (*f) (double))
+    {
+        return { Rule::custom, 0.0, 0.0, 0.0, nullptr, 0, f };
     }
 };

@@ -5,6 +5,7 @@
 
 #include <JuceHeader.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -17,6 +18,7 @@ enum class UnitControlKind
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
     waveform, // the chorus family's two waveform buttons, the index 0 or 1 over a value of 0 .. 2
+    clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -45,6 +47,10 @@ struct UnitControl
     float buttonHeight = 0.0f;
     // Waveform: falling and rising ramps in place of sine and triangle.
     bool ramps = false;
+    // Where the value a binding writes into a tree without it (and a double-click
+    // restores) differs from the one initialize() writes.
+    bool hasOwnBindingDefault = false;
+    float ownBindingDefault = 0.0f;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -72,6 +78,11 @@ struct UnitControl
     static constexpr UnitControl waveform (const char* key, float defaultValue)
     {
         return { key, UnitControlKind::waveform, "", "", defaultValue, 0.0, 2.0, 1.0 };
+    }
+
+    static constexpr UnitControl clockType (const char* key, float defaultValue)
+    {
+        return { key, UnitControlKind::clockType, "", "", defaultValue, 0.0, 2.0, 1.0 };
     }
 
     constexpr UnitControl withRange (double lowValue, double highValue, double step) const
@@ -120,6 +131,13 @@ struct UnitControl
         c.ramps = true;
         return c;
     }
+    constexpr UnitControl withBindingDefault (float value) const
+    {
+        auto c = *this;
+        c.hasOwnBindingDefault = true;
+        c.ownBindingDefault = value;
+        return c;
+    }
     constexpr UnitControl ignoringPower() const
     {
         auto c = *this;
@@ -127,6 +145,7 @@ struct UnitControl
         return c;
     }
 
+    [[nodiscard]] float bindingDefault() const noexcept { return hasOwnBindingDefault ? ownBindingDefault : defaultValue; }
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
     [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
 };
@@ -147,9 +166,16 @@ class UnitControlTable
 public:
     static constexpr int slotsPerKnob = 4;
 
+    // No controls: a panel made only of a shared section.
+    constexpr UnitControlTable() : rows (nullptr), numRows (0), initOrder (UnitInitOrder::tableOrder) {}
     template <size_t n>
     constexpr UnitControlTable (const UnitControl (&table)[n], UnitInitOrder order = UnitInitOrder::plainThenKnobs)
         : rows (table), numRows (n), initOrder (order)
+    {
+    }
+    template <size_t n>
+    constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order)
+        : rows (table.data()), numRows (n), initOrder (order)
     {
     }
 
