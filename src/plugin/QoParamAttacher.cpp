@@ -1,5 +1,7 @@
 #include "plugin/QoParamAttacher.h"
 
+#include <cmath>
+
 namespace
 {
 // True when the property had to be created.
@@ -10,13 +12,27 @@ bool ensureProperty (juce::ValueTree& tree, const juce::Identifier& id, const ju
     tree.setProperty (id, defaultValue, nullptr);
     return true;
 }
+
+// A stored NaN (a damaged state) never equals itself, so a slider and its tree would hand
+// it back and forth for ever: the slider takes the default in its place. The ranges given
+// here map linearly or by skew, never through functions of their own.
+juce::NormalisableRange<double> withNanAsDefault (const juce::NormalisableRange<double>& range, float defaultValue)
+{
+    juce::NormalisableRange<double> guarded (range.start, range.end, nullptr, nullptr,
+                                             [legal = range, fallback = (double) defaultValue] (double, double, double v)
+                                             { return legal.snapToLegalValue (std::isnan (v) ? fallback : v); });
+    guarded.interval = range.interval;
+    guarded.skew = range.skew;
+    guarded.symmetricSkew = range.symmetricSkew;
+    return guarded;
+}
 } // namespace
 
 void QoParamAttacher::attachToSlider (juce::ValueTree tree, juce::Identifier& id, float defaultValue,
                                       juce::NormalisableRange<double> range, juce::Slider& slider)
 {
     ensureProperty (tree, id, (double) defaultValue);
-    slider.setNormalisableRange (range);
+    slider.setNormalisableRange (withNanAsDefault (range, defaultValue));
     slider.getValueObject().referTo (tree.getPropertyAsValue (id, paramUndoManager, false));
     slider.setDoubleClickReturnValue (true, defaultValue, juce::ModifierKeys::altModifier);
 }

@@ -1,12 +1,15 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
 #include "panels/fx/FX_3BandEqPnl.h"
+#include "panels/fx/FX_BBPFlangerPnl.h"
 #include "panels/fx/FX_BiquadPnl.h"
+#include "panels/fx/FX_ChorusPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_CompPnl.h"
 #include "panels/fx/FX_DualCombPnl.h"
 #include "panels/fx/FX_EnvShaperPnl.h"
 #include "panels/fx/FX_FilterDLPnl.h"
+#include "panels/fx/FX_FlangerPnl.h"
 #include "panels/fx/FX_FreqShifterPnl.h"
 #include "panels/fx/FX_GatePnl.h"
 #include "panels/fx/FX_GrnDLPnl.h"
@@ -18,6 +21,7 @@
 #include "panels/fx/FX_ModDLPnl.h"
 #include "panels/fx/FX_OdDistPnl.h"
 #include "panels/fx/FX_PchShifterPnl.h"
+#include "panels/fx/FX_PhaserPnl.h"
 #include "panels/fx/FX_PulseModPnl.h"
 #include "panels/fx/FX_RepeatPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
@@ -25,6 +29,8 @@
 #include "panels/fx/FX_TapeStopPnl.h"
 #include "panels/fx/FX_TiltEqPnl.h"
 #include "panels/fx/FX_TrePanPnl.h"
+#include "panels/fx/FX_TriChorusPnl.h"
+#include "panels/fx/FX_VibratoPnl.h"
 #include "panels/fx/FX_VowelPnl.h"
 #include "panels/fx/FX_WavefolderPnl.h"
 
@@ -46,12 +52,12 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "MOD DLY", ".fxmoddl", 1.95f, make<FX_ModDLPnl> },          // 4
     { "MTAP DLY", ".fxmtapdl", 1.3f, make<FX_MTapDLPnl> },        // 5
     { "FILTER DLY", ".fxfiltdl", 1.95f, make<FX_FilterDLPnl> },   // 6
-    { "CHORUS", ".fxchrs", 1.04f, notBuilt },                     // 7
-    { "TRI CHORUS", ".fxtrichrs", 1.04f, notBuilt },              // 8
-    { "VIBRATO", ".fxvib", 0.77f, notBuilt },                     // 9
-    { "FLANGER", ".fxflng", 1.04f, notBuilt },                    // 10
-    { "BBPFLANGER", ".fxbbpflng", 1.04f, notBuilt },              // 11
-    { "PHASER", ".fxphsr", 1.04f, notBuilt },                     // 12
+    { "CHORUS", ".fxchrs", 1.04f, make<FX_ChorusPnl> },                     // 7
+    { "TRI CHORUS", ".fxtrichrs", 1.04f, make<FX_TriChorusPnl> },              // 8
+    { "VIBRATO", ".fxvib", 0.77f, make<FX_VibratoPnl> },                     // 9
+    { "FLANGER", ".fxflng", 1.04f, make<FX_FlangerPnl> },                    // 10
+    { "BBPFLANGER", ".fxbbpflng", 1.04f, make<FX_BBPFlangerPnl> },              // 11
+    { "PHASER", ".fxphsr", 1.04f, make<FX_PhaserPnl> },                     // 12
     { "DUAL COMB", ".fxdcomb", 1.04f, make<FX_DualCombPnl> },     // 13
     { "TREPAN", ".fxtp", 1.1f, make<FX_TrePanPnl> },                // 14
     { "BIQUAD", ".fxbiquad", 1.0f, make<FX_BiquadPnl> },          // 15

@@ -29,6 +29,8 @@ juce::Component* FX_TablePanel::Built::control() const
         return toggle.get();
     if (selector != nullptr)
         return selector.get();
+    if (wave != nullptr)
+        return wave.get();
     if (clockType != nullptr)
         return clockType.get();
     return own;
@@ -169,6 +171,12 @@ void FX_TablePanel::build (const UnitControl& row)
             addAndMakeVisible (*b.selector);
             break;
         case UnitControlKind::own: break;
+        case UnitControlKind::waveform:
+            b.wave = std::make_unique<ChorusWaveButton> (false);
+            addAndMakeVisible (*b.wave);
+            if (row.ramps)
+                b.wave->setBbpFlag();
+            break;
         case UnitControlKind::clockType:
             b.clockType = std::make_unique<ClockTypeButton2> (false);
             addAndMakeVisible (*b.clockType);
@@ -222,6 +230,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
                 b.clockType->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
             else if (row.kind == UnitControlKind::own)
                 bindOwnControl (row, attacher);
+            else if (b.wave != nullptr)
+                b.wave->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
         }
     for (const auto* table : tables())
         table->appendExcluded (excludedNames);
@@ -299,15 +309,13 @@ void FX_TablePanel::layOutKnobColumn (juce::Rectangle<int> inner)
 void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
 {
     auto A = inner;
-    auto band = A.removeFromTop ((int) (0.24f * (float) A.getHeight()));
-    band.removeFromBottom (juce::jlimit (1, 8, (int) (0.14f * (float) band.getHeight())));
-    A.removeFromTop (juce::jlimit (1, 12, (int) (0.08f * (float) band.getHeight())));
+    auto band = removeHeaderBand (A);
 
     // The option controls share the band, each with its caption to its left.
-    std::vector<const Built*> options, knobs;
+    std::vector<const Built*> options;
     for (const auto& b : built)
-        if (b.control() != nullptr) // a panel places its own controls
-            (b.knob != nullptr ? knobs : options).push_back (&b);
+        if (b.knob == nullptr && b.control() != nullptr) // a panel places its own controls
+            options.push_back (&b);
     if (! options.empty())
     {
         const auto cell = band.getWidth() / (int) options.size();
@@ -320,23 +328,17 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
                 control->setBounds (area);
         }
     }
+    layOutKnobRows (A, band.getHeight());
+}
 
-    const auto kw = (int) (0.299f * (float) A.getWidth()), kg = (int) (0.04f * (float) A.getWidth());
-    const auto x0 = A.getX() + (int) ((A.getWidth() - 3 * kw - 2 * kg) * 0.5);
-    auto row1 = A.removeFromTop ((int) (0.492f * (float) A.getHeight()));
-    auto row2 = A.removeFromBottom (row1.getHeight());
-    for (size_t i = 0; i < knobs.size() && i < 6; ++i)
-    {
-        auto& row = i < 3 ? row1 : row2;
-        auto captionCell = row.withHeight ((int) (0.28f * (float) row.getHeight()));
-        if (i < 3)
-            captionCell.removeFromBottom (juce::jlimit (1, 8, (int) (0.1f * (float) captionCell.getHeight())));
-        const auto knobTop = row.getY() + (int) (0.28f * (float) row.getHeight());
-        const auto x = x0 + (int) (i % 3) * (kw + kg);
-        if (knobs[i]->caption != nullptr)
-            knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
-        knobs[i]->knob->setBounds (x, knobTop, kw, row.getBottom() - knobTop);
-    }
+void FX_TablePanel::layOutKnobRows (juce::Rectangle<int> A, int bandHeight, FxKnobColumns columns)
+{
+    A.removeFromTop (juce::jlimit (1, 12, (int) (0.08f * (float) bandHeight)));
+    std::vector<const Built*> knobs;
+    for (const auto& b : built)
+        if (b.knob != nullptr && knobs.size() < (size_t) (2 * columns.count))
+            knobs.push_back (&b);
+    layOutKnobsInRows (A, columns, knobs);
 }
 
 juce::Rectangle<int> FX_TablePanel::removeBand (juce::Rectangle<int>& body, float heightShare, float lossShare)
@@ -346,16 +348,23 @@ juce::Rectangle<int> FX_TablePanel::removeBand (juce::Rectangle<int>& body, floa
     return band;
 }
 
-void FX_TablePanel::layOutKnobsInRows (juce::Rectangle<int> area, KnobColumns columns, std::initializer_list<const char*> keys)
+void FX_TablePanel::layOutKnobsInRows (juce::Rectangle<int> area, FxKnobColumns columns, std::initializer_list<const char*> keys)
+{
+    std::vector<const Built*> knobs;
+    for (const auto* key : keys)
+        knobs.push_back (find (key));
+    layOutKnobsInRows (area, columns, knobs);
+}
+
+void FX_TablePanel::layOutKnobsInRows (juce::Rectangle<int> area, FxKnobColumns columns, const std::vector<const Built*>& knobs)
 {
     const auto kw = truncMul (area.getWidth(), columns.width), kg = truncMul (area.getWidth(), columns.gap);
     const auto x0 = area.getX() + (int) ((area.getWidth() - columns.count * kw - (columns.count - 1) * kg) * 0.5);
     auto row1 = area.removeFromTop (truncMul (area.getHeight(), 0.492f));
     const auto row2 = area.removeFromBottom (row1.getHeight());
     int i = 0;
-    for (const auto* key : keys)
+    for (const auto* b : knobs)
     {
-        const auto* b = find (key);
         const auto firstRow = i < columns.count;
         auto row = firstRow ? row1 : row2;
         auto captionCell = row.removeFromTop (truncMul (row.getHeight(), 0.28f));

@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/ChorusWaveButton.h"
 #include "widgets/controls/ClockTypeButton2.h"
 #include "widgets/controls/PairOfModKnobs.h"
 #include "widgets/controls/QoModulatableKnob.h"
@@ -31,6 +32,14 @@ struct FxPanelDescription
     float numboxFontSize = 0.72f;
     // Controls that a family of panels shares, built, bound and written before the panel's own.
     const UnitControlTable* section = nullptr;
+};
+
+/** The knob grid's columns: how many, and their width and the gap between them as parts
+    of the body's width. */
+struct FxKnobColumns
+{
+    int count = 3;
+    float width = 0.299f, gap = 0.04f;
 };
 
 /** The one builder of the effect panels: from a description it creates every control
@@ -77,14 +86,8 @@ protected:
     // height (1 to 8 pixels) at its bottom.
     static juce::Rectangle<int> removeBand (juce::Rectangle<int>& body, float heightShare, float lossShare);
 
-    // Columns of a knob grid: how many, and their width and gap as shares of its width.
-    struct KnobColumns
-    {
-        int count;
-        float width, gap;
-    };
     // Two rows of captioned knobs filling the area, centred; keys row by row.
-    void layOutKnobsInRows (juce::Rectangle<int> area, KnobColumns, std::initializer_list<const char*> keys);
+    void layOutKnobsInRows (juce::Rectangle<int> area, FxKnobColumns, std::initializer_list<const char*> keys);
 
     struct Built
     {
@@ -94,6 +97,7 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        std::unique_ptr<ChorusWaveButton> wave;
         std::unique_ptr<ClockTypeButton2> clockType;
         std::unique_ptr<PairOfModKnobs> slots;
         // A control of kind own: the widget the panel adopted, if any.
@@ -104,6 +108,11 @@ protected:
     [[nodiscard]] const Built* find (const juce::String& key) const;
     void layOutKnobGrid (juce::Rectangle<int> inner);
     void layOutKnobColumn (juce::Rectangle<int> inner);
+    // The standard header band (0.24 of the body, less 0.14 of the band at its bottom).
+    static juce::Rectangle<int> removeHeaderBand (juce::Rectangle<int>& body) { return removeBand (body, 0.24f, 0.14f); }
+    // The knobs in table order, in two rows under their captions, in what the header band
+    // (of that height) left of the body.
+    void layOutKnobRows (juce::Rectangle<int> body, int bandHeight, FxKnobColumns = {});
 
     const FxPanelDescription& description;
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;
@@ -120,6 +129,8 @@ private:
     // The section's table and then the panel's own.
     [[nodiscard]] std::vector<const UnitControlTable*> tables() const;
     void addCaption (Built&, juce::Justification);
+    // Knobs (or cells left empty for a null) two rows by the columns.
+    void layOutKnobsInRows (juce::Rectangle<int> area, FxKnobColumns, const std::vector<const Built*>& knobs);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TablePanel)
 };

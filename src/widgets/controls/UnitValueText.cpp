@@ -4,6 +4,8 @@
 
 namespace
 {
+constexpr double ln10 = 2.302585092994046;
+
 juce::String number (double x) { return juce::String (x); }
 
 juce::String cutOff (double v, double low, double high)
@@ -62,6 +64,7 @@ juce::String UnitValueText::format (double v, int clockType) const
         case Rule::highPassCut: return v == 0.0 ? juce::String ("OFF") : cutOff (v, a, b);
         case Rule::lowPassCut: return v == 1.0 ? juce::String ("OFF") : cutOff (v, a, b);
         case Rule::rate: return rateText (std::floor ((std::exp (a * v) - 1.0) * b + c));
+        case Rule::fastRate: return rateText (std::floor ((juce::dsp::FastMathApproximations::exp (a * v) - 1.0) * b + c));
         case Rule::time:
         {
             const auto t = std::floor ((juce::dsp::FastMathApproximations::exp (a * v) - 1.0) * b + c);
@@ -92,6 +95,13 @@ juce::String UnitValueText::format (double v, int clockType) const
             return number (f < 100.0 ? std::trunc (f * 100.0) * 0.01 : std::trunc (f * 10.0) * 0.1) + " Hz";
         }
         case Rule::tilt: return v == 0.5 ? juce::String ("0dB") : number (std::floor (std::abs (b * v + c)) * 0.1) + " dB";
+        case Rule::decades:
+        {
+            const auto hz = std::trunc (std::exp ((a * v + b) * ln10));
+            if (hz < 1000.0)
+                return number (hz) + " Hz";
+            return number (std::trunc (hz * 0.1) * 0.01) + " kHz";
+        }
         case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};

@@ -19,6 +19,7 @@ struct UnitValueText
         lowPassCut,    // the same, "OFF" at exactly 1
         rate,          // r = floor ((exp (a v) - 1) b + c); r / 100, padded to 5 characters, "Hz"
         time,          // t = floor ((E (a v) - 1) b + c) with JUCE's fast exponential E; t / 10, " ms"
+        fastRate,      // the rate rule with E in place of exp
         frequency,     // f = exp (a v + b); tenths of Hz below 1 kHz, else hundredths of kHz, cut
         division,      // names[trunc (v)] clamped to the list, then "T" or "D" by the clock type
         steps,         // n = floor (b v + c) as a whole number; "+" above 0.5 when a is 1; then the unit
@@ -27,6 +28,7 @@ struct UnitValueText
         hundredths,    // n = floor (b v^a + c); n / 100, then the unit
         fineFrequency, // f = exp (a v + b); cut to hundredths of Hz below 100 Hz, to tenths above; " Hz"
         tilt,          // "0dB" at exactly 0.5, else floor (|b v + c|) tenths of a dB without a sign, " dB"
+        decades,       // f = 10^(a v + b) cut to whole Hz; whole Hz below 1 kHz, else hundredths of kHz, cut
         custom,        // a panel's own formatter, for a text no other control shares
     };
 
@@ -46,6 +48,8 @@ struct UnitValueText
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
 
     static constexpr UnitValueText percent() { return { Rule::percent }; }
+    // The percent without its unit.
+    static constexpr UnitValueText plainNumber() { return { Rule::percentNumber }; }
     // -span .. +span dB, signed above the centre.
     static constexpr UnitValueText gainDb (double spanDb) { return { Rule::decibels, 1.0, 20.0 * spanDb, -10.0 * spanDb }; }
     // 0 .. top dB, unsigned.
@@ -54,6 +58,9 @@ struct UnitValueText
     static constexpr UnitValueText lowPassCut (double lowHz, double highHz) { return { Rule::lowPassCut, lowHz, highHz }; }
     static constexpr UnitValueText rateHz (double k, double scale, double offset) { return { Rule::rate, k, scale, offset }; }
     static constexpr UnitValueText timeMs (double k, double scale, double offset) { return { Rule::time, k, scale, offset }; }
+    static constexpr UnitValueText fastRateHz (double k, double scale, double offset) { return { Rule::fastRate, k, scale, offset }; }
+    // 10^lowestDecade Hz at 0 to 10^(lowestDecade + span) Hz at 1.
+    static constexpr UnitValueText decadesHz (double span, double lowestDecade) { return { Rule::decades, span, lowestDecade }; }
     static constexpr UnitValueText frequencyHz (double a, double b) { return { Rule::frequency, a, b }; }
     // The effect rack's standard cut-off knob: just above 20 Hz at 0 to just above 22 kHz at 1.
     static constexpr UnitValueText audioFrequency() { return frequencyHz (7.0006140321003025, 2.998229153752578); }

@@ -11,6 +11,8 @@ void UnitControlTable::forEachDefault (const std::function<void (const juce::Str
     };
     auto writeRow = [&write, &writeSlots] (const UnitControl& row)
     {
+        if (! row.initialised)
+            return;
         write (row.key, (double) row.defaultValue);
         writeSlots (row);
     };

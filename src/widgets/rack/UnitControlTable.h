@@ -17,6 +17,7 @@ enum class UnitControlKind
     numbox,    // a plain number-box slider
     toggle,    // an option toggle, 0 or 1
     selector,  // a column of mode buttons, the index 0 .. numChoices - 1
+    waveform,  // the chorus family's two waveform buttons, the index 0 or 1 over a value of 0 .. 2
     clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
     slotted,   // a number box with a pair of modulation slots beside it: value x0, slots x1 to x4
     own,       // a widget the panel makes and binds itself (FX_TablePanel::adopt, bindOwnControl); the table keeps its key, default and range
@@ -53,6 +54,8 @@ struct UnitControl
     // its own slot keys are still written and kept from presets.
     const char* slotsOf = nullptr;
     bool captioned = true;
+    // Waveform: falling and rising ramps in place of sine and triangle.
+    bool ramps = false;
     // Where the value a binding writes into a tree without it (and a double-click
     // restores) differs from the one initialize() writes.
     bool hasOwnBindingDefault = false;
@@ -96,6 +99,11 @@ struct UnitControl
         c.fontSize = fontSize;
         c.buttonHeight = buttonHeight;
         return c;
+    }
+
+    static constexpr UnitControl waveform (const char* key, float defaultValue)
+    {
+        return { key, UnitControlKind::waveform, "", "", defaultValue, 0.0, 2.0, 1.0 };
     }
 
     static constexpr UnitControl clockType (const char* key, float defaultValue)
@@ -148,6 +156,12 @@ struct UnitControl
     {
         auto c = *this;
         c.slotsFromPreset = true;
+        return c;
+    }
+    constexpr UnitControl asRamps() const
+    {
+        auto c = *this;
+        c.ramps = true;
         return c;
     }
     constexpr UnitControl withBindingDefault (float value) const
@@ -225,7 +239,7 @@ public:
     [[nodiscard]] const UnitControl* end() const noexcept { return rows + numRows; }
     [[nodiscard]] int size() const noexcept { return (int) numRows; }
 
-    // Every key the table owns with its default, in the initialisation order: a knob's
+    // Every key the table initialises with its default, in the initialisation order: a
     // value and then its slot keys (0).
     void forEachDefault (const std::function<void (const juce::String& key, double value)>&) const;
     // The row of a value key; slot keys of a knob belong to no row.

@@ -102,3 +102,29 @@ TEST (AttacherHeads, legacyHeadTexts)
     EXPECT_EQ (attacher.getModParamHead (1, 1), "p6m220_");
     EXPECT_EQ (attacher.modSrcRangeSize, 64);
 }
+
+// A damaged state's NaN would bounce between a slider and its tree for ever (it never
+// equals itself) and freeze the editor: the slider takes its default and writes it back,
+// and still snaps to its interval.
+TEST_F (Attacher, aStoredNanGivesTheSliderItsDefault)
+{
+    struct Counter : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { ++changes; }
+        int changes = 0;
+    } counter;
+
+    juce::Slider slider;
+    attacher.attachToSlider (tree, id, 0.3f, { 0.0, 1.0, 0.1 }, slider);
+    slider.setValue (0.6);
+    tree.addListener (&counter);
+    tree.setProperty (id, std::nan (""), nullptr);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    tree.removeListener (&counter);
+
+    EXPECT_NEAR (slider.getValue(), 0.3, 1e-9);
+    EXPECT_NEAR ((double) tree[id], 0.3, 1e-9);
+    EXPECT_LT (counter.changes, 10);
+    slider.setValue (0.44);
+    EXPECT_NEAR (slider.getValue(), 0.4, 1e-9);
+}
