@@ -28,7 +28,9 @@ juce::Component* FX_TablePanel::Built::control() const
         return numbox.get();
     if (toggle != nullptr)
         return toggle.get();
-    return selector.get();
+    if (selector != nullptr)
+        return selector.get();
+    return own;
 }
 
 FX_TablePanel::FX_TablePanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription)
@@ -135,7 +137,21 @@ void FX_TablePanel::build (const UnitControl& row)
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
+        case UnitControlKind::own:
+            if (*row.caption != 0)
+                addCaption (b, juce::Justification::centred);
+            break;
     }
+}
+
+void FX_TablePanel::adoptControl (const juce::String& key, juce::Component& control)
+{
+    const auto found = std::find_if (built.begin(), built.end(), [&key] (const Built& b) { return key == b.row->key; });
+    jassert (found != built.end() && found->row->kind == UnitControlKind::own);
+    if (found == built.end())
+        return;
+    found->own = &control;
+    addAndMakeVisible (control);
 }
 
 void FX_TablePanel::bindControls (QoParamAttacher& attacher)
@@ -162,6 +178,8 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
                 attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, *b.toggle, true);
             else if (b.selector != nullptr)
                 b.selector->prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
+            else if (row.kind == UnitControlKind::own)
+                bindOwnControl (row, attacher);
         }
     description.controls.appendExcluded (excludedNames);
 }
@@ -183,7 +201,8 @@ void FX_TablePanel::onoffButtonStateChange()
             continue;
         if (b.caption != nullptr)
             b.caption->setEnabled (on);
-        b.control()->setEnabled (on);
+        if (auto* control = b.control())
+            control->setEnabled (on);
     }
     ctrlSeqTarget.setEnabled (on);
     powerChanged (on);
@@ -242,6 +261,22 @@ void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
         const auto x = x0 + (int) (i % 3) * (kw + kg);
         knobs[i]->caption->setBounds (x, captionCell.getY(), kw, captionCell.getHeight());
         knobs[i]->knob->setBounds (x, knobTop, kw, row.getBottom() - knobTop);
+    }
+}
+
+void FX_TablePanel::layOutKnobColumn (juce::Rectangle<int> inner, int blockHeight, int gap)
+{
+    const auto numKnobs = (int) std::count_if (built.begin(), built.end(), [] (const Built& b) { return b.knob != nullptr; });
+    auto y = inner.getY() + (int) ((inner.getHeight() - numKnobs * blockHeight - (numKnobs - 1) * gap) * 0.5);
+    const auto captionHeight = juce::jmin (blockHeight, (int) (0.27f * (float) blockHeight));
+    const auto captionGap = juce::jmin (juce::jlimit (1, 8, (int) (0.1f * (float) captionHeight)), captionHeight);
+    for (const auto& b : built)
+    {
+        if (b.knob == nullptr)
+            continue;
+        b.caption->setBounds (inner.getX(), y, inner.getWidth(), captionHeight - captionGap);
+        b.knob->setBounds (inner.getX(), y + captionHeight, inner.getWidth(), blockHeight - captionHeight);
+        y += blockHeight + gap;
     }
 }
 

@@ -54,6 +54,10 @@ protected:
     virtual void layOutBody (juce::Rectangle<int> inner);
     // After the controls followed the power.
     virtual void powerChanged (bool) {}
+    // Binds a control of kind own, in the builder's binding order.
+    virtual void bindOwnControl (const UnitControl&, QoParamAttacher&) {}
+    // Adds the panel's own control for a row of kind own; the builder enables it with the power.
+    void adoptControl (const juce::String& key, juce::Component&);
 
     struct Built
     {
@@ -63,11 +67,15 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        juce::Component* own = nullptr;
         [[nodiscard]] juce::Component* control() const;
     };
 
     [[nodiscard]] const Built* find (const juce::String& key) const;
     void layOutKnobGrid (juce::Rectangle<int> inner);
+    // The knobs in table order as one column of blocks of the given height, the column
+    // centred in the inner height; each block is the knob under its caption.
+    void layOutKnobColumn (juce::Rectangle<int> inner, int blockHeight, int gap);
 
     const FxPanelDescription& description;
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;

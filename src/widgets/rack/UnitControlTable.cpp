@@ -60,7 +60,7 @@ void UnitControlTable::appendExcluded (std::vector<juce::String>& excluded) cons
     {
         if (! row.fromPreset)
             add (row.key);
-        if (row.hasSlots())
+        if (row.hasSlots() && ! row.slotsFromPreset)
             for (int s = 1; s <= slotsPerKnob; ++s)
                 add (row.letter() + juce::String (s));
     }

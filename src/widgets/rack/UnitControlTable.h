@@ -16,6 +16,7 @@ enum class UnitControlKind
     numbox,   // a plain number-box slider
     toggle,   // an option toggle, 0 or 1
     selector, // a column of mode buttons, the index 0 .. numChoices - 1
+    own,      // a control the panel makes and binds itself; the table keeps its default and place
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -41,6 +42,10 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // A control that is not a knob but carries a knob's four slot keys.
+    bool modSlots = false;
+    // Unit presets set the slots too, for a control whose modulation belongs to the sound.
+    bool slotsFromPreset = false;
 
     static constexpr UnitControl knob (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text = {})
     {
@@ -53,6 +58,10 @@ struct UnitControl
     static constexpr UnitControl toggle (const char* key, const char* caption, const char* tooltip, bool on)
     {
         return { key, UnitControlKind::toggle, caption, tooltip, on ? 1.0f : 0.0f, 0.0, 1.0, 1.0 };
+    }
+    static constexpr UnitControl own (const char* key, const char* caption, const char* tooltip, float defaultValue)
+    {
+        return { key, UnitControlKind::own, caption, tooltip, defaultValue };
     }
     template <size_t n>
     static constexpr UnitControl selector (const char* key, const QoSelectorButtons::Choice (&choices)[n], float fontSize, float buttonHeight)
@@ -105,9 +114,21 @@ struct UnitControl
         c.followsPower = false;
         return c;
     }
+    constexpr UnitControl withModSlots() const
+    {
+        auto c = *this;
+        c.modSlots = true;
+        return c;
+    }
+    constexpr UnitControl slotsLoadFromPresets() const
+    {
+        auto c = *this;
+        c.slotsFromPreset = true;
+        return c;
+    }
 
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
-    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob; }
+    [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || modSlots; }
 };
 
 /** The order in which a panel's initialize() writes its controls after the header keys. */
@@ -129,6 +150,12 @@ public:
     template <size_t n>
     constexpr UnitControlTable (const UnitControl (&table)[n], UnitInitOrder order = UnitInitOrder::plainThenKnobs)
         : rows (table), numRows (n), initOrder (order)
+    {
+    }
+    // Over rows that live as long as the table, such as a family's shared rows joined
+    // with a panel's own.
+    UnitControlTable (const std::vector<UnitControl>& table, UnitInitOrder order = UnitInitOrder::plainThenKnobs)
+        : rows (table.data()), numRows (table.size()), initOrder (order)
     {
     }
 
