@@ -2,6 +2,9 @@
 
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_ModVerbPnl.h"
+#include "panels/fx/FX_ReverbPnl.h"
+#include "panels/fx/FX_TremVerbPnl.h"
 
 namespace
 {
@@ -45,9 +48,9 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "GATE", ".fxgate", 1.24f, notBuilt },                       // 28
     { "ENV SHAPER", ".fxenvshp", 0.45f, notBuilt },               // 29
     { "LIMITER", ".fxlimit", 0.45f, notBuilt },                   // 30
-    { "REVERB", ".fxrvrb", 1.2f, notBuilt },                      // 31
-    { "MODVERB", ".fxmodvrb", 1.57f, notBuilt },                  // 32
-    { "TREMVERB", ".fxtremvrb", 1.57f, notBuilt },                // 33
+    { "REVERB", ".fxrvrb", 1.2f, make<FX_ReverbPnl> },            // 31
+    { "MODVERB", ".fxmodvrb", 1.57f, make<FX_ModVerbPnl> },       // 32
+    { "TREMVERB", ".fxtremvrb", 1.57f, make<FX_TremVerbPnl> },    // 33
     { "UTILITY", ".fxutil", 0.45f, notBuilt },                    // 34
     { "HAAS", ".fxhaas", 0.45f, notBuilt },                       // 35
     { "BASSMONO", ".fxbassm", 0.45f, notBuilt },                  // 36
