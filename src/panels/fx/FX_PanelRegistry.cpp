@@ -1,6 +1,9 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
+#include "panels/fx/FC_UtilityPanl.h"
+#include "panels/fx/FX_BassMonoPanl.h"
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_HaasPanl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "panels/fx/FX_ModVerbPnl.h"
 #include "panels/fx/FX_ReverbPnl.h"
@@ -51,9 +54,9 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "REVERB", ".fxrvrb", 1.2f, make<FX_ReverbPnl> },            // 31
     { "MODVERB", ".fxmodvrb", 1.57f, make<FX_ModVerbPnl> },       // 32
     { "TREMVERB", ".fxtremvrb", 1.57f, make<FX_TremVerbPnl> },    // 33
-    { "UTILITY", ".fxutil", 0.45f, notBuilt },                    // 34
-    { "HAAS", ".fxhaas", 0.45f, notBuilt },                       // 35
-    { "BASSMONO", ".fxbassm", 0.45f, notBuilt },                  // 36
+    { "UTILITY", ".fxutil", 0.45f, make<FC_UtilityPanl> },        // 34
+    { "HAAS", ".fxhaas", 0.45f, make<FX_HaasPanl> },              // 35
+    { "BASSMONO", ".fxbassm", 0.45f, make<FX_BassMonoPanl> },     // 36
     { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
     { "TAPE STOP", ".fxtapestp", 0.65f, notBuilt },               // 38
     { "REVERSE", ".fxrvrs", 1.25f, notBuilt },                    // 39
