@@ -7,6 +7,7 @@
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "panels/fx/FX_ModVerbPnl.h"
 #include "panels/fx/FX_ReverbPnl.h"
+#include "panels/fx/FX_ScopePanl.h"
 #include "panels/fx/FX_TremVerbPnl.h"
 
 namespace
@@ -15,6 +16,15 @@ template <typename Panel>
 std::unique_ptr<FX_UnitPanelBase> make (FxId id, FxDataHandler& data, const AudioFifo*)
 {
     return std::make_unique<Panel> (id, data);
+}
+
+// The scope draws the processor's FIFO, and is its one reader: a read advances the
+// FIFO's read index, which the processor's const view does not allow.
+std::unique_ptr<FX_UnitPanelBase> makeScope (FxId id, FxDataHandler& data, const AudioFifo* fifo)
+{
+    if (fifo == nullptr)
+        return nullptr;
+    return std::make_unique<FX_ScopePanl> (id, data, const_cast<AudioFifo&> (*fifo));
 }
 
 constexpr FX_PanelKind::Creator notBuilt = nullptr;
@@ -57,7 +67,7 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "UTILITY", ".fxutil", 0.45f, make<FC_UtilityPanl> },        // 34
     { "HAAS", ".fxhaas", 0.45f, make<FX_HaasPanl> },              // 35
     { "BASSMONO", ".fxbassm", 0.45f, make<FX_BassMonoPanl> },     // 36
-    { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
+    { "SCOPE", ".fxscope", 1.2f, makeScope },                     // 37
     { "TAPE STOP", ".fxtapestp", 0.65f, notBuilt },               // 38
     { "REVERSE", ".fxrvrs", 1.25f, notBuilt },                    // 39
     { "REPEAT", ".fxrpt", 1.25f, notBuilt },                      // 40
