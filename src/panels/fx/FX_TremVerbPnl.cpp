@@ -113,7 +113,8 @@ void FX_TremVerbPnl::valueChanged (juce::Value& value)
 
 void FX_TremVerbPnl::followSync()
 {
-    const auto synced = syncToggle.getToggleState();
+    // The stored state: the toggle itself may hear of a change after this panel.
+    const auto synced = (bool) syncToggle.getToggleStateValue().getValue();
     getControl ("p0")->setVisible (synced);
     clockType.setVisible (synced);
     getControl ("n0")->setVisible (! synced);

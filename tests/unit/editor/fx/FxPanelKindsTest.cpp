@@ -57,108 +57,112 @@ double defaultOf (const FX_TablePanel& panel, const juce::String& key)
     const auto* row = panel.getDescription().controls.find (key);
     return row != nullptr ? (double) row->defaultValue : 0.0;
 }
+
+// Opens each kind alone in the rack and hands its panel and unit tree to check.
+void forEachKind (const std::function<void (const Kind&, FX_TablePanel&, juce::ValueTree)>& check)
+{
+    FxRackRig rig;
+    for (const auto& kind : kinds)
+    {
+        auto* panel = open (rig, kind.id);
+        ASSERT_NE (panel, nullptr) << kind.id;
+        check (kind, *panel, rig.unitTree (kind.head));
+    }
+}
 } // namespace
 
 // Binding creates every key with its default (toggles as integers), and initialize()
 // writes the same keys back in the kind's order, every one as a double.
 TEST (FxPanelKinds, bindAndInitialiseEveryKeyInOrder)
 {
-    FxRackRig rig;
-    for (const auto& kind : kinds)
-    {
-        auto* panel = open (rig, kind.id);
-        ASSERT_NE (panel, nullptr) << kind.id;
-        auto unit = rig.unitTree (kind.head);
-        const auto keys = keysOf (kind);
-        for (const auto& key : keys)
+    forEachKind (
+        [] (const Kind& kind, FX_TablePanel& panel, juce::ValueTree unit)
         {
-            const auto value = unit.getProperty (kind.head + key);
-            ASSERT_FALSE (value.isVoid()) << kind.id << " " << key;
-            EXPECT_DOUBLE_EQ ((double) value, defaultOf (*panel, key)) << kind.id << " " << key;
-        }
-        EXPECT_TRUE (unit.getProperty (kind.head + juce::String ("a0")).isInt()) << kind.id;
+            const auto keys = keysOf (kind);
+            for (const auto& key : keys)
+            {
+                const auto value = unit.getProperty (kind.head + key);
+                ASSERT_FALSE (value.isVoid()) << kind.id << " " << key;
+                EXPECT_DOUBLE_EQ ((double) value, defaultOf (panel, key)) << kind.id << " " << key;
+            }
+            EXPECT_TRUE (unit.getProperty (kind.head + juce::String ("a0")).isInt()) << kind.id;
 
-        unit.removeAllProperties (nullptr);
-        panel->initialize();
-        ASSERT_EQ (unit.getNumProperties(), keys.size()) << kind.id;
-        for (int i = 0; i < keys.size(); ++i)
-        {
-            const auto key = keys[i];
-            EXPECT_EQ (unit.getPropertyName (i).toString(), kind.head + key) << kind.id << " at " << i;
-            EXPECT_TRUE (unit.getProperty (kind.head + key).isDouble()) << kind.id << " " << key;
-            EXPECT_EQ ((double) unit.getProperty (kind.head + key), defaultOf (*panel, key)) << kind.id << " " << key;
-        }
-    }
+            unit.removeAllProperties (nullptr);
+            panel.initialize();
+            ASSERT_EQ (unit.getNumProperties(), keys.size()) << kind.id;
+            for (int i = 0; i < keys.size(); ++i)
+            {
+                const auto key = keys[i];
+                EXPECT_EQ (unit.getPropertyName (i).toString(), kind.head + key) << kind.id << " at " << i;
+                EXPECT_TRUE (unit.getProperty (kind.head + key).isDouble()) << kind.id << " " << key;
+                EXPECT_EQ ((double) unit.getProperty (kind.head + key), defaultOf (panel, key)) << kind.id << " " << key;
+            }
+        });
 }
 
 // With the power off every control and caption of the table is disabled, and the
 // lane box with them; switching it on enables them again.
 TEST (FxPanelKinds, powerEnablesEveryControl)
 {
-    FxRackRig rig;
-    for (const auto& kind : kinds)
-    {
-        auto* panel = open (rig, kind.id);
-        ASSERT_NE (panel, nullptr) << kind.id;
-        for (const auto on : { false, true })
+    forEachKind (
+        [] (const Kind& kind, FX_TablePanel& panel, juce::ValueTree)
         {
-            panel->powerButton.setToggleState (on, juce::sendNotificationSync);
-            for (const auto& row : panel->getDescription().controls)
+            for (const auto on : { false, true })
             {
-                ASSERT_NE (panel->getControl (row.key), nullptr) << kind.id << " " << row.key;
-                EXPECT_EQ (panel->getControl (row.key)->isEnabled(), on) << kind.id << " " << row.key;
-                if (auto* caption = panel->getCaption (row.key))
-                    EXPECT_EQ (caption->isEnabled(), on) << kind.id << " " << row.key;
+                panel.powerButton.setToggleState (on, juce::sendNotificationSync);
+                for (const auto& row : panel.getDescription().controls)
+                {
+                    ASSERT_NE (panel.getControl (row.key), nullptr) << kind.id << " " << row.key;
+                    EXPECT_EQ (panel.getControl (row.key)->isEnabled(), on) << kind.id << " " << row.key;
+                    if (auto* caption = panel.getCaption (row.key))
+                        EXPECT_EQ (caption->isEnabled(), on) << kind.id << " " << row.key;
+                }
+                EXPECT_EQ (panel.ctrlSeqTarget.isEnabled(), on) << kind.id;
+                EXPECT_TRUE (panel.titleLabel.isEnabled()) << kind.id;
             }
-            EXPECT_EQ (panel->ctrlSeqTarget.isEnabled(), on) << kind.id;
-            EXPECT_TRUE (panel->titleLabel.isEnabled()) << kind.id;
-        }
-    }
+        });
 }
 
 // A unit preset sets the sound: never the power, minimise, lane or the modulation
 // slots (but the tremolo reverb's synced rate's, which belong to its sound).
 TEST (FxPanelKinds, presetsLoadTheSoundOnly)
 {
-    FxRackRig rig;
-    for (const auto& kind : kinds)
-    {
-        auto* panel = open (rig, kind.id);
-        ASSERT_NE (panel, nullptr) << kind.id;
-        auto unit = rig.unitTree (kind.head);
-        auto id = [&kind] (const juce::String& key) { return juce::Identifier (kind.head + key); };
-        unit.setProperty (id ("0"), 3, nullptr);
-
-        juce::ValueTree preset ("Preset");
-        preset.setProperty ("a0", 0, nullptr);
-        preset.setProperty ("z0", 1, nullptr);
-        preset.setProperty ("_0", 7, nullptr);
-        for (const auto& row : panel->getDescription().controls)
+    forEachKind (
+        [] (const Kind& kind, FX_TablePanel& panel, juce::ValueTree unit)
         {
-            preset.setProperty (row.key, row.high, nullptr);
-            if (row.hasSlots())
-                for (int s = 1; s <= 4; ++s)
-                    preset.setProperty (row.letter() + juce::String (s), s % 2 == 1 ? 9 : -0.25, nullptr);
-        }
-        panel->loadUnitStateFromVt (preset);
+            auto id = [&kind] (const juce::String& key) { return juce::Identifier (kind.head + key); };
+            unit.setProperty (id ("0"), 3, nullptr);
 
-        EXPECT_EQ ((int) unit.getProperty (id ("a0")), 1) << kind.id;
-        EXPECT_EQ ((int) unit.getProperty (id ("z0")), 0) << kind.id;
-        EXPECT_EQ ((int) unit.getProperty (id ("0")), 3) << kind.id;
-        for (const auto& row : panel->getDescription().controls)
-        {
-            EXPECT_DOUBLE_EQ ((double) unit.getProperty (id (row.key)), row.high) << kind.id << " " << row.key;
-            if (row.hasSlots())
-                for (int s = 1; s <= 4; ++s)
-                {
-                    const auto slotKey = row.letter() + juce::String (s);
-                    const auto expected = row.slotsFromPreset ? (s % 2 == 1 ? 9.0 : -0.25) : 0.0;
-                    EXPECT_DOUBLE_EQ ((double) unit.getProperty (id (slotKey)), expected) << kind.id << " " << slotKey;
-                }
-        }
-        EXPECT_TRUE (panel->isUnitOn()) << kind.id;
-        EXPECT_FALSE (panel->isMinimised()) << kind.id;
-    }
+            juce::ValueTree preset ("Preset");
+            preset.setProperty ("a0", 0, nullptr);
+            preset.setProperty ("z0", 1, nullptr);
+            preset.setProperty ("_0", 7, nullptr);
+            for (const auto& row : panel.getDescription().controls)
+            {
+                preset.setProperty (row.key, row.high, nullptr);
+                if (row.hasSlots())
+                    for (int s = 1; s <= 4; ++s)
+                        preset.setProperty (row.letter() + juce::String (s), s % 2 == 1 ? 9 : -0.25, nullptr);
+            }
+            panel.loadUnitStateFromVt (preset);
+
+            EXPECT_EQ ((int) unit.getProperty (id ("a0")), 1) << kind.id;
+            EXPECT_EQ ((int) unit.getProperty (id ("z0")), 0) << kind.id;
+            EXPECT_EQ ((int) unit.getProperty (id ("0")), 3) << kind.id;
+            for (const auto& row : panel.getDescription().controls)
+            {
+                EXPECT_DOUBLE_EQ ((double) unit.getProperty (id (row.key)), row.high) << kind.id << " " << row.key;
+                if (row.hasSlots())
+                    for (int s = 1; s <= 4; ++s)
+                    {
+                        const auto slotKey = row.letter() + juce::String (s);
+                        const auto expected = row.slotsFromPreset ? (s % 2 == 1 ? 9.0 : -0.25) : 0.0;
+                        EXPECT_DOUBLE_EQ ((double) unit.getProperty (id (slotKey)), expected) << kind.id << " " << slotKey;
+                    }
+            }
+            EXPECT_TRUE (panel.isUnitOn()) << kind.id;
+            EXPECT_FALSE (panel.isMinimised()) << kind.id;
+        });
 }
 
 // Every value text the kinds show, to the character: defaults, ends, the roundings

@@ -169,7 +169,7 @@ TEST (FxScope, zoomsVertically)
     EXPECT_FALSE (s.display.isTraceShown());
 }
 
-// In the rack: "L" lit, the zoom at x1, the display refreshing while it shows; the zoom
+// In the rack: the zoom at x1, the display refreshing while it shows; the zoom
 // box sets the display's zoom; the source buttons write "c0" and follow a stored value;
 // power off hides the display; the lane box is never shown.
 TEST (FxScope, panelDrivesItsDisplay)
@@ -189,9 +189,14 @@ TEST (FxScope, panelDrivesItsDisplay)
     pump (QoTimedSelector::mirrorDelayMs + 50);
     EXPECT_TRUE (panel->getSource().getButton (0).getToggleState());
     EXPECT_FALSE (panel->getSource().getButton (1).getToggleState());
-    panel->getSource().getButton (1).triggerClick();
-    pump (50);
-    EXPECT_EQ ((int) unit.getProperty ("F_I3_c0"), 1);
+    for (int click = 0; click < 2; ++click)
+    {
+        // Clicking the lit button again changes nothing.
+        panel->getSource().getButton (1).triggerClick();
+        pump (50);
+        EXPECT_EQ ((int) unit.getProperty ("F_I3_c0"), 1);
+        EXPECT_TRUE (panel->getSource().getButton (1).getToggleState());
+    }
 
     EXPECT_EQ (panel->getValueSlider ("d0")->getTextFromValue (1.0), "x1");
     EXPECT_FLOAT_EQ (panel->getDisplay().getVerticalZoomFactor(), 1.0f);
