@@ -295,3 +295,47 @@ TEST (FxPanelKinds, lateBindingStillFollowsThePower)
     pump (50);
     EXPECT_FALSE (panel.getControl ("c0")->isEnabled());
 }
+
+// The column kinds at one size: utility's three rows and bass mono's two blocks centred
+// with their gaps, Haas's knob in the middle third; each caption a gap above its knob.
+// With no height every row of the utility starts at the same place, 0 high.
+TEST (FxPanelKinds, columnKindsStackTheirKnobs)
+{
+    struct Case
+    {
+        FxId id;
+        const char* key;
+        juce::Rectangle<int> caption, knob; // relative to the body
+    };
+    const Case cases[] {
+        { 34, "c0", { 6, 7, 63, 15 }, { 6, 23, 63, 44 } },    { 34, "d0", { 6, 70, 63, 15 }, { 6, 86, 63, 44 } },
+        { 34, "e0", { 6, 133, 63, 15 }, { 6, 149, 63, 44 } }, { 35, "c0", { 6, 68, 63, 16 }, { 6, 85, 63, 47 } },
+        { 36, "c0", { 6, 29, 63, 15 }, { 6, 45, 63, 46 } },   { 36, "d0", { 6, 109, 63, 15 }, { 6, 125, 63, 46 } },
+    };
+    FxRackRig rig;
+    FxId openId = -1;
+    FX_TablePanel* panel = nullptr;
+    for (const auto& c : cases)
+    {
+        if (c.id != openId)
+        {
+            panel = open (rig, c.id);
+            openId = c.id;
+            ASSERT_NE (panel, nullptr) << c.id;
+            panel->setSize (100, 200);
+            ASSERT_EQ (panel->getBodyArea().getHeight(), 200);
+            ASSERT_EQ (panel->getBodyArea().getWidth(), 75);
+        }
+        const auto origin = panel->getBodyArea().getPosition();
+        EXPECT_EQ (panel->getCaption (c.key)->getBounds() - origin, c.caption) << c.id << " " << c.key;
+        EXPECT_EQ (panel->getControl (c.key)->getBounds() - origin, c.knob) << c.id << " " << c.key;
+    }
+
+    panel = open (rig, 34);
+    panel->setSize (100, 0);
+    for (const auto* key : { "c0", "d0", "e0" })
+    {
+        EXPECT_EQ (panel->getCaption (key)->getBounds(), juce::Rectangle<int> (1, 1, 98, 0)) << key;
+        EXPECT_EQ (panel->getControl (key)->getBounds(), juce::Rectangle<int> (1, 1, 98, 0)) << key;
+    }
+}
