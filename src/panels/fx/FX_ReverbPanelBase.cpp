@@ -110,7 +110,10 @@ FX_ReverbPanelBase::FX_ReverbPanelBase (FxId id, FxDataHandler& data, const FxPa
     duckLabel.setInterceptsMouseClicks (false, false);
 
     for (const auto* key : { "k0", "l0" })
+    {
         getCaption (key)->setJustificationType (juce::Justification::centredLeft);
+        getValueSlider (key)->setName ("box");
+    }
 }
 
 FX_ReverbPanelBase::~FX_ReverbPanelBase()
