@@ -6,3 +6,9 @@ inline int truncMul (int v, float f)
 {
     return (int) ((float) v * f);
 }
+
+// The same, never more than the size itself (a fraction above 1 keeps the whole).
+inline int truncPart (int v, float f)
+{
+    return truncMul (v, f) < v ? truncMul (v, f) : v;
+}

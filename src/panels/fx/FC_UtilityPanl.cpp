@@ -19,8 +19,8 @@ juce::String widthText (double v) { return juce::String (juce::roundToInt (200.0
 
 constexpr UnitControl controls[] {
     UnitControl::knob ("c0", "Gain", "Sets the gain level", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar(),
-    UnitControl::knob ("d0", "Pan", "Controls the pan position", 0.5f, UnitValueText::own (panText)).drawnBipolar(),
-    UnitControl::knob ("e0", "Width", "Controls the stereo width", 0.5f, UnitValueText::own (widthText)),
+    UnitControl::knob ("d0", "Pan", "Controls the pan position", 0.5f, UnitValueText::custom (panText)).drawnBipolar(),
+    UnitControl::knob ("e0", "Width", "Controls the stereo width", 0.5f, UnitValueText::custom (widthText)),
 };
 
 const FxPanelDescription utility { 0.85f, controls, FxPanelDescription::Layout::own, 0.95f, 0.7f };

@@ -15,7 +15,7 @@ juce::String frequencyText (double v)
 }
 
 constexpr UnitControl controls[] {
-    UnitControl::knob ("c0", "Freq", "Signal below this frequency will become mono", 0.5f, UnitValueText::own (frequencyText)),
+    UnitControl::knob ("c0", "Freq", "Signal below this frequency will become mono", 0.5f, UnitValueText::custom (frequencyText)),
     UnitControl::knob ("d0", "Bass Gain", "Sets the gain level of the mono signal", 0.5f, UnitValueText::gainDb (12.0)).drawnBipolar(),
 };
 

@@ -15,7 +15,7 @@ juce::String delayText (double v)
 }
 
 constexpr UnitControl controls[] {
-    UnitControl::knob ("c0", "Delay", "Sets the delay time", 0.5f, UnitValueText::own (delayText)).drawnBipolar(),
+    UnitControl::knob ("c0", "Delay", "Sets the delay time", 0.5f, UnitValueText::custom (delayText)).drawnBipolar(),
 };
 
 const FxPanelDescription haas { 0.85f, controls, FxPanelDescription::Layout::own, 0.91f, 0.6f };

@@ -3,11 +3,17 @@
 #include "panels/fx/FC_UtilityPanl.h"
 #include "panels/fx/FX_BassMonoPanl.h"
 #include "panels/fx/FX_ClipperPnl.h"
+#include "panels/fx/FX_FilterDLPnl.h"
+#include "panels/fx/FX_GrnDLPnl.h"
 #include "panels/fx/FX_HaasPanl.h"
+#include "panels/fx/FX_MTapDLPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_ModDLPnl.h"
 #include "panels/fx/FX_ModVerbPnl.h"
+#include "panels/fx/FX_ResoDLPnl.h"
 #include "panels/fx/FX_ReverbPnl.h"
 #include "panels/fx/FX_ScopePanl.h"
+#include "panels/fx/FX_SmpDLPnl.h"
 #include "panels/fx/FX_TremVerbPnl.h"
 
 namespace
@@ -31,12 +37,12 @@ constexpr FX_PanelKind::Creator notBuilt = nullptr;
 
 const FX_PanelKind kinds[FxIds::numUnits] {
     { "M-FILTER", ".fxmfilter", 0.6f, make<FX_MainFilterPanel> }, // 0
-    { "SIMPLE DLY", ".fxsmpdl", 1.3f, notBuilt },                 // 1
-    { "GRAIN DLY", ".fxgrndl", 1.95f, notBuilt },                 // 2
-    { "RESO DLY", ".fxresdl", 1.95f, notBuilt },                  // 3
-    { "MOD DLY", ".fxmoddl", 1.95f, notBuilt },                   // 4
-    { "MTAP DLY", ".fxmtapdl", 1.3f, notBuilt },                  // 5
-    { "FILTER DLY", ".fxfiltdl", 1.95f, notBuilt },               // 6
+    { "SIMPLE DLY", ".fxsmpdl", 1.3f, make<FX_SmpDLPnl> },        // 1
+    { "GRAIN DLY", ".fxgrndl", 1.95f, make<FX_GrnDLPnl> },        // 2
+    { "RESO DLY", ".fxresdl", 1.95f, make<FX_ResoDLPnl> },        // 3
+    { "MOD DLY", ".fxmoddl", 1.95f, make<FX_ModDLPnl> },          // 4
+    { "MTAP DLY", ".fxmtapdl", 1.3f, make<FX_MTapDLPnl> },        // 5
+    { "FILTER DLY", ".fxfiltdl", 1.95f, make<FX_FilterDLPnl> },   // 6
     { "CHORUS", ".fxchrs", 1.04f, notBuilt },                     // 7
     { "TRI CHORUS", ".fxtrichrs", 1.04f, notBuilt },              // 8
     { "VIBRATO", ".fxvib", 0.77f, notBuilt },                     // 9

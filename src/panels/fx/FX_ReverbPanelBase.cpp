@@ -47,17 +47,17 @@ juce::String releaseText (double v)
 }
 
 constexpr UnitControl sectionRows[] {
-    UnitControl::knob ("c0", "PreDelay", "Sets the pre-delay time", 0.0f, UnitValueText::own (preDelayText)),
+    UnitControl::knob ("c0", "PreDelay", "Sets the pre-delay time", 0.0f, UnitValueText::custom (preDelayText)),
     UnitControl::knob ("d0", "HiDamp", "Sets the hi damp factor, reduces the high-frequency in the reverb", 0.5f, { UnitValueText::Rule::percentFloor }),
-    UnitControl::knob ("e0", "Gain", "Sets the output gain", 0.5f, UnitValueText::own (gainText)).drawnBipolar(),
-    UnitControl::knob ("f0", "HP", "Sets the cutoff frequency of the highpass filter", 0.0f, UnitValueText::own (highPassText)),
-    UnitControl::knob ("g0", "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f, UnitValueText::own (lowPassText)),
+    UnitControl::knob ("e0", "Gain", "Sets the output gain", 0.5f, UnitValueText::custom (gainText)).drawnBipolar(),
+    UnitControl::knob ("f0", "HP", "Sets the cutoff frequency of the highpass filter", 0.0f, UnitValueText::custom (highPassText)),
+    UnitControl::knob ("g0", "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f, UnitValueText::custom (lowPassText)),
     UnitControl::knob ("h0", "Mix", "Adjusts the mix balance", 0.3f, UnitValueText::percent()),
     UnitControl::own ("i0", "Decay", "Sets the decay time", 0.35f).withModSlots().withCaption (boxCaptionColour, captionText, 0.79f),
     UnitControl::numbox ("k0", "Sens", "The higher this value, the ducking will occur at a lower threshold level", 0.0f, { UnitValueText::Rule::percentNumber })
         .withCaption (boxCaptionColour, captionText, 0.99f)
         .withFontSize (0.7f),
-    UnitControl::numbox ("l0", "Rel", "Sets the time it takes the ducking signal to return to initial value", 0.5f, UnitValueText::own (releaseText))
+    UnitControl::numbox ("l0", "Rel", "Sets the time it takes the ducking signal to return to initial value", 0.5f, UnitValueText::custom (releaseText))
         .withCaption (boxCaptionColour, captionText, 0.99f)
         .withFontSize (0.7f),
 };

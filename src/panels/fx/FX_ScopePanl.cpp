@@ -15,7 +15,7 @@ juce::String zoomText (double v) { return "x" + juce::String (std::floor (100.0 
 
 constexpr UnitControl controls[] {
     UnitControl::own ("c0", "", sourceTooltip, 0.0f).withRange (0.0, 1.0, 1.0),
-    UnitControl::numbox ("d0", "Zoom", "Sets the zoom factor", 1.0f, UnitValueText::own (zoomText))
+    UnitControl::numbox ("d0", "Zoom", "Sets the zoom factor", 1.0f, UnitValueText::custom (zoomText))
         .withRange (0.0, 4.0, 0.0)
         .withCaption (0xff4e4e4e, 0xffd0d0d0, 0.7f)
         .withFontSize (0.6f),

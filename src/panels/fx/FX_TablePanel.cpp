@@ -28,6 +28,8 @@ juce::Component* FX_TablePanel::Built::control() const
         return numbox.get();
     if (toggle != nullptr)
         return toggle.get();
+    if (clockType != nullptr)
+        return clockType.get();
     if (selector != nullptr)
         return selector.get();
     return own;
@@ -37,9 +39,20 @@ FX_TablePanel::FX_TablePanel (FxId id, FxDataHandler& data, const FxPanelDescrip
     : FX_UnitPanelBase (id, data), description (panelDescription)
 {
     setTitle (description.titleFontSize);
-    built.reserve ((size_t) description.controls.size());
-    for (const auto& row : description.controls)
-        build (row);
+    size_t numRows = 0;
+    for (const auto* table : tables())
+        numRows += (size_t) table->size();
+    built.reserve (numRows);
+    for (const auto* table : tables())
+        for (const auto& row : *table)
+            build (row);
+}
+
+std::vector<const UnitControlTable*> FX_TablePanel::tables() const
+{
+    if (description.section != nullptr)
+        return { description.section, &description.controls };
+    return { &description.controls };
 }
 
 FX_TablePanel::~FX_TablePanel()
@@ -137,6 +150,11 @@ void FX_TablePanel::build (const UnitControl& row)
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
+        case UnitControlKind::clockType:
+            b.clockType = std::make_unique<ClockTypeButton2> (false);
+            addAndMakeVisible (*b.clockType);
+            b.clockType->fxPanelColorFlag();
+            break;
         case UnitControlKind::own:
             if (*row.caption != 0)
                 addCaption (b, juce::Justification::centred);
@@ -166,30 +184,40 @@ void FX_TablePanel::bindControls (QoParamAttacher& attacher)
             auto id = paramId (row.key);
             if (b.knob != nullptr)
             {
-                b.knob->prepareParams (unitTree, attacher, paramHead + row.letter(), row.defaultValue, rangeOf (row), {});
+                b.knob->prepareParams (unitTree, attacher, paramHead + row.letter(), row.bindingDefault(), rangeOf (row), {});
                 setTextRule (b.knob->knob, row.text);
             }
             else if (b.numbox != nullptr)
             {
-                attacher.attachToSlider (unitTree, id, row.defaultValue, rangeOf (row), *b.numbox);
+                attacher.attachToSlider (unitTree, id, row.bindingDefault(), rangeOf (row), *b.numbox);
                 setTextRule (*b.numbox, row.text);
             }
             else if (b.toggle != nullptr)
-                attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, *b.toggle, true);
+                attacher.attachToButton (unitTree, id, row.bindingDefault() != 0.0f, *b.toggle, true);
             else if (b.selector != nullptr)
-                b.selector->prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
+                b.selector->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
+            else if (b.clockType != nullptr)
+                b.clockType->prepareParams (unitTree, attacher, id.toString(), row.bindingDefault());
             else if (row.kind == UnitControlKind::own)
                 bindOwnControl (row, attacher);
         }
-    description.controls.appendExcluded (excludedNames);
+    for (const auto* table : tables())
+        table->appendExcluded (excludedNames);
 }
 
-void FX_TablePanel::writeOwnDefaults (const std::function<void (const juce::String&, double)>& write) { description.controls.forEachDefault (write); }
+void FX_TablePanel::writeOwnDefaults (const std::function<void (const juce::String&, double)>& write)
+{
+    for (const auto* table : tables())
+        table->forEachDefault (write);
+}
 
 std::optional<juce::Range<double>> FX_TablePanel::presetRangeFor (const juce::String& key) const
 {
     // A slot stores its source's channel + 1, 0 for none.
-    return description.controls.rangeFor (key, (double) ModIds::numSources);
+    for (const auto* table : tables())
+        if (const auto range = table->rangeFor (key, (double) ModIds::numSources))
+            return range;
+    return std::nullopt;
 }
 
 void FX_TablePanel::onoffButtonStateChange()
@@ -304,6 +332,12 @@ juce::Slider* FX_TablePanel::getValueSlider (const juce::String& key) const
     if (b == nullptr)
         return nullptr;
     return b->knob != nullptr ? &b->knob->knob : b->numbox.get();
+}
+
+ClockTypeButton2* FX_TablePanel::getClockType (const juce::String& key) const
+{
+    const auto* b = find (key);
+    return b != nullptr ? b->clockType.get() : nullptr;
 }
 
 UnitModeSelector* FX_TablePanel::getSelector (const juce::String& key) const

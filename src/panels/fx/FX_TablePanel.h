@@ -4,6 +4,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "foundation/lookandfeel/QoCLAF_OptionToggles.h"
 #include "panels/fx/FX_UnitPanelBase.h"
+#include "widgets/controls/ClockTypeButton2.h"
 #include "widgets/controls/QoModulatableKnob.h"
 #include "widgets/controls/UnitModeSelector.h"
 #include "widgets/rack/UnitControlTable.h"
@@ -25,6 +26,8 @@ struct FxPanelDescription
     float captionFontSize = 0.82f;
     float knobFontSize = 0.65f;
     float numboxFontSize = 0.72f;
+    // Controls that a family of panels shares, built, bound and written before the panel's own.
+    const UnitControlTable* section = nullptr;
 };
 
 /** The one builder of the effect panels: from a description it creates every control
@@ -47,6 +50,7 @@ public:
     // The slider that holds a knob's or number box's value.
     [[nodiscard]] juce::Slider* getValueSlider (const juce::String& key) const;
     [[nodiscard]] UnitModeSelector* getSelector (const juce::String& key) const;
+    [[nodiscard]] ClockTypeButton2* getClockType (const juce::String& key) const;
     [[nodiscard]] const FxPanelDescription& getDescription() const noexcept { return description; }
 
 protected:
@@ -67,6 +71,7 @@ protected:
         std::unique_ptr<juce::Slider> numbox;
         std::unique_ptr<juce::TextButton> toggle;
         std::unique_ptr<UnitModeSelector> selector;
+        std::unique_ptr<ClockTypeButton2> clockType;
         juce::Component* own = nullptr;
         [[nodiscard]] juce::Component* control() const;
     };
@@ -89,6 +94,8 @@ private:
     [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& key) const override;
 
     void build (const UnitControl&);
+    // The section's table and then the panel's own.
+    [[nodiscard]] std::vector<const UnitControlTable*> tables() const;
     void addCaption (Built&, juce::Justification);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TablePanel)

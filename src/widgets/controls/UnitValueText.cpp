@@ -60,7 +60,7 @@ juce::String UnitValueText::format (double v, int clockType) const
             const auto index = std::isfinite (v) ? juce::jlimit (0, numNames - 1, (int) juce::jlimit (-1.0, (double) numNames, std::trunc (v))) : 0;
             return juce::String (names[index]) + (clockType == 1 ? "T" : clockType == 2 ? "D" : "");
         }
-        case Rule::function: return function != nullptr ? function (v) : number (v);
+        case Rule::custom: return formatter != nullptr ? formatter (v) : number (v);
     }
     return {};
 }

@@ -21,7 +21,7 @@ struct UnitValueText
         time,          // t = floor ((E (a v) - 1) b + c) with JUCE's fast exponential E; t / 10, " ms"
         frequency,     // f = exp (a v + b); tenths of Hz below 1 kHz, else hundredths of kHz, cut
         division,      // names[trunc (v)] clamped to the list, then "T" or "D" by the clock type
-        function,      // a panel's own text, for a rule only one panel shows
+        custom,        // a panel's own formatter, for a text no other control shares
     };
 
     Rule rule = Rule::none;
@@ -29,8 +29,8 @@ struct UnitValueText
     // The division names, for Rule::division.
     const char* const* names = nullptr;
     int numNames = 0;
-    // The text, for Rule::function.
-    juce::String (*function) (double) = nullptr;
+    // The formatter, for Rule::custom.
+    juce::String (*formatter) (double) = nullptr;
 
     // clockType: 0 normal, 1 triplet ("T"), 2 dotted ("D"); read by Rule::division only.
     [[nodiscard]] juce::String format (double v, int clockType = 0) const;
@@ -47,10 +47,10 @@ struct UnitValueText
     static constexpr UnitValueText frequencyHz (double a, double b) { return { Rule::frequency, a, b }; }
     // The effect rack's standard cut-off knob: just above 20 Hz at 0 to just above 22 kHz at 1.
     static constexpr UnitValueText audioFrequency() { return frequencyHz (7.0006140321003025, 2.998229153752578); }
-    static constexpr UnitValueText own (juce::String (*text) (double)) { return { Rule::function, 0.0, 0.0, 0.0, nullptr, 0, text }; }
     template <size_t n>
     static constexpr UnitValueText division (const char* const (&list)[n])
     {
         return { Rule::division, 0.0, 0.0, 0.0, list, (int) n };
     }
+    static constexpr UnitValueText custom (juce::String (*f) (double)) { return { Rule::custom, 0.0, 0.0, 0.0, nullptr, 0, f }; }
 };

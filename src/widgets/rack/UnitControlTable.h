@@ -5,6 +5,7 @@
 
 #include <JuceHeader.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,11 +13,12 @@
 /** The kinds of control a unit panel builds from its table. */
 enum class UnitControlKind
 {
-    knob,     // a modulatable knob: value key x0, slots x1 to x4 (source, amount, source, amount)
-    numbox,   // a plain number-box slider
-    toggle,   // an option toggle, 0 or 1
-    selector, // a column of mode buttons, the index 0 .. numChoices - 1
-    own,      // a control the panel makes and binds itself; the table keeps its default and place
+    knob,      // a modulatable knob: value key x0, slots x1 to x4 (source, amount, source, amount)
+    numbox,    // a plain number-box slider
+    toggle,    // an option toggle, 0 or 1
+    selector,  // a column of mode buttons, the index 0 .. numChoices - 1
+    clockType, // a row of the clock types normal, triplet and dotted, the index 0 .. 2
+    own,       // a control the panel makes and binds itself; the table keeps its default and place
 };
 
 /** One control of a unit panel: everything that binding, initialising, preset loading,
@@ -42,6 +44,10 @@ struct UnitControl
     const QoSelectorButtons::Choice* choices = nullptr;
     int numChoices = 0;
     float buttonHeight = 0.0f;
+    // Where the value a binding writes into a tree without it (and a double-click
+    // restores) differs from the one initialize() writes.
+    bool hasOwnBindingDefault = false;
+    float ownBindingDefault = 0.0f;
     // A control that is not a knob but carries a knob's four slot keys.
     bool modSlots = false;
     // Unit presets set the slots too, for a control whose modulation belongs to the sound.
@@ -72,6 +78,11 @@ struct UnitControl
         c.fontSize = fontSize;
         c.buttonHeight = buttonHeight;
         return c;
+    }
+
+    static constexpr UnitControl clockType (const char* key, float defaultValue)
+    {
+        return { key, UnitControlKind::clockType, "", "", defaultValue, 0.0, 2.0, 1.0 };
     }
 
     constexpr UnitControl withRange (double lowValue, double highValue, double step) const
@@ -108,6 +119,13 @@ struct UnitControl
         c.fromPreset = false;
         return c;
     }
+    constexpr UnitControl withBindingDefault (float value) const
+    {
+        auto c = *this;
+        c.hasOwnBindingDefault = true;
+        c.ownBindingDefault = value;
+        return c;
+    }
     constexpr UnitControl ignoringPower() const
     {
         auto c = *this;
@@ -127,6 +145,7 @@ struct UnitControl
         return c;
     }
 
+    [[nodiscard]] float bindingDefault() const noexcept { return hasOwnBindingDefault ? ownBindingDefault : defaultValue; }
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
     [[nodiscard]] bool hasSlots() const noexcept { return kind == UnitControlKind::knob || modSlots; }
 };
@@ -147,9 +166,15 @@ class UnitControlTable
 public:
     static constexpr int slotsPerKnob = 4;
 
+    // No controls: a panel made only of a shared section.
+    constexpr UnitControlTable() : rows (nullptr), numRows (0), initOrder (UnitInitOrder::tableOrder) {}
     template <size_t n>
     constexpr UnitControlTable (const UnitControl (&table)[n], UnitInitOrder order = UnitInitOrder::plainThenKnobs)
         : rows (table), numRows (n), initOrder (order)
+    {
+    }
+    template <size_t n>
+    constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order) : rows (table.data()), numRows (n), initOrder (order)
     {
     }
     // Over rows that live as long as the table, such as a family's shared rows joined
