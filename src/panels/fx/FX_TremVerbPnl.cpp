@@ -9,8 +9,6 @@ namespace
 constexpr juce::uint32 boxCaptionColour = 0xff222222, knobCaptionColour = 0xff4e4e4e, captionText = 0xffd0d0d0;
 constexpr const char* tooltip = "Tremolo effect will be applied into pre or post reverb process";
 const char* const divisions[] { "4/1", "2/1", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64" };
-constexpr int refreshTimer = 0;
-constexpr int firstRefreshMs = 100;
 } // namespace
 
 const FxPanelDescription& FX_TremVerbPnl::description()
@@ -33,7 +31,9 @@ const FxPanelDescription& FX_TremVerbPnl::description()
     return tremVerb;
 }
 
-FX_TremVerbPnl::FX_TremVerbPnl (FxId id, FxDataHandler& data) : FX_ReverbPanelBase (id, data, description(), { 0.55f, 0.24f, 0.62f, false, 0.3f, true })
+FX_TremVerbPnl::FX_TremVerbPnl (FxId id, FxDataHandler& data)
+    : FX_ReverbPanelBase (id, data, description(), { 0.55f, 0.24f, 0.62f, false, 0.3f, true }),
+      tempoSync ({ syncToggle, *getControl ("n0"), *getControl ("p0"), *getValueSlider ("p0"), clockType }, description().controls.find ("p0")->text)
 {
     const auto& t = *colorTheme;
     addAndMakeVisible (separator);
@@ -62,16 +62,9 @@ FX_TremVerbPnl::FX_TremVerbPnl (FxId id, FxDataHandler& data) : FX_ReverbPanelBa
     syncToggle.setColour (juce::TextButton::textColourOffId, t.selectorTextOffColor.darker (0.2f));
     syncToggle.setColour (juce::TextButton::textColourOnId, t.selectorTextOnColor);
     adoptControl ("q0", syncToggle);
-    syncToggle.getToggleStateValue().addListener (this);
 }
 
-FX_TremVerbPnl::~FX_TremVerbPnl()
-{
-    stopTimer (refreshTimer);
-    syncToggle.getToggleStateValue().removeListener (this);
-    clockTypeValue.removeListener (this);
-    syncToggle.setLookAndFeel (nullptr);
-}
+FX_TremVerbPnl::~FX_TremVerbPnl() { syncToggle.setLookAndFeel (nullptr); }
 
 void FX_TremVerbPnl::bindOwnControl (const UnitControl& row, QoParamAttacher& attacher)
 {
@@ -83,51 +76,19 @@ void FX_TremVerbPnl::bindOwnControl (const UnitControl& row, QoParamAttacher& at
     else if (key == "q0")
         attacher.attachToButton (unitTree, id, row.defaultValue != 0.0f, syncToggle, true);
     else if (key == "r0")
-    {
         clockType.prepareParams (unitTree, attacher, id.toString(), row.defaultValue);
-        clockTypeValue.referTo (clockType.valueSlider.getValueObject());
-        clockTypeValue.addListener (this);
-
-        // The division follows the knob's value and the clock type the selector shows.
-        auto& divisionKnob = *getValueSlider ("p0");
-        const auto text = getDescription().controls.find ("p0")->text;
-        divisionKnob.textFromValueFunction = [this, text, &divisionKnob] (double)
-        { return text.format (divisionKnob.getValue(), clockType.getCurrentIndex()); };
-    }
 }
 
 void FX_TremVerbPnl::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
     FX_ReverbPanelBase::prepareParams (rackTree, attacher);
-    followSync();
-    startTimer (refreshTimer, firstRefreshMs);
+    tempoSync.attach();
 }
 
-void FX_TremVerbPnl::valueChanged (juce::Value& value)
+void FX_TremVerbPnl::handleCommandMessage (int commandId)
 {
-    if (value.refersToSameSourceAs (syncToggle.getToggleStateValue()) || value.refersToSameSourceAs (clockTypeValue))
-        followSync();
-    else
-        FX_ReverbPanelBase::valueChanged (value);
-}
-
-void FX_TremVerbPnl::followSync()
-{
-    // The stored state: the toggle itself may hear of a change after this panel.
-    const auto synced = (bool) syncToggle.getToggleStateValue().getValue();
-    getControl ("p0")->setVisible (synced);
-    clockType.setVisible (synced);
-    getControl ("n0")->setVisible (! synced);
-    if (synced)
-        startTimer (refreshTimer, divisionRefreshMs);
-}
-
-void FX_TremVerbPnl::timerCallback (int timerId)
-{
-    if (timerId != refreshTimer)
-        return;
-    stopTimer (refreshTimer);
-    getValueSlider ("p0")->repaint();
+    if (! tempoSync.handleCommand (commandId))
+        FX_ReverbPanelBase::handleCommandMessage (commandId);
 }
 
 void FX_TremVerbPnl::layOutSide (juce::Rectangle<int> box, int t, const KnobRows& rows)

@@ -4,19 +4,15 @@
 #include "panels/fx/FX_ReverbPanelBase.h"
 #include "widgets/controls/ClockTypeButton2.h"
 #include "widgets/controls/ModVerbModButton.h"
+#include "widgets/controls/TempoSyncSwitch.h"
 
 /** The tremolo reverb's panel: the reverb section, and a tremolo column with where the
     tremolo acts ("Pre" or "Post" the reverb), a tempo-sync toggle and clock type, over
     its rate and depth knobs. With sync on, a knob of note divisions takes the rate
     knob's place. */
-class FX_TremVerbPnl : public FX_ReverbPanelBase, private juce::MultiTimer
+class FX_TremVerbPnl : public FX_ReverbPanelBase
 {
 public:
-    // After sync is switched on, or the clock type changed: the clock-type selector
-    // takes its new index over 100 ms after the change, so the division text is
-    // refreshed after that.
-    static constexpr int divisionRefreshMs = 150;
-
     FX_TremVerbPnl (FxId, FxDataHandler&);
     ~FX_TremVerbPnl() override;
 
@@ -24,7 +20,7 @@ public:
     static const FxPanelDescription& description();
 
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&) override;
-    void valueChanged (juce::Value&) override;
+    void handleCommandMessage (int commandId) override;
 
     [[nodiscard]] ModVerbModButton& getPrePost() { return prePost; }
     [[nodiscard]] ClockTypeButton2& getClockType() { return clockType; }
@@ -33,15 +29,13 @@ public:
 private:
     void bindOwnControl (const UnitControl&, QoParamAttacher&) override;
     void layOutSide (juce::Rectangle<int> box, int stripHeight, const KnobRows&) override;
-    void timerCallback (int timerId) override;
-    // Shows the division knob and clock type with sync on, the rate knob with it off.
-    void followSync();
 
     juce::SharedResourcePointer<QoCLAF_SyncButton> syncLook;
     ModVerbModButton prePost;
     ClockTypeButton2 clockType { false };
     juce::TextButton syncToggle { "sync" };
-    juce::Value clockTypeValue;
+    // The division knob with the clock type in the rate knob's place while synced.
+    TempoSyncSwitch tempoSync;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FX_TremVerbPnl)
 };

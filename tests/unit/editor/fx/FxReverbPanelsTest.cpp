@@ -98,8 +98,8 @@ TEST (FxReverbPanels, sideColumnsLineUpWithTheKnobRows)
 }
 
 // The tremolo's sync: off shows the free rate knob, on shows the division knob (in the
-// same place) and the clock type; the division text follows the knob's value, limited
-// to the list, with the clock type's suffix shown 150 ms after the type changed.
+// same place) and the clock type; the division knob shows its stored value's division,
+// limited to the list, with the clock type's suffix once the selector has taken the type.
 TEST (FxReverbPanels, tremoloSyncSwapsTheRateKnob)
 {
     FxRackRig rig;
@@ -129,15 +129,15 @@ TEST (FxReverbPanels, tremoloSyncSwapsTheRateKnob)
     for (const auto& c : { Case { 0, "4/1" }, Case { 4, "1/4" }, Case { 7, "1/32" }, Case { 8, "1/64" }, Case { 12, "1/64" }, Case { -3, "4/1" } })
     {
         unit.setProperty ("F_H2_p0", c.value, nullptr);
-        EXPECT_EQ (divisionKnob.getTextFromValue (0.0), c.expected) << c.value;
+        EXPECT_EQ (divisionKnob.getTextFromValue (divisionKnob.getValue()), c.expected) << c.value;
     }
 
     unit.setProperty ("F_H2_p0", 4.0, nullptr);
     panel->getClockType().getButton (1).triggerClick();
-    pump (FX_TremVerbPnl::divisionRefreshMs + 50);
+    pump (QoTimedSelector::mirrorDelayMs + TempoSyncSwitch::clockTypeRefreshMs + 50);
     EXPECT_EQ (divisionKnob.getTextFromValue (4.0), "1/4T");
     unit.setProperty ("F_H2_r0", 2.0, nullptr);
-    pump (FX_TremVerbPnl::divisionRefreshMs + 50);
+    pump (QoTimedSelector::mirrorDelayMs + TempoSyncSwitch::clockTypeRefreshMs + 50);
     EXPECT_EQ (divisionKnob.getTextFromValue (4.0), "1/4D");
 
     // Power does not change which rate knob shows; undo of the sync click brings the free one back.
