@@ -58,6 +58,24 @@ double defaultOf (const FX_TablePanel& panel, const juce::String& key)
     return row != nullptr ? (double) row->defaultValue : 0.0;
 }
 
+// One rack for a table of cases in kind order: a case of another kind opens its panel.
+struct OneKindAtATime
+{
+    FX_TablePanel* panelFor (FxId id)
+    {
+        if (id != openId)
+        {
+            panel = open (rig, id);
+            openId = id;
+        }
+        return panel;
+    }
+
+    FxRackRig rig;
+    FxId openId = -1;
+    FX_TablePanel* panel = nullptr;
+};
+
 // Opens each kind alone in the rack and hands its panel and unit tree to check.
 void forEachKind (const std::function<void (const Kind&, FX_TablePanel&, juce::ValueTree)>& check)
 {
@@ -253,16 +271,10 @@ TEST (FxPanelKinds, showEveryValueInItsUnit)
         { 37, "d0", 1.239, "x1.23" },
         { 37, "d0", 4.0, "x4" },
     };
-    FxRackRig rig;
-    FxId openId = -1;
-    FX_TablePanel* panel = nullptr;
+    OneKindAtATime opened;
     for (const auto& c : cases)
     {
-        if (c.id != openId)
-        {
-            panel = open (rig, c.id);
-            openId = c.id;
-        }
+        auto* panel = opened.panelFor (c.id);
         ASSERT_NE (panel, nullptr) << c.id;
         EXPECT_EQ (panel->getValueSlider (c.key)->getTextFromValue (c.v), c.expected) << c.id << " " << c.key << " at " << c.v;
     }
@@ -312,30 +324,25 @@ TEST (FxPanelKinds, columnKindsStackTheirKnobs)
         { 34, "e0", { 6, 133, 63, 15 }, { 6, 149, 63, 44 } }, { 35, "c0", { 6, 68, 63, 16 }, { 6, 85, 63, 47 } },
         { 36, "c0", { 6, 29, 63, 15 }, { 6, 45, 63, 46 } },   { 36, "d0", { 6, 109, 63, 15 }, { 6, 125, 63, 46 } },
     };
-    FxRackRig rig;
-    FxId openId = -1;
-    FX_TablePanel* panel = nullptr;
+    OneKindAtATime opened;
     for (const auto& c : cases)
     {
-        if (c.id != openId)
-        {
-            panel = open (rig, c.id);
-            openId = c.id;
-            ASSERT_NE (panel, nullptr) << c.id;
-            panel->setSize (100, 200);
-            ASSERT_EQ (panel->getBodyArea().getHeight(), 200);
-            ASSERT_EQ (panel->getBodyArea().getWidth(), 75);
-        }
+        auto* panel = opened.panelFor (c.id);
+        ASSERT_NE (panel, nullptr) << c.id;
+        panel->setSize (100, 200);
+        ASSERT_EQ (panel->getBodyArea().getHeight(), 200);
+        ASSERT_EQ (panel->getBodyArea().getWidth(), 75);
         const auto origin = panel->getBodyArea().getPosition();
         EXPECT_EQ (panel->getCaption (c.key)->getBounds() - origin, c.caption) << c.id << " " << c.key;
         EXPECT_EQ (panel->getControl (c.key)->getBounds() - origin, c.knob) << c.id << " " << c.key;
     }
 
-    panel = open (rig, 34);
-    panel->setSize (100, 0);
+    auto* utility = opened.panelFor (34);
+    ASSERT_NE (utility, nullptr);
+    utility->setSize (100, 0);
     for (const auto* key : { "c0", "d0", "e0" })
     {
-        EXPECT_EQ (panel->getCaption (key)->getBounds(), juce::Rectangle<int> (1, 1, 98, 0)) << key;
-        EXPECT_EQ (panel->getControl (key)->getBounds(), juce::Rectangle<int> (1, 1, 98, 0)) << key;
+        EXPECT_EQ (utility->getCaption (key)->getBounds(), juce::Rectangle<int> (1, 1, 98, 0)) << key;
+        EXPECT_EQ (utility->getControl (key)->getBounds(), juce::Rectangle<int> (1, 1, 98, 0)) << key;
     }
 }
