@@ -1,7 +1,9 @@
 #include "panels/fx/FX_PanelRegistry.h"
 
+#include "panels/fx/FC_UtilityPanl.h"
 #include "panels/fx/FX_3BandEqPnl.h"
 #include "panels/fx/FX_BBPFlangerPnl.h"
+#include "panels/fx/FX_BassMonoPanl.h"
 #include "panels/fx/FX_BiquadPnl.h"
 #include "panels/fx/FX_ChorusPnl.h"
 #include "panels/fx/FX_ClipperPnl.h"
@@ -13,22 +15,27 @@
 #include "panels/fx/FX_FreqShifterPnl.h"
 #include "panels/fx/FX_GatePnl.h"
 #include "panels/fx/FX_GrnDLPnl.h"
+#include "panels/fx/FX_HaasPanl.h"
 #include "panels/fx/FX_LadderPnl.h"
 #include "panels/fx/FX_LimiterPnl.h"
 #include "panels/fx/FX_LofiPnl.h"
 #include "panels/fx/FX_MTapDLPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "panels/fx/FX_ModDLPnl.h"
+#include "panels/fx/FX_ModVerbPnl.h"
 #include "panels/fx/FX_OdDistPnl.h"
 #include "panels/fx/FX_PchShifterPnl.h"
 #include "panels/fx/FX_PhaserPnl.h"
 #include "panels/fx/FX_PulseModPnl.h"
 #include "panels/fx/FX_RepeatPnl.h"
 #include "panels/fx/FX_ResoDLPnl.h"
+#include "panels/fx/FX_ReverbPnl.h"
+#include "panels/fx/FX_ScopePanl.h"
 #include "panels/fx/FX_SmpDLPnl.h"
 #include "panels/fx/FX_TapeStopPnl.h"
 #include "panels/fx/FX_TiltEqPnl.h"
 #include "panels/fx/FX_TrePanPnl.h"
+#include "panels/fx/FX_TremVerbPnl.h"
 #include "panels/fx/FX_TriChorusPnl.h"
 #include "panels/fx/FX_VibratoPnl.h"
 #include "panels/fx/FX_VowelPnl.h"
@@ -40,6 +47,15 @@ template <typename Panel>
 std::unique_ptr<FX_UnitPanelBase> make (FxId id, FxDataHandler& data, const AudioFifo*)
 {
     return std::make_unique<Panel> (id, data);
+}
+
+// The scope draws the processor's FIFO, and is its one reader: a read advances the
+// FIFO's read index, which the processor's const view does not allow.
+std::unique_ptr<FX_UnitPanelBase> makeScope (FxId id, FxDataHandler& data, const AudioFifo* fifo)
+{
+    if (fifo == nullptr)
+        return nullptr;
+    return std::make_unique<FX_ScopePanl> (id, data, const_cast<AudioFifo&> (*fifo));
 }
 
 constexpr FX_PanelKind::Creator notBuilt = nullptr;
@@ -76,12 +92,12 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "GATE", ".fxgate", 1.24f, make<FX_GatePnl> },               // 28
     { "ENV SHAPER", ".fxenvshp", 0.45f, make<FX_EnvShaperPnl> },  // 29
     { "LIMITER", ".fxlimit", 0.45f, make<FX_LimiterPnl> },        // 30
-    { "REVERB", ".fxrvrb", 1.2f, notBuilt },                      // 31
-    { "MODVERB", ".fxmodvrb", 1.57f, notBuilt },                  // 32
-    { "TREMVERB", ".fxtremvrb", 1.57f, notBuilt },                // 33
-    { "UTILITY", ".fxutil", 0.45f, notBuilt },                    // 34
-    { "HAAS", ".fxhaas", 0.45f, notBuilt },                       // 35
-    { "BASSMONO", ".fxbassm", 0.45f, notBuilt },                  // 36
+    { "REVERB", ".fxrvrb", 1.2f, make<FX_ReverbPnl> },            // 31
+    { "MODVERB", ".fxmodvrb", 1.57f, make<FX_ModVerbPnl> },       // 32
+    { "TREMVERB", ".fxtremvrb", 1.57f, make<FX_TremVerbPnl> },    // 33
+    { "UTILITY", ".fxutil", 0.45f, make<FC_UtilityPanl> },        // 34
+    { "HAAS", ".fxhaas", 0.45f, make<FX_HaasPanl> },              // 35
+    { "BASSMONO", ".fxbassm", 0.45f, make<FX_BassMonoPanl> },     // 36
     { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
     { "TAPE STOP", ".fxtapestp", 0.65f, make<FX_TapeStopPnl> },   // 38
     { "REVERSE", ".fxrvrs", 1.25f, make<FX_ReversePnl> },         // 39

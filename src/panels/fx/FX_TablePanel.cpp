@@ -170,7 +170,6 @@ void FX_TablePanel::build (const UnitControl& row)
             b.selector = std::make_unique<UnitModeSelector> (row.choices, row.numChoices, row.fontSize, row.buttonHeight);
             addAndMakeVisible (*b.selector);
             break;
-        case UnitControlKind::own: break;
         case UnitControlKind::waveform:
             b.wave = std::make_unique<ChorusWaveButton> (false);
             addAndMakeVisible (*b.wave);
@@ -181,6 +180,10 @@ void FX_TablePanel::build (const UnitControl& row)
             b.clockType = std::make_unique<ClockTypeButton2> (false);
             addAndMakeVisible (*b.clockType);
             b.clockType->fxPanelColorFlag();
+            break;
+        case UnitControlKind::own:
+            if (*row.caption != 0)
+                addCaption (b, juce::Justification::centred);
             break;
     }
 }
@@ -285,25 +288,7 @@ void FX_TablePanel::layOutBody (juce::Rectangle<int> inner)
     if (description.layout == FxPanelDescription::Layout::knobGrid)
         layOutKnobGrid (inner);
     else if (description.layout == FxPanelDescription::Layout::knobColumn)
-        layOutKnobColumn (inner);
-}
-
-void FX_TablePanel::layOutKnobColumn (juce::Rectangle<int> inner)
-{
-    const auto H = inner.getHeight();
-    const auto r = (int) (0.32f * (float) H), g = (int) (0.02f * (float) H);
-    const auto s = juce::jmin ((int) (0.27f * (float) r), r);
-    const auto captionHeight = s - juce::jmin (juce::jlimit (1, 8, (int) (0.1f * (float) s)), s);
-    const auto n = (int) std::count_if (built.begin(), built.end(), [] (const Built& b) { return b.knob != nullptr; });
-    auto y = inner.getY() + (int) ((double) (H - n * r - (n - 1) * g) * 0.5);
-    for (const auto& b : built)
-    {
-        if (b.knob == nullptr)
-            continue;
-        b.caption->setBounds (inner.getX(), y, inner.getWidth(), captionHeight);
-        b.knob->setBounds (inner.getX(), y + s, inner.getWidth(), r - s);
-        y += r + g;
-    }
+        layOutKnobColumn (inner, truncMul (inner.getHeight(), 0.32f), truncMul (inner.getHeight(), 0.02f));
 }
 
 void FX_TablePanel::layOutKnobGrid (juce::Rectangle<int> inner)
@@ -376,6 +361,22 @@ void FX_TablePanel::layOutKnobsInRows (juce::Rectangle<int> area, FxKnobColumns 
         if (b != nullptr && b->control() != nullptr)
             b->control()->setBounds (x, row.getY(), kw, row.getHeight());
         ++i;
+    }
+}
+
+void FX_TablePanel::layOutKnobColumn (juce::Rectangle<int> inner, int blockHeight, int gap)
+{
+    const auto numKnobs = (int) std::count_if (built.begin(), built.end(), [] (const Built& b) { return b.knob != nullptr; });
+    auto y = inner.getY() + (int) ((inner.getHeight() - numKnobs * blockHeight - (numKnobs - 1) * gap) * 0.5);
+    const auto captionHeight = juce::jmin (blockHeight, (int) (0.27f * (float) blockHeight));
+    const auto captionGap = juce::jmin (juce::jlimit (1, 8, (int) (0.1f * (float) captionHeight)), captionHeight);
+    for (const auto& b : built)
+    {
+        if (b.knob == nullptr)
+            continue;
+        b.caption->setBounds (inner.getX(), y, inner.getWidth(), captionHeight - captionGap);
+        b.knob->setBounds (inner.getX(), y + captionHeight, inner.getWidth(), blockHeight - captionHeight);
+        y += blockHeight + gap;
     }
 }
 

@@ -107,12 +107,14 @@ protected:
 
     [[nodiscard]] const Built* find (const juce::String& key) const;
     void layOutKnobGrid (juce::Rectangle<int> inner);
-    void layOutKnobColumn (juce::Rectangle<int> inner);
     // The standard header band (0.24 of the body, less 0.14 of the band at its bottom).
     static juce::Rectangle<int> removeHeaderBand (juce::Rectangle<int>& body) { return removeBand (body, 0.24f, 0.14f); }
     // The knobs in table order, in two rows under their captions, in what the header band
     // (of that height) left of the body.
     void layOutKnobRows (juce::Rectangle<int> body, int bandHeight, FxKnobColumns = {});
+    // The knobs in table order as one column of blocks of the given height, the column
+    // centred in the inner height; each block is the knob under its caption.
+    void layOutKnobColumn (juce::Rectangle<int> inner, int blockHeight, int gap);
 
     const FxPanelDescription& description;
     juce::SharedResourcePointer<QoCLAF_Label> labelLook;

@@ -2,8 +2,8 @@
 
 #include "foundation/lookandfeel/QoLookProps.h"
 
-UnitModeSelector::UnitModeSelector (const Choice* choices, int numChoices, float fontSize, float buttonHeight)
-    : QoTimedSelector (choices, numChoices, true, buttonHeight, buttonHeight)
+UnitModeSelector::UnitModeSelector (const Choice* choices, int numChoices, float fontSize, float buttonHeight, bool vertical)
+    : QoTimedSelector (choices, numChoices, vertical, buttonHeight, buttonHeight)
 {
     const auto& t = *colorTheme;
     fillColour = t.unitBodyColor;

@@ -10,8 +10,9 @@
 class UnitModeSelector : public QoTimedSelector
 {
 public:
-    // buttonHeight: each button's share of the inner height.
-    UnitModeSelector (const Choice* choices, int numChoices, float fontSize, float buttonHeight);
+    // buttonHeight: each button's share of the inner height, or of the inner width for
+    // buttons side by side (vertical false).
+    UnitModeSelector (const Choice* choices, int numChoices, float fontSize, float buttonHeight, bool vertical = true);
     ~UnitModeSelector() override;
 
 private:

@@ -202,6 +202,13 @@ struct UnitControl
         c.captioned = false;
         return c;
     }
+    // The caption the builder gives a control of kind own.
+    constexpr UnitControl captionedAs (const char* text) const
+    {
+        auto c = *this;
+        c.caption = text;
+        return c;
+    }
 
     [[nodiscard]] float bindingDefault() const noexcept { return hasOwnBindingDefault ? ownBindingDefault : defaultValue; }
     [[nodiscard]] juce::String letter() const { return juce::String::charToString ((juce::juce_wchar) key[0]); }
@@ -232,6 +239,12 @@ public:
     }
     template <size_t n>
     constexpr UnitControlTable (const std::array<UnitControl, n>& table, UnitInitOrder order) : rows (table.data()), numRows (n), initOrder (order)
+    {
+    }
+    // Over rows that live as long as the table, such as a family's shared rows joined
+    // with a panel's own.
+    UnitControlTable (const std::vector<UnitControl>& table, UnitInitOrder order = UnitInitOrder::plainThenKnobs)
+        : rows (table.data()), numRows (table.size()), initOrder (order)
     {
     }
 

@@ -2,7 +2,10 @@
 #include "panels/fx/FX_PanelRegistry.h"
 #include "widgets/rack/FxAddMenuContent.h"
 #include "unit/editor/Snapshots.h"
+#include "unit/editor/fx/AudioFifoFeed.h"
 #include "unit/editor/fx/FxRackRig.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +69,11 @@ TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
     injectDisplayData (rig.rig.processor.getFxData());
     // The displays start polling within a second of showing.
     pump (1400);
+
+    // A sound through the processor's FIFO, which the scope drains while it shows.
+    auto& fifo = const_cast<AudioFifo&> (rig.rig.processor.getAudioFifo());
+    for (int fed = 0; fed < 8192; pump (20))
+        fed += feedFifo (fifo, fifo.fifo.getFreeSpace(), [fed] (int i) { return 0.6f * std::sin ((float) (fed + i) * 0.06f); });
 
     const auto rackFile = folder.getChildFile ("fx-rack.png");
     savePng (rig.rack->createComponentSnapshot (rig.rack->getLocalBounds(), true, 1.0f), rackFile);
