@@ -74,7 +74,8 @@ public:
     [[nodiscard]] const juce::dsp::ProcessSpec& getProcessSpec() const { return processSpec; }
     [[nodiscard]] const juce::dsp::AudioBlock<float>& getModSigBlock() const { return modSigBlock; }
     [[nodiscard]] const juce::dsp::AudioBlock<float>& getSidechainBlock() const { return sidechainBlock; }
-    [[nodiscard]] const AudioFifo& getAudioFifo() const { return audioFifo; }
+    // The editor's scope drains it: reading moves the read position.
+    [[nodiscard]] AudioFifo& getAudioFifo() { return audioFifo; }
     [[nodiscard]] const std::vector<ModId>& getActiveModUnits() const { return activeModUnits; }
     [[nodiscard]] juce::Value getPolarityChangedValue() const { return polarityChangedValue; }
     [[nodiscard]] juce::Value getUnitListChangedValue() const { return unitListChangedValue; }

@@ -62,7 +62,7 @@ std::vector<FX_CenterContent::OrderEntry> FX_CenterContent::parseOrder (const ju
 
 FX_UnitPanelBase* FX_CenterContent::createFxUnitPanel (FxId id, int index, bool minimised)
 {
-    const AudioFifo* fifo = nullptr;
+    AudioFifo* fifo = nullptr;
     if (auto* host = QoEditorHost::findFor (*this))
         if (auto* processor = host->getProcessor())
             fifo = &processor->getAudioFifo();
@@ -92,7 +92,7 @@ void FX_CenterContent::addModule (FxId id, int index)
 {
     if (! FxIds::isValid (id))
         return;
-    if (indexOf (id) < 0 && FX_PanelKind::of (id).isBuilt())
+    if (indexOf (id) < 0)
     {
         const juce::ScopedValueSetter<bool> writing (writingTree, true);
         beginRackAction();
@@ -264,9 +264,6 @@ void FX_CenterContent::showAddMenu (AddComp& slot)
         return;
     std::array<bool, FxIds::numUnits> available {};
     getModuleActiveStates (available);
-    // A kind whose panel is not built yet would add an empty place.
-    for (FxId id = 0; id < FxIds::numUnits; ++id)
-        available[(size_t) id] = available[(size_t) id] && FX_PanelKind::of (id).isBuilt();
 
     auto menu = std::make_unique<FxAddMenuContent> (slot, available);
     menu->setBounds (FxAddMenuContent::sizeFor (editor->getLocalBounds()));

@@ -44,21 +44,19 @@
 namespace
 {
 template <typename Panel>
-std::unique_ptr<FX_UnitPanelBase> make (FxId id, FxDataHandler& data, const AudioFifo*)
+std::unique_ptr<FX_UnitPanelBase> make (FxId id, FxDataHandler& data, AudioFifo*)
 {
     return std::make_unique<Panel> (id, data);
 }
 
-// The scope draws the processor's FIFO, and is its one reader: a read advances the
-// FIFO's read index, which the processor's const view does not allow.
-std::unique_ptr<FX_UnitPanelBase> makeScope (FxId id, FxDataHandler& data, const AudioFifo* fifo)
+// The scope draws the processor's FIFO and is its one reader; without one (no processor)
+// it is not made.
+std::unique_ptr<FX_UnitPanelBase> makeScope (FxId id, FxDataHandler& data, AudioFifo* fifo)
 {
     if (fifo == nullptr)
         return nullptr;
-    return std::make_unique<FX_ScopePanl> (id, data, const_cast<AudioFifo&> (*fifo));
+    return std::make_unique<FX_ScopePanl> (id, data, *fifo);
 }
-
-constexpr FX_PanelKind::Creator notBuilt = nullptr;
 
 const FX_PanelKind kinds[FxIds::numUnits] {
     { "M-FILTER", ".fxmfilter", 0.6f, make<FX_MainFilterPanel> }, // 0
@@ -98,7 +96,7 @@ const FX_PanelKind kinds[FxIds::numUnits] {
     { "UTILITY", ".fxutil", 0.45f, make<FC_UtilityPanl> },        // 34
     { "HAAS", ".fxhaas", 0.45f, make<FX_HaasPanl> },              // 35
     { "BASSMONO", ".fxbassm", 0.45f, make<FX_BassMonoPanl> },     // 36
-    { "SCOPE", ".fxscope", 1.2f, notBuilt },                      // 37
+    { "SCOPE", ".fxscope", 1.2f, makeScope },                     // 37
     { "TAPE STOP", ".fxtapestp", 0.65f, make<FX_TapeStopPnl> },   // 38
     { "REVERSE", ".fxrvrs", 1.25f, make<FX_ReversePnl> },         // 39
     { "REPEAT", ".fxrpt", 1.25f, make<FX_RepeatPnl> },            // 40
@@ -113,11 +111,10 @@ const FX_PanelKind& FX_PanelKind::of (FxId id)
 
 namespace FX_PanelRegistry
 {
-std::unique_ptr<FX_UnitPanelBase> create (FxId id, FxDataHandler& data, const AudioFifo* fifo)
+std::unique_ptr<FX_UnitPanelBase> create (FxId id, FxDataHandler& data, AudioFifo* fifo)
 {
     if (! FxIds::isValid (id))
         return nullptr;
-    const auto& kind = FX_PanelKind::of (id);
-    return kind.isBuilt() ? kind.create (id, data, fifo) : nullptr;
+    return FX_PanelKind::of (id).create (id, data, fifo);
 }
 } // namespace FX_PanelRegistry

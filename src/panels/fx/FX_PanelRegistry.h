@@ -11,12 +11,10 @@ class FxDataHandler;
 struct AudioFifo;
 
 /** One row per effect-rack kind, by FxId: how the kind shows in the rack (title,
-    unit-preset extension, width over the row height) and which panel class serves it.
-    A kind whose panel is not built yet has no creator: the rack keeps its place in the
-    rack order without a panel, and the add menu offers it disabled. */
+    unit-preset extension, width over the row height) and which panel class serves it. */
 struct FX_PanelKind
 {
-    using Creator = std::unique_ptr<FX_UnitPanelBase> (*) (FxId, FxDataHandler&, const AudioFifo*);
+    using Creator = std::unique_ptr<FX_UnitPanelBase> (*) (FxId, FxDataHandler&, AudioFifo*);
 
     const char* title;
     const char* presetExtension;
@@ -24,12 +22,11 @@ struct FX_PanelKind
     Creator create;
 
     static const FX_PanelKind& of (FxId);
-    [[nodiscard]] bool isBuilt() const noexcept { return create != nullptr; }
 };
 
 namespace FX_PanelRegistry
 {
-// The panel of a kind, or null for an id outside 0..40, a kind not built yet, or the
-// scope without the processor's audio FIFO.
-std::unique_ptr<FX_UnitPanelBase> create (FxId, FxDataHandler&, const AudioFifo*);
+// The panel of a kind, or null for an id outside 0..40 or the scope without the
+// processor's audio FIFO.
+std::unique_ptr<FX_UnitPanelBase> create (FxId, FxDataHandler&, AudioFifo*);
 } // namespace FX_PanelRegistry

@@ -53,9 +53,9 @@ void injectDisplayData (FxDataHandler& data)
 }
 } // namespace
 
-// Pictures for a person to look at: the rack with every built kind in it, each built
+// Pictures for a person to look at: the rack with every kind in it, each
 // kind's panel on its own, and the add menu, at 100 % in the editor.
-TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
+TEST (FxRackGallery, writesTheRackAndEveryPanel)
 {
     FxRackRig rig;
     const juce::File folder (QO_GALLERY_DIR);
@@ -63,15 +63,14 @@ TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
 
     juce::StringArray tokens { "10" };
     for (FxId id = 1; id < FxIds::numUnits; ++id)
-        if (FX_PanelKind::of (id).isBuilt())
-            tokens.add (juce::String ((id + 1) * 10));
+        tokens.add (juce::String ((id + 1) * 10));
     rig.load ("FX:" + tokens.joinIntoString (" "));
     injectDisplayData (rig.rig.processor.getFxData());
     // The displays start polling within a second of showing.
     pump (1400);
 
     // A sound through the processor's FIFO, which the scope drains while it shows.
-    auto& fifo = const_cast<AudioFifo&> (rig.rig.processor.getAudioFifo());
+    auto& fifo = rig.rig.processor.getAudioFifo();
     for (int fed = 0; fed < 8192; pump (20))
         fed += feedFifo (fifo, fifo.fifo.getFreeSpace(), [fed] (int i) { return 0.6f * std::sin ((float) (fed + i) * 0.06f); });
 
@@ -82,15 +81,13 @@ TEST (FxRackGallery, writesTheRackAndEveryBuiltPanel)
     for (FxId id = 0; id < FxIds::numUnits; ++id)
     {
         auto* panel = rig.content().findPanel (id);
-        if (! FX_PanelKind::of (id).isBuilt())
-            continue;
         ASSERT_NE (panel, nullptr) << id;
         const auto file = folder.getChildFile (fileNameFor (id));
         savePng (panel->createComponentSnapshot (panel->getLocalBounds(), true, 1.0f), file);
         EXPECT_TRUE (file.existsAsFile()) << id;
     }
 
-    // With the rack back to the main filter, the menu offers every built kind.
+    // With the rack back to the main filter, the menu offers every kind.
     rig.content().deleteAll();
     rig.content().showAddMenu (*rig.content().getAddComp (1));
     juce::Component* menu = nullptr;

@@ -39,7 +39,7 @@ FxAddMenuContent* openAddMenu (FxRackRig& rig, int slot)
 } // namespace
 
 // The row and the engine read one rack-order string alike, and the row writes it back in
-// its normal form; a kind whose panel is not built yet (the biquad, 15) keeps its token.
+// its normal form.
 TEST (FxRack, rebuildsFromStoredOrderStrings)
 {
     FxRackRig rig;
@@ -156,7 +156,7 @@ TEST (FxRack, addsAKindFromTheSlotMenu)
     auto* menu = openAddMenu (rig, 0);
     ASSERT_NE (menu, nullptr);
     EXPECT_TRUE (menu->getButton (clipper).isEnabled());
-    EXPECT_FALSE (menu->getButton (scope).isEnabled()); // its panel is not built yet
+    EXPECT_TRUE (menu->getButton (scope).isEnabled());
     EXPECT_EQ (menu->getButton (0).getParentComponent(), nullptr);
 
     menu->getButton (clipper).triggerClick();
