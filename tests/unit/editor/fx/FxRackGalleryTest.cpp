@@ -51,10 +51,36 @@ void injectDisplayData (FxDataHandler& data)
     data.trePanData.depth.value = 0.8f;
     data.trePanData.lrOffset.value = 0.25f;
 }
+// The pictures side by side in rows no wider than maxWidth, in their order.
+juce::Image contactSheet (const std::vector<juce::Image>& pictures, int maxWidth)
+{
+    constexpr int gap = 4;
+    std::vector<juce::Point<int>> places;
+    int x = 0, y = 0, rowHeight = 0, width = 0;
+    for (const auto& picture : pictures)
+    {
+        if (x > 0 && x + picture.getWidth() > maxWidth)
+        {
+            x = 0;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        places.push_back ({ x, y });
+        x += picture.getWidth() + gap;
+        rowHeight = juce::jmax (rowHeight, picture.getHeight());
+        width = juce::jmax (width, x - gap);
+    }
+    juce::Image sheet (juce::Image::RGB, juce::jmax (width, 1), juce::jmax (y + rowHeight, 1), true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colours::black);
+    for (size_t i = 0; i < pictures.size(); ++i)
+        g.drawImageAt (pictures[i], places[i].x, places[i].y);
+    return sheet;
+}
 } // namespace
 
-// Pictures for a person to look at: the rack with every kind in it, each
-// kind's panel on its own, and the add menu, at 100 % in the editor.
+// Pictures for a person to look at: the rack with every kind in it, each kind's panel on
+// its own and all of them on one sheet, and the add menu, at 100 % in the editor.
 TEST (FxRackGallery, writesTheRackAndEveryPanel)
 {
     FxRackRig rig;
@@ -78,14 +104,19 @@ TEST (FxRackGallery, writesTheRackAndEveryPanel)
     savePng (rig.rack->createComponentSnapshot (rig.rack->getLocalBounds(), true, 1.0f), rackFile);
     EXPECT_TRUE (rackFile.existsAsFile());
 
+    std::vector<juce::Image> panels;
     for (FxId id = 0; id < FxIds::numUnits; ++id)
     {
         auto* panel = rig.content().findPanel (id);
         ASSERT_NE (panel, nullptr) << id;
         const auto file = folder.getChildFile (fileNameFor (id));
-        savePng (panel->createComponentSnapshot (panel->getLocalBounds(), true, 1.0f), file);
+        panels.push_back (panel->createComponentSnapshot (panel->getLocalBounds(), true, 1.0f));
+        savePng (panels.back(), file);
         EXPECT_TRUE (file.existsAsFile()) << id;
     }
+    const auto sheetFile = folder.getChildFile ("fx-panels.png");
+    savePng (contactSheet (panels, 1400), sheetFile);
+    EXPECT_TRUE (sheetFile.existsAsFile());
 
     // With the rack back to the main filter, the menu offers every kind.
     rig.content().deleteAll();
