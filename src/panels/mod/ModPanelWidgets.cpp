@@ -4,32 +4,34 @@
 #include "plugin/QoParamAttacher.h"
 #include "widgets/controls/QoModulatableKnob.h"
 
+namespace
+{
+// What both toggle styles share: the row's text and tooltip, the look, the outline.
+void setUpToggle (juce::TextButton& button, const UnitControl& row, const QoVantor_ColorTheme& theme, juce::LookAndFeel& look,
+                  juce::Colour on, juce::Colour textOff, juce::Colour textOn)
+{
+    button.setButtonText (row.caption);
+    button.setLookAndFeel (&look);
+    button.setClickingTogglesState (true);
+    button.setTooltip (row.tooltip);
+    QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.6f));
+    button.setColour (juce::TextButton::buttonOnColourId, on);
+    button.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
+    button.setColour (juce::TextButton::textColourOffId, textOff);
+    button.setColour (juce::TextButton::textColourOnId, textOn);
+}
+} // namespace
+
 namespace ModPanelWidgets
 {
 void setUpOptionToggle (juce::TextButton& button, const UnitControl& row, const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
 {
-    button.setButtonText (row.caption);
-    button.setLookAndFeel (&look);
-    button.setClickingTogglesState (true);
-    button.setTooltip (row.tooltip);
-    QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.6f));
-    button.setColour (juce::TextButton::buttonOnColourId, theme.selectorOnColor);
-    button.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
-    button.setColour (juce::TextButton::textColourOffId, theme.selectorTextOffColor);
-    button.setColour (juce::TextButton::textColourOnId, theme.selectorTextOnColor);
+    setUpToggle (button, row, theme, look, theme.selectorOnColor, theme.selectorTextOffColor, theme.selectorTextOnColor);
 }
 
 void setUpTextToggle (juce::TextButton& button, const UnitControl& row, const QoVantor_ColorTheme& theme, juce::LookAndFeel& look)
 {
-    button.setButtonText (row.caption);
-    button.setLookAndFeel (&look);
-    button.setClickingTogglesState (true);
-    button.setTooltip (row.tooltip);
-    QoLookProps::writeColour (button, QoPropKey::outlineColor, theme.selectorOnColor.darker (0.6f));
-    button.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0x00101010));
-    button.setColour (juce::TextButton::buttonColourId, theme.selectorColor);
-    button.setColour (juce::TextButton::textColourOffId, juce::Colour (0xff101010));
-    button.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffdddddd));
+    setUpToggle (button, row, theme, look, juce::Colour (0x00101010), juce::Colour (0xff101010), juce::Colour (0xffdddddd));
 }
 
 void setUpCaption (juce::Label& label, const juce::String& text, float fontSize, const juce::String& fontFace,
