@@ -134,6 +134,10 @@ TEST (CurveEditorWindow, freshUnitShowsTheTriangleAndStoresItsOptions)
     const auto area = r.panel().getDrawingArea();
     EXPECT_EQ (centreOf (r.panel().getPoint (1)), juce::Point<int> ((int) (area.getX() + 0.5f * area.getWidth()), (int) area.getY()));
 
+    // The fresh unit's triangle is written back first; on a loaded machine that write
+    // could otherwise land after the click and be what the undo below takes back.
+    r.settle();
+    r.undo().beginNewTransaction();
     r.window.addDelOption.buttons[1].triggerClick();
     EXPECT_TRUE (pumpUntil ([&] { return (int) r.unitTree["M_F0_v0"] == 1 && r.panel().addMode == 1; }))
         << "stored " << (int) r.unitTree["M_F0_v0"] << ", mode " << r.panel().addMode;
