@@ -163,32 +163,56 @@ void DattoroTank::process (const juce::dsp::ProcessContextReplacing<float>& cont
     const auto w = decay.getNextValue();
     auto* left = block.getChannelPointer (0);
     auto* right = block.getChannelPointer (1);
+    // Every part's state as locals, which no ring store can alias; the taps' positions and
+    // depths are four-lane constants for the whole block.
+    auto mL = modApfLeft.beginRun(), mR = modApfRight.beginRun();
+    auto d1L = delayLeft1.beginRun(), d1R = delayRight1.beginRun();
+    auto aL = apfLeft.beginRun(), aR = apfRight.beginRun();
+    auto d2L = delayLeft2.beginRun(), d2R = delayRight2.beginRun();
+    const auto tL = delayLeft1.getTaps(), tR = delayRight1.getTaps();
+    const auto pL = delayLeft2.getTapPositions(), kL = delayLeft2.getTapDepths();
+    const auto pR = delayRight2.getTapPositions(), kR = delayRight2.getTapDepths();
+    const auto G = dampingFilter.G;
+    auto sL = dampingFilter.states[0], sR = dampingFilter.states[1];
+    auto fbR = feedback[0], fbL = feedback[1];
     for (int j = 0; j < n; ++j)
     {
-        const auto inL = modApfLeft.processSample (left[j] + feedback[1]);
-        const auto inR = modApfRight.processSample (right[j] + feedback[0]);
+        const auto inL = mL.processSample (left[j] + fbL);
+        const auto inR = mR.processSample (right[j] + fbR);
 
-        const auto l1Main = delayLeft1.tap (0), l1a = delayLeft1.tap (1), l1b = delayLeft1.tap (2), l1c = delayLeft1.tap (3);
-        delayLeft1.write (inL);
-        const auto r1Main = delayRight1.tap (0), r1a = delayRight1.tap (1), r1b = delayRight1.tap (2), r1c = delayRight1.tap (3);
-        delayRight1.write (inR);
+        int pL1[4], pR1[4];
+        d1L.positionsOf (tL, pL1);
+        d1R.positionsOf (tR, pR1);
+        const auto l1Main = d1L.buffer[pL1[0]], l1a = d1L.buffer[pL1[1]], l1b = d1L.buffer[pL1[2]], l1c = d1L.buffer[pL1[3]];
+        d1L.write (inL);
+        const auto r1Main = d1R.buffer[pR1[0]], r1a = d1R.buffer[pR1[1]], r1b = d1R.buffer[pR1[2]], r1c = d1R.buffer[pR1[3]];
+        d1R.write (inR);
 
-        const auto dampedL = dampingFilter.lowPass (0, l1Main);
-        const auto dampedR = dampingFilter.lowPass (1, r1Main);
-        const auto apL = apfLeft.processSample (dampedL * w);
-        const auto apR = apfRight.processSample (dampedR * w);
+        const auto dampedL = tptLowPassStep (G, sL, l1Main);
+        const auto dampedR = tptLowPassStep (G, sR, r1Main);
+        const auto apL = aL.processSample (dampedL * w);
+        const auto apR = aR.processSample (dampedR * w);
 
-        const auto l2Main = delayLeft2.readModTap (0, la[j]), l2a = delayLeft2.readModTap (1, la[j]), l2b = delayLeft2.readModTap (2, la[j]);
-        delayLeft2.write (apL);
-        const auto r2Main = delayRight2.readModTap (0, lb[j]), r2a = delayRight2.readModTap (1, lb[j]), r2b = delayRight2.readModTap (2, lb[j]);
-        delayRight2.write (apR);
+        alignas (16) float l2[4], r2[4];
+        _mm_store_ps (l2, QoModMtapDelay::readModTaps3 (d2L, pL, kL, la[j]));
+        d2L.write (apL);
+        _mm_store_ps (r2, QoModMtapDelay::readModTaps3 (d2R, pR, kR, lb[j]));
+        d2R.write (apR);
+        const auto l2Main = l2[0], l2a = l2[1], l2b = l2[2];
+        const auto r2Main = r2[0], r2a = r2[1], r2b = r2[2];
 
-        feedback[0] = l2Main * w;
-        feedback[1] = r2Main * w;
+        fbR = l2Main * w;
+        fbL = r2Main * w;
 
         left[j] = 0.6f * (r1a + r1b - l1c - l2a + r2b);
         right[j] = 0.6f * (l1a + l1b - r1c - r2a + l2b);
     }
+    modApfLeft.finishRun (mL), modApfRight.finishRun (mR);
+    delayLeft1.finishRun (d1L), delayRight1.finishRun (d1R);
+    apfLeft.finishRun (aL), apfRight.finishRun (aR);
+    delayLeft2.finishRun (d2L), delayRight2.finishRun (d2R);
+    dampingFilter.states = { sL, sR };
+    feedback = { fbR, fbL };
     for (auto& f : feedback)
         if (std::abs (f) <= 1.0e-8f)
             f = 0.0f;

@@ -45,13 +45,27 @@ void ModulatedAPF_For_Reverb::reset()
 void ModulatedAPF_For_Reverb::updateDelay() noexcept
 {
     countdown = updateInterval;
-    const auto lfo = shape.processSample (phase);
+    delayAt (phase, wholeDelay, fraction);
+}
+
+void ModulatedAPF_For_Reverb::delayAt (float atPhase, int& whole, float& frac) const noexcept
+{
+    const auto lfo = shape.processSample (atPhase);
     const auto m = juce::jmax (0.0f, (lfo * excursion + baseTime) * sampleRate);
-    wholeDelay = (int) std::floor (m);
-    fraction = juce::jmin (1.0f, m - (float) wholeDelay);
+    whole = (int) std::floor (m);
+    frac = juce::jmin (1.0f, m - (float) whole);
     // At the full length the second read point would wrap onto the newest sample.
-    if (wholeDelay >= length)
-        wholeDelay = length - 1, fraction = 1.0f;
+    if (whole >= length)
+        whole = length - 1, frac = 1.0f;
+}
+
+void ModulatedAPF_For_Reverb::finishRun (const Run& run) noexcept
+{
+    writePos = run.writePos;
+    wholeDelay = run.wholeDelay;
+    countdown = run.countdown;
+    fraction = run.fraction;
+    phase = run.phase;
 }
 
 void ModulatedAPF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& context)

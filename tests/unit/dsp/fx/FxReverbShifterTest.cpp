@@ -5,6 +5,7 @@
 #include "dsp/fx/ModulatedAPF_For_Reverb.h"
 #include "dsp/fx/QoGrainShifter.h"
 #include "dsp/fx/QoGrainShifter2.h"
+#include "dsp/fx/QoModMtapDelay.h"
 #include "dsp/fx/QoPlateReverb.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,53 @@ TEST (PlateReverb, allPassImpulseAndModulatedSweep)
     mod.setPhase (0.5f - 0.1f / 48000.0f);
     mod.processSample (0.0f);
     EXPECT_NEAR (mod.getCurrentDelay(), 683.0f, 0.01f);
+}
+
+// The tank's loop runs on local copies of the parts' state (Run) and reads the modulated
+// taps three at a time: both must give the per-sample methods' values to the bit, across
+// the all-pass's delay updates and at a tap swept to the ring's full length.
+TEST (PlateReverb, runsMatchThePerSampleMethodsBitForBit)
+{
+    ModulatedAPF_For_Reverb single, looped;
+    APF_For_Reverb plainSingle, plainLooped;
+    for (auto* m : { &single, &looped })
+    {
+        m->setGain (0.7f);
+        m->setSampleRate (48000.0f);
+        m->setDelayTime (683.0f / 48000.0f);
+        m->makeDelayLine();
+    }
+    for (auto* a : { &plainSingle, &plainLooped })
+    {
+        a->setGain (0.51f);
+        a->setSampleRate (48000.0f);
+        a->setDelayTime (1801.0f / 48000.0f);
+        a->makeDelayLine();
+    }
+    QoModMtapDelay delay;
+    delay.configure (100, { 100, 60, 3, 0 });
+    delay.configureModulation ({ 100.0f, 60.0f, 3.0f, 0.0f }, { 20.0f, 20.0f, 2.5f, 0.0f });
+
+    juce::Random random (3);
+    auto run = looped.beginRun();
+    auto plainRun = plainLooped.beginRun();
+    for (int i = 0; i < 5000; ++i)
+    {
+        const auto x = random.nextFloat() - 0.5f;
+        ASSERT_EQ (run.processSample (x), single.processSample (x)) << i;
+        ASSERT_EQ (plainRun.processSample (x), plainSingle.processSample (x)) << i;
+
+        // lfo 0 puts tap 0 at the full length; 1 puts tap 2 below its one-sample floor.
+        const auto lfo = i % 7 == 0 ? 0.0f : random.nextFloat();
+        alignas (16) float taps[4];
+        _mm_store_ps (taps, QoModMtapDelay::readModTaps3 (delay.beginRun(), delay.getTapPositions(), delay.getTapDepths(), i % 11 == 0 ? 1.0f : lfo));
+        for (int t = 0; t < 3; ++t)
+            ASSERT_EQ (taps[t], delay.readModTap (t, i % 11 == 0 ? 1.0f : lfo)) << i << " tap " << t;
+        delay.write (x);
+    }
+    looped.finishRun (run);
+    EXPECT_EQ (looped.getCurrentDelay(), single.getCurrentDelay());
+    EXPECT_EQ (looped.processSample (0.25f), single.processSample (0.25f));
 }
 
 TEST (PlateReverb, decayAndDampingMappings)
