@@ -3,6 +3,7 @@
 #include "data/FxDataHandler.h"
 #include "foundation/QoLayoutMath.h"
 #include "foundation/lookandfeel/QoLookProps.h"
+#include "panels/fx/Eq3DispPanel.h"
 
 namespace
 {
@@ -42,7 +43,7 @@ FX_3BandEqPnl::FX_3BandEqPnl (FxId id, FxDataHandler& data)
                   [&data] (const QoRackUnitPanelBase& owner)
                   {
                       auto& record = data.threeBandEqData;
-                      return std::make_unique<EqResponseDisplay> (displayStyle, owner,
+                      return std::make_unique<Eq3DispPanel> (displayStyle, owner,
                                                                   EqResponseDisplay::Response { record.response, record.responseLock, record.responseChanged });
                   })
 {

@@ -203,10 +203,10 @@ struct UnitControl
         return c;
     }
     // The caption the builder gives a control of kind own.
-    constexpr UnitControl captionedAs (const char* text) const
+    constexpr UnitControl captionedAs (const char* name) const
     {
         auto c = *this;
-        c.caption = text;
+        c.caption = name;
         return c;
     }
 

@@ -1,4 +1,5 @@
 #include "data/FxDataHandler.h"
+#include "panels/fx/Eq3DispPanel.h"
 #include "unit/editor/controls/MouseEvents.h"
 #include "unit/editor/fx/FxDynEqRig.h"
 
@@ -253,5 +254,86 @@ TEST (FxEqPanels, layOutDisplayStripAndControls)
                 EXPECT_EQ (slots->getX(), bounds.getRight()) << c.id << " " << row.key;
             }
         }
+    }
+}
+
+// The display makes no band handle of its own; one placed on it is dragged with its
+// centre inside the handle's limits, reports where it stands as fractions of the handle
+// area (x from the left, y from the bottom), and is let go on release.
+TEST (FxEqPanels, threeBandDisplayDragsABandHandleInsideItsLimits)
+{
+    ThreeBandRig r;
+    auto& display = dynamic_cast<Eq3DispPanel&> (r.display);
+    display.setSize (200, 100); // the handle area: 7 px margins, 186 by 86
+    ThreeBandDispPosComp handle (1);
+    display.addAndMakeVisible (handle);
+    handle.setBounds (90, 40, 20, 20);
+    handle.constrainer.limit = { 10, 10, 180, 80 };
+    EXPECT_EQ (handle.getPosFactor(), juce::Point<float> (0.0f, 1.0f));
+
+    handle.mouseDown (mouseAt (handle, { 10.0f, 10.0f }, leftButton, { 10.0f, 10.0f }));
+    ASSERT_EQ (display.getActiveHandle(), &handle);
+
+    struct Case
+    {
+        juce::Point<float> to;
+        juce::Point<int> position;
+        juce::Point<float> factor;
+    };
+    const Case cases[] {
+        { { 500.0f, 500.0f }, { 180, 80 }, { 1.0f, 0.0f } },                           // the far edges; below the area reads 0
+        { { -500.0f, -500.0f }, { 0, 0 }, { 10.0f / 186.0f, 1.0f - 10.0f / 86.0f } }, // the near edges
+        { { 110.0f, 60.0f }, { 100, 50 }, { 110.0f / 186.0f, 1.0f - 60.0f / 86.0f } },
+    };
+    for (const auto& c : cases)
+    {
+        display.mouseDrag (mouseAt (display, c.to, leftButton, { 100.0f, 50.0f }, true));
+        EXPECT_EQ (handle.getPosition(), c.position) << c.to.toString();
+        EXPECT_NEAR (handle.getPosFactor().x, c.factor.x, 1e-6f) << c.to.toString();
+        EXPECT_NEAR (handle.getPosFactor().y, c.factor.y, 1e-6f) << c.to.toString();
+    }
+
+    display.mouseUp (mouseAt (display, { 110.0f, 60.0f }, leftButton, { 100.0f, 50.0f }, true));
+    EXPECT_EQ (display.getActiveHandle(), nullptr);
+    // Without an active handle a drag on the display moves nothing.
+    display.mouseDrag (mouseAt (display, { 0.0f, 0.0f }, leftButton, { 100.0f, 50.0f }, true));
+    EXPECT_EQ (handle.getPosition(), juce::Point<int> (100, 50));
+}
+
+// The limit rule: half the handle's height keeps its centre inside the rectangle on both
+// axes; a rectangle too small for both limits gives the lower; an empty proposal stays.
+TEST (FxEqPanels, bandHandleLimitsKeepItsCentreInside)
+{
+    struct Case
+    {
+        juce::Rectangle<int> limit, proposed, kept;
+    };
+    const Case cases[] {
+        { { 10, 10, 100, 50 }, { 40, 20, 20, 20 }, { 40, 20, 20, 20 } },
+        { { 10, 10, 100, 50 }, { -30, -30, 20, 20 }, { 0, 0, 20, 20 } },
+        { { 10, 10, 100, 50 }, { 300, 300, 20, 20 }, { 100, 50, 20, 20 } },
+        { { 10, 10, 100, 50 }, { 300, 300, 30, 21 }, { 100, 50, 30, 21 } }, // half of 21 is 10
+        { { 50, 50, 0, 0 }, { 10, 90, 20, 20 }, { 40, 40, 20, 20 } },
+        { { 10, 10, 100, 50 }, { 300, 300, 0, 20 }, { 300, 300, 0, 20 } },
+    };
+    for (const auto& c : cases)
+    {
+        MyConstrainer2 constrainer;
+        constrainer.limit = c.limit;
+        auto bounds = c.proposed;
+        constrainer.checkBounds (bounds, {}, {}, false, false, false, false);
+        EXPECT_EQ (bounds, c.kept) << c.proposed.toString();
+    }
+}
+
+// A handle is a light ring with its letter until the pointer is over it.
+TEST (FxEqPanels, bandHandlesShowTheirBandLetterInARing)
+{
+    for (const auto band : { 0, 1, 2 })
+    {
+        ThreeBandDispPosComp handle (band);
+        handle.setSize (20, 20);
+        EXPECT_FALSE (handle.getDisc().getPath().isEmpty()) << band;
+        EXPECT_TRUE (handle.getRing().getPath().isEmpty()) << band;
     }
 }
