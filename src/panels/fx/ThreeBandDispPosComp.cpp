@@ -26,9 +26,9 @@ ThreeBandDispPosComp::ThreeBandDispPosComp (int bandIndex) : band (bandIndex)
 
 void ThreeBandDispPosComp::mouseDown (const juce::MouseEvent& e)
 {
-    const auto modifiers = juce::ModifierKeys::getCurrentModifiersRealtime();
+    // The press's own buttons, not the live state, which may have moved on by now.
     auto* display = findParentComponentOfClass<Eq3DispPanel>();
-    if (display == nullptr || modifiers.isRightButtonDown())
+    if (display == nullptr || e.mods.isRightButtonDown())
         return;
     display->setActiveHandle (this);
     display->mouseDown (e.getEventRelativeTo (getParentComponent()));

@@ -271,6 +271,9 @@ TEST (FxEqPanels, threeBandDisplayDragsABandHandleInsideItsLimits)
     handle.constrainer.limit = { 10, 10, 180, 80 };
     EXPECT_EQ (handle.getPosFactor(), juce::Point<float> (0.0f, 1.0f));
 
+    // A right-button press leaves the handle alone.
+    handle.mouseDown (mouseAt (handle, { 10.0f, 10.0f }, rightButton, { 10.0f, 10.0f }));
+    EXPECT_EQ (display.getActiveHandle(), nullptr);
     handle.mouseDown (mouseAt (handle, { 10.0f, 10.0f }, leftButton, { 10.0f, 10.0f }));
     ASSERT_EQ (display.getActiveHandle(), &handle);
 
