@@ -28,7 +28,30 @@ void APF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& c
     auto& block = context.getOutputBlock();
     if (context.isBypassed || block.getNumChannels() == 0)
         return;
-    auto* x = block.getChannelPointer (0);
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = processSample (x[i]);
+    processBlock (block.getChannelPointer (0), (int) block.getNumSamples());
+}
+
+void APF_For_Reverb::processBlock (float* samples, int n) noexcept
+{
+    // Each slot is read, then written, once per trip round the ring: up to the wrap the
+    // samples do not depend on each other, and the stretch runs as vector arithmetic.
+    const auto g = gain;
+    while (n > 0)
+    {
+        const auto stretch = std::min (n, length - writePos);
+        float* __restrict ring = buffer.get() + writePos;
+        float* __restrict x = samples;
+        for (int j = 0; j < stretch; ++j)
+        {
+            const auto d = ring[j];
+            const auto v = x[j] - g * d;
+            ring[j] = v;
+            x[j] = g * v + d;
+        }
+        writePos += stretch;
+        if (writePos >= length)
+            writePos = 0;
+        samples += stretch;
+        n -= stretch;
+    }
 }

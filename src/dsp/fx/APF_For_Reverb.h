@@ -34,27 +34,8 @@ public:
         return gain * v + d;
     }
 
-    /** The state as locals for a loop: a ring store cannot alias them, so the compiler
-        keeps them in registers instead of reading the members again after every store.
-        Same arithmetic as processSample; hand it back with finishRun. */
-    struct Run
-    {
-        float* buffer;
-        int writePos, length;
-        float gain;
-
-        float processSample (float x) noexcept
-        {
-            const auto d = buffer[writePos];
-            const auto v = x - gain * d;
-            buffer[writePos] = v;
-            if (++writePos >= length)
-                writePos = 0;
-            return gain * v + d;
-        }
-    };
-    [[nodiscard]] Run beginRun() const noexcept { return { buffer.get(), writePos, length, gain }; }
-    void finishRun (const Run& run) noexcept { writePos = run.writePos; }
+    /** processSample over n samples in place, to the bit. */
+    void processBlock (float* samples, int n) noexcept;
 
 private:
     float sampleRate = 44100.0f;

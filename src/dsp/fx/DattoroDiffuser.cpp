@@ -74,6 +74,7 @@ void DattoroDiffuser::process (const juce::dsp::ProcessContextReplacing<float>& 
     if (stereo)
         block.getSingleChannelBlock (0).add (block.getSingleChannelBlock (1)).multiplyBy (0.707f);
 
+    // The low-pass waits on its last sample; the pre-delay's work fills that wait.
     auto* x = block.getChannelPointer (0);
     const auto maxDelay = (float) preDelayLine.getMaximumDelayInSamples() - 1.0f;
     if (! preDelaySamples.isSmoothing())
@@ -82,7 +83,7 @@ void DattoroDiffuser::process (const juce::dsp::ProcessContextReplacing<float>& 
         for (size_t i = 0; i < n; ++i)
         {
             preDelayLine.pushSample (0, x[i]);
-            x[i] = preDelayLine.popSample (0, delay);
+            x[i] = bandwidthFilter.lowPass (0, preDelayLine.popSample (0, delay));
         }
     }
     else
@@ -90,12 +91,12 @@ void DattoroDiffuser::process (const juce::dsp::ProcessContextReplacing<float>& 
         for (size_t i = 0; i < n; ++i)
         {
             preDelayLine.pushSample (0, x[i]);
-            x[i] = preDelayLine.popSample (0, juce::jlimit (0.0f, maxDelay, preDelaySamples.getNextValue()));
+            x[i] = bandwidthFilter.lowPass (0, preDelayLine.popSample (0, juce::jlimit (0.0f, maxDelay, preDelaySamples.getNextValue())));
         }
     }
 
-    for (size_t i = 0; i < n; ++i)
-        x[i] = apf277.processSample (apf379.processSample (apf107.processSample (apf139.processSample (bandwidthFilter.lowPass (0, x[i])))));
+    for (auto* apf : { &apf139, &apf107, &apf379, &apf277 })
+        apf->processBlock (x, (int) n);
 
     if (stereo)
         block.getSingleChannelBlock (1).copyFrom (block.getSingleChannelBlock (0));

@@ -10,17 +10,16 @@ constexpr std::array<std::array<int, 4>, 4> delayTable { {
     { 3719, 1063, 2671, 0 },
     { 3163, 127, 1997, 0 },
 } };
-constexpr float depthLeft = 111.57f;
-constexpr float depthRight = 94.89f;
 } // namespace
 
 DattoroTank::DattoroTank()
 {
     modShapeTable.initialise ([] (float x) { return std::abs (std::cos (juce::MathConstants<float>::pi * x)); }, 0.0f, 1.0f, 128);
-    modApfLeft.setGain (0.7f);
-    modApfRight.setGain (0.7f);
-    apfLeft.setGain (0.51f);
-    apfRight.setGain (0.51f);
+    for (auto& half : halves)
+    {
+        half.modulatedAllpass.setGain (0.7f);
+        half.allpass.setGain (0.51f);
+    }
     decay.setTargetValue (0.7420864f);
     reset();
 }
@@ -61,12 +60,14 @@ void DattoroTank::updateParams() noexcept
 
 std::array<int, 4> DattoroTank::getAllpassLengths() const noexcept
 {
-    return { modApfLeft.getLength(), apfLeft.getLength(), modApfRight.getLength(), apfRight.getLength() };
+    return { halves[0].modulatedAllpass.getLength(), halves[0].allpass.getLength(),
+             halves[1].modulatedAllpass.getLength(), halves[1].allpass.getLength() };
 }
 
 std::array<int, 4> DattoroTank::getDelayRingSizes() const noexcept
 {
-    return { delayLeft1.getRingSize(), delayRight1.getRingSize(), delayLeft2.getRingSize(), delayRight2.getRingSize() };
+    return { halves[0].delay.getRingSize(), halves[1].delay.getRingSize(),
+             halves[0].modulatedDelay.getRingSize(), halves[1].modulatedDelay.getRingSize() };
 }
 
 void DattoroTank::prepare (const juce::dsp::ProcessSpec& spec)
@@ -78,28 +79,26 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& spec)
     lfoLeft.prepare (spec);
     lfoRight.prepare (spec);
 
-    const std::pair<ModulatedAPF_For_Reverb*, int> modulated[] = { { &modApfLeft, 683 }, { &modApfRight, 929 } };
-    for (auto [apf, samples] : modulated)
-    {
-        apf->setSampleRate (rate);
-        apf->setDelayTime (qofx::secondsFor (samples, rate));
-        apf->makeDelayLine();
-    }
-    const std::pair<APF_For_Reverb*, int> plain[] = { { &apfLeft, 1801 }, { &apfRight, 2657 } };
-    for (auto [apf, samples] : plain)
-    {
-        apf->setSampleRate (rate);
-        apf->setDelayTime (qofx::secondsFor (samples, rate));
-        apf->makeDelayLine();
-    }
-
-    delayLeft1.configure (delayTable[0][0], delayTable[0]);
-    delayRight1.configure (delayTable[1][0], delayTable[1]);
-    delayLeft2.configure (delayTable[2][0], delayTable[2]);
-    delayRight2.configure (delayTable[3][0], delayTable[3]);
+    constexpr std::array<int, 2> modulatedAllpassLengths { 683, 929 }, allpassLengths { 1801, 2657 };
+    constexpr std::array<float, 2> sweepDepths { 111.57f, 94.89f };
     auto positions = [] (const std::array<int, 4>& row) { return std::array<float, 4> { (float) row[0], (float) row[1], (float) row[2], (float) row[3] }; };
-    delayLeft2.configureModulation (positions (delayTable[2]), { depthLeft, depthLeft, depthLeft, depthLeft });
-    delayRight2.configureModulation (positions (delayTable[3]), { depthRight, depthRight, depthRight, depthRight });
+    for (size_t h = 0; h < 2; ++h)
+    {
+        auto& half = halves[h];
+        half.modulatedAllpass.setSampleRate (rate);
+        half.modulatedAllpass.setDelayTime (qofx::secondsFor (modulatedAllpassLengths[h], rate));
+        half.modulatedAllpass.makeDelayLine();
+        half.allpass.setSampleRate (rate);
+        half.allpass.setDelayTime (qofx::secondsFor (allpassLengths[h], rate));
+        half.allpass.makeDelayLine();
+
+        const auto& delayRow = delayTable[h];
+        half.delay.configure (delayRow[0], delayRow);
+        const auto& modulatedRow = delayTable[2 + h];
+        half.modulatedDelay.configure (modulatedRow[0], modulatedRow);
+        const auto depth = sweepDepths[h];
+        half.modulatedDelay.configureModulation (positions (modulatedRow), { depth, depth, depth, depth });
+    }
 
     dampingCutoff = juce::jmin (0.45f * rate, 6500.0f);
     dampingFilter.setCutoffFrequency (dampingCutoff, spec.sampleRate);
@@ -114,14 +113,13 @@ void DattoroTank::prepare (const juce::dsp::ProcessSpec& spec)
 void DattoroTank::reset()
 {
     feedback = {};
-    modApfLeft.reset();
-    modApfRight.reset();
-    apfLeft.reset();
-    apfRight.reset();
-    delayLeft1.reset();
-    delayRight1.reset();
-    delayLeft2.reset();
-    delayRight2.reset();
+    for (auto& half : halves)
+    {
+        half.modulatedAllpass.reset();
+        half.delay.reset();
+        half.allpass.reset();
+        half.modulatedDelay.reset();
+    }
     dampingFilter.reset();
 }
 
@@ -160,60 +158,68 @@ void DattoroTank::process (const juce::dsp::ProcessContextReplacing<float>& cont
             la[j] *= depth, lb[j] *= depth;
         }
 
-    const auto w = decay.getNextValue();
-    auto* left = block.getChannelPointer (0);
-    auto* right = block.getChannelPointer (1);
-    // Every part's state as locals, which no ring store can alias; the taps' positions and
-    // depths are four-lane constants for the whole block.
-    auto mL = modApfLeft.beginRun(), mR = modApfRight.beginRun();
-    auto d1L = delayLeft1.beginRun(), d1R = delayRight1.beginRun();
-    auto aL = apfLeft.beginRun(), aR = apfRight.beginRun();
-    auto d2L = delayLeft2.beginRun(), d2R = delayRight2.beginRun();
-    const auto tL = delayLeft1.getTaps(), tR = delayRight1.getTaps();
-    const auto pL = delayLeft2.getTapPositions(), kL = delayLeft2.getTapDepths();
-    const auto pR = delayRight2.getTapPositions(), kR = delayRight2.getTapDepths();
-    const auto G = dampingFilter.G;
-    auto sL = dampingFilter.states[0], sR = dampingFilter.states[1];
-    auto fbR = feedback[0], fbL = feedback[1];
-    for (int j = 0; j < n; ++j)
-    {
-        const auto inL = mL.processSample (left[j] + fbL);
-        const auto inR = mR.processSample (right[j] + fbR);
-
-        int pL1[4], pR1[4];
-        d1L.positionsOf (tL, pL1);
-        d1R.positionsOf (tR, pR1);
-        const auto l1Main = d1L.buffer[pL1[0]], l1a = d1L.buffer[pL1[1]], l1b = d1L.buffer[pL1[2]], l1c = d1L.buffer[pL1[3]];
-        d1L.write (inL);
-        const auto r1Main = d1R.buffer[pR1[0]], r1a = d1R.buffer[pR1[1]], r1b = d1R.buffer[pR1[2]], r1c = d1R.buffer[pR1[3]];
-        d1R.write (inR);
-
-        const auto dampedL = tptLowPassStep (G, sL, l1Main);
-        const auto dampedR = tptLowPassStep (G, sR, r1Main);
-        const auto apL = aL.processSample (dampedL * w);
-        const auto apR = aR.processSample (dampedR * w);
-
-        alignas (16) float l2[4], r2[4];
-        _mm_store_ps (l2, QoModMtapDelay::readModTaps3 (d2L, pL, kL, la[j]));
-        d2L.write (apL);
-        _mm_store_ps (r2, QoModMtapDelay::readModTaps3 (d2R, pR, kR, lb[j]));
-        d2R.write (apR);
-        const auto l2Main = l2[0], l2a = l2[1], l2b = l2[2];
-        const auto r2Main = r2[0], r2a = r2[1], r2b = r2[2];
-
-        fbR = l2Main * w;
-        fbL = r2Main * w;
-
-        left[j] = 0.6f * (r1a + r1b - l1c - l2a + r2b);
-        right[j] = 0.6f * (l1a + l1b - r1c - r2a + l2b);
-    }
-    modApfLeft.finishRun (mL), modApfRight.finishRun (mR);
-    delayLeft1.finishRun (d1L), delayRight1.finishRun (d1R);
-    apfLeft.finishRun (aL), apfRight.finishRun (aR);
-    delayLeft2.finishRun (d2L), delayRight2.finishRun (d2R);
-    dampingFilter.states = { sL, sR };
-    feedback = { fbR, fbL };
+    const auto decayGain = decay.getNextValue();
+    const std::array<float*, 2> io { block.getChannelPointer (0), block.getChannelPointer (1) };
+    for (int start = 0; start < n; start += passLength)
+        processPass ({ io[0] + start, io[1] + start }, { la + start, lb + start }, juce::jmin (passLength, n - start), decayGain);
     for (auto& f : feedback)
         if (std::abs (f) <= 1.0e-8f)
             f = 0.0f;
+}
+
+void DattoroTank::processPass (const std::array<float*, 2>& io, const std::array<const float*, 2>& lfo, int n, float decayGain) noexcept
+{
+    using BlockRead = QoNoFbMtapDelay::BlockRead;
+    // The loop ends lie further back than a pass: read them before the pass writes anything.
+    for (size_t h = 0; h < 2; ++h)
+        halves[h].modulatedDelay.readModTapBlock (0, lfo[h], buffers[h].loopEnd.data(), n, BlockRead::beforeWriting);
+
+    // Each half takes in the other's end of one sample earlier, times the decay.
+    for (size_t h = 0; h < 2; ++h)
+    {
+        const auto& otherEnd = buffers[1 - h].loopEnd;
+        auto& x = buffers[h].signal;
+        x[0] = io[h][0] + feedback[h];
+        for (size_t j = 1; j < (size_t) n; ++j)
+            x[j] = io[h][j] + otherEnd[j - 1] * decayGain;
+        feedback[h] = otherEnd[(size_t) n - 1] * decayGain;
+    }
+
+    for (size_t h = 0; h < 2; ++h)
+    {
+        auto& half = halves[h];
+        auto& b = buffers[h];
+        half.modulatedAllpass.processBlock (b.signal.data(), n);
+        half.delay.readTapBlock (0, b.delayed.data(), n, BlockRead::beforeWriting);
+        half.delay.writeBlock (b.signal.data(), n);
+        for (int t = 1; t <= 3; ++t)
+            half.delay.readTapBlock (t, b.delayTaps[(size_t) t - 1].data(), n, BlockRead::afterWriting);
+    }
+
+    // The damping low-pass waits on its last sample: both halves in one loop overlap.
+    const auto G = dampingFilter.G;
+    auto state = dampingFilter.states;
+    for (size_t j = 0; j < (size_t) n; ++j)
+        for (size_t h = 0; h < 2; ++h)
+            buffers[h].signal[j] = tptLowPassStep (G, state[h], buffers[h].delayed[j]) * decayGain;
+    dampingFilter.states = state;
+
+    for (size_t h = 0; h < 2; ++h)
+    {
+        auto& half = halves[h];
+        auto& b = buffers[h];
+        half.allpass.processBlock (b.signal.data(), n);
+        half.modulatedDelay.writeBlock (b.signal.data(), n);
+        for (int t = 1; t <= 2; ++t)
+            half.modulatedDelay.readModTapBlock (t, lfo[h], b.modulatedTaps[(size_t) t - 1].data(), n, BlockRead::afterWriting);
+    }
+
+    // Each side sums taps of both halves.
+    for (size_t h = 0; h < 2; ++h)
+    {
+        const auto& own = buffers[h];
+        const auto& other = buffers[1 - h];
+        for (size_t j = 0; j < (size_t) n; ++j)
+            io[h][j] = 0.6f * (other.delayTaps[0][j] + other.delayTaps[1][j] - own.delayTaps[2][j] - own.modulatedTaps[0][j] + other.modulatedTaps[1][j]);
+    }
 }

@@ -44,16 +44,38 @@ public:
 
 private:
     using Ramp = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    /** One of the two cross-fed halves. */
+    struct Half
+    {
+        ModulatedAPF_For_Reverb modulatedAllpass;
+        QoNoFbMtapDelay delay; // tap 0 the end, 1..3 the output taps
+        APF_For_Reverb allpass;
+        QoModMtapDelay modulatedDelay; // tap 0 the end (into the other half), 1..2 output taps
+    };
+
+    /** The tank runs in passes of at most this many samples, each stage over the whole pass
+        before the next. That holds while a pass is shorter than every path that feeds back
+        (the shortest, the left modulated all-pass, sweeps down to 667 samples) and than the
+        distance of every output tap from its line's end (828 samples at the least). */
+    static constexpr int passLength = 256;
+    using PassBuffer = std::array<float, (size_t) passLength>;
+    struct HalfBuffers
+    {
+        PassBuffer loopEnd, signal, delayed;
+        std::array<PassBuffer, 3> delayTaps;
+        std::array<PassBuffer, 2> modulatedTaps;
+    };
+
     void applyDamping() noexcept;
+    void processPass (const std::array<float*, 2>& io, const std::array<const float*, 2>& lfo, int n, float decayGain) noexcept;
 
     double sampleRate = 44100.0;
-    APF_For_Reverb apfLeft, apfRight;
-    ModulatedAPF_For_Reverb modApfLeft, modApfRight;
-    QoNoFbMtapDelay delayLeft1, delayRight1;
-    QoModMtapDelay delayLeft2, delayRight2;
+    std::array<Half, 2> halves; // left, right
+    std::array<HalfBuffers, 2> buffers;
     QoOnePoleTpt<float> dampingFilter;
     float dampingCutoff = 6500.0f;
-    std::array<float, 2> feedback {}; // into the right half, into the left half
+    std::array<float, 2> feedback {}; // into the left half, into the right half
     juce::dsp::LookupTableTransform<float> modShapeTable;
     QoSimdPhasor lfoLeft, lfoRight;
     juce::HeapBlock<char> lfoStorage;

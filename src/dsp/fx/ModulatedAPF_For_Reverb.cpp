@@ -1,4 +1,7 @@
 #include "dsp/fx/ModulatedAPF_For_Reverb.h"
+#include "dsp/fx/QoRingCopy.h"
+
+#include <array>
 
 ModulatedAPF_For_Reverb::ModulatedAPF_For_Reverb()
 {
@@ -59,21 +62,47 @@ void ModulatedAPF_For_Reverb::delayAt (float atPhase, int& whole, float& frac) c
         whole = length - 1, frac = 1.0f;
 }
 
-void ModulatedAPF_For_Reverb::finishRun (const Run& run) noexcept
-{
-    writePos = run.writePos;
-    wholeDelay = run.wholeDelay;
-    countdown = run.countdown;
-    fraction = run.fraction;
-    phase = run.phase;
-}
-
 void ModulatedAPF_For_Reverb::process (const juce::dsp::ProcessContextReplacing<float>& context)
 {
     auto& block = context.getOutputBlock();
     if (context.isBypassed || block.getNumChannels() == 0)
         return;
-    auto* x = block.getChannelPointer (0);
-    for (size_t i = 0; i < block.getNumSamples(); ++i)
-        x[i] = processSample (x[i]);
+    processBlock (block.getChannelPointer (0), (int) block.getNumSamples());
+}
+
+void ModulatedAPF_For_Reverb::processBlock (float* samples, int n) noexcept
+{
+    while (n > 0)
+    {
+        stepPhase();
+        if (--countdown <= 0)
+            updateDelay();
+        // This sample and the ones before the next update share one delay. Their reads lie
+        // at least that far back, so a stretch no longer than it never reads its own writes.
+        const auto stretch = std::min ({ n, countdown, std::max (wholeDelay, 1) });
+        for (int k = 1; k < stretch; ++k)
+            stepPhase();
+        countdown -= stretch - 1;
+        filterStretch (samples, stretch);
+        samples += stretch;
+        n -= stretch;
+    }
+}
+
+void ModulatedAPF_For_Reverb::filterStretch (float* samples, int n) noexcept
+{
+    std::array<float, updateInterval> newer, older, written;
+    const auto p = QoRingCopy::wrap (writePos - wholeDelay, length);
+    QoRingCopy::read (buffer.get(), length, p, newer.data(), n);
+    QoRingCopy::read (buffer.get(), length, p == 0 ? length - 1 : p - 1, older.data(), n);
+    const auto g = gain, f = fraction;
+    for (int j = 0; j < n; ++j)
+    {
+        const auto d = newer[(size_t) j] + (older[(size_t) j] - newer[(size_t) j]) * f;
+        const auto v = samples[j] + g * d;
+        written[(size_t) j] = v;
+        samples[j] = d - g * v;
+    }
+    QoRingCopy::write (buffer.get(), length, writePos, written.data(), n);
+    writePos = QoRingCopy::wrap (writePos + n, length);
 }

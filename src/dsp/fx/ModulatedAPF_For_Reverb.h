@@ -32,9 +32,7 @@ public:
 
     float processSample (float x) noexcept
     {
-        phase += increment;
-        if (phase >= 1.0f || phase < 0.0f)
-            phase -= std::floor (phase);
+        stepPhase();
         if (--countdown <= 0)
             updateDelay();
 
@@ -52,45 +50,18 @@ public:
         return d - gain * v;
     }
 
-    /** The state as locals for a loop (see APF_For_Reverb::Run); the delay update every
-        64 samples goes back to the owner. Hand it back with finishRun. */
-    struct Run
-    {
-        const ModulatedAPF_For_Reverb* owner;
-        float* buffer;
-        int writePos, length, wholeDelay, countdown;
-        float fraction, gain, phase, increment;
-
-        float processSample (float x) noexcept
-        {
-            phase += increment;
-            // The phase stays in 0..1: floor is 0 or 1 there, and the test is cheaper.
-            if (phase >= 1.0f || phase < 0.0f)
-                phase -= std::floor (phase);
-            if (--countdown <= 0)
-            {
-                owner->delayAt (phase, wholeDelay, fraction);
-                countdown = updateInterval;
-            }
-
-            auto p = writePos - wholeDelay;
-            if (p < 0)
-                p += length;
-            auto q = p - 1;
-            if (q < 0)
-                q += length;
-            const auto d = buffer[p] + (buffer[q] - buffer[p]) * fraction;
-            const auto v = x + gain * d;
-            buffer[writePos] = v;
-            if (++writePos >= length)
-                writePos = 0;
-            return d - gain * v;
-        }
-    };
-    [[nodiscard]] Run beginRun() const noexcept { return { this, buffer.get(), writePos, length, wholeDelay, countdown, fraction, gain, phase, increment }; }
-    void finishRun (const Run& run) noexcept;
+    /** processSample over n samples in place, to the bit. */
+    void processBlock (float* samples, int n) noexcept;
 
 private:
+    void stepPhase() noexcept
+    {
+        phase += increment;
+        // The phase stays in 0..1: floor is 0 or 1 there, and the test is cheaper.
+        if (phase >= 1.0f || phase < 0.0f)
+            phase -= std::floor (phase);
+    }
+    void filterStretch (float* samples, int n) noexcept;
     void updateDelay() noexcept;
     void delayAt (float atPhase, int& whole, float& frac) const noexcept;
 

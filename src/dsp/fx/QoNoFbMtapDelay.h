@@ -1,15 +1,20 @@
 #pragma once
 
-#include <emmintrin.h>
+#include "dsp/fx/QoRingCopy.h"
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
 
 /** Delay line of `length` samples read at up to four whole-sample taps. The owner reads the
-    taps for a sample, then writes it; the tap equal to the length is the oldest value. */
+    taps for a sample, then writes it; the tap equal to the length is the oldest value.
+    A block of n samples is written at once with writeBlock; its taps are read before that
+    (taps of at least n samples, which the block cannot reach) or after it (taps up to
+    length - n samples, which the block does not overwrite). */
 class QoNoFbMtapDelay : public juce::dsp::ProcessorBase
 {
 public:
+    enum class BlockRead { beforeWriting, afterWriting };
+
     void prepare (const juce::dsp::ProcessSpec&) override {}
     void process (const juce::dsp::ProcessContextReplacing<float>&) override {}
     void reset() override;
@@ -33,43 +38,28 @@ public:
             writePos = 0;
     }
 
-    /** The ring as locals for a loop (see APF_For_Reverb::Run); hand it back with finishRun. */
-    struct Run
+    /** What tap `index` gives just before each of n block writes, into out. */
+    void readTapBlock (int index, float* out, int n, BlockRead when) const noexcept
     {
-        float* buffer;
-        int writePos, length;
-
-        [[nodiscard]] float readTap (int delaySamples) const noexcept
-        {
-            auto p = writePos - delaySamples;
-            if (p < 0)
-                p += length;
-            return buffer[p];
-        }
-
-        /** Ring indices of four delays (1..length) at once, as readTap finds them. */
-        void positionsOf (__m128i delays, int (&out)[4]) const noexcept
-        {
-            const auto p = _mm_sub_epi32 (_mm_set1_epi32 (writePos), delays);
-            const auto wrapped = _mm_add_epi32 (p, _mm_and_si128 (_mm_cmplt_epi32 (p, _mm_setzero_si128()), _mm_set1_epi32 (length)));
-            _mm_storeu_si128 (reinterpret_cast<__m128i*> (out), wrapped);
-        }
-
-        void write (float x) noexcept
-        {
-            buffer[writePos] = x;
-            if (++writePos >= length)
-                writePos = 0;
-        }
-    };
-    [[nodiscard]] __m128i getTaps() const noexcept { return _mm_loadu_si128 (reinterpret_cast<const __m128i*> (taps.data())); }
-    [[nodiscard]] Run beginRun() const noexcept { return { buffer.get(), writePos, length }; }
-    void finishRun (const Run& run) noexcept { writePos = run.writePos; }
+        QoRingCopy::read (buffer.get(), length, QoRingCopy::wrap (firstWriteOf (n, when) - taps[(size_t) index], length), out, n);
+    }
+    /** n writes at once; n up to the length. */
+    void writeBlock (const float* in, int n) noexcept
+    {
+        QoRingCopy::write (buffer.get(), length, writePos, in, n);
+        writePos = QoRingCopy::wrap (writePos + n, length);
+    }
 
     [[nodiscard]] int getLength() const noexcept { return length; }
     [[nodiscard]] int getRingSize() const noexcept { return length + 1; }
 
 protected:
+    /** Where the first of n block writes goes (or went). */
+    [[nodiscard]] int firstWriteOf (int n, BlockRead when) const noexcept
+    {
+        return when == BlockRead::beforeWriting ? writePos : QoRingCopy::wrap (writePos - n, length);
+    }
+
     juce::HeapBlock<float> buffer;
     int writePos = 0;
     int length = 1000;

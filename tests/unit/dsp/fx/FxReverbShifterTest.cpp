@@ -62,51 +62,109 @@ TEST (PlateReverb, allPassImpulseAndModulatedSweep)
     EXPECT_NEAR (mod.getCurrentDelay(), 683.0f, 0.01f);
 }
 
-// The tank's loop runs on local copies of the parts' state (Run) and reads the modulated
-// taps three at a time: both must give the per-sample methods' values to the bit, across
-// the all-pass's delay updates and at a tap swept to the ring's full length.
-TEST (PlateReverb, runsMatchThePerSampleMethodsBitForBit)
+// The reverb's parts run over blocks: each must give its per-sample method's values to the
+// bit, in blocks cut across the all-pass's delay updates and the rings' wraps, with a
+// modulated tap swept to the ring's full length and below its one-sample floor.
+TEST (PlateReverb, blockPassesMatchThePerSampleMethodsBitForBit)
 {
-    ModulatedAPF_For_Reverb single, looped;
-    APF_For_Reverb plainSingle, plainLooped;
-    for (auto* m : { &single, &looped })
+    ModulatedAPF_For_Reverb single, blocked;
+    APF_For_Reverb plainSingle, plainBlocked;
+    for (auto* m : { &single, &blocked })
     {
         m->setGain (0.7f);
         m->setSampleRate (48000.0f);
         m->setDelayTime (683.0f / 48000.0f);
         m->makeDelayLine();
     }
-    for (auto* a : { &plainSingle, &plainLooped })
+    for (auto* a : { &plainSingle, &plainBlocked })
     {
         a->setGain (0.51f);
         a->setSampleRate (48000.0f);
-        a->setDelayTime (1801.0f / 48000.0f);
+        a->setDelayTime (101.0f / 48000.0f);
         a->makeDelayLine();
     }
-    QoModMtapDelay delay;
-    delay.configure (100, { 100, 60, 3, 0 });
-    delay.configureModulation ({ 100.0f, 60.0f, 3.0f, 0.0f }, { 20.0f, 20.0f, 2.5f, 0.0f });
+    QoModMtapDelay tapsSingle, tapsBlocked;
+    for (auto* d : { &tapsSingle, &tapsBlocked })
+    {
+        d->configure (100, { 100, 60, 3, 0 });
+        d->configureModulation ({ 100.0f, 60.0f, 3.0f, 0.0f }, { 20.0f, 20.0f, 2.5f, 0.0f });
+    }
 
     juce::Random random (3);
-    auto run = looped.beginRun();
-    auto plainRun = plainLooped.beginRun();
-    for (int i = 0; i < 5000; ++i)
+    using BlockRead = QoNoFbMtapDelay::BlockRead;
+    int blockIndex = 0;
+    for (auto n : { 1, 37, 64, 5, 79, 63, 2, 80, 11, 70, 3, 41, 77, 64, 17, 80, 80 })
     {
-        const auto x = random.nextFloat() - 0.5f;
-        ASSERT_EQ (run.processSample (x), single.processSample (x)) << i;
-        ASSERT_EQ (plainRun.processSample (x), plainSingle.processSample (x)) << i;
+        std::vector<float> x ((size_t) n), lfo ((size_t) n);
+        const auto slowSweep = ++blockIndex % 2 == 0; // the whole delay held over several samples
+        for (int j = 0; j < n; ++j)
+        {
+            x[(size_t) j] = random.nextFloat() - 0.5f;
+            // lfo 0 puts tap 0 at the full length; 1 puts tap 2 below its one-sample floor.
+            lfo[(size_t) j] = slowSweep ? 0.2f + 0.01f * (float) j : (j % 7 == 0 ? 0.0f : (j % 11 == 0 ? 1.0f : random.nextFloat()));
+        }
 
-        // lfo 0 puts tap 0 at the full length; 1 puts tap 2 below its one-sample floor.
-        const auto lfo = i % 7 == 0 ? 0.0f : random.nextFloat();
-        alignas (16) float taps[4];
-        _mm_store_ps (taps, QoModMtapDelay::readModTaps3 (delay.beginRun(), delay.getTapPositions(), delay.getTapDepths(), i % 11 == 0 ? 1.0f : lfo));
-        for (int t = 0; t < 3; ++t)
-            ASSERT_EQ (taps[t], delay.readModTap (t, i % 11 == 0 ? 1.0f : lfo)) << i << " tap " << t;
-        delay.write (x);
+        // Tap 0 sweeps 80..100 samples back, beyond any block here, so it is read before the
+        // block is written; tap 2, a few samples back, reads what the block writes, so after.
+        std::vector<float> end ((size_t) n), near ((size_t) n), expectedEnd, expectedNear;
+        tapsBlocked.readModTapBlock (0, lfo.data(), end.data(), n, BlockRead::beforeWriting);
+        tapsBlocked.writeBlock (x.data(), n);
+        tapsBlocked.readModTapBlock (2, lfo.data(), near.data(), n, BlockRead::afterWriting);
+        for (int j = 0; j < n; ++j)
+        {
+            expectedEnd.push_back (tapsSingle.readModTap (0, lfo[(size_t) j]));
+            expectedNear.push_back (tapsSingle.readModTap (2, lfo[(size_t) j]));
+            tapsSingle.write (x[(size_t) j]);
+        }
+        ASSERT_EQ (end, expectedEnd) << n;
+        ASSERT_EQ (near, expectedNear) << n;
+
+        auto modulated = x, plain = x;
+        blocked.processBlock (modulated.data(), n);
+        plainBlocked.processBlock (plain.data(), n);
+        for (int j = 0; j < n; ++j)
+        {
+            ASSERT_EQ (modulated[(size_t) j], single.processSample (x[(size_t) j])) << n << " sample " << j;
+            ASSERT_EQ (plain[(size_t) j], plainSingle.processSample (x[(size_t) j])) << n << " sample " << j;
+        }
     }
-    looped.finishRun (run);
-    EXPECT_EQ (looped.getCurrentDelay(), single.getCurrentDelay());
-    EXPECT_EQ (looped.processSample (0.25f), single.processSample (0.25f));
+    EXPECT_EQ (blocked.getCurrentDelay(), single.getCurrentDelay());
+}
+
+// The reverb works through each host block in passes of its own: however the host cuts the
+// stream, the output is the same to the bit. Settings are held, so no ramp steps per block,
+// and the sweep is off: its LFO is written four samples at a time from each block's start.
+TEST (PlateReverb, theOutputDoesNotDependOnHowTheHostCutsBlocks)
+{
+    constexpr int maxBlock = 700, total = 24000;
+    juce::AudioBuffer<float> input (2, total);
+    juce::Random random (5);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int i = 0; i < total; ++i)
+            input.setSample (ch, i, i < 3000 ? random.nextFloat() - 0.5f : 0.0f);
+
+    auto render = [&] (std::initializer_list<int> blockPattern)
+    {
+        QoPlateReverb reverb;
+        reverb.setDecay (0.9f);
+        reverb.setModRateDep (3.0f, 0.0f);
+        reverb.prepare ({ 48000.0, (juce::uint32) maxBlock, 2 });
+        auto output = input;
+        for (int start = 0, k = 0; start < total; ++k)
+        {
+            const auto n = juce::jmin (total - start, *(blockPattern.begin() + k % (int) blockPattern.size()));
+            juce::dsp::AudioBlock<float> block (output.getArrayOfWritePointers(), 2, (size_t) start, (size_t) n);
+            reverb.process (juce::dsp::ProcessContextReplacing<float> (block));
+            start += n;
+        }
+        return output;
+    };
+    const auto whole = render ({ 512 });
+    for (const auto& cut : { render ({ 1, 7, 300, 700, 64, 255, 257, 3 }), render ({ 700 }) })
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < total; ++i)
+                ASSERT_EQ (cut.getSample (ch, i), whole.getSample (ch, i)) << "channel " << ch << " sample " << i;
+    EXPECT_GT (whole.getMagnitude (0, 20000, 4000), 1.0e-3f); // still ringing: the loop was exercised
 }
 
 TEST (PlateReverb, decayAndDampingMappings)
