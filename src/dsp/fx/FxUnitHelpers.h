@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/QoTableTransform.h"
 #include <juce_dsp/juce_dsp.h>
 
 #include <emmintrin.h>
@@ -9,7 +10,7 @@
 namespace qofx
 {
 using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
-using WaveTable = juce::dsp::LookupTableTransform<float>;
+using WaveTable = QoTableTransform;
 
 /** A 128-point table of f over [0, 1]; lookups clamp and interpolate linearly. */
 template <typename Fn>
@@ -49,8 +50,7 @@ inline UnitBlock unitBlock (const juce::dsp::ProcessContextReplacing<float>& con
 /** Maps one LFO row of phases through a table. */
 inline void mapRow (const WaveTable& table, float* m, int n) noexcept
 {
-    for (int i = 0; i < n; ++i)
-        m[i] = table.processSample (m[i]);
+    table.processBlock (m, n);
 }
 
 /** Maps the first `channels` rows of an LFO block through a table. */
@@ -95,7 +95,16 @@ inline void toDelaySamples (float* m, Smoother& centreMs, float swingMs, float s
     if (! centreMs.isSmoothing())
     {
         const auto centre = centreMs.getTargetValue() + offsetMs;
-        for (int i = 0; i < n; ++i)
+        // max (1, v) gives 1 exactly where jmax (v, 1) does, NaN included; the compiler
+        // keeps the scalar form's branch, so the four-lane form is spelt out.
+        const auto centres = _mm_set1_ps (centre), swings = _mm_set1_ps (swingMs), scale = _mm_set1_ps (samplesPerMs);
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+        {
+            const auto v = _mm_add_ps (centres, _mm_mul_ps (swings, _mm_loadu_ps (m + i)));
+            _mm_storeu_ps (m + i, _mm_mul_ps (_mm_max_ps (_mm_set1_ps (1.0f), v), scale));
+        }
+        for (; i < n; ++i)
             m[i] = juce::jmax (centre + swingMs * m[i], 1.0f) * samplesPerMs;
         return;
     }

@@ -50,8 +50,7 @@ void QoSmpTremolo::process (const juce::dsp::ProcessContextReplacing<float>& con
     lfo = lfo.getSubBlock (0, (size_t) n);
     phasor.process (lfo, n);
     auto* m = lfo.getChannelPointer (0);
-    for (int i = 0; i < n; ++i)
-        m[i] = waveTable.processSample (m[i]);
+    qofx::mapRow (waveTable, m, n);
     for (size_t c = 0; c < channels; ++c)
         juce::FloatVectorOperations::multiply (wet.getChannelPointer (c), m, n);
     dryWet.mixWetSamples (wet);

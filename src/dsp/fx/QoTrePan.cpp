@@ -65,11 +65,9 @@ void QoTrePan::process (const juce::dsp::ProcessContextReplacing<float>& context
     for (size_t c = 0; c < shapedRows; ++c)
     {
         auto* m = lfo.getChannelPointer (c);
+        qofx::mapRow (table, m, n);
         for (int i = 0; i < n; ++i)
-        {
-            const auto w = table.processSample (m[i]);
-            m[i] = 0.5f * ((1.0f + k) * w / (1.0f - k + 2.0f * k * std::abs (w)) + 1.0f);
-        }
+            m[i] = 0.5f * ((1.0f + k) * m[i] / (1.0f - k + 2.0f * k * std::abs (m[i])) + 1.0f);
     }
     if (channels == 2 && shapedRows == 1)
         juce::FloatVectorOperations::copy (lfo.getChannelPointer (1), lfo.getChannelPointer (0), n);
