@@ -55,9 +55,10 @@ private:
     };
 
     /** The tank runs in passes of at most this many samples, each stage over the whole pass
-        before the next. That holds while a pass is shorter than every path that feeds back
-        (the shortest, the left modulated all-pass, sweeps down to 667 samples) and than the
-        distance of every output tap from its line's end (828 samples at the least). */
+        before the next (the all-passes keep their own recirculation exact in their block
+        forms). That holds while a pass is shorter than the line ends it reads before writing
+        (the shortest sweeps down to 3068 samples) and than the distance of every output tap
+        from its line's end (828 samples at the least). */
     static constexpr int passLength = 256;
     using PassBuffer = std::array<float, (size_t) passLength>;
     struct HalfBuffers
