@@ -6,6 +6,7 @@
 #include "panels/fx/FX_VibratoPnl.h"
 #include "unit/editor/fx/FxRackRig.h"
 #include "widgets/rack/QoRackUnitHeaderLayout.h"
+#include "unit/editor/fx/FxValueTextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -152,14 +153,7 @@ TEST (ChorusFamilyPanels, showEveryValueAsText)
     FxRackRig rig;
     rig.load (allSix);
 
-    struct Case
-    {
-        FxId id;
-        const char* key;
-        double v;
-        const char* expected;
-    };
-    const Case cases[] {
+    const FxValueTextCase cases[] {
         { chorus, "c0", 0.0, "0.1  Hz" },
         { chorus, "c0", (double) 0.738f, "1.69 Hz" },
         { chorus, "c0", 0.5, "0.64 Hz" },
@@ -244,9 +238,7 @@ TEST (ChorusFamilyPanels, showEveryValueAsText)
     };
     for (const auto& c : cases)
     {
-        auto* slider = panelOf (rig, c.id)->getValueSlider (c.key);
-        ASSERT_NE (slider, nullptr) << c.id << " " << c.key;
-        EXPECT_EQ (slider->getTextFromValue (c.v), juce::String (c.expected)) << c.id << " " << c.key << " at " << c.v;
+        expectValueText (panelOf (rig, c.id), c);
     }
 
     // The barber-pole rate runs on the fast exponential, whose 19.98 at ln 20 keeps the top

@@ -8,6 +8,7 @@
 #include "panels/fx/FX_WavefolderPnl.h"
 #include "panels/fx/FxCurvePaths.h"
 #include "unit/editor/fx/FxRackRig.h"
+#include "unit/editor/fx/FxValueTextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -115,14 +116,7 @@ TEST (FxDistortionPanels, bindDefaultsAndInitialiseInTheirOrder)
 TEST (FxDistortionPanels, showTheirValuesAsTheUnitsDo)
 {
     FxRackRig rig;
-    struct Case
-    {
-        FxId id;
-        const char* key;
-        double v;
-        const char* expected;
-    };
-    const Case cases[] {
+    const FxValueTextCase cases[] {
         { lofi, "c0", 0.0, "100 Hz" },
         { lofi, "c0", 0.5, "2.1 kHz" },
         { lofi, "c0", 1.0, "44.1 kHz" },
@@ -197,8 +191,7 @@ TEST (FxDistortionPanels, showTheirValuesAsTheUnitsDo)
             panel = openAlone (rig, c.id);
             open = c.id;
         }
-        ASSERT_NE (panel, nullptr) << c.id;
-        EXPECT_EQ (panel->getValueSlider (c.key)->getTextFromValue (c.v), juce::String (c.expected)) << c.id << " " << c.key << " at " << c.v;
+        expectValueText (panel, c);
     }
 }
 

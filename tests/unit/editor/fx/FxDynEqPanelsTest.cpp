@@ -4,6 +4,7 @@
 #include "panels/fx/FX_TiltEqPnl.h"
 #include "panels/fx/FX_VowelPnl.h"
 #include "unit/editor/fx/FxDynEqRig.h"
+#include "unit/editor/fx/FxValueTextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -126,15 +127,8 @@ TEST (FxDynEqPanels, followThePower)
 // Every value-text example of the five panels, to the character.
 TEST (FxDynEqPanels, showEveryValueTextExample)
 {
-    struct Case
-    {
-        FxId id;
-        const char* key;
-        double v;
-        const char* expected;
-    };
     using namespace FxDynEq;
-    const Case cases[] {
+    const FxValueTextCase cases[] {
         // Compressor: threshold floored, ratio with two blanks round the colon, times cut by size.
         { comp, "c0", 0.8727999925613403, "0 dB" },
         { comp, "c0", 0.0, "-60 dB" },
@@ -226,8 +220,7 @@ TEST (FxDynEqPanels, showEveryValueTextExample)
         auto* panel = rig.panel<FX_TablePanel> (c.id);
         if (panel == nullptr)
             panel = FxDynEq::loadUnit (rig, c.id);
-        ASSERT_NE (panel, nullptr) << c.id;
-        EXPECT_EQ (panel->getValueSlider (c.key)->getTextFromValue (c.v), juce::String (c.expected)) << c.id << " " << c.key << " at " << c.v;
+        expectValueText (panel, c);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "plugin/QoParamAttacher.h"
 #include "support/IgnoreXErrors.h"
 #include "unit/editor/fx/FxRackRig.h"
+#include "unit/editor/fx/FxValueTextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,9 @@ TEST (FxPanelKinds, powerEnablesEveryControl)
                     ASSERT_NE (panel.getControl (row.key), nullptr) << kind.id << " " << row.key;
                     EXPECT_EQ (panel.getControl (row.key)->isEnabled(), on) << kind.id << " " << row.key;
                     if (auto* caption = panel.getCaption (row.key))
+                    {
                         EXPECT_EQ (caption->isEnabled(), on) << kind.id << " " << row.key;
+                    }
                 }
                 EXPECT_EQ (panel.ctrlSeqTarget.isEnabled(), on) << kind.id;
                 EXPECT_TRUE (panel.titleLabel.isEnabled()) << kind.id;
@@ -187,14 +190,7 @@ TEST (FxPanelKinds, presetsLoadTheSoundOnly)
 // and cuts at the edges.
 TEST (FxPanelKinds, showEveryValueInItsUnit)
 {
-    struct Case
-    {
-        FxId id;
-        const char* key;
-        double v;
-        const char* expected;
-    };
-    const Case cases[] {
+    const FxValueTextCase cases[] {
         // The reverb section.
         { 31, "c0", 0.0, "0 ms" },
         { 31, "c0", 1.0, "500 ms" },
@@ -274,9 +270,7 @@ TEST (FxPanelKinds, showEveryValueInItsUnit)
     OneKindAtATime opened;
     for (const auto& c : cases)
     {
-        auto* panel = opened.panelFor (c.id);
-        ASSERT_NE (panel, nullptr) << c.id;
-        EXPECT_EQ (panel->getValueSlider (c.key)->getTextFromValue (c.v), c.expected) << c.id << " " << c.key << " at " << c.v;
+        expectValueText (opened.panelFor (c.id), c);
     }
 
     // The pre-delay's top reads 500 ms only on JUCE's fast exponential, which gives
