@@ -7,8 +7,6 @@
 
 namespace
 {
-constexpr juce::uint32 stripCaptionBackground = 0xff222222, captionText = 0xffd0d0d0;
-
 const auto lowFrequency = UnitValueText::fineFrequencyHz (2.9939342508939846, 3.2208738275308737);
 const auto bandGain = UnitValueText::gainDb (10.0);
 
@@ -21,12 +19,8 @@ const UnitControl controls[] {
     UnitControl::slotted ("f0", "Low Gain", "Sets the gain of the lowband", 0.5f, bandGain).drawnBipolar(),
     UnitControl::slotted ("g0", "Mid Gain", "Sets the gain of the midband", 0.5f, bandGain).drawnBipolar(),
     UnitControl::slotted ("h0", "Hi Gain", "Sets the gain of the highband", 0.5f, bandGain).drawnBipolar(),
-    UnitControl::numbox ("i0", "HP", "Sets the cutoff frequency of the highpass filter", 0.0f, UnitValueText::highPassCut (20.0, 350.1))
-        .withCaption (stripCaptionBackground, captionText, 0.88f)
-        .withFontSize (0.81f),
-    UnitControl::numbox ("j0", "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f, UnitValueText::lowPassCut (2000.1, 21000.0))
-        .withCaption (stripCaptionBackground, captionText, 0.88f)
-        .withFontSize (0.81f),
+    FX_EqPanel::highPassBox ("i0", UnitValueText::highPassCut (20.0, 350.1)),
+    FX_EqPanel::lowPassBox ("j0", UnitValueText::lowPassCut (2000.1, 21000.0)),
 };
 
 const char* const bandKeys[] { "c0", "d0", "e0", "f0", "g0", "h0" };

@@ -4,6 +4,25 @@
 
 #include <tuple>
 
+namespace
+{
+UnitControl stripBox (const char* key, const char* caption, const char* tooltip, float defaultValue, UnitValueText text)
+{
+    constexpr juce::uint32 stripCaptionBackground = 0xff222222, captionText = 0xffd0d0d0;
+    return UnitControl::numbox (key, caption, tooltip, defaultValue, text).withCaption (stripCaptionBackground, captionText, 0.88f).withFontSize (0.81f);
+}
+} // namespace
+
+UnitControl FX_EqPanel::highPassBox (const char* key, UnitValueText text)
+{
+    return stripBox (key, "HP", "Sets the cutoff frequency of the highpass filter", 0.0f, text);
+}
+
+UnitControl FX_EqPanel::lowPassBox (const char* key, UnitValueText text)
+{
+    return stripBox (key, "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f, text);
+}
+
 FX_EqPanel::FX_EqPanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription, Shares layoutShares, const char* highPassKey,
                         const char* lowPassKey, const MakeDisplay& makeDisplay)
     : FX_TablePanel (id, data, panelDescription), shares (layoutShares), cutOffKeys { highPassKey, lowPassKey }

@@ -19,6 +19,10 @@ public:
 
     ~FX_EqPanel() override;
 
+    /** The strip's cut-off boxes, as the panels' control tables list them. */
+    static UnitControl highPassBox (const char* key, UnitValueText text);
+    static UnitControl lowPassBox (const char* key, UnitValueText text);
+
 protected:
     using MakeDisplay = std::function<std::unique_ptr<EqResponseDisplay> (const QoRackUnitPanelBase& owner)>;
 

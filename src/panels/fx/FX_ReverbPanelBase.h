@@ -49,7 +49,7 @@ protected:
     void bindOwnControl (const UnitControl&, QoParamAttacher&) override;
     void powerChanged (bool on) override;
     // The side column's box (the third dark box) and the knob rows.
-    virtual void layOutSide (juce::Rectangle<int>, int stripHeight, const KnobRows&) {}
+    virtual void layOutSide (juce::Rectangle<int>, int /*stripHeight*/, const KnobRows&) {}
     // A side knob under its caption, centred on the side column.
     void placeSideKnob (const char* key, juce::Rectangle<int> column, int captionY, int knobY, const KnobRows&);
 

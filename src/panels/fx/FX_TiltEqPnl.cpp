@@ -5,18 +5,12 @@
 
 namespace
 {
-constexpr juce::uint32 stripCaptionBackground = 0xff222222, captionText = 0xffd0d0d0;
-
 const UnitControl controls[] {
     UnitControl::knob ("c0", "Center", "Sets the center frequency", 0.5f, UnitValueText::fineFrequencyHz (5.989807601087531, 3.4028626609812167)),
     UnitControl::knob ("d0", "Tilt", "Controls the tilt", 0.5f, UnitValueText::tiltDb (12.0)).drawnBipolar(),
     UnitControl::knob ("e0", "Q", "Sets the q factor", 0.5f, UnitValueText::hundredths (1.0, 52.0, 38.0, "")),
-    UnitControl::numbox ("f0", "HP", "Sets the cutoff frequency of the highpass filter", 0.0f, UnitValueText::highPassCut (20.0, 1000.1))
-        .withCaption (stripCaptionBackground, captionText, 0.88f)
-        .withFontSize (0.81f),
-    UnitControl::numbox ("g0", "LP", "Sets the cutoff frequency of the lowpass filter", 1.0f, UnitValueText::lowPassCut (500.1, 21000.0))
-        .withCaption (stripCaptionBackground, captionText, 0.88f)
-        .withFontSize (0.81f),
+    FX_EqPanel::highPassBox ("f0", UnitValueText::highPassCut (20.0, 1000.1)),
+    FX_EqPanel::lowPassBox ("g0", UnitValueText::lowPassCut (500.1, 21000.0)),
 };
 
 const FxPanelDescription tiltEq { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f, 0.55f };
