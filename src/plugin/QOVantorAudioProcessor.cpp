@@ -2,6 +2,7 @@
 
 #include "dsp/QoFiniteGuard.h"
 #include "editor/QOVantorAudioProcessorEditor.h"
+#include "plugin/ScopedMessageThreadLock.h"
 
 namespace
 {
@@ -75,6 +76,9 @@ void QOVantorAudioProcessor::prepareToPlay (double sampleRate, int maximumBlockS
     mainEngine->prepare (processSpec);
 
     // The engine knows its latency from prepare on, so the first report is already right.
+    // Hosts prepare on a thread of their own while the latency timer reports on the
+    // message thread; holding that thread still keeps the two reports apart.
+    const ScopedMessageThreadLock messageThread;
     setLatencySamples (mainEngine->getLatencySamples());
 }
 

@@ -55,16 +55,6 @@ int measuredDelay (const juce::AudioBuffer<float>& out, int start, int offset = 
     }
     return best;
 }
-
-/** Runs the host's message loop until the plug-in's announced latency reaches the host:
-    a VST3 plug-in announces a change, and the host asks for the value on its own thread. */
-template <typename Predicate>
-int waitForLatency (PluginHost& host, Predicate done)
-{
-    for (int tries = 0; tries < 200 && ! done (host.plugin().getLatencySamples()); ++tries)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
-    return host.plugin().getLatencySamples();
-}
 } // namespace
 
 TEST (HostEngine, latencyTheHostIsToldIsTheDelayOfTheOutput)

@@ -278,6 +278,31 @@ TEST (HostState, loadsAndSavesWhileAudioAndParameterChangesRun)
     EXPECT_EQ (loaded->getChildByName ("filtermain")->getStringAttribute ("presetname"), "Varied");
 }
 
+TEST (HostState, preparesOnTheHostsThreadWhileTheLatencyTimerAnnounces)
+{
+    // Hosts activate the plug-in on a thread of their own while the plug-in's timer
+    // announces latency changes on its message thread. The filter type alternates between
+    // the SVF, which oversamples, and the crossover, which adds no delay; each block takes
+    // the new type, the timer announces it, then the host prepares again. The host ends
+    // up told the crossover's latency.
+    constexpr int filterType = 1;
+    constexpr float svf = 0.0f, crossover = 0.6f;
+    PluginHost host;
+    host.prepare();
+    ASSERT_GT (waitForLatency (host, [] (int latency) { return latency > 0; }), 0);
+
+    auto buffer = host.constantBuffer (PluginHost::defaultBlock, 0.5f);
+    for (int i = 0; i < 9; ++i)
+    {
+        setParameter (host, filterType, i % 2 == 0 ? crossover : svf);
+        host.render (buffer);
+        juce::Thread::sleep (60); // a little over the timer's period
+        host.plugin().releaseResources();
+        host.prepare();
+    }
+    EXPECT_EQ (waitForLatency (host, [] (int latency) { return latency == 0; }), 0);
+}
+
 TEST (HostSettings, pluginWritesItsSettingsFileUnderHome)
 {
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory)

@@ -84,3 +84,13 @@ juce::MemoryBlock frameChunk (const juce::XmlElement& document);
 
 // Lets the message loop run for a while, so the plug-in's timers and async updates fire.
 void pumpMessages (int milliseconds);
+
+/** Runs the host's message loop until the plug-in's announced latency reaches the host:
+    a VST3 plug-in announces a change, and the host asks for the value on its own thread. */
+template <typename Predicate>
+int waitForLatency (PluginHost& host, Predicate done)
+{
+    for (int tries = 0; tries < 200 && ! done (host.plugin().getLatencySamples()); ++tries)
+        pumpMessages (10);
+    return host.plugin().getLatencySamples();
+}
