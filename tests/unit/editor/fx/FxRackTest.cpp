@@ -436,3 +436,25 @@ TEST (FxRack, powerFollowsEveryChange)
     rig.rack->applyRackPower();
     EXPECT_FALSE (rig.panel<FX_UnitPanelBase> (0)->isEnabled());
 }
+
+// Opening the rack and rebuilding its row (a load, the follow after an undo) complete
+// missing unit trees outside the undo history: only a user's add is a step, so undoing
+// past it leaves it for Redo.
+TEST (FxRack, onlyAUsersAddIsAnUndoStep)
+{
+    FxRackRig rig;
+    auto& undo = rig.rig.processor.undoManager;
+    EXPECT_TRUE (rig.unitTree ("A0_").isValid());
+    EXPECT_FALSE (undo.canUndo()) << "opening the rack";
+
+    rig.load ("FX:10 220"); // the clipper's tree is missing
+    ASSERT_TRUE (rig.unitTree ("F_E1_").isValid());
+    EXPECT_FALSE (undo.canUndo()) << "a rebuild";
+
+    rig.content().addModule (biquad, 2);
+    rig.undo();
+    rig.undo();
+    EXPECT_EQ (rig.units(), (std::vector<FxId> { 0, clipper }));
+    rig.redo();
+    EXPECT_EQ (rig.units(), (std::vector<FxId> { 0, clipper, biquad }));
+}
