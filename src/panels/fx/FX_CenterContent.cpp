@@ -360,7 +360,11 @@ void FX_CenterContent::timerCallback (int timerId)
 {
     stopTimer (timerId);
     if (timerId == saveTimer)
+    {
+        // The minimise click's step ends with the order it changed.
         saveRackState();
+        beginRackAction();
+    }
     else if (timerId == followTimer)
     {
         // An undone minimise only moves toggles: the row keeps its panels and lays out again.

@@ -293,6 +293,13 @@ TEST (FxRack, minimisesAsOneUndoStepEach)
     clip->minimiseButton.triggerClick();
     ASSERT_TRUE (pumpUntil ([&] { return rig.order() == "FX:10 221"; }));
     EXPECT_LT (clip->getWidth(), openWidth);
+    // The next edit is a step of its own.
+    auto unit = rig.unitTree ("F_E1_");
+    const auto drive = unit["F_E1_c0"];
+    unit.setProperty ("F_E1_c0", 0.123, &rig.rig.processor.undoManager);
+    rig.undo();
+    EXPECT_EQ (unit["F_E1_c0"], drive);
+    EXPECT_EQ (rig.order(), "FX:10 221");
 
     rig.rack->trigMinMaxUnitPanels (0);
     EXPECT_EQ (rig.order(), "FX:11 221");
