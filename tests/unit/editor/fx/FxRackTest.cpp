@@ -465,3 +465,35 @@ TEST (FxRack, onlyAUsersAddIsAnUndoStep)
     rig.redo();
     EXPECT_EQ (rig.units(), (std::vector<FxId> { 0, clipper, biquad }));
 }
+
+// "Initialize" from a unit's menu is an undo step of its own in either rack: one Undo
+// brings back the edits made before it.
+TEST (RackUnitMenu, initializeIsAnUndoStepOfItsOwn)
+{
+    FxRackRig rig;
+    rig.load ("FX:10 220");
+    auto& modRow = rig.rig.mainPanel().modRackPanel.rackContent;
+    modRow.addModule (0, -1, true);
+    auto* clip = rig.panel<FX_ClipperPnl> (clipper);
+    auto* lfo = modRow.findPanel (0);
+    ASSERT_TRUE (clip != nullptr && lfo != nullptr);
+
+    struct Case
+    {
+        QoRackUnitPanelBase& panel;
+        juce::ValueTree unit;
+        juce::Identifier id;
+    };
+    const Case cases[] { { *clip, clip->getUnitTree(), "F_E1_c0" }, { *lfo, lfo->getUnitTree(), "M_A0_k0" } };
+    auto& undo = rig.rig.processor.undoManager;
+    for (auto c : cases)
+    {
+        undo.beginNewTransaction();
+        c.unit.setProperty (c.id, 0.25, &undo);
+        c.unit.setProperty (c.id, 0.125, &undo);
+        c.panel.panelMenuHandler (QoRackUnitPanelBase::initializeId);
+        ASSERT_NE ((double) c.unit[c.id], 0.125) << c.id.toString();
+        rig.undo();
+        EXPECT_DOUBLE_EQ ((double) c.unit[c.id], 0.125) << c.id.toString();
+    }
+}
