@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 constexpr FxId clipper = 21, biquad = 15, scope = 37;
@@ -495,5 +497,42 @@ TEST (RackUnitMenu, initializeIsAnUndoStepOfItsOwn)
         ASSERT_NE ((double) c.unit[c.id], 0.125) << c.id.toString();
         rig.undo();
         EXPECT_DOUBLE_EQ ((double) c.unit[c.id], 0.125) << c.id.toString();
+    }
+}
+
+// Either rack's power follows its property however it changes (an undo, a redo, a load),
+// not only a click, and the unit panels follow with it.
+TEST (RackSidePanel, powerFollowsUndoRedoAndLoads)
+{
+    FxRackRig rig;
+    rig.load ("FX:10 220");
+    auto& modRack = rig.rig.mainPanel().modRackPanel;
+    modRack.rackContent.addModule (0, -1, true);
+    pump (ParentRackSidePanel::powerFollowDelayMs + 100);
+
+    struct Case
+    {
+        const char* rack;
+        ParentRackSidePanel& strip;
+        juce::ValueTree tree;
+        juce::Identifier id;
+        std::function<bool()> unitEnabled;
+    };
+    Case cases[] {
+        { "effect", rig.rack->sidePanel, rig.tree(), "F_Z0_a0", [&] { return rig.content().findPanel (clipper)->isEnabled(); } },
+        { "modulation", modRack.sidePanel, rig.rig.processor.modMainTree, "M_Z0_a0", [&] { return modRack.rackContent.findPanel (0)->isEnabled(); } },
+    };
+    for (auto& c : cases)
+    {
+        const auto shows = [&c] (bool on) { return c.strip.powerButton.getToggleState() == on && c.unitEnabled() == on; };
+        rig.rig.processor.undoManager.beginNewTransaction();
+        c.strip.powerButton.triggerClick();
+        ASSERT_TRUE (pumpUntil ([&] { return shows (false); })) << c.rack;
+        rig.undo();
+        EXPECT_TRUE (pumpUntil ([&] { return shows (true); })) << c.rack << " undo";
+        rig.redo();
+        EXPECT_TRUE (pumpUntil ([&] { return shows (false); })) << c.rack << " redo";
+        c.tree.setProperty (c.id, 1, nullptr); // a load
+        EXPECT_TRUE (pumpUntil ([&] { return shows (true); })) << c.rack << " load";
     }
 }
