@@ -173,6 +173,14 @@ void FxDataHandler::applyEffectProperty (juce::juce_wchar category, int kind, co
 void FxDataHandler::publishRackOrder (const juce::String& text)
 {
     constexpr int prefixLength = 3; // "FX:"
-    rackOrder.publish (QoRackOrderParser::parse<FxIds::numUnits> (text, prefixLength));
+    const auto named = QoRackOrderParser::parse<FxIds::numUnits> (text, prefixLength);
+    // The main filter is always in the rack: an order that lacks it (a hand-made or damaged
+    // state) plays it first, as the rack view shows it.
+    FxRackOrder order;
+    if (! named.contains (FxIds::mainFilter))
+        order.push_back (FxIds::mainFilter);
+    for (const auto id : named)
+        order.push_back (id);
+    rackOrder.publish (order);
     updateRackOrder();
 }

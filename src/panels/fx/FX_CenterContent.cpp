@@ -60,7 +60,7 @@ std::vector<FX_CenterContent::OrderEntry> FX_CenterContent::parseOrder (const ju
     return order;
 }
 
-FX_UnitPanelBase* FX_CenterContent::createFxUnitPanel (FxId id, int index, bool minimised)
+FX_UnitPanelBase* FX_CenterContent::createFxUnitPanel (FxId id, int index, bool minimised, juce::UndoManager* treeUndo)
 {
     AudioFifo* fifo = nullptr;
     if (auto* host = QoEditorHost::findFor (*this))
@@ -72,6 +72,9 @@ FX_UnitPanelBase* FX_CenterContent::createFxUnitPanel (FxId id, int index, bool 
     if (panel != nullptr)
     {
         addAndMakeVisible (*panel);
+        const auto head = paramHeads->getFxParamHead (id);
+        if (rackTree.isValid() && ! rackTree.getChildWithName (head).isValid())
+            rackTree.appendChild (juce::ValueTree (head), treeUndo);
         panel->prepareParams (rackTree, paramAttacher);
         // The order's digit wins over a disagreeing "z0"; written without undo, as a load is.
         if (panel->isMinimised() != minimised)
@@ -96,7 +99,7 @@ void FX_CenterContent::addModule (FxId id, int index)
     {
         const juce::ScopedValueSetter<bool> writing (writingTree, true);
         beginRackAction();
-        createFxUnitPanel (id, index, false);
+        createFxUnitPanel (id, index, false, paramAttacher.paramUndoManager);
         saveRackState();
         beginRackAction();
     }
@@ -149,7 +152,8 @@ void FX_CenterContent::deleteAll()
         while (! entries.empty())
             removeEntryAt ((int) entries.size() - 1, true);
         writeOrder (emptyRackOrder, paramAttacher.paramUndoManager);
-        recallModuleState();
+        // The main-filter slot's new tree belongs to this step, so its Undo takes it out again.
+        rebuildRow (paramAttacher.paramUndoManager);
     }
     beginRackAction();
 }
@@ -188,7 +192,9 @@ void FX_CenterContent::trigMinMaxUnitPanels (int flag)
     beginRackAction();
 }
 
-void FX_CenterContent::recallModuleState()
+void FX_CenterContent::recallModuleState() { rebuildRow (nullptr); }
+
+void FX_CenterContent::rebuildRow (juce::UndoManager* treeUndo)
 {
     const juce::ScopedValueSetter<bool> writing (writingTree, true);
     stopTimer (followTimer);
@@ -200,7 +206,7 @@ void FX_CenterContent::recallModuleState()
     }
 
     for (const auto& entry : parseOrder (rackTree.getProperty (rackOrderId).toString()))
-        createFxUnitPanel (entry.id, -1, entry.minimised);
+        createFxUnitPanel (entry.id, -1, entry.minimised, treeUndo);
 
     // Unit trees of kinds that left the order go; children that are no unit tree stay.
     for (int i = rackTree.getNumChildren(); --i >= 0;)
@@ -354,7 +360,11 @@ void FX_CenterContent::timerCallback (int timerId)
 {
     stopTimer (timerId);
     if (timerId == saveTimer)
+    {
+        // The minimise click's step ends with the order it changed.
         saveRackState();
+        beginRackAction();
+    }
     else if (timerId == followTimer)
     {
         // An undone minimise only moves toggles: the row keeps its panels and lays out again.

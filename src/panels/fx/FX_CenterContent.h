@@ -97,7 +97,10 @@ private:
     void treeChangedElsewhere();
     [[nodiscard]] bool rowFollowsTree() const;
 
-    FX_UnitPanelBase* createFxUnitPanel (FxId, int index, bool minimised);
+    // A missing unit tree joins the rack before the panel binds to it: through treeUndo for
+    // a user's edit, outside the undo history (nullptr) when the row only follows the state.
+    FX_UnitPanelBase* createFxUnitPanel (FxId, int index, bool minimised, juce::UndoManager* treeUndo);
+    void rebuildRow (juce::UndoManager* treeUndo);
     [[nodiscard]] int indexOf (FxId) const;
     void beginRackAction();
     void removeEntryAt (int index, bool resetUnit);

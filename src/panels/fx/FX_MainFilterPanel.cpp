@@ -34,7 +34,7 @@ void FX_MainFilterPanel::prepareParams (juce::ValueTree rackTree, QoParamAttache
     auto minimiseId = paramId ("z0");
     attacher.attachToButton (unitTree, minimiseId, false, minimiseButton, true);
     if (! stored.isValid() && rackTree.isValid())
-        rackTree.appendChild (unitTree, undoManager);
+        rackTree.appendChild (unitTree, nullptr);
     followPowerFrom (powerFollowDelayMs);
 }
 

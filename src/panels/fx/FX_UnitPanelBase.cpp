@@ -59,7 +59,7 @@ void FX_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher&
     if (const auto stored = rackTree.getChildWithName (paramHead); stored.isValid())
         unitTree = stored;
     else if (rackTree.isValid())
-        rackTree.appendChild (unitTree, undoManager);
+        rackTree.appendChild (unitTree, nullptr);
 
     auto powerId = paramId ("a0"), minimiseId = paramId ("z0");
     attacher.attachToButton (unitTree, powerId, true, powerButton, true);

@@ -60,13 +60,24 @@ void ParentRackSidePanel::prepareParams (juce::ValueTree rackTree, QoParamAttach
     juce::Timer::callAfterDelay (powerFollowDelayMs,
                                  [weak = juce::WeakReference<ParentRackSidePanel> (this)]
                                  {
-                                     if (weak != nullptr)
-                                         weak->pwrButtonClicked();
+                                     if (weak == nullptr)
+                                         return;
+                                     weak->followsPower = true;
+                                     weak->pwrButtonClicked();
                                  });
+}
+
+void ParentRackSidePanel::valueChanged (juce::Value&)
+{
+    // Once the stored power is applied, the rack follows every change of the property: an
+    // undo, a redo or a load moves the toggle without a click.
+    if (followsPower && powerButton.getToggleState() != appliedPower)
+        pwrButtonClicked();
 }
 
 void ParentRackSidePanel::pwrButtonClicked()
 {
+    appliedPower = powerButton.getToggleState();
     if (auto* rack = findParentComponentOfClass<QoRackHost>())
         rack->applyRackPower();
 }

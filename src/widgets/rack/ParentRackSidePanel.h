@@ -8,8 +8,8 @@
 class QoParamAttacher;
 
 /** The narrow strip beside a rack: the rack power button (stored, with undo, in a
-    property of the rack's tree), the rack's name written vertically, and a menu button
-    that minimises, opens or deletes every unit of the rack. */
+    property of the rack's tree, which the rack follows), the rack's name written
+    vertically, and a menu button that minimises, opens or deletes every unit of the rack. */
 class ParentRackSidePanel : public QoGuiBase, public juce::Value::Listener
 {
 public:
@@ -26,7 +26,8 @@ public:
     ~ParentRackSidePanel() override;
 
     // Binds the power button to property id of rackTree (writing the default when
-    // missing) and applies the stored power to the rack a moment later.
+    // missing) and applies the stored power to the rack a moment later, and from then on
+    // every change of it.
     void prepareParams (juce::ValueTree rackTree, QoParamAttacher&, juce::String id, bool defaultOn);
     void pwrButtonClicked();
     void openMenu();
@@ -36,7 +37,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
-    void valueChanged (juce::Value&) override {}
+    void valueChanged (juce::Value&) override;
 
     juce::TextButton powerButton, menuButton;
     juce::Label label;
@@ -49,6 +50,7 @@ private:
     juce::SharedResourcePointer<QoCLAF_PopupMenu> menuLook;
     juce::DrawablePath separator;
     juce::Path separatorPath;
+    bool followsPower = false, appliedPower = true;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (ParentRackSidePanel)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParentRackSidePanel)

@@ -13,7 +13,7 @@ float noiseAt (int channel, int sample)
 TEST (RackChain, listsOnlyUnitsThatExistEachOnce)
 {
     struct Case { const char* order; int numUnits; };
-    const Case cases[] { { "FX:10", 1 }, { "FX:10 20", 1 }, { "FX:20 10 11", 1 }, { "FX:5 999 -10", 0 }, { "FX:", 0 }, { "", 0 } };
+    const Case cases[] { { "FX:10", 1 }, { "FX:10 20", 1 }, { "FX:20 10 11", 1 }, { "FX:5 999 -10", 1 }, { "FX:", 1 }, { "", 1 } };
     for (const auto& c : cases)
     {
         EngineTestRig rig;
@@ -28,16 +28,28 @@ TEST (RackChain, listsOnlyUnitsThatExistEachOnce)
     }
 }
 
-TEST (RackChain, emptyRackPassesTheInputUnchanged)
+// An order naming no unit, or only units without a processor, still runs the main filter:
+// the rack sounds as the default rack, on and off.
+TEST (RackChain, anOrderWithoutTheMainFilterSoundsAsTheDefaultRack)
 {
-    EngineTestRig rig;
-    rig.setRackOrder ("FX:");
     for (const bool rackOn : { true, false })
     {
-        rig.fxData.rackOn = rackOn;
-        const auto out = rig.render (8192, 256, noiseAt);
-        for (int i = 4096; i < 8192; i += 7)
-            ASSERT_NEAR (out.getSample (1, i), noiseAt (1, i), 1.0e-6f) << i;
+        const auto renderWith = [rackOn] (const char* order)
+        {
+            EngineTestRig rig;
+            rig.set ("A0_f0", 1.0f);
+            rig.set ("A1_a0", 0.1f); // a low-pass that would be heard
+            rig.setRackOrder (order);
+            rig.fxData.rackOn = rackOn;
+            return rig.render (4096, 256, noiseAt);
+        };
+        const auto expected = renderWith ("FX:10");
+        for (const auto* order : { "FX:", "FX:20" })
+        {
+            const auto out = renderWith (order);
+            for (int i = 0; i < 4096; i += 7)
+                ASSERT_EQ (out.getSample (1, i), expected.getSample (1, i)) << order << (rackOn ? " on at " : " off at ") << i;
+        }
     }
 }
 

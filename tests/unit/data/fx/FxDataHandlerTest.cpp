@@ -34,16 +34,27 @@ const auto notANumber = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F (FxHandlerFixture, rackOrderTextsGiveTheUnitsInOrderEachOnce)
 {
+    juce::String everyEffect ("FX:");
+    std::vector<FxId> mainFilterAndEveryEffect { 0 };
+    for (FxId id = 1; id < FxIds::numUnits; ++id)
+    {
+        everyEffect << " " << (id + 1) * 10;
+        mainFilterAndEveryEffect.push_back (id);
+    }
+
+    // The main filter is always in the rack: an order that lacks it plays it first.
     const std::vector<std::pair<juce::String, std::vector<FxId>>> cases {
         { "FX:10", { 0 } },
         { "FX:10 71 10", { 0, 6 } },
-        { "FX:", {} },
-        { "", {} },
-        { "FX:131", { 12 } },
+        { "FX:71 10", { 6, 0 } },
+        { "FX:", { 0 } },
+        { "", { 0 } },
+        { "FX:131", { 0, 12 } },
+        { everyEffect, mainFilterAndEveryEffect },
         { "FX:12", { 0 } },      // the last digit is the panel's minimise state
         { "FX:10  71", { 0, 6 } }, // an empty token names no unit
         { "FX:10\t20\r\n30", { 0, 1, 2 } },
-        { "FX:5 -10 0 420 419", { 40 } }, // below 10 or beyond FxId 40: no unit
+        { "FX:5 -10 0 420 419", { 0, 40 } }, // below 10 or beyond FxId 40: no unit
         { "FX:99999999999999999999 10", { 0 } },
         { "FX:10abc x 2", { 0 } },
         { "XY:20 10", { 1, 0 } }, // the prefix is not checked
@@ -80,21 +91,21 @@ TEST_F (FxHandlerFixture, bindingTakesTheTreesOrderAndEveryNewOrderAsksForARebui
     EXPECT_EQ (taken.size(), 2);
 
     tree.removeProperty ("F_Z0_b0", nullptr);
-    EXPECT_TRUE (rackOrder().empty());
+    EXPECT_EQ (rackOrder(), std::vector<FxId> { 0 });
 }
 
 TEST_F (FxHandlerFixture, theRackChainNeverSeesAHalfWrittenOrderNorMissesTheLast)
 {
     bindDefaultTree();
     const std::vector<FxId> ascending { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
-    const std::vector<FxId> descending { 40, 39, 38, 37, 36, 35, 34 };
+    const std::vector<FxId> descending { 40, 39, 38, 37, 36, 35, 34, 0 };
     FxRackOrder order;
     data.takeChangedRackOrder (order); // the bound tree's order
 
     std::atomic<bool> done { false };
     std::thread stateThread ([&] {
         for (int i = 0; i < 2000; ++i)
-            tree.setProperty ("F_Z0_b0", i % 2 == 0 ? "FX:10 20 30 40 50 60 70 80 90 100" : "FX:410 400 390 380 370 360 350", nullptr);
+            tree.setProperty ("F_Z0_b0", i % 2 == 0 ? "FX:10 20 30 40 50 60 70 80 90 100" : "FX:410 400 390 380 370 360 350 10", nullptr);
         done = true;
     });
 

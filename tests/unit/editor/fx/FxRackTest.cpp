@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 constexpr FxId clipper = 21, biquad = 15, scope = 37;
@@ -293,6 +295,13 @@ TEST (FxRack, minimisesAsOneUndoStepEach)
     clip->minimiseButton.triggerClick();
     ASSERT_TRUE (pumpUntil ([&] { return rig.order() == "FX:10 221"; }));
     EXPECT_LT (clip->getWidth(), openWidth);
+    // The next edit is a step of its own.
+    auto unit = rig.unitTree ("F_E1_");
+    const auto drive = unit["F_E1_c0"];
+    unit.setProperty ("F_E1_c0", 0.123, &rig.rig.processor.undoManager);
+    rig.undo();
+    EXPECT_EQ (unit["F_E1_c0"], drive);
+    EXPECT_EQ (rig.order(), "FX:10 221");
 
     rig.rack->trigMinMaxUnitPanels (0);
     EXPECT_EQ (rig.order(), "FX:11 221");
@@ -435,4 +444,95 @@ TEST (FxRack, powerFollowsEveryChange)
     rig.rack->sidePanel.powerButton.setToggleState (false, juce::sendNotificationSync);
     rig.rack->applyRackPower();
     EXPECT_FALSE (rig.panel<FX_UnitPanelBase> (0)->isEnabled());
+}
+
+// Opening the rack and rebuilding its row (a load, the follow after an undo) complete
+// missing unit trees outside the undo history: only a user's add is a step, so undoing
+// past it leaves it for Redo.
+TEST (FxRack, onlyAUsersAddIsAnUndoStep)
+{
+    FxRackRig rig;
+    auto& undo = rig.rig.processor.undoManager;
+    EXPECT_TRUE (rig.unitTree ("A0_").isValid());
+    EXPECT_FALSE (undo.canUndo()) << "opening the rack";
+
+    rig.load ("FX:10 220"); // the clipper's tree is missing
+    ASSERT_TRUE (rig.unitTree ("F_E1_").isValid());
+    EXPECT_FALSE (undo.canUndo()) << "a rebuild";
+
+    rig.content().addModule (biquad, 2);
+    rig.undo();
+    rig.undo();
+    EXPECT_EQ (rig.units(), (std::vector<FxId> { 0, clipper }));
+    rig.redo();
+    EXPECT_EQ (rig.units(), (std::vector<FxId> { 0, clipper, biquad }));
+}
+
+// "Initialize" from a unit's menu is an undo step of its own in either rack: one Undo
+// brings back the edits made before it.
+TEST (RackUnitMenu, initializeIsAnUndoStepOfItsOwn)
+{
+    FxRackRig rig;
+    rig.load ("FX:10 220");
+    auto& modRow = rig.rig.mainPanel().modRackPanel.rackContent;
+    modRow.addModule (0, -1, true);
+    auto* clip = rig.panel<FX_ClipperPnl> (clipper);
+    auto* lfo = modRow.findPanel (0);
+    ASSERT_TRUE (clip != nullptr && lfo != nullptr);
+
+    struct Case
+    {
+        QoRackUnitPanelBase& panel;
+        juce::ValueTree unit;
+        juce::Identifier id;
+    };
+    const Case cases[] { { *clip, clip->getUnitTree(), "F_E1_c0" }, { *lfo, lfo->getUnitTree(), "M_A0_k0" } };
+    auto& undo = rig.rig.processor.undoManager;
+    for (auto c : cases)
+    {
+        undo.beginNewTransaction();
+        c.unit.setProperty (c.id, 0.25, &undo);
+        c.unit.setProperty (c.id, 0.125, &undo);
+        c.panel.panelMenuHandler (QoRackUnitPanelBase::initializeId);
+        ASSERT_NE ((double) c.unit[c.id], 0.125) << c.id.toString();
+        rig.undo();
+        EXPECT_DOUBLE_EQ ((double) c.unit[c.id], 0.125) << c.id.toString();
+    }
+}
+
+// Either rack's power follows its property however it changes (an undo, a redo, a load),
+// not only a click, and the unit panels follow with it.
+TEST (RackSidePanel, powerFollowsUndoRedoAndLoads)
+{
+    FxRackRig rig;
+    rig.load ("FX:10 220");
+    auto& modRack = rig.rig.mainPanel().modRackPanel;
+    modRack.rackContent.addModule (0, -1, true);
+    pump (ParentRackSidePanel::powerFollowDelayMs + 100);
+
+    struct Case
+    {
+        const char* rack;
+        ParentRackSidePanel& strip;
+        juce::ValueTree tree;
+        juce::Identifier id;
+        std::function<bool()> unitEnabled;
+    };
+    Case cases[] {
+        { "effect", rig.rack->sidePanel, rig.tree(), "F_Z0_a0", [&] { return rig.content().findPanel (clipper)->isEnabled(); } },
+        { "modulation", modRack.sidePanel, rig.rig.processor.modMainTree, "M_Z0_a0", [&] { return modRack.rackContent.findPanel (0)->isEnabled(); } },
+    };
+    for (auto& c : cases)
+    {
+        const auto shows = [&c] (bool on) { return c.strip.powerButton.getToggleState() == on && c.unitEnabled() == on; };
+        rig.rig.processor.undoManager.beginNewTransaction();
+        c.strip.powerButton.triggerClick();
+        ASSERT_TRUE (pumpUntil ([&] { return shows (false); })) << c.rack;
+        rig.undo();
+        EXPECT_TRUE (pumpUntil ([&] { return shows (true); })) << c.rack << " undo";
+        rig.redo();
+        EXPECT_TRUE (pumpUntil ([&] { return shows (false); })) << c.rack << " redo";
+        c.tree.setProperty (c.id, 1, nullptr); // a load
+        EXPECT_TRUE (pumpUntil ([&] { return shows (true); })) << c.rack << " load";
+    }
 }
