@@ -29,7 +29,7 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
     addAndMakeVisible (bgComp);
 
     auto& look = *menuLook;
-    juce::LookAndFeel::setDefaultLookAndFeel (&look);
+    QoCLAF_Base::setAsDefault (&look);
     look.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xffffffff));
     look.setColour (juce::PopupMenu::textColourId, juce::Colour (0xffc5c5c5));
     look.setColour (juce::PopupMenu::highlightedTextColourId, juce::Colour (0xff101010));

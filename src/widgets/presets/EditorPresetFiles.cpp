@@ -36,7 +36,7 @@ void EditorPresetFiles::savePreset (int command, const juce::String& folder)
     if (command == overwriteCommand && currentPresetPath.isNotEmpty())
     {
         const juce::File target (currentPresetPath);
-        if (PresetFileIo::canWriteInto (target.getParentDirectory()))
+        if (PresetFileIo::canWriteInto (target.getParentDirectory(), *disk))
             writePreset (target);
         else
             ui->showPresetMessage (PresetMessage::permissionDenied);
@@ -64,7 +64,7 @@ void EditorPresetFiles::saveAsChosen (const juce::File& chosen)
         ui->showPresetMessage (PresetMessage::emptyName);
         return;
     }
-    if (! PresetFileIo::canWriteInto (target.getParentDirectory()))
+    if (! PresetFileIo::canWriteInto (target.getParentDirectory(), *disk))
     {
         ui->showPresetMessage (PresetMessage::permissionDenied);
         return;
@@ -90,7 +90,7 @@ void EditorPresetFiles::writePreset (const juce::File& target)
         return;
 
     const auto document = owner->getXmlStateForSaveingPreset (target.getFileNameWithoutExtension());
-    if (PresetFileIo::writeAtomically (document, target))
+    if (PresetFileIo::writeAtomically (document, target, *disk))
         currentPresetPath = target.getFullPathName();
     else
         ui->showPresetMessage (PresetMessage::writeFailed);

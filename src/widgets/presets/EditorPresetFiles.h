@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/presets/EditorPresetOwner.h"
+#include "widgets/presets/PresetFileSystem.h"
 #include "widgets/presets/PresetMenuModel.h"
 #include "widgets/presets/PresetUi.h"
 
@@ -22,6 +23,7 @@ public:
     ~EditorPresetFiles();
 
     void setUi (PresetUi& newUi) { ui = &newUi; }
+    void setFileSystem (const PresetFileSystem& newDisk) { disk = &newDisk; }
 
     // Rebuilds the list of files; the current preset is ticked. Ids start at 1.
     juce::PopupMenu getMenu (const juce::String& folder);
@@ -43,6 +45,7 @@ private:
 
     const juce::String extension;
     PresetUi* ui;
+    const PresetFileSystem* disk = &PresetFileSystem::local();
     OwnerFinder findOwner;
     PresetMenuModel menuModel;
     juce::String currentPresetPath;

@@ -13,8 +13,8 @@ juce::String extension()
 }
 } // namespace
 
-MainPresetManager::MainPresetManager (QOVantorAudioProcessor& p, PresetUi& presetUi, ProgramLauncher& programLauncher)
-    : processor (p), ui (presetUi), launcher (programLauncher)
+MainPresetManager::MainPresetManager (QOVantorAudioProcessor& p, PresetUi& presetUi, ProgramLauncher& programLauncher, const PresetFileSystem& presetDisk)
+    : processor (p), ui (presetUi), launcher (programLauncher), disk (presetDisk)
 {
 }
 
@@ -62,7 +62,7 @@ void MainPresetManager::saveAsChosen (const juce::File& chosen)
         ui.showPresetMessage (PresetMessage::emptyName);
         return;
     }
-    if (! PresetFileIo::canWriteInto (target.getParentDirectory()))
+    if (! PresetFileIo::canWriteInto (target.getParentDirectory(), disk))
     {
         ui.showPresetMessage (PresetMessage::permissionDenied);
         return;
@@ -93,7 +93,7 @@ void MainPresetManager::overwriteCurrent()
     const juce::File target (processor.curPresetPath);
     if (! target.existsAsFile())
         ui.showPresetMessage (PresetMessage::folderNotFound);
-    else if (! PresetFileIo::canWriteInto (target.getParentDirectory()))
+    else if (! PresetFileIo::canWriteInto (target.getParentDirectory(), disk))
         ui.showPresetMessage (PresetMessage::permissionDenied);
     else
         writePreset (target);
@@ -104,7 +104,7 @@ void MainPresetManager::writePreset (const juce::File& target)
     // The name goes into the document, so it is set first and taken back on failure.
     const auto previousName = processor.filterMainTree.getProperty ("presetname");
     processor.setPresetName (target.getFileNameWithoutExtension());
-    if (! PresetFileIo::writeAtomically (processor.getXmlStateForSaveingPreset ({}), target))
+    if (! PresetFileIo::writeAtomically (processor.getXmlStateForSaveingPreset ({}), target, disk))
     {
         processor.filterMainTree.setProperty ("presetname", previousName, nullptr);
         ui.showPresetMessage (PresetMessage::writeFailed);

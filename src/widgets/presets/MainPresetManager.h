@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/presets/PresetFileSystem.h"
 #include "widgets/presets/PresetMenuModel.h"
 #include "widgets/presets/PresetUi.h"
 #include "widgets/presets/ProgramLauncher.h"
@@ -13,7 +14,7 @@ class QOVantorAudioProcessor;
 class MainPresetManager
 {
 public:
-    MainPresetManager (QOVantorAudioProcessor&, PresetUi&, ProgramLauncher&);
+    MainPresetManager (QOVantorAudioProcessor&, PresetUi&, ProgramLauncher&, const PresetFileSystem& = PresetFileSystem::local());
     ~MainPresetManager();
 
     // 0 saves over the current preset (or asks for a name when there is none); any
@@ -51,6 +52,7 @@ private:
     QOVantorAudioProcessor& processor;
     PresetUi& ui;
     ProgramLauncher& launcher;
+    const PresetFileSystem& disk;
     PresetMenuModel menuModel;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (MainPresetManager)

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce::File& target)
+bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce::File& target, const PresetFileSystem& disk)
 {
     if (target == juce::File() || target.isDirectory())
         return false;
@@ -10,17 +10,10 @@ bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce
         return false;
 
     juce::TemporaryFile temporary (target, juce::TemporaryFile::useHiddenFile);
-    {
-        juce::FileOutputStream stream (temporary.getFile());
-        if (! stream.openedOk())
-            return false;
-        document.writeTo (stream, {});
-        stream.flush();
-        if (stream.getStatus().failed())
-            return false;
-    }
+    if (! disk.writeDocument (document, temporary.getFile()))
+        return false;
     // One rename: readers see the old file or the new one, never a half-written one.
-    return temporary.getFile().replaceFileIn (target);
+    return disk.replace (temporary.getFile(), target);
 }
 
 std::unique_ptr<juce::XmlElement> PresetFileIo::readDocument (const juce::File& file)
@@ -39,10 +32,10 @@ bool PresetFileIo::isRegularFile (const juce::File& file)
            && S_ISREG (info.st_mode);
 }
 
-bool PresetFileIo::canWriteInto (const juce::File& folder)
+bool PresetFileIo::canWriteInto (const juce::File& folder, const PresetFileSystem& disk)
 {
     auto existing = folder;
     while (! existing.exists() && existing != existing.getParentDirectory())
         existing = existing.getParentDirectory();
-    return existing.isDirectory() && existing.hasWriteAccess();
+    return existing.isDirectory() && disk.hasWriteAccess (existing);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "widgets/presets/PresetFileSystem.h"
 
 /** Reads and writes whole preset documents. Writes go to a temporary file beside the
     target that then replaces it in one rename, so a failed write never costs the old
@@ -12,7 +12,7 @@ struct PresetFileIo
 
     // Creates missing folders, writes the element with its XML header and replaces the
     // target. False when anything failed; the target is then as it was.
-    static bool writeAtomically (const juce::XmlElement& document, const juce::File& target);
+    static bool writeAtomically (const juce::XmlElement& document, const juce::File& target, const PresetFileSystem& disk = PresetFileSystem::local());
 
     // The document element of a readable preset file, or null.
     static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
@@ -22,5 +22,5 @@ struct PresetFileIo
 
     // Whether a file can be created in the folder, or in the nearest existing folder
     // above it when it does not exist yet.
-    static bool canWriteInto (const juce::File& folder);
+    static bool canWriteInto (const juce::File& folder, const PresetFileSystem& disk = PresetFileSystem::local());
 };

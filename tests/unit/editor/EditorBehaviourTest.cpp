@@ -149,10 +149,18 @@ TEST (EditorMenus, initializeAllAndAFilterLoadWriteTheHostOnlyInGestures)
         for (auto* id : { "A0_h0", "A0_i0", "A2_b0", "A2_c0", "A2_d0", "A1_a0", "A2_e0" })
             setHost (rig, id, 0.9f);
     };
+    // The log is read once the host holds the new values: a write that arrives late,
+    // after the call, must be logged too.
+    const auto hostHolds = [&] (std::initializer_list<std::pair<const char*, float>> values)
+    {
+        const auto holds = [&] (const std::pair<const char*, float>& v) { return std::abs (rig.hostValue (v.first) - v.second) < 1e-6f; };
+        return pumpUntil ([&] { return std::all_of (values.begin(), values.end(), holds); });
+    };
     scramble();
     {
         GestureLog log (rig.processor);
         rig.editor->menuItemSelected (Editor::initAllItem);
+        ASSERT_TRUE (hostHolds ({ { "A0_h0", 0.5f }, { "A0_i0", 0.5f }, { "A2_c0", 0.5f } }));
         EXPECT_EQ (log.ungestured.joinIntoString (" "), "") << "Initialize All";
     }
     scramble();
@@ -162,6 +170,7 @@ TEST (EditorMenus, initializeAllAndAFilterLoadWriteTheHostOnlyInGestures)
         state.setProperty ("A0_e0", "1", nullptr);
         state.appendChild (juce::ValueTree ("bp3").setProperty ("A2_c0", "0.25", nullptr), nullptr);
         rig.mainPanel().filterPanel.loadMainFilterStateFromVt (state);
+        ASSERT_TRUE (hostHolds ({ { "A2_c0", 0.25f } }));
         EXPECT_EQ (log.ungestured.joinIntoString (" "), "") << "filter state load";
     }
 }

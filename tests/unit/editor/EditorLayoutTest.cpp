@@ -153,6 +153,10 @@ TEST (TooltipStrip, iconAndTextFollowTheStripHeight)
 
 TEST (MessageWindow, framesTitleAndMessageFromTheEditorHeight)
 {
+    // The editor's look as the default, as an open editor sets it: the text font resolves
+    // to the typeface it is drawn with, whatever earlier tests resolved.
+    const juce::SharedResourcePointer<QoCLAF_Base> look;
+    QoCLAF_Base::setAsDefault (&look.get());
     struct Case
     {
         juce::String message;
@@ -170,6 +174,7 @@ TEST (MessageWindow, framesTitleAndMessageFromTheEditorHeight)
         EXPECT_EQ (window.getMessageArea(), c.messageArea);
         EXPECT_NEAR (window.getTextFont().getHeightInPoints(), c.textHeight, 1e-3f);
     }
+    QoCLAF_Base::setAsDefault (nullptr);
 }
 
 TEST (MessageWindow, editorShowsOneAtATimeAndAnyClickClosesIt)

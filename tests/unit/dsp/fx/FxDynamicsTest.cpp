@@ -187,6 +187,12 @@ TEST (QoLimiter, fullScaleSinePassesAtUnityAndMonoIsLimitedOnChannelZero)
     for (int i = 2400; i < 4800; i += 13)
         ASSERT_NEAR (b.getSample (0, i), input.getSample (0, i - delay), 1.0e-6f);
 
+    // Driven 6 dB over the 0 dB threshold, the one channel's peaks come out at the threshold.
+    for (int i = 0; i < 4800; ++i)
+        b.setSample (0, i, 2.0f * std::sin (0.05f * (float) i));
+    runBlock (limiter, b);
+    EXPECT_NEAR (b.getMagnitude (0, 2400, 2400), 1.0f, 0.02f);
+
     EnvDetectorForLimiter detector (0.01f, 0.0f);
     EXPECT_EQ (detector.getSampleRate(), 44100.0f);
     QoLimiter::FastEnvelope fast (0.01f, 1000.0f);

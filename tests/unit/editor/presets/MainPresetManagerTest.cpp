@@ -42,7 +42,8 @@ protected:
     QOVantorAudioProcessor processor;
     RecordingUi ui;
     RecordingLauncher launcher;
-    MainPresetManager presets { processor, ui, launcher };
+    FaultyDisk disk;
+    MainPresetManager presets { processor, ui, launcher, disk };
 };
 } // namespace
 
@@ -143,8 +144,7 @@ TEST_F (MainPresets, aReadOnlyFolderGivesThePermissionMessage)
     saveAs (temp.root.getChildFile ("Locked/Lead"));
     const auto lead = temp.root.getChildFile ("Locked/Lead.qovantfree");
     const auto before = lead.loadFileAsString();
-    if (! makeReadOnly (lead.getParentDirectory()))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    disk.readOnly.add (lead.getParentDirectory());
 
     setPan (0.9f);
     presets.savePreset (0);

@@ -69,13 +69,25 @@ TEST (PresetFileIo, writesWholeDocumentsOrLeavesTheOldFile)
     EXPECT_FALSE (PresetFileIo::writeAtomically (first, folderInTheWay));
     EXPECT_TRUE (folderInTheWay.isDirectory());
 
-    const auto readOnly = target.getParentDirectory();
-    if (! makeReadOnly (readOnly))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE (PresetFileIo::canWriteInto (readOnly));
-    EXPECT_FALSE (PresetFileIo::canWriteInto (readOnly.getChildFile ("not/yet")));
-    EXPECT_FALSE (PresetFileIo::writeAtomically (first, target));
-    EXPECT_EQ (PresetFileIo::readDocument (target)->getIntAttribute ("v"), 2);
+    // A failed step leaves the old file whole and nothing beside it.
+    const auto folder = target.getParentDirectory();
+    FaultyDisk readOnly, full, noRename;
+    readOnly.readOnly.add (folder);
+    full.diskFull = true;
+    noRename.renameFails = true;
+    const std::pair<const char*, const FaultyDisk*> faults[] { { "read-only folder", &readOnly }, { "full disk", &full }, { "failed rename", &noRename } };
+    for (const auto& [fault, disk] : faults)
+    {
+        EXPECT_FALSE (PresetFileIo::writeAtomically (first, target, *disk)) << fault;
+        const auto kept = PresetFileIo::readDocument (target);
+        EXPECT_TRUE (kept != nullptr && kept->getIntAttribute ("v") == 2) << fault;
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*"), 1) << fault;
+    }
+
+    // A folder that does not exist yet takes files when the nearest one above it does.
+    EXPECT_TRUE (PresetFileIo::canWriteInto (folder.getChildFile ("not/yet")));
+    EXPECT_FALSE (PresetFileIo::canWriteInto (folder, readOnly));
+    EXPECT_FALSE (PresetFileIo::canWriteInto (folder.getChildFile ("not/yet"), readOnly));
 }
 
 TEST (PresetFileIo, readsOnlyBoundedRegularFiles)

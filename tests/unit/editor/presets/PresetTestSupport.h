@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/UniqueTempFolder.h"
+#include "widgets/presets/PresetFileSystem.h"
 #include "widgets/presets/PresetUi.h"
 #include "widgets/presets/ProgramLauncher.h"
 
@@ -15,13 +16,7 @@ struct TempFolder
         root.createDirectory();
     }
 
-    ~TempFolder()
-    {
-        // Read-only folders made by a test must not survive it.
-        for (const auto& entry : juce::RangedDirectoryIterator (root, true, "*", juce::File::findDirectories, juce::File::FollowSymlinks::no))
-            entry.getFile().setReadOnly (false);
-        root.deleteRecursively();
-    }
+    ~TempFolder() { root.deleteRecursively(); }
 
     juce::File file (const juce::String& relativePath, const juce::String& content = "x") const
     {
@@ -41,12 +36,32 @@ struct TempFolder
     const juce::File root;
 };
 
-// Makes the folder read-only; false when the test runs with rights that ignore it.
-inline bool makeReadOnly (const juce::File& folder)
+// The local disk with faults a test switches on: folders that take no new files, as for
+// a user without write access whatever rights the test runs with; a write that stops half
+// way, as on a full disk; and a rename that fails.
+struct FaultyDisk : PresetFileSystem
 {
-    folder.setReadOnly (true);
-    return ! folder.hasWriteAccess();
-}
+    bool hasWriteAccess (const juce::File& folder) const override { return ! readOnly.contains (folder) && PresetFileSystem::hasWriteAccess (folder); }
+
+    bool writeDocument (const juce::XmlElement& document, const juce::File& file) const override
+    {
+        if (readOnly.contains (file.getParentDirectory()))
+            return false;
+        if (! diskFull)
+            return PresetFileSystem::writeDocument (document, file);
+        const auto text = document.toString();
+        file.replaceWithText (text.substring (0, text.length() / 2));
+        return false;
+    }
+
+    bool replace (const juce::File& written, const juce::File& target) const override
+    {
+        return ! renameFails && ! readOnly.contains (target.getParentDirectory()) && PresetFileSystem::replace (written, target);
+    }
+
+    juce::Array<juce::File> readOnly;
+    bool diskFull = false, renameFails = false;
+};
 
 // Stands in for the editor's windows and choosers: records every request and answers
 // from a script.

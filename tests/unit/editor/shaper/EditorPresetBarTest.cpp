@@ -121,7 +121,9 @@ TEST (EditorPresetBar, saveAsAddsTheExtensionAndBecomesCurrent)
 
 TEST (EditorPresetBar, overwriteReplacesTheCurrentFileWholeAndAsksFirst)
 {
+    FaultyDisk disk;
     PresetBarRig r;
+    r.bar().getFiles().setFileSystem (disk);
     const auto file = r.folder.file ("Mine.mshpr", r.curveFile (ramp, "Mine"));
     r.bar().presetArrow (1);
     ASSERT_EQ (r.bar().getFiles().getCurrentPresetPath(), file.getFullPathName());
@@ -131,13 +133,11 @@ TEST (EditorPresetBar, overwriteReplacesTheCurrentFileWholeAndAsksFirst)
     EXPECT_EQ (ShaperCurveTree::readShortForm (juce::ValueTree::fromXml (*juce::parseXML (file))), steps);
     EXPECT_EQ (r.folder.root.getNumberOfChildFiles (juce::File::findFiles), 1) << "no temporary file is left behind";
 
-    if (makeReadOnly (r.folder.root))
-    {
-        r.window.editPanel.loadStateFromVt (ShaperCurveTree::toShortForm (ramp));
-        r.bar().savePreset (EditorPresetFiles::overwriteCommand);
-        EXPECT_EQ (r.ui.messages, std::vector<PresetMessage> { PresetMessage::permissionDenied });
-        EXPECT_EQ (ShaperCurveTree::readShortForm (juce::ValueTree::fromXml (*juce::parseXML (file))), steps);
-    }
+    disk.readOnly.add (r.folder.root);
+    r.window.editPanel.loadStateFromVt (ShaperCurveTree::toShortForm (ramp));
+    r.bar().savePreset (EditorPresetFiles::overwriteCommand);
+    EXPECT_EQ (r.ui.messages, std::vector<PresetMessage> { PresetMessage::permissionDenied });
+    EXPECT_EQ (ShaperCurveTree::readShortForm (juce::ValueTree::fromXml (*juce::parseXML (file))), steps);
 }
 
 TEST (EditorPresetBar, nothingIsWrittenOrLoadedWithoutAnOwnerOrADocument)
