@@ -69,6 +69,31 @@ TEST (FxDynamicsPanels, kneeSitsAtTheRawThreshold)
     EXPECT_FALSE (display.getCurve().getPath().contains ({ plot.getX() + 60.0f / 66.0f * plot.getWidth(), plot.getY() + 6.0f / 66.0f * plot.getHeight() }));
 }
 
+// The knee cross is two dashed lines and nothing else: no stroke joins the foot of the
+// vertical line to the start of the horizontal one, whatever the display's height.
+TEST (FxDynamicsPanels, kneeCrossJoinsNoLines)
+{
+    FxRackRig rig;
+    for (const auto id : { FxDynEq::comp, FxDynEq::gate })
+    {
+        auto* panel = loadDynamics (rig, id);
+        ASSERT_NE (panel, nullptr);
+        auto& display = panel->getDisplay();
+        juce::StringArray joinedAt;
+        for (int height = 20; height <= 200; ++height)
+        {
+            display.setSize (300, height);
+            display.setThreshAndRatio (0.6f, 0.5f);
+            const auto plot = display.getPlot();
+            const auto kneeX = plot.getX() + 0.6f * plot.getWidth() - 0.5f * display.getLineWidth(), kneeY = plot.getY() + 0.4f * plot.getHeight();
+            const juce::Line<float> join { kneeX, plot.getBottom(), plot.getX(), kneeY };
+            if (display.getKneeCross().getPath().contains (join.getPointAlongLineProportionally (0.5f)))
+                joinedAt.add (juce::String (height));
+        }
+        EXPECT_TRUE (joinedAt.isEmpty()) << id << " joined at heights " << joinedAt.joinIntoString (" ");
+    }
+}
+
 // The curve follows an edit at once and an undo (which reaches the knob through its
 // property, without the knob's callback) too.
 TEST (FxDynamicsPanels, curveFollowsEditsAndUndo)
