@@ -1,5 +1,6 @@
 #include "panels/fx/DynamicsDispPanel.h"
 
+#include "data/fx/DynamicsRecords.h"
 #include "widgets/rack/QoRackUnitPanelBase.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ DynamicsDispPanel::DynamicsDispPanel (Shape kind, const QoRackUnitPanelBase& own
         child->setFill (juce::Colour (fill));
         addAndMakeVisible (*child);
     }
-    samples.reserve (256);
+    samples.reserve (meterLevelCapacity);
     startTimer (pollTimer, pollMs);
     startTimer (superviseTimer, superviseMs);
 }

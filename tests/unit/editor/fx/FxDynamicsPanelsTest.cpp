@@ -4,6 +4,7 @@
 #include "plugin/QoParamAttacher.h"
 #include "support/IgnoreXErrors.h"
 #include "unit/editor/fx/FxDynEqRig.h"
+#include "unit/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,40 @@ TEST (FxDynamicsPanels, kneeCrossJoinsNoLines)
                 joinedAt.add (juce::String (height));
         }
         EXPECT_TRUE (joinedAt.isEmpty()) << id << " joined at heights " << joinedAt.joinIntoString (" ");
+    }
+}
+
+// The display swaps its buffer with the handler's at every poll; both keep their room,
+// so a unit that appends up to the reserved size between polls never allocates.
+TEST (FxDynamicsPanels, meterHandOffKeepsRoomOnBothSides)
+{
+    FxRackRig rig;
+    auto& data = rig.rig.processor.getFxData();
+    for (const auto id : { FxDynEq::comp, FxDynEq::gate })
+    {
+        auto* panel = loadDynamics (rig, id);
+        ASSERT_NE (panel, nullptr);
+        ASSERT_TRUE (pumpUntil ([&] { return panel->getDisplay().isPolling(); })) << id;
+        auto& levels = id == FxDynEq::comp ? data.compData.meterLevels : data.gateData.meterLevels;
+        auto& lock = id == FxDynEq::comp ? data.compData.meterLock : data.gateData.meterLock;
+        for (int poll = 0; poll < 4; ++poll)
+        {
+            {
+                const juce::ScopedLock sl (lock);
+                ScopedAllocationCounter counter;
+                while (levels.size() < meterLevelCapacity)
+                    levels.push_back (0.5f);
+                const auto allocations = counter.count();
+                EXPECT_EQ (allocations, 0u) << id << " poll " << poll;
+            }
+            EXPECT_TRUE (pumpUntil (
+                [&]
+                {
+                    const juce::ScopedLock sl (lock);
+                    return levels.empty();
+                }))
+                << id << " poll " << poll;
+        }
     }
 }
 
