@@ -179,7 +179,6 @@ void FX_TablePanel::build (const UnitControl& row)
         case UnitControlKind::clockType:
             b.clockType = std::make_unique<ClockTypeButton2> (false);
             addAndMakeVisible (*b.clockType);
-            b.clockType->fxPanelColorFlag();
             break;
         case UnitControlKind::own:
             if (*row.caption != 0)

@@ -4,6 +4,7 @@
 #include "plugin/QoParamAttacher.h"
 #include "support/IgnoreXErrors.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/fx/FxPanelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,39 @@ TEST (FxPanelBuilder, clipperDrawsEachModeAcrossItsDisplay)
     // A display too narrow to draw in keeps the last curve.
     p.panel.setSize (28, 188);
     EXPECT_EQ (p.panel.getCurvePath().getBounds(), curve);
+}
+
+// The time effects' clock types keep the selector's own colours on their dark band; the
+// delays and the tremolo-pan give theirs the effect panels' colours.
+TEST (FxPanelBuilder, clockTypesKeepTheirOwnColoursOnTheTimeEffects)
+{
+    struct Case
+    {
+        FxId id;
+        const char* key;
+        juce::uint32 on, off, textOff, textOn;
+    };
+    constexpr juce::uint32 ownOn = 0xffd0d0d0, band = 0xff222222, ownTextOff = 0xffa0a0a0, ownTextOn = 0xff4e4e4e;
+    const Case cases[] {
+        { 1, "i0", 0xffd4d4d4, 0xff414141, 0xffadadad, 0xff121212 },  // simple delay
+        { 14, "j0", 0xffd4d4d4, 0xff414141, 0xffadadad, 0xff121212 }, // tremolo-pan
+        { 38, "g0", ownOn, band, ownTextOff, ownTextOn },             // tape stop
+        { 39, "g0", ownOn, band, ownTextOff, ownTextOn },             // reverse
+        { 40, "g0", ownOn, band, ownTextOff, ownTextOn },             // repeat
+    };
+    for (const auto& c : cases)
+    {
+        FxRackRig rig;
+        auto* panel = FxPanelChecks::loadAlone (rig, c.id);
+        ASSERT_NE (panel, nullptr) << c.id;
+        auto& clockType = *panel->getClockType (c.key);
+        for (int i = 0; i < clockType.getNumButtons(); ++i)
+        {
+            const auto& b = clockType.getButton (i);
+            EXPECT_EQ (b.findColour (juce::TextButton::buttonOnColourId).toString(), juce::Colour (c.on).toString()) << c.id << " button " << i;
+            EXPECT_EQ (b.findColour (juce::TextButton::buttonColourId).toString(), juce::Colour (c.off).toString()) << c.id << " button " << i;
+            EXPECT_EQ (b.findColour (juce::TextButton::textColourOffId).toString(), juce::Colour (c.textOff).toString()) << c.id << " button " << i;
+            EXPECT_EQ (b.findColour (juce::TextButton::textColourOnId).toString(), juce::Colour (c.textOn).toString()) << c.id << " button " << i;
+        }
+    }
 }
