@@ -175,6 +175,42 @@ TEST (FxPanelBuilder, clipperDrawsEachModeAcrossItsDisplay)
     EXPECT_EQ (p.panel.getCurvePath().getBounds(), curve);
 }
 
+// Number boxes take the colours of their panel's family: a black ring, a ff787878
+// outline and a faint warm bar on the filter, delay, time, dynamics and equaliser panels;
+// a grey ring, a ff686868 outline and the knobs' grey bar on the modulation, pitch and
+// reverb panels and in the overdrive's box. The scope's zoom box keeps the warm ones.
+TEST (FxPanelBuilder, numberBoxesTakeTheirFamilysColours)
+{
+    struct Case
+    {
+        FxId id;
+        const char* key;
+        juce::uint32 ring, outline, bar;
+    };
+    constexpr juce::uint32 black = 0xff000000, warmOutline = 0xff787878, warmBar = 0x1af1ebdf;
+    constexpr juce::uint32 greyRing = 0xffa0a0a0, greyOutline = 0xff686868, greyBar = 0x1abfbfbf;
+    const Case cases[] {
+        { 7, "j0", greyRing, greyOutline, greyBar },  // chorus
+        { 12, "j0", greyRing, greyOutline, greyBar }, // phaser
+        { 22, "j0", greyRing, greyOutline, greyBar }, // overdrive
+        { 27, "g0", black, warmOutline, warmBar },    // compressor
+        { 31, "k0", greyRing, greyOutline, greyBar }, // reverb
+        { 37, "d0", black, warmOutline, warmBar },    // scope
+        { 40, "k0", black, warmOutline, warmBar },    // repeat
+    };
+    for (const auto& c : cases)
+    {
+        FxRackRig rig;
+        auto* panel = FxPanelChecks::loadAlone (rig, c.id);
+        ASSERT_NE (panel, nullptr) << c.id;
+        const auto& box = *panel->getValueSlider (c.key);
+        EXPECT_EQ (box.findColour (juce::Slider::rotarySliderOutlineColourId).toString(), juce::Colour (c.ring).toString()) << c.id;
+        EXPECT_EQ (box.findColour (juce::Slider::textBoxOutlineColourId).toString(), juce::Colour (c.outline).toString()) << c.id;
+        EXPECT_EQ (box.findColour (juce::Slider::thumbColourId).toString(), juce::Colour (c.bar).toString()) << c.id;
+        EXPECT_EQ (box.findColour (juce::Slider::textBoxTextColourId).toString(), "ffdddddd") << c.id;
+    }
+}
+
 // The time effects' clock types keep the selector's own colours on their dark band; the
 // delays and the tremolo-pan give theirs the effect panels' colours.
 TEST (FxPanelBuilder, clockTypesKeepTheirOwnColoursOnTheTimeEffects)
