@@ -15,12 +15,25 @@ namespace
 {
 FX_DynamicsPanel* loadDynamics (FxRackRig& rig, FxId id) { return dynamic_cast<FX_DynamicsPanel*> (FxDynEq::loadUnit (rig, id)); }
 
+// The handler's level buffer of a kind and the lock that guards it.
+struct MeterBuffer
+{
+    std::vector<float>& levels;
+    juce::CriticalSection& lock;
+};
+
+MeterBuffer meterOf (FxDataHandler& data, FxId id)
+{
+    if (id == FxDynEq::comp)
+        return { data.compData.meterLevels, data.compData.meterLock };
+    return { data.gateData.meterLevels, data.gateData.meterLock };
+}
+
 void injectLevels (FxDataHandler& data, FxId id, std::initializer_list<float> levels)
 {
-    auto& levelsOf = id == FxDynEq::comp ? data.compData.meterLevels : data.gateData.meterLevels;
-    auto& lock = id == FxDynEq::comp ? data.compData.meterLock : data.gateData.meterLock;
-    const juce::ScopedLock sl (lock);
-    levelsOf.insert (levelsOf.end(), levels);
+    const auto meter = meterOf (data, id);
+    const juce::ScopedLock sl (meter.lock);
+    meter.levels.insert (meter.levels.end(), levels);
 }
 
 juce::Rectangle<float> boundsOf (const juce::DrawablePath& d) { return d.getPath().getBounds(); }
@@ -106,23 +119,22 @@ TEST (FxDynamicsPanels, meterHandOffKeepsRoomOnBothSides)
         auto* panel = loadDynamics (rig, id);
         ASSERT_NE (panel, nullptr);
         ASSERT_TRUE (pumpUntil ([&] { return panel->getDisplay().isPolling(); })) << id;
-        auto& levels = id == FxDynEq::comp ? data.compData.meterLevels : data.gateData.meterLevels;
-        auto& lock = id == FxDynEq::comp ? data.compData.meterLock : data.gateData.meterLock;
+        const auto meter = meterOf (data, id);
         for (int poll = 0; poll < 4; ++poll)
         {
             {
-                const juce::ScopedLock sl (lock);
+                const juce::ScopedLock sl (meter.lock);
                 ScopedAllocationCounter counter;
-                while (levels.size() < meterLevelCapacity)
-                    levels.push_back (0.5f);
+                while (meter.levels.size() < meterLevelCapacity)
+                    meter.levels.push_back (0.5f);
                 const auto allocations = counter.count();
                 EXPECT_EQ (allocations, 0u) << id << " poll " << poll;
             }
             EXPECT_TRUE (pumpUntil (
                 [&]
                 {
-                    const juce::ScopedLock sl (lock);
-                    return levels.empty();
+                    const juce::ScopedLock sl (meter.lock);
+                    return meter.levels.empty();
                 }))
                 << id << " poll " << poll;
         }
