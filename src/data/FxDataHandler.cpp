@@ -97,7 +97,11 @@ namespace
     };
 } // namespace
 
-FxDataHandler::FxDataHandler (juce::UndoManager& um) : QoDataModelBase (um) {}
+FxDataHandler::FxDataHandler (juce::UndoManager& um) : QoDataModelBase (um)
+{
+    for (auto* levels : { &compData.meterLevels, &gateData.meterLevels })
+        levels->reserve (meterLevelCapacity);
+}
 
 FxDataHandler::~FxDataHandler()
 {

@@ -7,7 +7,10 @@
 // Records of the dynamics kinds (heads "F_G0_" to "F_G3_").
 // The compressor and gate meters: a unit appends level samples to meterLevels while
 // holding meterLock (only ever try-entering it on the audio thread, into reserved
-// storage); the display takes the whole list over under the lock.
+// storage); the display takes the whole list over under the lock by swapping it with
+// its own. Both sides reserve meterLevelCapacity, so a unit that appends no more than
+// that between two polls never allocates.
+constexpr size_t meterLevelCapacity = 256;
 
 struct CompData : FxUnitCommon
 {

@@ -1,5 +1,6 @@
 #include "panels/fx/DynamicsDispPanel.h"
 
+#include "data/fx/DynamicsRecords.h"
 #include "widgets/rack/QoRackUnitPanelBase.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ DynamicsDispPanel::DynamicsDispPanel (Shape kind, const QoRackUnitPanelBase& own
         child->setFill (juce::Colour (fill));
         addAndMakeVisible (*child);
     }
-    samples.reserve (256);
+    samples.reserve (meterLevelCapacity);
     startTimer (pollTimer, pollMs);
     startTimer (superviseTimer, superviseMs);
 }
@@ -101,14 +102,20 @@ void DynamicsDispPanel::setThreshAndRatio (float newThreshold, float ratio)
     // The knee sits at the raw knob value along the plot, not at its level in dB.
     const juce::Point<float> kneePoint { plotX + threshold * plotW - 0.5f * lineWidth, plotY + (1.0f - threshold) * plotH };
 
-    juce::Path cross, lines;
-    lines.startNewSubPath (kneePoint.x, plotY);
-    lines.lineTo (kneePoint.x, plotY + plotH);
-    lines.startNewSubPath (plotX, kneePoint.y);
-    lines.lineTo (plotX + plotW, kneePoint.y);
+    // Each line is dashed on its own: one dashed stroke over both would join the end of
+    // the first to the start of the second when a dash is still running there.
+    juce::Path cross;
     const float dash = juce::jmax (0.05f * plotH, 1.0f);
     const float dashes[] { dash, dash };
-    juce::PathStrokeType (0.5f).createDashedStroke (cross, lines, dashes, 2);
+    const juce::Line<float> lines[] { { kneePoint.x, plotY, kneePoint.x, plotY + plotH }, { plotX, kneePoint.y, plotX + plotW, kneePoint.y } };
+    for (const auto& l : lines)
+    {
+        juce::Path segment, dashed;
+        segment.startNewSubPath (l.getStart());
+        segment.lineTo (l.getEnd());
+        juce::PathStrokeType (0.5f).createDashedStroke (dashed, segment, dashes, 2);
+        cross.addPath (dashed);
+    }
 
     juce::Path line;
     if (shape == Shape::compressor)

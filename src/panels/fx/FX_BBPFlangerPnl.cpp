@@ -17,7 +17,7 @@ const UnitControl controls[] {
     invert ("k0"),
 };
 
-const FxPanelDescription barberPoleFlanger { 0.65f, controls, FxPanelDescription::Layout::own, 0.9f };
+const auto barberPoleFlanger = FxPanelDescription { 0.65f, controls, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 const ChorusFamilyLayout placement { ChorusFamilyLayout::Band::waveAndFilter, "i0", "j0", 0.15f, 0.8f, 0.35f, {}, "k0", "e0" };
 } // namespace
 

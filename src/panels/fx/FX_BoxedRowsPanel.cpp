@@ -7,20 +7,10 @@
 FX_BoxedRowsPanel::FX_BoxedRowsPanel (FxId id, FxDataHandler& data, const FxPanelDescription& panelDescription, const Shape& rowsShape)
     : FX_TablePanel (id, data, panelDescription), shape (rowsShape)
 {
-    const auto& t = *colorTheme;
-    box.setFill (t.displayBgColor);
+    box.setFill (colorTheme->displayBgColor);
     box.setInterceptsMouseClicks (false, false);
     addAndMakeVisible (box);
     box.toBack();
-
-    // The boxed number boxes keep a lighter ring and the knobs' grey thumb.
-    for (auto& b : built)
-        if (b.numbox != nullptr)
-        {
-            b.numbox->setColour (juce::Slider::rotarySliderOutlineColourId, t.filterAccentColor.darker (0.3f));
-            b.numbox->setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff686868));
-            b.numbox->setColour (juce::Slider::thumbColourId, t.knobThumbBaseColor.brighter (0.5f).withAlpha (0.1f));
-        }
 }
 
 void FX_BoxedRowsPanel::layOutBody (juce::Rectangle<int> inner)

@@ -18,7 +18,7 @@ const UnitControl controls[] {
     invert ("k0"),
 };
 
-const FxPanelDescription chorus { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f };
+const auto chorus = FxPanelDescription { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 const ChorusFamilyLayout placement { ChorusFamilyLayout::Band::twoFilters, "j0", "l0", 0.15f, 0.46f, 0.3f, {}, "k0", "f0" };
 } // namespace
 

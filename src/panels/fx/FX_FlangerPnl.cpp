@@ -16,7 +16,7 @@ const UnitControl controls[] {
     invert ("k0"),
 };
 
-const FxPanelDescription flanger { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f };
+const auto flanger = FxPanelDescription { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 const ChorusFamilyLayout placement { ChorusFamilyLayout::Band::waveAndFilter, "i0", "j0", 0.15f, 0.8f, 0.35f, {}, "k0", "f0" };
 } // namespace
 

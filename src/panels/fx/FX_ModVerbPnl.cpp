@@ -16,7 +16,7 @@ const FxPanelDescription& FX_ModVerbPnl::description()
             .withCaption (knobCaptionColour, captionText, 0.83f),
         UnitControl::knob ("o0", "ModDep", "Sets the modulation depth", 0.3f, UnitValueText::percent()).withCaption (knobCaptionColour, captionText, 0.83f),
     });
-    static const FxPanelDescription modVerb { 0.8f, rows, FxPanelDescription::Layout::own, 0.9f };
+    static const auto modVerb = FxPanelDescription { 0.8f, rows, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
     return modVerb;
 }
 

@@ -25,7 +25,8 @@ const UnitControl controls[] {
     bandGain ("l0", "High", "High gain"),
 };
 
-const FxPanelDescription odDist { 0.78f, controls, FxPanelDescription::Layout::own, 0.88f, 0.65f, 0.72f };
+const auto odDist =
+    FxPanelDescription { 0.78f, controls, FxPanelDescription::Layout::own, 0.88f, 0.65f, 0.72f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 
 const char* const bands[] { "j0", "k0", "l0" };
 } // namespace

@@ -23,7 +23,7 @@ const UnitControl controls[] {
     invert ("k0"),
 };
 
-const FxPanelDescription phaser { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f };
+const auto phaser = FxPanelDescription { 0.85f, controls, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 const ChorusFamilyLayout placement { ChorusFamilyLayout::Band::waveAndFilter, "i0", "j0", 0.15f, 0.86f, 0.6f, {}, "k0", "f0" };
 } // namespace
 

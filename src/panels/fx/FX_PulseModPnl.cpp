@@ -28,7 +28,8 @@ const UnitControl controls[] {
     FX_BoxedRowsPanel::inBox (UnitControl::numbox ("k0", "LP", "Sets the cutoff frequency of the lowpass filter", 0.96731f, lowPassText)),
 };
 
-const FxPanelDescription pulseMod { 0.75f, controls, FxPanelDescription::Layout::own, 0.9f, 0.65f, 0.72f };
+const auto pulseMod =
+    FxPanelDescription { 0.75f, controls, FxPanelDescription::Layout::own, 0.9f, 0.65f, 0.72f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 } // namespace
 
 const FxPanelDescription& FX_PulseModPnl::description() { return pulseMod; }

@@ -3,7 +3,7 @@
 const FxPanelDescription& FX_ReverbPnl::description()
 {
     static const auto rows = sectionWith ({});
-    static const FxPanelDescription reverb { 0.85f, rows, FxPanelDescription::Layout::own, 0.9f };
+    static const auto reverb = FxPanelDescription { 0.85f, rows, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
     return reverb;
 }
 

@@ -17,6 +17,18 @@ void setTextRule (juce::Slider& slider, const UnitValueText& text)
     if (text.rule != UnitValueText::Rule::none)
         slider.textFromValueFunction = [text] (double v) { return text.format (v); };
 }
+
+struct NumboxColours
+{
+    juce::Colour ring, outline, bar;
+};
+
+NumboxColours numboxColours (FxPanelDescription::Numboxes recipe, const QoVantor_ColorTheme& t)
+{
+    if (recipe == FxPanelDescription::Numboxes::grey)
+        return { t.filterAccentColor.darker (0.3f), juce::Colour (0xff686868), t.knobThumbBaseColor };
+    return { juce::Colours::black, juce::Colour (0xff787878), t.mathColor };
+}
 } // namespace
 
 juce::Component* FX_TablePanel::Built::control() const
@@ -132,11 +144,12 @@ void FX_TablePanel::build (const UnitControl& row)
             slider.setRotaryParameters (juce::MathConstants<float>::pi * 1.25f, juce::MathConstants<float>::pi * 2.75f, true);
             slider.setVelocityModeParameters (1.0, 1, t.knobVelocityOffset, true,
                                               (juce::ModifierKeys::Flags) (juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::altModifier));
+            const auto colours = numboxColours (description.numboxes, t);
             slider.setColour (juce::Slider::backgroundColourId, t.displayBgColor);
             slider.setColour (juce::Slider::textBoxBackgroundColourId, t.displayBgColor);
-            slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::black);
-            slider.setColour (juce::Slider::textBoxOutlineColourId, juce::Colour (0xff787878));
-            slider.setColour (juce::Slider::thumbColourId, t.mathColor.brighter (0.5f).withAlpha (0.1f));
+            slider.setColour (juce::Slider::rotarySliderOutlineColourId, colours.ring);
+            slider.setColour (juce::Slider::textBoxOutlineColourId, colours.outline);
+            slider.setColour (juce::Slider::thumbColourId, colours.bar.brighter (0.5f).withAlpha (0.1f));
             slider.setColour (juce::Slider::textBoxTextColourId, juce::Colour (0xffdddddd));
             if (row.kind == UnitControlKind::slotted)
             {
@@ -179,7 +192,6 @@ void FX_TablePanel::build (const UnitControl& row)
         case UnitControlKind::clockType:
             b.clockType = std::make_unique<ClockTypeButton2> (false);
             addAndMakeVisible (*b.clockType);
-            b.clockType->fxPanelColorFlag();
             break;
         case UnitControlKind::own:
             if (*row.caption != 0)

@@ -24,6 +24,13 @@ struct FxPanelDescription
         knobColumn,
     };
 
+    // The colours of the number boxes.
+    enum class Numboxes
+    {
+        warm, // black ring, ff787878 outline and a faint warm value bar
+        grey, // grey ring, ff686868 outline and the knobs' grey value bar
+    };
+
     float titleFontSize;
     UnitControlTable controls;
     Layout layout = Layout::knobGrid;
@@ -32,6 +39,14 @@ struct FxPanelDescription
     float numboxFontSize = 0.72f;
     // Controls that a family of panels shares, built, bound and written before the panel's own.
     const UnitControlTable* section = nullptr;
+    Numboxes numboxes = Numboxes::warm;
+
+    [[nodiscard]] FxPanelDescription withNumboxes (Numboxes colours) const
+    {
+        auto d = *this;
+        d.numboxes = colours;
+        return d;
+    }
 };
 
 /** The knob grid's columns: how many, and their width and the gap between them as parts

@@ -27,7 +27,7 @@ const FxPanelDescription& FX_TremVerbPnl::description()
             .withCaption (knobCaptionColour, captionText, 0.83f)
             .slotsLoadFromPresets(),
     });
-    static const FxPanelDescription tremVerb { 0.8f, rows, FxPanelDescription::Layout::own, 0.9f };
+    static const auto tremVerb = FxPanelDescription { 0.8f, rows, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
     return tremVerb;
 }
 

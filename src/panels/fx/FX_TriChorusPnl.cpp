@@ -15,7 +15,7 @@ const UnitControl controls[] {
     lowPass ("l0", 0.674f, 3.218863325571287, 6.6846742257148835),
 };
 
-const FxPanelDescription triChorus { 0.71f, controls, FxPanelDescription::Layout::own, 0.9f };
+const auto triChorus = FxPanelDescription { 0.71f, controls, FxPanelDescription::Layout::own, 0.9f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 const ChorusFamilyLayout placement { ChorusFamilyLayout::Band::twoFilters, "j0", "l0", 0.15f, 0.46f, 0.3f, {} };
 } // namespace
 

@@ -13,7 +13,7 @@ const UnitControl controls[] {
     lowPass ("k0", 1.0f, 3.688829457863646, 6.214708093422525, 0.7f),
 };
 
-const FxPanelDescription vibrato { 0.78f, controls, FxPanelDescription::Layout::own, 0.85f };
+const auto vibrato = FxPanelDescription { 0.78f, controls, FxPanelDescription::Layout::own, 0.85f }.withNumboxes (FxPanelDescription::Numboxes::grey);
 const ChorusFamilyLayout placement { ChorusFamilyLayout::Band::twoFilters, "j0", "k0", 0.1f, 0.48f, 0.32f, { 2, 0.48f, 0.05f } };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "plugin/QoParamAttacher.h"
 #include "support/IgnoreXErrors.h"
 #include "unit/editor/fx/FxDynEqRig.h"
+#include "unit/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,25 @@ namespace
 {
 FX_DynamicsPanel* loadDynamics (FxRackRig& rig, FxId id) { return dynamic_cast<FX_DynamicsPanel*> (FxDynEq::loadUnit (rig, id)); }
 
+// The handler's level buffer of a kind and the lock that guards it.
+struct MeterBuffer
+{
+    std::vector<float>& levels;
+    juce::CriticalSection& lock;
+};
+
+MeterBuffer meterOf (FxDataHandler& data, FxId id)
+{
+    if (id == FxDynEq::comp)
+        return { data.compData.meterLevels, data.compData.meterLock };
+    return { data.gateData.meterLevels, data.gateData.meterLock };
+}
+
 void injectLevels (FxDataHandler& data, FxId id, std::initializer_list<float> levels)
 {
-    auto& levelsOf = id == FxDynEq::comp ? data.compData.meterLevels : data.gateData.meterLevels;
-    auto& lock = id == FxDynEq::comp ? data.compData.meterLock : data.gateData.meterLock;
-    const juce::ScopedLock sl (lock);
-    levelsOf.insert (levelsOf.end(), levels);
+    const auto meter = meterOf (data, id);
+    const juce::ScopedLock sl (meter.lock);
+    meter.levels.insert (meter.levels.end(), levels);
 }
 
 juce::Rectangle<float> boundsOf (const juce::DrawablePath& d) { return d.getPath().getBounds(); }
@@ -67,6 +81,64 @@ TEST (FxDynamicsPanels, kneeSitsAtTheRawThreshold)
     EXPECT_TRUE (display.getCurve().getPath().contains (knee));
     // 0 dB plots at 60/66 of the width, where the compressed curve runs below the diagonal.
     EXPECT_FALSE (display.getCurve().getPath().contains ({ plot.getX() + 60.0f / 66.0f * plot.getWidth(), plot.getY() + 6.0f / 66.0f * plot.getHeight() }));
+}
+
+// The knee cross is two dashed lines and nothing else: no stroke joins the foot of the
+// vertical line to the start of the horizontal one, whatever the display's height.
+TEST (FxDynamicsPanels, kneeCrossJoinsNoLines)
+{
+    FxRackRig rig;
+    for (const auto id : { FxDynEq::comp, FxDynEq::gate })
+    {
+        auto* panel = loadDynamics (rig, id);
+        ASSERT_NE (panel, nullptr);
+        auto& display = panel->getDisplay();
+        juce::StringArray joinedAt;
+        for (int height = 20; height <= 200; ++height)
+        {
+            display.setSize (300, height);
+            display.setThreshAndRatio (0.6f, 0.5f);
+            const auto plot = display.getPlot();
+            const auto kneeX = plot.getX() + 0.6f * plot.getWidth() - 0.5f * display.getLineWidth(), kneeY = plot.getY() + 0.4f * plot.getHeight();
+            const juce::Line<float> join { kneeX, plot.getBottom(), plot.getX(), kneeY };
+            if (display.getKneeCross().getPath().contains (join.getPointAlongLineProportionally (0.5f)))
+                joinedAt.add (juce::String (height));
+        }
+        EXPECT_TRUE (joinedAt.isEmpty()) << id << " joined at heights " << joinedAt.joinIntoString (" ");
+    }
+}
+
+// The display swaps its buffer with the handler's at every poll; both keep their room,
+// so a unit that appends up to the reserved size between polls never allocates.
+TEST (FxDynamicsPanels, meterHandOffKeepsRoomOnBothSides)
+{
+    FxRackRig rig;
+    auto& data = rig.rig.processor.getFxData();
+    for (const auto id : { FxDynEq::comp, FxDynEq::gate })
+    {
+        auto* panel = loadDynamics (rig, id);
+        ASSERT_NE (panel, nullptr);
+        ASSERT_TRUE (pumpUntil ([&] { return panel->getDisplay().isPolling(); })) << id;
+        const auto meter = meterOf (data, id);
+        for (int poll = 0; poll < 4; ++poll)
+        {
+            {
+                const juce::ScopedLock sl (meter.lock);
+                ScopedAllocationCounter counter;
+                while (meter.levels.size() < meterLevelCapacity)
+                    meter.levels.push_back (0.5f);
+                const auto allocations = counter.count();
+                EXPECT_EQ (allocations, 0u) << id << " poll " << poll;
+            }
+            EXPECT_TRUE (pumpUntil (
+                [&]
+                {
+                    const juce::ScopedLock sl (meter.lock);
+                    return meter.levels.empty();
+                }))
+                << id << " poll " << poll;
+        }
+    }
 }
 
 // The curve follows an edit at once and an undo (which reaches the knob through its

@@ -4,6 +4,7 @@
 #include "plugin/QoParamAttacher.h"
 #include "support/IgnoreXErrors.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/fx/FxPanelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,75 @@ TEST (FxPanelBuilder, clipperDrawsEachModeAcrossItsDisplay)
     // A display too narrow to draw in keeps the last curve.
     p.panel.setSize (28, 188);
     EXPECT_EQ (p.panel.getCurvePath().getBounds(), curve);
+}
+
+// Number boxes take the colours of their panel's family: a black ring, a ff787878
+// outline and a faint warm bar on the filter, delay, time, dynamics and equaliser panels;
+// a grey ring, a ff686868 outline and the knobs' grey bar on the modulation, pitch and
+// reverb panels and in the overdrive's box. The scope's zoom box keeps the warm ones.
+TEST (FxPanelBuilder, numberBoxesTakeTheirFamilysColours)
+{
+    struct Case
+    {
+        FxId id;
+        const char* key;
+        juce::uint32 ring, outline, bar;
+    };
+    constexpr juce::uint32 black = 0xff000000, warmOutline = 0xff787878, warmBar = 0x1af1ebdf;
+    constexpr juce::uint32 greyRing = 0xffa0a0a0, greyOutline = 0xff686868, greyBar = 0x1abfbfbf;
+    const Case cases[] {
+        { 7, "j0", greyRing, greyOutline, greyBar },  // chorus
+        { 12, "j0", greyRing, greyOutline, greyBar }, // phaser
+        { 22, "j0", greyRing, greyOutline, greyBar }, // overdrive
+        { 27, "g0", black, warmOutline, warmBar },    // compressor
+        { 31, "k0", greyRing, greyOutline, greyBar }, // reverb
+        { 37, "d0", black, warmOutline, warmBar },    // scope
+        { 40, "k0", black, warmOutline, warmBar },    // repeat
+    };
+    for (const auto& c : cases)
+    {
+        FxRackRig rig;
+        auto* panel = FxPanelChecks::loadAlone (rig, c.id);
+        ASSERT_NE (panel, nullptr) << c.id;
+        const auto& box = *panel->getValueSlider (c.key);
+        EXPECT_EQ (box.findColour (juce::Slider::rotarySliderOutlineColourId).toString(), juce::Colour (c.ring).toString()) << c.id;
+        EXPECT_EQ (box.findColour (juce::Slider::textBoxOutlineColourId).toString(), juce::Colour (c.outline).toString()) << c.id;
+        EXPECT_EQ (box.findColour (juce::Slider::thumbColourId).toString(), juce::Colour (c.bar).toString()) << c.id;
+        EXPECT_EQ (box.findColour (juce::Slider::textBoxTextColourId).toString(), "ffdddddd") << c.id;
+    }
+}
+
+// The time effects' clock types keep the selector's own colours on their dark band; the
+// delays and the tremolo-pan give theirs the effect panels' colours.
+TEST (FxPanelBuilder, clockTypesKeepTheirOwnColoursOnTheTimeEffects)
+{
+    struct Case
+    {
+        FxId id;
+        const char* key;
+        juce::uint32 on, off, textOff, textOn;
+    };
+    constexpr juce::uint32 ownOn = 0xffd0d0d0, band = 0xff222222, ownTextOff = 0xffa0a0a0, ownTextOn = 0xff4e4e4e;
+    const Case cases[] {
+        { 1, "i0", 0xffd4d4d4, 0xff414141, 0xffadadad, 0xff121212 },  // simple delay
+        { 14, "j0", 0xffd4d4d4, 0xff414141, 0xffadadad, 0xff121212 }, // tremolo-pan
+        { 38, "g0", ownOn, band, ownTextOff, ownTextOn },             // tape stop
+        { 39, "g0", ownOn, band, ownTextOff, ownTextOn },             // reverse
+        { 40, "g0", ownOn, band, ownTextOff, ownTextOn },             // repeat
+    };
+    for (const auto& c : cases)
+    {
+        FxRackRig rig;
+        auto* panel = FxPanelChecks::loadAlone (rig, c.id);
+        ASSERT_NE (panel, nullptr) << c.id;
+        auto& clockType = *panel->getClockType (c.key);
+        for (int i = 0; i < clockType.getNumButtons(); ++i)
+        {
+            const auto& b = clockType.getButton (i);
+            EXPECT_EQ (b.findColour (juce::TextButton::buttonOnColourId).toString(), juce::Colour (c.on).toString()) << c.id << " button " << i;
+            EXPECT_EQ (b.findColour (juce::TextButton::buttonColourId).toString(), juce::Colour (c.off).toString()) << c.id << " button " << i;
+            EXPECT_EQ (b.findColour (juce::TextButton::textColourOffId).toString(), juce::Colour (c.textOff).toString()) << c.id << " button " << i;
+            EXPECT_EQ (b.findColour (juce::TextButton::textColourOnId).toString(), juce::Colour (c.textOn).toString()) << c.id << " button " << i;
+        }
+    }
 }
