@@ -213,6 +213,9 @@ TEST (SvfDisplay, curveLevelFollowsTheMagnitude)
         publishCoefs (data, c.coefs);
         ASSERT_TRUE (pumpLong ([&] { return ! data.svfDispChanged; })) << c.what;
         pump (150); // the redraw timer
+        // Its tick can come late on a busy machine: give a curve that is not there yet more time.
+        const auto levelOf = [&] { return display.curve.getPath().getBounds().getCentreY(); };
+        pumpLong ([&] { return std::abs (levelOf() - c.level * span) < 0.01f * span; });
         const auto bounds = display.curve.getPath().getBounds();
         ASSERT_FALSE (bounds.isEmpty()) << c.what;
         EXPECT_NEAR (bounds.getCentreY(), c.level * span, 0.01f * span) << c.what;
