@@ -86,6 +86,36 @@ juce::Image DdItem::makeDragImage (int w, int h, float displayScale, juce::Colou
                           juce::Graphics::mediumResamplingQuality);
 }
 
+juce::Image DdItem::makeDragImageFor (const juce::Component& handle, juce::Colour colour)
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    return makeDragImage (handle.getWidth(), handle.getHeight(), display != nullptr ? (float) display->scale : 1.0f, colour);
+}
+
+void DdItem::showIcon (juce::DrawablePath& drawable, const juce::Component& handle, juce::Path icon, juce::Colour colour,
+                       bool pointerOver)
+{
+    if (! handle.isEnabled())
+    {
+        drawable.setPath (juce::Path());
+        return;
+    }
+    const auto area = handle.getLocalBounds().toFloat().reduced (1.0f);
+    icon.applyTransform (icon.getTransformToScaleToFit (area.getX(), area.getY(), juce::jmax (area.getWidth(), 0.0f),
+                                                        juce::jmax (area.getHeight(), 0.0f), true));
+    drawable.setFill (colour.brighter (pointerOver ? 1.0f : 0.0f));
+    drawable.setPath (icon);
+}
+
+bool DdItem::startDrag (juce::Component& handle, const juce::var& description, const juce::Image& image, const juce::MouseEvent& e)
+{
+    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (&handle);
+    if (container == nullptr || container->isDragAndDropActive() || e.mods.isRightButtonDown())
+        return false;
+    container->startDragging (description, &handle, juce::ScaledImage (image, 1.0), true);
+    return container->isDragAndDropActive();
+}
+
 void DdItem::mouseEnter (const juce::MouseEvent&)
 {
     pointerOver = true;
@@ -102,10 +132,7 @@ void DdItem::mouseExit (const juce::MouseEvent&)
 
 void DdItem::mouseDrag (const juce::MouseEvent& e)
 {
-    auto* container = juce::DragAndDropContainer::findParentDragContainerFor (this);
-    if (container == nullptr || container->isDragAndDropActive() || e.mods.isRightButtonDown())
-        return;
-    container->startDragging (juce::var (sourceName), this, juce::ScaledImage (dragImage, 1.0), true);
+    startDrag (*this, juce::var (sourceName), dragImage, e);
 }
 
 void DdItem::enablementChanged()
@@ -120,23 +147,11 @@ void DdItem::paint (juce::Graphics& g)
 
 void DdItem::resized()
 {
-    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
-    dragImage = makeDragImage (getWidth(), getHeight(), display != nullptr ? (float) display->scale : 1.0f,
-                               iconColour.withAlpha (0.6f));
+    dragImage = makeDragImageFor (*this, iconColour.withAlpha (0.6f));
     updateDrawable();
 }
 
 void DdItem::updateDrawable()
 {
-    if (! isEnabled())
-    {
-        iconDrawable.setPath (juce::Path());
-        return;
-    }
-    iconDrawable.setFill (iconColour.brighter (pointerOver ? 1.0f : 0.0f));
-    auto icon = arrowIcon;
-    const auto area = getLocalBounds().toFloat().reduced (1.0f);
-    icon.applyTransform (icon.getTransformToScaleToFit (area.getX(), area.getY(), juce::jmax (area.getWidth(), 0.0f),
-                                                        juce::jmax (area.getHeight(), 0.0f), true));
-    iconDrawable.setPath (icon);
+    showIcon (iconDrawable, *this, arrowIcon, iconColour, pointerOver);
 }

@@ -22,6 +22,16 @@ public:
     // scale: drawn at 2.2 times the size in physical pixels, kept at least 10 x
     // 10 logical.
     static juce::Image makeDragImage (int w, int h, float displayScale, juce::Colour colour);
+    // The same for a handle at its current size, on the primary display.
+    static juce::Image makeDragImageFor (const juce::Component& handle, juce::Colour colour);
+    // Shows icon in drawable, fitted into the handle less one pixel and brightened while
+    // the pointer is over it; a disabled handle shows nothing.
+    static void showIcon (juce::DrawablePath& drawable, const juce::Component& handle, juce::Path icon, juce::Colour colour,
+                          bool pointerOver);
+    // Starts dragging description from handle through the editor's container, unless
+    // the right button is down or a drag is already on; true when it started.
+    static bool startDrag (juce::Component& handle, const juce::var& description, const juce::Image& image,
+                           const juce::MouseEvent& e);
 
     const juce::Image& getDragImage() const noexcept { return dragImage; }
 

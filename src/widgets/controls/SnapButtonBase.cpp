@@ -119,12 +119,5 @@ SnapButtonBase::QoConfirmWndw::QoConfirmWndw (int from, int to, SnapButtonBase& 
     getButton (0).setButtonText ("OK");
     getButton (1).setButtonText ("Cancel");
     getButton (0).setColour (juce::TextButton::buttonColourId, juce::Colour (0xff98605e));
-    for (int i : { 0, 1 })
-        getButton (i).setLookAndFeel (&look.get());
-}
-
-SnapButtonBase::QoConfirmWndw::~QoConfirmWndw()
-{
-    for (int i : { 0, 1 })
-        getButton (i).setLookAndFeel (nullptr);
+    useDirButtonLook();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
 #include "widgets/presets/QoOverWritePresetWndw.h"
 
 /** A button for one of twelve control-sequencer snapshots. Dragged onto another
@@ -38,11 +37,8 @@ public:
     {
     public:
         QoConfirmWndw (int from, int to, SnapButtonBase& owner, juce::String question);
-        ~QoConfirmWndw() override;
 
     private:
-        juce::SharedResourcePointer<QoCLAF_DirButton> look;
-
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoConfirmWndw)
     };
 

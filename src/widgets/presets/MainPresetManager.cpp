@@ -39,6 +39,11 @@ void MainPresetManager::calloutBoxButtonIsClicked (int button)
         savePreset (button);
 }
 
+juce::String MainPresetManager::alreadyExistsQuestion (const juce::String& presetName)
+{
+    return "\"" + presetName + "\" " + " already exists.";
+}
+
 void MainPresetManager::openSaveDialog()
 {
     const auto start = processor.curPresetFolder.isNotEmpty() ? processor.curPresetFolder : presetFolder();
@@ -71,7 +76,7 @@ void MainPresetManager::saveAsChosen (const juce::File& chosen)
     // added extension lands on must be confirmed here.
     if (target != chosen && target.exists())
     {
-        const auto question = "\"" + target.getFileNameWithoutExtension() + "\"  already exists.";
+        const auto question = alreadyExistsQuestion (target.getFileNameWithoutExtension());
         ui.askOverwrite (question, [weak = juce::WeakReference<MainPresetManager> (this), target] (PresetUi::OverwriteAnswer answer)
                          {
                              if (weak == nullptr)

@@ -22,6 +22,9 @@ public:
     void savePreset (int asNew);
     // The bar's save popup: 0 overwrite, 1 save as new.
     void calloutBoxButtonIsClicked (int button);
+    // Asked before a save lands on an existing preset: the name in double quotes, a
+    // blank, then " already exists.".
+    static juce::String alreadyExistsQuestion (const juce::String& presetName);
 
     // Loads a state document; only a "QOVANTORFREE" document becomes the current preset.
     bool loadPresetWithFile (const juce::File& file);

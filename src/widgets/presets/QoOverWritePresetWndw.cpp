@@ -30,6 +30,13 @@ void QoOverWritePresetWndw::launch (juce::Component& editor, juce::Component& an
     box.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffaaaaaa));
 }
 
+void QoOverWritePresetWndw::useDirButtonLook()
+{
+    auto& look = dirButtonLook.emplace();
+    for (auto* b : { &overwriteButton, &saveAsNewButton })
+        b->setLookAndFeel (&look.get());
+}
+
 void QoOverWritePresetWndw::exitWndw (juce::Button* button)
 {
     const auto commandId = button->getCommandID();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "foundation/lookandfeel/QoCLAF_TextButtons.h"
+
 #include <JuceHeader.h>
 
 #include <functional>
+#include <optional>
 
 /** The unit panels' overwrite question: a message above "Overwrite" (command id 0) and
     "Save as new" (command id 1), shown in a call-out box. A click reports the button's
@@ -22,6 +25,12 @@ public:
     void mouseDown (const juce::MouseEvent&) override {}
 
     juce::TextButton& getButton (int commandId) { return commandId == 0 ? overwriteButton : saveAsNewButton; }
+    [[nodiscard]] const juce::String& getMessage() const noexcept { return message; }
+    [[nodiscard]] juce::Rectangle<int> getTextArea() const noexcept { return textArea; }
+
+protected:
+    // The questions of the editor and the snapshot buttons draw their buttons as options.
+    void useDirButtonLook();
 
 private:
     void exitWndw (juce::Button* button);
@@ -30,6 +39,8 @@ private:
     juce::String message;
     juce::Colour backgroundColour, textColour;
     juce::Rectangle<int> textArea;
+    // Declared before the buttons, so it outlives them.
+    std::optional<juce::SharedResourcePointer<QoCLAF_DirButton>> dirButtonLook;
     juce::TextButton overwriteButton { "Overwrite" }, saveAsNewButton { "Save as new" };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoOverWritePresetWndw)

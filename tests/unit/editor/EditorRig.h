@@ -23,6 +23,17 @@ struct EditorRig
 
     Plugin_MainPanel& mainPanel() { return *editor->getMainPanel(); }
 
+    // On the desktop and in front: in a background process JUCE closes popup menus and
+    // call-out boxes by itself within a fraction of a second.
+    void showInFront()
+    {
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        editor->toFront (true);
+        editor->grabKeyboardFocus();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    }
+
     [[nodiscard]] float hostValue (const juce::String& id) const
     {
         return processor.valueTreeState.getParameter (id)->getValue();

@@ -11,6 +11,7 @@ struct Snapshots : ::testing::Test
 {
     Snapshots()
     {
+        rig.showInFront();
         rig.editor->addAndMakeVisible (row);
         row.setBounds (100, 100, 200, 40);
         rig.processor.trigSeqTree.appendChild (juce::ValueTree ("gridptrn1").setProperty ("r0", "0-4", nullptr), nullptr);

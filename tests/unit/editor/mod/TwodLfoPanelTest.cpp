@@ -1,5 +1,6 @@
 #include "unit/editor/mod/ModUnitPanelRig.h"
 #include "panels/mod/Mod_TwodLfoPanel.h"
+#include "panels/mod/TwodShapeSelPanel.h"
 #include "panels/mod/TwodShapeSelPanel2.h"
 
 #include <gtest/gtest.h>
@@ -103,11 +104,7 @@ TEST_F (TwodLfoPanel, displayGeometryFollowsItsHeight)
 
 TEST_F (TwodLfoPanel, theFigureChooserSetsTheFigureAndCloses)
 {
-    rack.rig.editor->addToDesktop (0);
-    rack.rig.editor->setVisible (true);
-    rack.rig.editor->toFront (true);
-    rack.rig.editor->grabKeyboardFocus();
-    pump (50);
+    rack.rig.showInFront();
     const auto lissajous = display().getFigurePath().getBounds();
 
     panel().shapeSelButton.triggerClick();
@@ -125,6 +122,26 @@ TEST_F (TwodLfoPanel, theFigureChooserSetsTheFigureAndCloses)
     EXPECT_EQ ((int) rack.value ("s0"), 4);
     EXPECT_EQ (findDescendant<TwodShapeSelPanel2> (rack.rig.mainPanel().modRackPanel), nullptr);
     EXPECT_NE (display().getFigurePath().getBounds(), lissajous) << "the circle is drawn";
+}
+
+// The chooser's call-out form, bound to the same figure slider.
+TEST_F (TwodLfoPanel, theCallOutChooserSetsTheFigureAndCloses)
+{
+    rack.rig.showInFront();
+    auto chooser = std::make_unique<TwodShapeSelPanel> (panel().shapeSlider);
+    juce::Component::SafePointer<TwodShapeSelPanel> shown (chooser.get());
+    chooser->setSize (76, 345);
+    auto& editor = *rack.rig.editor;
+    auto& anchor = panel().shapeSelButton;
+    juce::CallOutBox::launchAsynchronously (std::move (chooser), editor.getLocalArea (&anchor, anchor.getLocalBounds()), &editor);
+    ASSERT_NE (shown, nullptr);
+    const auto lissajous = display().getFigurePath();
+
+    shown->buttons.getButton (2).triggerClick();
+    pump (150);
+    EXPECT_EQ ((int) rack.value ("s0"), 2);
+    EXPECT_EQ (shown, nullptr) << "a click closes the box";
+    EXPECT_FALSE (display().getFigurePath() == lissajous) << "the hypocycloid is drawn";
 }
 
 TEST_F (TwodLfoPanel, powerOffEmptiesTheDisplayAndDisablesTheControls)
