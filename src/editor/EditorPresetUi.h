@@ -6,8 +6,8 @@
 
 class QOVantorAudioProcessorEditor;
 
-/** What the main presets need from the editor: its message windows, the native file and
-    folder choosers with the editor as parent, and the overwrite question as a small menu.
+/** What the main presets need from the editor: its message windows, the file and folder
+    choosers over the editor, and the overwrite question as a small menu.
     Every answer arrives later; it is dropped when the editor has gone meanwhile. */
 class EditorPresetUi : public PresetUi
 {

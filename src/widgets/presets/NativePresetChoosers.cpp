@@ -1,24 +1,40 @@
 #include "widgets/presets/NativePresetChoosers.h"
 
-void NativePresetChoosers::chooseFileToSave (const juce::String& title, const juce::File& startFolder,
-                                             const juce::String& filePattern, PresetUi::FileAnswer onChosen)
+NativePresetChoosers::NativePresetChoosers (ParentFinder parentFinder) : findParent (std::move (parentFinder)) {}
+
+NativePresetChoosers::~NativePresetChoosers() = default;
+
+void NativePresetChoosers::chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern,
+                                             PresetUi::FileAnswer onChosen)
 {
-    launch (std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, findParent()),
-            juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                | juce::FileBrowserComponent::warnAboutOverwriting,
+    launch (title, startFolder, filePattern,
+            juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles | juce::FileBrowserComponent::warnAboutOverwriting,
             std::move (onChosen));
 }
 
 void NativePresetChoosers::chooseFolder (const juce::String& title, const juce::File& startFolder, PresetUi::FileAnswer onChosen)
 {
-    launch (std::make_unique<juce::FileChooser> (title, startFolder, "", true, false, findParent()),
-            juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-            std::move (onChosen));
+    launch (title, startFolder, "", juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories, std::move (onChosen));
 }
 
-void NativePresetChoosers::launch (std::unique_ptr<juce::FileChooser> newChooser, int flags, PresetUi::FileAnswer onChosen)
+void NativePresetChoosers::launch (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, int flags,
+                                   PresetUi::FileAnswer onChosen)
 {
-    chooser = std::move (newChooser);
+    nativeChooser.reset();
+    fittedDialog.reset();
     // A cancelled dialog gives juce::File(), which every caller reads as "keep what was".
-    chooser->launchAsync (flags, [answer = std::move (onChosen)] (const juce::FileChooser& closed) { answer (closed.getResult()); });
+    if (juce::FileChooser::isPlatformDialogAvailable())
+    {
+        nativeChooser = std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, findParent());
+        nativeChooser->launchAsync (flags, [answer = std::move (onChosen)] (const juce::FileChooser& closed) { answer (closed.getResult()); });
+        return;
+    }
+    fittedDialog = std::make_unique<FittedFileDialog> (title, startFolder, filePattern, flags, findParent(),
+                                                       [this, answer = std::move (onChosen)] (const juce::File& chosen)
+                                                       {
+                                                           // Its file browser scans folders on a thread of its
+                                                           // own, which goes with the closed dialog.
+                                                           fittedDialog.reset();
+                                                           answer (chosen);
+                                                       });
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "widgets/presets/PresetUi.h"
+#include "widgets/presets/FittedFileDialog.h"
 
 #include <functional>
 
-/** The native file and folder dialogs behind PresetUi's chooser calls, for the editor
-    and the unit panels to forward to. One dialog per owner: a new one replaces (and
-    closes) the previous one. */
+/** The file and folder dialogs behind PresetUi's chooser calls, for the editor and the
+    unit panels to forward to: the desktop's own dialog where there is one (zenity or
+    kdialog), otherwise JUCE's dialog fitted inside the editor. One dialog per owner: a
+    new one replaces (and closes) the previous one. */
 class NativePresetChoosers
 {
 public:
@@ -14,16 +15,17 @@ public:
     // editor window, never a small panel that would clip the dialog and its buttons.
     using ParentFinder = std::function<juce::Component*()>;
 
-    explicit NativePresetChoosers (ParentFinder parentFinder) : findParent (std::move (parentFinder)) {}
+    explicit NativePresetChoosers (ParentFinder parentFinder);
+    ~NativePresetChoosers();
 
     // A save dialog that warns before the chosen file is overwritten.
-    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern,
-                           PresetUi::FileAnswer onChosen);
+    void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, PresetUi::FileAnswer onChosen);
     void chooseFolder (const juce::String& title, const juce::File& startFolder, PresetUi::FileAnswer onChosen);
 
 private:
-    void launch (std::unique_ptr<juce::FileChooser> newChooser, int flags, PresetUi::FileAnswer onChosen);
+    void launch (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, int flags, PresetUi::FileAnswer onChosen);
 
     const ParentFinder findParent;
-    std::unique_ptr<juce::FileChooser> chooser;
+    std::unique_ptr<juce::FileChooser> nativeChooser;
+    std::unique_ptr<FittedFileDialog> fittedDialog;
 };

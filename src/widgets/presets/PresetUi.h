@@ -4,10 +4,10 @@
 
 #include <functional>
 
-/** What preset handling needs from the window around it: notices, the native file and
-    folder choosers and the overwrite question. The editor and the unit panels implement
-    it with their message windows, juce::FileChooser and call-out boxes; every answer
-    arrives later on the message thread, and a cancelled chooser answers juce::File(). */
+/** What preset handling needs from the window around it: notices, the file and folder
+    choosers and the overwrite question. The editor and the unit panels implement it with
+    their message windows, NativePresetChoosers and call-out boxes; every answer arrives
+    later on the message thread, and a cancelled chooser answers juce::File(). */
 class PresetUi
 {
 public:

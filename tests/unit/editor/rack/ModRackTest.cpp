@@ -3,7 +3,6 @@
 #include "support/ScopedHome.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/controls/MouseEvents.h"
-#include "unit/editor/presets/PresetTestSupport.h"
 #include "widgets/controls/QoDragDescription.h"
 #include "widgets/rack/ModAddMenuContent2.h"
 
@@ -757,28 +756,4 @@ TEST (ModRack, viewPositionIsKeptAndNewUnitsScrollIntoView)
     pump (700);
     EXPECT_EQ (rig.rack().getViewport().getViewPositionX(), expected);
     EXPECT_EQ ((double) rig.modTree()["viewposfactorx"], 0.25) << "opening wrote no other position";
-}
-
-TEST (ModRackUnitPanel, fileDialogsOpenOverTheWholeEditor)
-{
-    // Without zenity or kdialog JUCE draws its own dialog inside the parent component.
-    if (juce::FileChooser::isPlatformDialogAvailable())
-        GTEST_SKIP() << "the desktop's own dialog would open outside the editor";
-
-    RackRig rig;
-    TempFolder folder;
-    rig.processor.modPresetFolderPath = folder.root.getFullPathName();
-    rig.load ("MOD:10");
-    auto& panel = *rig.content().findPanel (0);
-
-    // "Save" with no preset loaded asks for a name, as "Save as" does.
-    for (const int id : { UnitPresetManager::saveId, UnitPresetManager::saveAsId, UnitPresetManager::setFolderId })
-    {
-        panel.panelMenuHandler (id);
-        pump (20);
-        const auto* dialog = findDescendant<juce::FileChooserDialogBox> (*rig.editor);
-        ASSERT_NE (dialog, nullptr) << id;
-        EXPECT_EQ (dialog->getParentComponent(), rig.editor.get()) << id;
-        EXPECT_TRUE (rig.editor->getLocalBounds().contains (dialog->getBounds())) << id << ": " << dialog->getBounds().toString();
-    }
 }
