@@ -1,5 +1,15 @@
 #include "widgets/presets/NativePresetChoosers.h"
 
+namespace
+{
+// Message thread only, as every dialog.
+int fittedDialogsForced = 0;
+} // namespace
+
+NativePresetChoosers::ScopedFittedDialogs::ScopedFittedDialogs() { ++fittedDialogsForced; }
+
+NativePresetChoosers::ScopedFittedDialogs::~ScopedFittedDialogs() { --fittedDialogsForced; }
+
 NativePresetChoosers::NativePresetChoosers (ParentFinder parentFinder) : findParent (std::move (parentFinder)) {}
 
 NativePresetChoosers::~NativePresetChoosers() = default;
@@ -23,7 +33,7 @@ void NativePresetChoosers::launch (const juce::String& title, const juce::File& 
     nativeChooser.reset();
     fittedDialog.reset();
     // A cancelled dialog gives juce::File(), which every caller reads as "keep what was".
-    if (juce::FileChooser::isPlatformDialogAvailable())
+    if (fittedDialogsForced == 0 && juce::FileChooser::isPlatformDialogAvailable())
     {
         nativeChooser = std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, findParent());
         nativeChooser->launchAsync (flags, [answer = std::move (onChosen)] (const juce::FileChooser& closed) { answer (closed.getResult()); });

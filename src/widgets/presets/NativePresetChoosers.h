@@ -18,6 +18,15 @@ public:
     explicit NativePresetChoosers (ParentFinder parentFinder);
     ~NativePresetChoosers();
 
+    // While one lives, every owner opens JUCE's dialog fitted inside the editor, even where
+    // the desktop has its own: the tests of that dialog run on any machine.
+    struct ScopedFittedDialogs
+    {
+        ScopedFittedDialogs();
+        ~ScopedFittedDialogs();
+        JUCE_DECLARE_NON_COPYABLE (ScopedFittedDialogs)
+    };
+
     // A save dialog that warns before the chosen file is overwritten.
     void chooseFileToSave (const juce::String& title, const juce::File& startFolder, const juce::String& filePattern, PresetUi::FileAnswer onChosen);
     void chooseFolder (const juce::String& title, const juce::File& startFolder, PresetUi::FileAnswer onChosen);

@@ -3,6 +3,7 @@
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/Snapshots.h"
 #include "unit/editor/presets/PresetTestSupport.h"
+#include "widgets/presets/NativePresetChoosers.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +77,8 @@ struct ShownEditor : EditorRig
 
 TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
 {
-    // Without zenity or kdialog JUCE's own dialog opens inside the editor.
-    if (juce::FileChooser::isPlatformDialogAvailable())
-        GTEST_SKIP() << "the desktop's own dialog would open outside the editor";
-
+    // The dialog that opens where the desktop has none (no zenity or kdialog).
+    const NativePresetChoosers::ScopedFittedDialogs fitted;
     ShownEditor rig;
     TempFolder folder;
     rig.processor.modPresetFolderPath = folder.root.getFullPathName();
@@ -139,9 +138,7 @@ TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
 
 TEST (PresetDialogs, followTheEditorWhenTheHostResizesIt)
 {
-    if (juce::FileChooser::isPlatformDialogAvailable())
-        GTEST_SKIP() << "the desktop's own dialog would open outside the editor";
-
+    const NativePresetChoosers::ScopedFittedDialogs fitted;
     ShownEditor rig;
     rig.editor->menuItemSelected (Editor::savePresetAsItem);
     pump (20);

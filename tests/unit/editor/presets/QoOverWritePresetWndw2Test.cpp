@@ -3,6 +3,7 @@
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/Snapshots.h"
 #include "unit/editor/presets/PresetTestSupport.h"
+#include "widgets/presets/NativePresetChoosers.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,8 @@ TEST (MainPresetQuestion, aButtonSavesThroughTheEditorAndClosesTheBox)
     ASSERT_NE (written, nullptr);
     EXPECT_TRUE (written->hasTagName ("QOVANTORFREE")) << "Overwrite saves over the current preset";
 
-    // Without zenity or kdialog JUCE draws its own dialog inside the editor.
-    if (juce::FileChooser::isPlatformDialogAvailable())
-        GTEST_SKIP() << "the desktop's own dialog would open outside the editor";
+    // The dialog found below is the one that opens where the desktop has none.
+    const NativePresetChoosers::ScopedFittedDialogs fitted;
     bass.replaceWithText ("old");
     auto saveAsNew = launchOver (rig, "Bass");
     saveAsNew->getButton (1).triggerClick();
