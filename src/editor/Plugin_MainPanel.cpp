@@ -1,6 +1,7 @@
 #include "editor/Plugin_MainPanel.h"
 
 #include "plugin/QoParamAttacher.h"
+#include "plugin/QoParamGestureUndo.h"
 
 namespace
 {
@@ -145,8 +146,7 @@ void Plugin_MainPanel::presetChanged()
 
 void Plugin_MainPanel::initall()
 {
-    if (attacher->paramUndoManager != nullptr)
-        attacher->paramUndoManager->beginNewTransaction();
+    const QoParamGestureUndo::ScopedStep step (*attacher->gestureUndo);
     modRackPanel.deleteAllUnits();
     masterPanel.initall();
     filterPanel.initall();
@@ -154,6 +154,7 @@ void Plugin_MainPanel::initall()
 
 void Plugin_MainPanel::loadMainFilterStateFromVt (juce::ValueTree tree)
 {
+    const QoParamGestureUndo::ScopedStep step (*attacher->gestureUndo);
     filterPanel.loadMainFilterStateFromVt (tree.createCopy());
 }
 

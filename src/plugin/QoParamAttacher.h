@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+class QoParamGestureUndo;
+
 /** Binds an editor control to one state-tree property: creates the property with its
     default when missing (no undo), then lets the control's value object refer to it so
     user edits become undoable property changes and tree changes show in the control. */
@@ -20,4 +22,6 @@ public:
 
     int modSrcRangeSize = 64;
     juce::UndoManager* paramUndoManager = nullptr;
+    // Groups an editor action's host-parameter gestures with its tree edits into one step.
+    QoParamGestureUndo* gestureUndo = nullptr;
 };

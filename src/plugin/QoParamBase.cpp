@@ -7,7 +7,8 @@
 #include <cmath>
 
 QoParamBase::QoParamBase (QOVantorAudioProcessor& processor)
-    : valueTreeState (processor, &undoManager, "QOVANTORFREE", createParameterLayout())
+    : valueTreeState (processor, nullptr, "QOVANTORFREE", createParameterLayout()),
+      gestureUndo (processor.getParameters(), undoManager)
 {
     undoManager.clearUndoHistory();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/QoParamGestureUndo.h"
 #include "plugin/QoVantor_ParamProfile.h"
 
 class QOVantorAudioProcessor;
@@ -44,6 +45,9 @@ public:
     QoVantor_ParamProfile paramProfile;
     juce::AudioProcessorValueTreeState valueTreeState;
     juce::UndoManager undoManager { 30000, 30 };
+    // The value-tree state keeps no history: this records the editor's own edits of the
+    // host parameters, and only those.
+    QoParamGestureUndo gestureUndo;
     juce::ValueTree mainTree, filterMainTree, modMainTree, fxMainTree, trigSeqTree;
     juce::Value canUndoValue, canRedoValue;
     juce::StringArray paramIdList;

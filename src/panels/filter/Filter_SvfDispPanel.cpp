@@ -154,13 +154,15 @@ std::pair<float, float> Filter_SvfDispPanel::cutoffResoAt (juce::Point<float> p)
 
 void Filter_SvfDispPanel::mouseDown (const juce::MouseEvent& e)
 {
-    lastPress = e.position;
-    triggerAsyncUpdate();
+    if (auto* panel = findParentComponentOfClass<Filter_SvfPanel>())
+        panel->beginCfResoGesture();
+    mouseDrag (e);
 }
 
 void Filter_SvfDispPanel::mouseDrag (const juce::MouseEvent& e)
 {
-    mouseDown (e);
+    lastPress = e.position;
+    triggerAsyncUpdate();
 }
 
 void Filter_SvfDispPanel::handleAsyncUpdate()
@@ -189,6 +191,10 @@ void Filter_SvfDispPanel::mouseExit (const juce::MouseEvent&)
 
 void Filter_SvfDispPanel::mouseUp (const juce::MouseEvent&)
 {
+    // The last position lands inside the gesture.
+    handleUpdateNowIfNeeded();
+    if (auto* panel = findParentComponentOfClass<Filter_SvfPanel>())
+        panel->endCfResoGesture();
     drawPosCircle();
 }
 

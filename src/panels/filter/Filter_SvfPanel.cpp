@@ -44,6 +44,7 @@ Filter_SvfPanel::Filter_SvfPanel (juce::AudioProcessorValueTreeState& apvts, juc
 
 Filter_SvfPanel::~Filter_SvfPanel()
 {
+    endCfResoGesture();
     for (auto& knob : knobs)
         knob.knob.setLookAndFeel (nullptr);
 }
@@ -91,10 +92,28 @@ void Filter_SvfPanel::checkModListenerState()
             slot.setListenerIfNotYet();
 }
 
+void Filter_SvfPanel::beginCfResoGesture()
+{
+    if (cutoffGesture.has_value())
+        return;
+    cutoffGesture.emplace (knobs[cutoff].knob);
+    resoGesture.emplace (knobs[reso].knob);
+}
+
+void Filter_SvfPanel::endCfResoGesture()
+{
+    resoGesture.reset();
+    cutoffGesture.reset();
+}
+
 void Filter_SvfPanel::setCfReso (std::pair<float, float> cutoffReso)
 {
-    knobs[cutoff].setKnobVal (0, cutoffReso.first);
-    knobs[reso].setKnobVal (0, cutoffReso.second);
+    const bool ownGesture = ! cutoffGesture.has_value();
+    beginCfResoGesture();
+    knobs[cutoff].knob.setValue (cutoffReso.first, juce::sendNotificationSync);
+    knobs[reso].knob.setValue (cutoffReso.second, juce::sendNotificationSync);
+    if (ownGesture)
+        endCfResoGesture();
 }
 
 void Filter_SvfPanel::enablementChanged()

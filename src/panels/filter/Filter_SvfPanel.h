@@ -7,6 +7,8 @@
 #include "panels/filter/SvfDispBgPanel.h"
 #include "widgets/controls/QoModulatableKnob.h"
 
+#include <optional>
+
 class FilterEngineData;
 class QoParamAttacher;
 
@@ -27,6 +29,11 @@ public:
     void initall();
     void updateDisp();
     void checkModListenerState();
+    // A press on the display moves cutoff and resonance in one gesture each, held until the
+    // release: the host sees one edit, and one Undo takes the whole drag back.
+    void beginCfResoGesture();
+    void endCfResoGesture();
+    // Sets both inside the display's gesture, or inside a gesture of its own.
     void setCfReso (std::pair<float, float> cutoffReso);
 
     void enablementChanged() override;
@@ -61,6 +68,8 @@ public:
     juce::DrawablePath plate, plateOutline;
 
 private:
+    std::optional<juce::Slider::ScopedDragNotification> cutoffGesture, resoGesture;
+
     void setUpKnob (QoModulatableKnob& knob, const KnobSpec& spec);
 
     juce::SharedResourcePointer<QoCLAF_NormKnob> normKnobLook;
