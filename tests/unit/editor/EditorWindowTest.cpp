@@ -169,7 +169,8 @@ TEST (EditorWindow, loadingAStateWhileOpenKeepsTheEditorInStep)
     document.getChildByName ("filtermain")->setAttribute ("presetname", "Loaded");
 
     rig.processor.loadStateFromXML (&document, false, "Warm Pad");
-    pump (250);
+    auto& presetBar = rig.mainPanel().menuPanel.presetButton;
+    pumpUntil ([&] { return std::abs (master.inKnob.getValue() - 0.25) < 1e-6 && presetBar.getButtonText() == "Warm Pad"; });
     EXPECT_NEAR (master.inKnob.getValue(), 0.25, 1e-6);
-    EXPECT_EQ (rig.mainPanel().menuPanel.presetButton.getButtonText(), "Warm Pad");
+    EXPECT_EQ (presetBar.getButtonText(), "Warm Pad");
 }

@@ -85,13 +85,12 @@ TEST (FilterMainPanel, hostTypeChangeIsMirroredWithoutWriteBack)
     auto& param = *rig.processor.valueTreeState.getParameter ("A0_e0");
     for (int type : { 1, 3, 5, 0 })
     {
-        const auto changedAt = juce::Time::getMillisecondCounterHiRes();
+        const DelayWatch mirror (QoTimedSelector::mirrorDelayMs);
         param.setValueNotifyingHost ((float) type * typeStep);
         WriteBackCounter counter (param);
         EXPECT_NE (panel.typeButton.getCurrentIndex(), type) << "mirrored before the delay";
         pump (60);
-        // A loaded machine can pump for longer than asked: judge only what ran inside the delay.
-        if (juce::Time::getMillisecondCounterHiRes() - changedAt < 90.0)
+        if (mirror.running())
         {
             EXPECT_NE (panel.typeButton.getCurrentIndex(), type) << "mirrored before the delay";
         }

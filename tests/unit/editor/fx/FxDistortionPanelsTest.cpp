@@ -286,9 +286,13 @@ TEST (FxDistortionPanels, modeSelectorsFollowClicksAndTheirProperty)
         EXPECT_TRUE (pumpUntil ([&] { return (double) unit.getProperty (id) == 2.0; })) << c.id;
         EXPECT_EQ (selector->getCurrentIndex(), 2) << c.id;
 
+        const DelayWatch mirror (QoTimedSelector::mirrorDelayMs);
         unit.setProperty (id, 1.0, nullptr);
         pump (40);
-        EXPECT_TRUE (selector->getButton (2).getToggleState()) << c.id << ": mirrored before its delay";
+        if (mirror.running())
+        {
+            EXPECT_TRUE (selector->getButton (2).getToggleState()) << c.id << ": mirrored before its delay";
+        }
         EXPECT_TRUE (pumpUntil ([&] { return selector->getButton (1).getToggleState(); })) << c.id;
 
         unit.setProperty (id, 3.0, nullptr);
@@ -305,7 +309,7 @@ TEST (FxDistortionPanels, followTheUnitPower)
     {
         auto* panel = openAlone (rig, id);
         ASSERT_NE (panel, nullptr) << id;
-        pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+        rig.awaitRack();
         auto unit = panel->getUnitTree();
         const auto followers = powerFollowers (*panel);
         auto* lofiPanel = dynamic_cast<FX_LofiPnl*> (panel);

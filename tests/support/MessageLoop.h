@@ -1,0 +1,36 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+// Lets the message loop run, so timers and asynchronous updates fire.
+inline void pump (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+// Runs the message loop until `done` holds, or five seconds have passed: the parameter
+// state writes host parameters into its tree on a timer that slows down when idle, and
+// timers run late on a loaded machine.
+template <typename Predicate>
+bool pumpUntil (Predicate done)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+    while (! done() && juce::Time::getMillisecondCounter() < deadline)
+        pump (10);
+    return done();
+}
+
+// Whether a timer's delay, started now, is still running: a loaded machine can run the
+// loop for longer than asked, so a check of what the timer must not have done yet holds
+// only while its delay has not passed. A few milliseconds are kept in hand for the timer
+// thread's whole-millisecond clock.
+class DelayWatch
+{
+public:
+    explicit DelayWatch (int delayMs) : end (juce::Time::getMillisecondCounterHiRes() + delayMs - 5.0) {}
+
+    [[nodiscard]] bool running() const { return juce::Time::getMillisecondCounterHiRes() < end; }
+
+private:
+    const double end;
+};
