@@ -19,18 +19,3 @@ bool pumpUntil (Predicate done)
         pump (10);
     return done();
 }
-
-// Whether a timer's delay, started now, is still running: a loaded machine can run the
-// loop for longer than asked, so a check of what the timer must not have done yet holds
-// only while its delay has not passed. A few milliseconds are kept in hand for the timer
-// thread's whole-millisecond clock.
-class DelayWatch
-{
-public:
-    explicit DelayWatch (int delayMs) : end (juce::Time::getMillisecondCounterHiRes() + delayMs - 5.0) {}
-
-    [[nodiscard]] bool running() const { return juce::Time::getMillisecondCounterHiRes() < end; }
-
-private:
-    const double end;
-};
