@@ -15,7 +15,9 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQO_SANIT
 cmake --build "$build_dir" -j "$(nproc)"
 
 # Leak checks stay off: JUCE's singletons and the host's plug-in module outlive main().
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1}"
+# Faults inside JUCE's own code are suppressed by name. Options given in ASAN_OPTIONS come
+# last and win.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions='$PWD/scripts/asan.supp' ${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$build_dir"
 runner=()

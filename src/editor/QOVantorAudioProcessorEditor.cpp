@@ -77,12 +77,28 @@ QOVantorAudioProcessorEditor::~QOVantorAudioProcessorEditor()
 
 void QOVantorAudioProcessorEditor::closeOwnMenus()
 {
-    // A menu still open over this editor would otherwise stay modal with no window.
-    for (auto* child : getChildren())
-        if (child->isCurrentlyModal (false))
+    // A menu, box or dialog left open over this editor would stay modal with no window.
+    // All are taken before any closes: hiding a dialog deletes its shadow windows, which
+    // are children here too. From the top down to the last one inside this editor: while
+    // that one is modal nothing else takes input, so what lies above it (a dialog's own
+    // question, in a window of its own) was opened through it.
+    std::vector<juce::Component::SafePointer<juce::Component>> open;
+    size_t ownAndAbove = 0;
+    auto& modals = *juce::ModalComponentManager::getInstance();
+    for (int i = 0; i < modals.getNumModalComponents(); ++i)
+    {
+        auto* modal = modals.getModalComponent (i);
+        open.emplace_back (modal);
+        if (isParentOf (modal))
+            ownAndAbove = open.size();
+    }
+    open.resize (ownAndAbove);
+
+    for (auto& modal : open)
+        if (modal != nullptr)
         {
-            child->exitModalState (0);
-            child->setVisible (false);
+            modal->exitModalState (0);
+            modal->setVisible (false);
         }
 }
 

@@ -39,6 +39,7 @@ public:
     void laneMenuResult (int result);
     // Links the blink to the editor's indicated lane (zero-based, -1 for none).
     void linkIndicatedLane (juce::Value indicatedLane);
+    [[nodiscard]] bool isLinkedTo (const juce::Value& indicatedLane) const { return linkedLane.refersToSameSourceAs (indicatedLane); }
 
     [[nodiscard]] int getLane() const { return (int) laneSlider.getValue(); }
     [[nodiscard]] bool isBlinking() const { return isTimerRunning (blinkTimer); }

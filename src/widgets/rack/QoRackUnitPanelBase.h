@@ -80,6 +80,8 @@ public:
     [[nodiscard]] bool canStartReorderDrag (const juce::MouseEvent&) const;
 
     [[nodiscard]] bool isMinimised() const { return minimiseButton.getToggleState(); }
+    // From a moment after the panel is built, the controls follow every power change.
+    [[nodiscard]] bool isFollowingPower() const { return followsPower; }
     [[nodiscard]] bool isDragHovered() const { return dragHover; }
     [[nodiscard]] juce::Rectangle<int> getBodyArea() const { return bodyArea; }
     [[nodiscard]] const QoRackUnitHeaderLayout& getHeaderLayout() const { return headerLayout; }

@@ -1,5 +1,6 @@
 #include "unit/support/AllocationCounter.h"
 #include "data/GateCtrlSeqData.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@ struct SeqDataFixture : ::testing::Test
     juce::ValueTree tree { "trigseq" };
 
     SeqDataFixture() { data.setValueTreeToCashedVt (tree); }
-
-    static void runTimers (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
     juce::ValueTree grid (int patternNumber)
     {
@@ -125,7 +124,8 @@ TEST_F (SeqDataFixture, patternChangeReloadsItsStoredProbabilities)
 
     data.setParamVal ("S_i0", 3.0f);
     EXPECT_TRUE (data.patternChanged);
-    runTimers (60);
+    // The probabilities are reloaded a few milliseconds later, later still on a loaded machine.
+    pumpUntil ([this] { return data.laneProbs[3][0] == 0.2f; });
 
     EXPECT_FLOAT_EQ (data.laneProbs[3][0], 0.2f);
     EXPECT_FLOAT_EQ (data.laneProbs[3][15], 0.7f);
@@ -133,7 +133,7 @@ TEST_F (SeqDataFixture, patternChangeReloadsItsStoredProbabilities)
 
     data.laneProbs[6][2] = 0.3f;
     data.setParamVal ("S_i0", 6.0f); // no stored child: all become 1
-    runTimers (60);
+    pumpUntil ([this] { return data.laneProbs[6][2] == 1.0f; });
     EXPECT_FLOAT_EQ (data.laneProbs[6][2], 1.0f);
 }
 
@@ -154,8 +154,7 @@ TEST_F (SeqDataFixture, gridEditReloadsTheCurrentPatternAndHandsItToTheSequencer
     EXPECT_FALSE (data.patternChanged);
 
     grid (3).setProperty ("G9", "1_0_8", nullptr);
-    runTimers (60);
-    EXPECT_TRUE (data.patternChanged);
+    EXPECT_TRUE (pumpUntil ([this] { return data.patternChanged.load(); }));
 
     {
         ScopedAllocationCounter allocations;

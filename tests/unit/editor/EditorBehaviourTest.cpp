@@ -21,7 +21,7 @@ juce::ValueTree addStepSequencer (QOVantorAudioProcessor& processor)
 TEST (EditorSnapshot, zonesShowTheirColours)
 {
     EditorRig rig;
-    pump (Mod_CenterContent::firstRecallDelayMs + 100); // the rack shows its first "+" slot
+    rig.awaitModRack();
     const auto image = rig.editor->createComponentSnapshot (rig.editor->getLocalBounds(), true, 1.0f);
     savePng (image, snapshotFile ("editor-100.png"));
 

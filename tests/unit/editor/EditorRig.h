@@ -3,6 +3,7 @@
 #include "editor/QOVantorAudioProcessorEditor.h"
 #include "plugin/QOVantorAudioProcessor.h"
 #include "support/IgnoreXErrors.h"
+#include "support/MessageLoop.h"
 
 #include <memory>
 
@@ -23,6 +24,23 @@ struct EditorRig
 
     Plugin_MainPanel& mainPanel() { return *editor->getMainPanel(); }
 
+    // Runs the loop until the modulation rack has rebuilt its row from the stored order, as
+    // it does a moment after opening (its first "+" slot shows then), and each unit panel
+    // in it follows its power, as it does a moment after it is built. Panels held before
+    // that would be replaced under a test.
+    bool awaitModRack()
+    {
+        const auto& content = mainPanel().modRackPanel.rackContent;
+        return pumpUntil (
+            [&content]
+            {
+                for (int i = 0; i < content.getNumUnits(); ++i)
+                    if (! content.getUnitPanel (i)->isFollowingPower())
+                        return false;
+                return content.getAddComp (0) != nullptr;
+            });
+    }
+
     // On the desktop and in front: in a background process JUCE closes popup menus and
     // call-out boxes by itself within a fraction of a second.
     void showInFront()
@@ -42,24 +60,6 @@ struct EditorRig
     QOVantorAudioProcessor processor;
     std::unique_ptr<QOVantorAudioProcessorEditor> editor;
 };
-
-// Lets the message loop run, so timers and asynchronous updates fire.
-inline void pump (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
-// Runs the message loop until `done` holds, or five seconds have passed: the parameter
-// state writes host parameters into its tree on a timer that slows down when idle, and
-// timers run late on a loaded machine.
-template <typename Predicate>
-bool pumpUntil (Predicate done)
-{
-    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-    while (! done() && juce::Time::getMillisecondCounter() < deadline)
-        pump (10);
-    return done();
-}
 
 // The first component of that type below root, depth first, or null: menus, call-out
 // boxes and dialogs that the editor shows inside itself.

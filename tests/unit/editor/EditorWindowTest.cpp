@@ -1,5 +1,8 @@
-#include "unit/editor/EditorRig.h"
 #include "support/ScopedHome.h"
+#include "unit/editor/EditorRig.h"
+#include "unit/editor/presets/PresetDialogOwners.h"
+#include "widgets/presets/QoOverWritePresetWndw.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -143,21 +146,54 @@ TEST (EditorWindow, unknownCommandAndMenuIdsChangeNothing)
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
 }
 
-TEST (EditorWindow, menuOpenWhenTheEditorClosesLeavesNothingModal)
+// A host closes its window, or the project, whatever the editor has open over itself.
+TEST (EditorWindow, closingOverAnOpenWindowLeavesNothingBehind)
 {
-    EditorRig rig;
-    rig.editor->addToDesktop (0);
-    rig.editor->setVisible (true);
-    auto& menuButton = rig.mainPanel().menuPanel.menuButton;
-    rig.editor->openPluginMenu (&menuButton);
-    ASSERT_GT (juce::Component::getNumCurrentlyModalComponents(), 0);
+    const auto modalCount = [] { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); };
+    auto windows = PresetDialogOwners::dialogOpeners();
+    windows.insert (windows.end(),
+                    { { "overwrite question",
+                        [] (PresetDialogOwners& o)
+                        {
+                            // Asked only once a preset is loaded; without one a dialog opens.
+                            o.folder.file ("Curve.mshpr");
+                            o.curveEditor.ctrlPanel.presetArrow (1);
+                            o.curveEditor.ctrlPanel.openOverWritePresetWndw();
+                            EXPECT_NE (findDescendant<QoOverWritePresetWndw> (*o.rig().editor), nullptr);
+                        } },
+                      { "file dialog asking before it overwrites",
+                        [modalCount] (PresetDialogOwners& o)
+                        {
+                            o.rig().editor->menuItemSelected (Editor::savePresetAsItem);
+                            auto* browser = findDescendant<juce::FileBrowserComponent> (*o.rig().editor);
+                            ASSERT_NE (browser, nullptr);
+                            const auto existing = o.folder.file ("Bass.qovantfree");
+                            browser->setFileName (existing.getFullPathName());
+                            browser->fileDoubleClicked (existing);
+                            EXPECT_TRUE (pumpUntil ([&] { return modalCount() == 2; })) << "the question over the dialog";
+                        } },
+                      { "direction chooser over the rack", [] (PresetDialogOwners& o) { o.unit.openDirSelPanel(); } },
+                      { "plug-in menu", [] (PresetDialogOwners& o) { o.rig().editor->openPluginMenu (&o.rig().mainPanel().menuPanel.menuButton); } },
+                      { "message window", [] (PresetDialogOwners& o) { o.rig().editor->menuItemSelected (Editor::aboutItem); } } });
 
-    // No modal window may outlive the editor, even before the message loop runs again;
-    // the menu's late callback then finds no editor to call.
-    rig.close();
-    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
-    pump (100);
-    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
+    const auto& desktop = juce::Desktop::getInstance();
+    for (const auto& window : windows)
+    {
+        SCOPED_TRACE (window.name);
+        const auto modalBefore = modalCount();
+        const auto desktopBefore = desktop.getNumComponents();
+        PresetDialogOwners owners;
+        window.open (owners);
+        EXPECT_TRUE (pumpUntil ([&] { return modalCount() > modalBefore || owners.rig().editor->getMessageWindow() != nullptr; }));
+
+        // Nothing stays modal once the editor has gone, even before the message loop runs
+        // again (late answers then find no editor to call), and no window stays behind.
+        owners.rig().close();
+        EXPECT_EQ (modalCount(), modalBefore);
+        pump (100);
+        EXPECT_EQ (modalCount(), modalBefore);
+        EXPECT_EQ (desktop.getNumComponents(), desktopBefore);
+    }
 }
 
 TEST (EditorWindow, loadingAStateWhileOpenKeepsTheEditorInStep)
@@ -169,7 +205,8 @@ TEST (EditorWindow, loadingAStateWhileOpenKeepsTheEditorInStep)
     document.getChildByName ("filtermain")->setAttribute ("presetname", "Loaded");
 
     rig.processor.loadStateFromXML (&document, false, "Warm Pad");
-    pump (250);
+    auto& presetBar = rig.mainPanel().menuPanel.presetButton;
+    pumpUntil ([&] { return std::abs (master.inKnob.getValue() - 0.25) < 1e-6 && presetBar.getButtonText() == "Warm Pad"; });
     EXPECT_NEAR (master.inKnob.getValue(), 0.25, 1e-6);
-    EXPECT_EQ (rig.mainPanel().menuPanel.presetButton.getButtonText(), "Warm Pad");
+    EXPECT_EQ (presetBar.getButtonText(), "Warm Pad");
 }

@@ -85,17 +85,11 @@ TEST (FilterMainPanel, hostTypeChangeIsMirroredWithoutWriteBack)
     auto& param = *rig.processor.valueTreeState.getParameter ("A0_e0");
     for (int type : { 1, 3, 5, 0 })
     {
-        const auto changedAt = juce::Time::getMillisecondCounterHiRes();
+        const ShownWhenChangeArrives arrival (panel.typeButton);
         param.setValueNotifyingHost ((float) type * typeStep);
         WriteBackCounter counter (param);
-        EXPECT_NE (panel.typeButton.getCurrentIndex(), type) << "mirrored before the delay";
-        pump (60);
-        // A loaded machine can pump for longer than asked: judge only what ran inside the delay.
-        if (juce::Time::getMillisecondCounterHiRes() - changedAt < 90.0)
-        {
-            EXPECT_NE (panel.typeButton.getCurrentIndex(), type) << "mirrored before the delay";
-        }
         ASSERT_TRUE (pumpUntil ([&] { return panel.typeButton.getCurrentIndex() == type; }));
+        EXPECT_NE (arrival.index(), type) << "mirrored before the delay";
         EXPECT_EQ (panel.tabs.getCurrentTabIndex(), type);
         EXPECT_TRUE (panel.typeButton.getButton (type).getToggleState());
         pump (150);

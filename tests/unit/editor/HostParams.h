@@ -1,25 +1,13 @@
 #pragma once
 
 #include "unit/editor/EditorRig.h"
-#include "widgets/controls/QoTimedSelector.h"
+#include "unit/editor/controls/ShownWhenChangeArrives.h"
 
 #include <set>
 
 inline void setHost (EditorRig& rig, const juce::String& id, float normalised)
 {
     rig.processor.valueTreeState.getParameter (id)->setValueNotifyingHost (normalised);
-}
-
-// Sets a host parameter behind a selector and runs the loop until the selector's bound
-// slider has it. True when that took less than the selector's mirror delay: its buttons
-// must then still show the old choice.
-inline bool hostChangeArrivesBeforeTheMirror (juce::AudioProcessorParameter& param, float normalised, QoTimedSelector& selector, double sliderValue)
-{
-    const auto sent = juce::Time::getMillisecondCounterHiRes();
-    param.setValueNotifyingHost (normalised);
-    while (selector.valueSlider.getValue() != sliderValue && juce::Time::getMillisecondCounterHiRes() - sent < 5000.0)
-        pump (2);
-    return juce::Time::getMillisecondCounterHiRes() - sent < (double) QoTimedSelector::mirrorDelayMs;
 }
 
 // Counts what the editor sends back to one host parameter.

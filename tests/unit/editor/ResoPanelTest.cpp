@@ -145,12 +145,11 @@ TEST (ResoPanel, modeFollowsTheHostWithoutWritingBack)
     EXPECT_EQ (panel.routeLabel.getText(), "LFO1 > BP1, BP2, BP3");
 
     WriteBackCounter counter (param);
-    if (hostChangeArrivesBeforeTheMirror (param, 1.0f, mode, 2.0)) // mode 3
-    {
-        EXPECT_EQ (mode.getCurrentIndex(), 0) << "mirrored before the delay";
-    }
+    const ShownWhenChangeArrives arrival (mode);
+    param.setValueNotifyingHost (1.0f); // mode 3
     const int before = counter.writes;
     ASSERT_TRUE (pumpUntil ([&] { return mode.getButton (2).getToggleState(); }));
+    EXPECT_EQ (arrival.index(), 0) << "mirrored before the delay";
     EXPECT_EQ (panel.routeLabel.getText(), "LFO1 > BP1, LFO1(inv) > BP2, LFO2 > BP3");
     pump (150);
     EXPECT_EQ (counter.writes, before);

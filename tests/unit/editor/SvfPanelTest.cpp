@@ -76,12 +76,11 @@ TEST (SvfPanel, offsetRangeFollowsTheHostWithoutWritingBack)
     pump (250);
 
     WriteBackCounter counter (param);
-    if (hostChangeArrivesBeforeTheMirror (param, 1.0f, selector, 2.0)) // "3Oct"
-    {
-        EXPECT_EQ (selector.getCurrentIndex(), 0) << "mirrored before the delay";
-    }
+    const ShownWhenChangeArrives arrival (selector);
+    param.setValueNotifyingHost (1.0f); // "3Oct"
     const int before = counter.writes;
     ASSERT_TRUE (pumpUntil ([&] { return selector.getButton (2).getToggleState(); }));
+    EXPECT_EQ (arrival.index(), 0) << "mirrored before the delay";
     EXPECT_EQ (selector.getCurrentIndex(), 2);
     pump (150);
     EXPECT_EQ (counter.writes, before);

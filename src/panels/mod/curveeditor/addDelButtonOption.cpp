@@ -34,7 +34,7 @@ addDelButtonOption::addDelButtonOption()
 addDelButtonOption::~addDelButtonOption()
 {
     stopTimer (0);
-    slider.removeListener (this);
+    slider.getValueObject().removeListener (this);
     for (auto& button : buttons)
         button.setLookAndFeel (nullptr);
 }
@@ -43,7 +43,7 @@ void addDelButtonOption::prepareParams (juce::ValueTree tree, QoParamAttacher& a
 {
     juce::Identifier property (id);
     attacher.attachToSlider (tree, property, 0.0f, { 0.0, 2.0, 1.0 }, slider);
-    slider.addListener (this);
+    slider.getValueObject().addListener (this);
     value = juce::jlimit (0, 1, (int) slider.getValue());
     buttons[(size_t) value].setToggleState (true, juce::dontSendNotification);
 }

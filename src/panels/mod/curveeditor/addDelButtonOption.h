@@ -11,7 +11,7 @@ class QoParamAttacher;
     (mode 0) or "Right-click" (mode 1). The mode is stored through a hidden slider bound
     to the unit's property (0 to 2, where 2 reads as 1); a change of the stored value
     (an undo) reaches the buttons and the edit panel 100 ms later. */
-class addDelButtonOption : public QoGuiBase, private juce::Slider::Listener, private juce::MultiTimer
+class addDelButtonOption : public QoGuiBase, private juce::Value::Listener, private juce::MultiTimer
 {
 public:
     addDelButtonOption();
@@ -31,7 +31,8 @@ public:
 
 private:
     void buttonClicked (int index);
-    void sliderValueChanged (juce::Slider*) override { startTimer (0, followDelayMs); }
+    // The slider's own listeners hear only its own moves: an undo reaches its value alone.
+    void valueChanged (juce::Value&) override { startTimer (0, followDelayMs); }
     void timerCallback (int timerId) override;
 
     juce::SharedResourcePointer<QoCLAF_DirButton> look;

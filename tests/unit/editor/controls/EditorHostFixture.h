@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/MessageLoop.h"
 #include "widgets/controls/QoEditorHost.h"
 
 #include <JuceHeader.h>
@@ -36,7 +37,7 @@ public:
 
 inline void pumpMessages (int ms = 20)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (ms);
+    pump (ms);
 }
 
 // A drag from `source` carrying `description`, as the container would report

@@ -52,7 +52,7 @@ TEST_F (FilterType, textsTooltipsAndOnlyTheBuiltTypesCanBeClicked)
 TEST_F (FilterType, automationLightsTheButtonAfterTheMirrorDelay)
 {
     param->setValueNotifyingHost (param->convertTo0to1 (3.0f));
-    pumpMessages (250);
+    pumpUntil ([this] { return selector.getCurrentIndex() == 3; });
     EXPECT_EQ (lit(), 3) << "a disabled type still lights when automated";
     EXPECT_EQ (selector.getCurrentIndex(), 3);
     EXPECT_TRUE (processor.events.size() == 1u) << "the mirror writes nothing back to the host";

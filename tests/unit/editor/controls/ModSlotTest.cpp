@@ -166,10 +166,10 @@ TEST_F (Slot, hoveringTheSourcesHandleBlinksTheSlot)
 {
     slot().setSrcVal (9);
     host.indicatedSource = "8";
-    pumpMessages (40);
-    EXPECT_EQ (indicator(), 1) << "lit 10 ms after the indication starts";
+    // The 10 ms start fires late on a loaded machine; once it has, the slot blinks at 350 ms.
+    ASSERT_TRUE (pumpUntil ([this] { return slot().getTimerInterval (FxModKnob::blinkTimer) == 350; }));
+    EXPECT_EQ (indicator(), 1) << "lit when the indication starts";
     EXPECT_TRUE (slot().isTimerRunning (FxModKnob::blinkTimer));
-    EXPECT_EQ (slot().getTimerInterval (FxModKnob::blinkTimer), 350);
 
     host.indicatedSource = "-1";
     pumpMessages();

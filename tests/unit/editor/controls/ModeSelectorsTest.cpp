@@ -164,11 +164,12 @@ TEST_F (Bound, storedValuesBeyondTheButtonsLightTheLastAndNeverReachTheEditor)
 
         pumpMessages (250);
         tree.setProperty ("s3", 2, nullptr);
-        pumpMessages (250);
+        // The buttons follow a change 100 ms later, the editor hears of it 150 ms later.
+        pumpUntil ([&] { return lit (selector) == "2" && ! heard.empty() && heard.back() == std::make_pair (3, 2); });
         EXPECT_EQ (lit (selector), "2");
         heard.clear();
         tree.setProperty ("s3", c.stored, nullptr);
-        pumpMessages (300);
+        pumpUntil ([&] { return lit (selector) == juce::String (c.lit) && ! heard.empty(); });
         EXPECT_EQ (lit (selector), juce::String (c.lit)) << c.stored.toString();
         ASSERT_FALSE (heard.empty()) << c.stored.toString();
         EXPECT_EQ (heard.back(), std::make_pair (3, c.shapeHeard)) << c.stored.toString();
@@ -184,9 +185,9 @@ TEST_F (Bound, chorusWaveLightsTriangleForAStoredTwo)
     EXPECT_EQ (lit (selector), "1");
 
     tree.setProperty ("i0", 0, nullptr);
-    pumpMessages (200);
+    ASSERT_TRUE (pumpUntil ([&] { return lit (selector) == "0"; }));
     tree.setProperty ("i0", 2, nullptr);
-    pumpMessages (200);
+    pumpUntil ([&] { return selector.getCurrentIndex() == 2; });
     EXPECT_EQ (lit (selector), "1");
     EXPECT_EQ (selector.getCurrentIndex(), 2);
 
@@ -218,7 +219,7 @@ TEST_F (Bound, stepShapeClickTellsTheEditorAtOnceAndAfterTheValueSettles)
     ASSERT_EQ (heard.size(), 1u);
     EXPECT_EQ (heard[0], std::make_pair (15, 5));
     EXPECT_EQ ((int) tree["t5"], 5);
-    pumpMessages (300);
+    pumpUntil ([&] { return heard.size() >= 2; });
     EXPECT_EQ (heard.size(), 2u);
     undo.undo();
     EXPECT_EQ ((int) tree["t5"], 0);
@@ -242,10 +243,9 @@ TEST (ModeSelectors, clockType2PostsToItsParentAfterEveryMirror)
     EXPECT_EQ (lit (selector), "2");
 
     tree.setProperty ("i0", 1, nullptr);
-    pumpMessages (200);
-    EXPECT_EQ (lit (selector), "1");
+    EXPECT_TRUE (pumpUntil ([&] { return lit (selector) == "1"; }));
     tree.setProperty ("i0", 1.2, nullptr); // the same button
-    pumpMessages (200);
+    pumpUntil ([&] { return parent.commands.size() >= 2; });
     EXPECT_EQ (parent.commands, juce::Array<int> ({ 1000, 1000 }));
 }
 

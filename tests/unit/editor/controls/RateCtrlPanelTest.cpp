@@ -66,7 +66,7 @@ TEST_F (RateCtrl, clockTypeSuffixAndSharedModulation)
 {
     EXPECT_EQ (syncText(), "1/16");
     panel.clockTypeButton.setValue (1.0f);
-    pumpMessages (300);
+    pumpUntil ([this] { return syncText() == "1/16T"; });
     EXPECT_EQ (syncText(), "1/16T");
     EXPECT_EQ ((int) tree["M_C0_i0"], 1);
 

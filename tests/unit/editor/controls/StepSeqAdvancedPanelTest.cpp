@@ -73,9 +73,10 @@ TEST_F (StepEditor, gateAndOutputReachTheBarsShortlyAfterAChange)
 {
     tree.setProperty ("M_E2_f0", 0.25, nullptr);
     tree.setProperty ("M_E2_g0", 0.75, nullptr);
-    pumpMessages (80);
-    EXPECT_FLOAT_EQ ((float) editor.mslider.sliders[5].getProperties()["gate"], 0.25f);
-    EXPECT_FLOAT_EQ ((float) editor.mslider.sliders[5].getProperties()["output"], 0.75f);
+    const auto bar = [this] (const char* factor) { return (float) editor.mslider.sliders[5].getProperties()[factor]; };
+    pumpUntil ([&] { return bar ("gate") == 0.25f && bar ("output") == 0.75f; });
+    EXPECT_FLOAT_EQ (bar ("gate"), 0.25f);
+    EXPECT_FLOAT_EQ (bar ("output"), 0.75f);
 }
 
 TEST_F (StepEditor, aPresetHoldsTwoCharacterNamesAndItsName)

@@ -46,29 +46,23 @@ TEST_F (StepLeds, theActiveLedFollowsTheStepOnlyWhileTheSwitchIsOn)
     EXPECT_TRUE (leds.getActivePath().isEmpty()) << "switch off: only the dim LEDs";
 
     // Timers run late on a loaded machine: wait for what the next tick shows.
-    const auto waitFor = [] (auto done)
-    {
-        for (int waited = 0; waited < 5000 && ! done(); waited += 10)
-            pumpMessages (10);
-    };
-
     seqData.ctrlSeqOn = true;
-    waitFor ([&] { return leds.getShownStep() == 3; });
+    pumpUntil ([&] { return leds.getShownStep() == 3; });
     EXPECT_EQ (leds.getShownStep(), 3);
     EXPECT_EQ (leds.getActivePath().getBounds(), leds.getLedRects().getRectangle (3));
 
     seqData.curStep = 40; // beyond the strip: the last LED
-    waitFor ([&] { return leds.getActivePath().getBounds() == leds.getLedRects().getRectangle (31); });
+    pumpUntil ([&] { return leds.getActivePath().getBounds() == leds.getLedRects().getRectangle (31); });
     EXPECT_EQ (leds.getActivePath().getBounds(), leds.getLedRects().getRectangle (31));
 
     seqData.ctrlSeqOn = false;
-    waitFor ([&] { return leds.getShownStep() == -1; });
+    pumpUntil ([&] { return leds.getShownStep() == -1; });
     EXPECT_TRUE (leds.getActivePath().isEmpty());
     EXPECT_EQ (leds.getShownStep(), -1);
 
     // On again with the step unchanged: drawn at the next tick all the same.
     seqData.ctrlSeqOn = true;
-    waitFor ([&] { return leds.getShownStep() == 40; });
+    pumpUntil ([&] { return leds.getShownStep() == 40; });
     EXPECT_EQ (leds.getShownStep(), 40);
     EXPECT_FALSE (leds.getActivePath().isEmpty());
 

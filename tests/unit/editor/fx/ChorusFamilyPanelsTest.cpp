@@ -375,7 +375,7 @@ TEST (ChorusFamilyPanels, followPowerAndLoadPresetsAsSoundOnly)
 {
     FxRackRig rig;
     rig.load (allSix);
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     const auto order = rig.order();
 
     for (const auto& kind : kinds)

@@ -294,7 +294,7 @@ TEST (FxCombShiftTremPanels, trePanDivisionTextFollowsSliderAndClockType)
     {
         unit.setProperty ("F_C7_k0", c.division, nullptr);
         unit.setProperty ("F_C7_j0", c.clockType, nullptr);
-        pump (QoTimedSelector::mirrorDelayMs + 60);
+        pumpUntil ([&] { return divisionShown (*trem) == c.text; });
         EXPECT_EQ (divisionShown (*trem), c.text) << c.division << " " << c.clockType;
     }
 }

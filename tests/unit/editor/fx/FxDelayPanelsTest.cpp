@@ -23,7 +23,7 @@ struct DelayRig
     DelayRig()
     {
         rig.load ("FX:10 20 30 40 50 60 70");
-        pump (FX_UnitPanelBase::powerFollowDelayMs + 100);
+        rig.awaitRack();
     }
 
     FX_DelayPanelBase& panel (FxId id)
@@ -288,7 +288,7 @@ TEST (FxDelayPanels, divisionTextFollowsTheClockType)
     r.set (simple, "i0", 0);
     EXPECT_TRUE (pumpUntil ([&] { return r.text (simple, "j0") == "1/8"; }));
     r.set (simple, "i0", 2);
-    pump (300);
+    ASSERT_TRUE (pumpUntil ([&] { return panel.getTempoSync().clockType() == 2 && r.text (simple, "j0") == "1/8D"; }));
     r.set (simple, "i0", 7); // the slider keeps it: its constrained value is unchanged
     pump (300);
     EXPECT_EQ (panel.getTempoSync().clockType(), 2);

@@ -7,6 +7,7 @@
 #include "panels/fx/FX_PulseModPnl.h"
 #include "panels/fx/FX_WavefolderPnl.h"
 #include "panels/fx/FxCurvePaths.h"
+#include "unit/editor/controls/ShownWhenChangeArrives.h"
 #include "unit/editor/fx/FxRackRig.h"
 #include "unit/editor/fx/FxValueTextCase.h"
 
@@ -286,10 +287,10 @@ TEST (FxDistortionPanels, modeSelectorsFollowClicksAndTheirProperty)
         EXPECT_TRUE (pumpUntil ([&] { return (double) unit.getProperty (id) == 2.0; })) << c.id;
         EXPECT_EQ (selector->getCurrentIndex(), 2) << c.id;
 
+        const ShownWhenChangeArrives arrival (*selector);
         unit.setProperty (id, 1.0, nullptr);
-        pump (40);
-        EXPECT_TRUE (selector->getButton (2).getToggleState()) << c.id << ": mirrored before its delay";
         EXPECT_TRUE (pumpUntil ([&] { return selector->getButton (1).getToggleState(); })) << c.id;
+        EXPECT_EQ (arrival.index(), 2) << c.id << ": mirrored before its delay";
 
         unit.setProperty (id, 3.0, nullptr);
         EXPECT_TRUE (pumpUntil ([&] { return selector->getButton (2).getToggleState(); })) << c.id;
@@ -305,7 +306,7 @@ TEST (FxDistortionPanels, followTheUnitPower)
     {
         auto* panel = openAlone (rig, id);
         ASSERT_NE (panel, nullptr) << id;
-        pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+        rig.awaitRack();
         auto unit = panel->getUnitTree();
         const auto followers = powerFollowers (*panel);
         auto* lofiPanel = dynamic_cast<FX_LofiPnl*> (panel);

@@ -150,7 +150,7 @@ TEST (FxDynamicsPanels, curveFollowsEditsAndUndo)
     {
         auto* panel = loadDynamics (rig, id);
         ASSERT_NE (panel, nullptr);
-        pump (FX_DynamicsPanel::firstCurveDelayMs + 100);
+        pumpUntil ([&] { return ! boundsOf (panel->getDisplay().getCurve()).isEmpty(); });
         const auto before = boundsOf (panel->getDisplay().getCurve());
         ASSERT_FALSE (before.isEmpty()) << id;
 

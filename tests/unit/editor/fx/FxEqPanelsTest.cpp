@@ -59,7 +59,7 @@ TEST (FxEqPanels, mapLevelsToHeights)
         { inf, 5.0871558, 3.9883718 },
     };
     rig.load ("FX:10 180 200");
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     auto* tilt = rig.panel<FX_TiltEqPnl> (FxDynEq::tiltEq);
     auto* threeBand = rig.panel<FX_3BandEqPnl> (FxDynEq::threeBand);
     ASSERT_NE (tilt, nullptr);

@@ -24,7 +24,7 @@ struct FilterPanelRig
     explicit FilterPanelRig (FxId id) : head (id == biquad ? "F_D0_" : "F_D1_")
     {
         panel = dynamic_cast<FX_FilterUnitPanel*> (loadAlone (rig, id));
-        pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+        rig.awaitRack();
     }
 
     juce::ValueTree unit() { return rig.unitTree (head); }
@@ -182,7 +182,7 @@ TEST (FxFilterPanels, aTypeBeyondTheButtonsLightsTheLast)
     FxRackRig rig;
     rig.load ("FX:10 160");
     auto* panel = rig.panel<FX_BiquadPnl> (biquad);
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     rig.unitTree ("F_D0_").setProperty ("F_D0_f0", 6, nullptr);
     pump (50);
     rig.unitTree ("F_D0_").setProperty ("F_D0_f0", 9, nullptr);

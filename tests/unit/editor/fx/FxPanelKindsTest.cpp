@@ -46,7 +46,7 @@ juce::StringArray keysOf (const Kind& kind)
 FX_TablePanel* open (FxRackRig& rig, FxId id)
 {
     rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     return rig.panel<FX_TablePanel> (id);
 }
 
@@ -292,7 +292,7 @@ TEST (FxPanelKinds, lateBindingStillFollowsThePower)
     FC_UtilityPanl panel (34, data);
     pump (FX_UnitPanelBase::powerFollowDelayMs + 100);
     panel.prepareParams (rack, attacher);
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 100);
+    ASSERT_TRUE (pumpUntil ([&] { return panel.isFollowingPower(); }));
     EXPECT_TRUE (panel.isUnitOn());
     for (const auto* key : { "c0", "d0", "e0" })
         EXPECT_TRUE (panel.getControl (key)->isEnabled()) << key;

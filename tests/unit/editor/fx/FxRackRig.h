@@ -19,9 +19,7 @@ struct FxRackRig
         rack = std::make_unique<FX_MainPanel> (rig.processor.valueTreeState, tree(), rig.processor.getFxData(), rig.processor.getParamAttacher());
         main.addAndMakeVisible (*rack);
         rack->setBounds (main.getRackZone().toNearestInt());
-        // The row rebuilds from the stored order once after opening; panels held before
-        // that would be replaced under the test.
-        pump (FX_CenterContent::firstRecallDelayMs + 100);
+        awaitRack();
     }
 
     FX_CenterContent& content() { return rack->content; }
@@ -60,16 +58,40 @@ struct FxRackRig
         return dynamic_cast<Panel*> (content().findPanel (id));
     }
 
-    void undo()
+    // Runs the loop until the row has rebuilt from the stored order, as it does a moment
+    // after opening (its first "+" slot shows then), and each unit panel in it follows its
+    // power, as it does a moment after it is built. Panels held before that would be
+    // replaced under a test.
+    bool awaitRack()
     {
-        rig.editor->triggerUndoRedo (0);
-        pump (80);
+        return pumpUntil (
+            [this]
+            {
+                for (const auto& entry : content().getOrder())
+                    if (auto* unit = content().findPanel (entry.id); unit != nullptr && ! unit->isFollowingPower())
+                        return false;
+                return content().getAddComp (0) != nullptr;
+            });
     }
 
-    void redo()
+    void undo() { undoOrRedo (0); }
+    void redo() { undoOrRedo (1); }
+
+    // The row follows the restored trees a moment later: on a loaded machine it may take
+    // longer than the usual wait.
+    void undoOrRedo (int redo)
     {
-        rig.editor->triggerUndoRedo (1);
+        rig.editor->triggerUndoRedo (redo);
         pump (80);
+        pumpUntil ([this] { return rowFollowsTree(); });
+    }
+
+    bool rowFollowsTree()
+    {
+        for (const auto& entry : content().getOrder())
+            if (auto* unit = content().findPanel (entry.id); unit != nullptr && unit->getUnitTree().getParent() != tree())
+                return false;
+        return content().getCurOrderState() == order();
     }
 
     ScopedHome home;

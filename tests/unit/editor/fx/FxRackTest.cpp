@@ -399,7 +399,7 @@ TEST (FxRack, mainFilterSlotFollowsTheHostParameters)
     FxRackRig rig;
     auto* slot = rig.panel<FX_MainFilterPanel> (0);
     ASSERT_NE (slot, nullptr);
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
 
     auto* type = rig.rig.processor.valueTreeState.getParameter ("A0_e0");
     type->setValueNotifyingHost (type->convertTo0to1 (2.0f));
@@ -426,7 +426,7 @@ TEST (FxRack, powerFollowsEveryChange)
     rig.load ("FX:10 220");
     auto* clip = rig.panel<FX_ClipperPnl> (clipper);
     ASSERT_NE (clip, nullptr);
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     auto* drive = clip->getControl ("c0");
     ASSERT_TRUE (drive->isEnabled());
 

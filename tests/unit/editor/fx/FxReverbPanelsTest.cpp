@@ -13,7 +13,7 @@ template <typename Panel>
 Panel* open (FxRackRig& rig, FxId id)
 {
     rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     return rig.panel<Panel> (id);
 }
 
@@ -134,10 +134,10 @@ TEST (FxReverbPanels, tremoloSyncSwapsTheRateKnob)
 
     unit.setProperty ("F_H2_p0", 4.0, nullptr);
     panel->getClockType().getButton (1).triggerClick();
-    pump (QoTimedSelector::mirrorDelayMs + TempoSyncSwitch::clockTypeRefreshMs + 50);
+    pumpUntil ([&] { return divisionKnob.getTextFromValue (4.0) == "1/4T"; });
     EXPECT_EQ (divisionKnob.getTextFromValue (4.0), "1/4T");
     unit.setProperty ("F_H2_r0", 2.0, nullptr);
-    pump (QoTimedSelector::mirrorDelayMs + TempoSyncSwitch::clockTypeRefreshMs + 50);
+    pumpUntil ([&] { return divisionKnob.getTextFromValue (4.0) == "1/4D"; });
     EXPECT_EQ (divisionKnob.getTextFromValue (4.0), "1/4D");
 
     // Power does not change which rate knob shows; undo of the sync click brings the free one back.

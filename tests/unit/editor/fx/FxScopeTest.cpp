@@ -178,7 +178,7 @@ TEST (FxScope, panelDrivesItsDisplay)
     rig.tree().appendChild (juce::ValueTree ("F_I3_"), nullptr);
     rig.unitTree ("F_I3_").setProperty ("F_I3_c0", 5, nullptr);
     rig.load ("FX:10 380");
-    pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+    rig.awaitRack();
     auto* panel = rig.panel<FX_ScopePanl> (37);
     ASSERT_NE (panel, nullptr);
     auto unit = rig.unitTree ("F_I3_");
@@ -186,8 +186,7 @@ TEST (FxScope, panelDrivesItsDisplay)
     // A stored source beyond the buttons lights the nearer one.
     EXPECT_TRUE (panel->getSource().getButton (1).getToggleState());
     unit.setProperty ("F_I3_c0", 0.0, nullptr);
-    pump (QoTimedSelector::mirrorDelayMs + 50);
-    EXPECT_TRUE (panel->getSource().getButton (0).getToggleState());
+    EXPECT_TRUE (pumpUntil ([&] { return panel->getSource().getButton (0).getToggleState(); }));
     EXPECT_FALSE (panel->getSource().getButton (1).getToggleState());
     for (int click = 0; click < 2; ++click)
     {

@@ -17,7 +17,7 @@ struct TimePanelRig
         panel = dynamic_cast<FX_TimeFxPanel*> (loadAlone (rig, id));
         if (panel != nullptr)
             head = panel->getHead();
-        pump (FX_UnitPanelBase::powerFollowDelayMs + 50);
+        rig.awaitRack();
     }
 
     juce::ValueTree unit() { return rig.unitTree (head); }

@@ -73,7 +73,6 @@ TEST_F (GateSeqInRack, initializeResetsTheCellsOutsideTheUndoHistory)
 
 TEST_F (GateSeqInRack, powerOffDisablesTheControlsAndStopsTheRing)
 {
-    pump (150);
     panel.powerButton.triggerClick();
     pump (20);
     for (auto* c : std::initializer_list<juce::Component*> { &panel.gridPanel, &panel.rateCtrlPanel,

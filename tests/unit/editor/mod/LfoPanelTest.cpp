@@ -90,17 +90,15 @@ TEST_F (LfoPanel, displayFollowsTheSwitchesAndKnobs)
 TEST_F (LfoPanel, dotFollowsTheRunningEngine)
 {
     EXPECT_TRUE (lfo.display.isPolling());
-    rack.render (40);
-    pump (120);
-    const float phase = rack.rig.processor.getModData().lfoData[2].dispPhase;
-    ASSERT_GT (phase, 0.0f) << "the engine ran";
     const auto plot = lfo.display.getPlotArea();
-    EXPECT_NEAR (lfo.display.getDotPath().getBounds().getCentreX(), plot.getX() + phase * plot.getWidth(), 0.01f);
+    const auto& record = rack.rig.processor.getModData().lfoData[2];
+    const auto dotFollows = [&] { return std::abs (lfo.display.getDotPath().getBounds().getCentreX() - (plot.getX() + record.dispPhase.load() * plot.getWidth())) < 0.01f; };
+    rack.render (40);
+    ASSERT_GT (record.dispPhase.load(), 0.0f) << "the engine ran";
+    EXPECT_TRUE (pumpUntil (dotFollows));
 
     rack.render (40);
-    pump (120);
-    EXPECT_NEAR (lfo.display.getDotPath().getBounds().getCentreX(),
-                 plot.getX() + rack.rig.processor.getModData().lfoData[2].dispPhase * plot.getWidth(), 0.01f);
+    EXPECT_TRUE (pumpUntil (dotFollows));
 }
 
 TEST_F (LfoPanel, powerOffDisablesAllButTheHeader)
@@ -119,7 +117,6 @@ TEST_F (LfoPanel, powerOffDisablesAllButTheHeader)
 
 TEST_F (LfoPanel, powerRestoredByUndoEnablesTheControlsAgain)
 {
-    pump (150);
     rack.undo().beginNewTransaction();
     lfo.powerButton.triggerClick();
     pump (20);

@@ -164,7 +164,6 @@ TEST_F (MathOp, showsTheStoredOperatorAndUndoBringsThePreviousBack)
 
     undo.undo();
     EXPECT_EQ ((int) unit["M_J0_g0"], 2);
-    pumpMessages (150);
-    EXPECT_TRUE (op.getButton (2).getToggleState());
+    EXPECT_TRUE (pumpUntil ([&] { return op.getButton (2).getToggleState(); }));
     EXPECT_EQ (op.getCurrentIndex(), 2);
 }

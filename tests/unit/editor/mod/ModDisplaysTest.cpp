@@ -107,7 +107,7 @@ TEST_F (LfoWaveDisplay, dotFollowsTheEnginePhaseWhileShowing)
     for (const auto& [phase, column] : phases)
     {
         record.dispPhase = phase;
-        pumpMessages (120);
+        pumpUntil ([&] { return std::abs (display.getDotPath().getBounds().getCentreX() - (plot.getX() + phase * plot.getWidth())) < 0.01f; });
         const auto centre = display.getDotPath().getBounds().getCentre();
         EXPECT_NEAR (centre.x, plot.getX() + phase * plot.getWidth(), 0.01f) << phase;
         EXPECT_NEAR (centre.y, plot.getY() + (1.0f - display.getWaveValues()[(size_t) column]) * plot.getHeight(), 0.01f)
@@ -120,8 +120,7 @@ TEST_F (LfoWaveDisplay, dotFollowsTheEnginePhaseWhileShowing)
     EXPECT_NEAR (display.getDotPath().getBounds().getCentreX(), plot.getRight(), 0.01f) << "a NaN phase is no news";
 
     record.dispPhase = -0.5f;
-    pumpMessages (120);
-    EXPECT_TRUE (display.getDotPath().isEmpty());
+    EXPECT_TRUE (pumpUntil ([&] { return display.getDotPath().isEmpty(); }));
 }
 
 TEST_F (LfoWaveDisplay, centreLineFollowsTheBipolarSwitchAndPowerOffStopsDrawing)
@@ -129,8 +128,7 @@ TEST_F (LfoWaveDisplay, centreLineFollowsTheBipolarSwitchAndPowerOffStopsDrawing
     EXPECT_FALSE (display.showsCentreLine());
     modData.lfoData[2].bipolar = true;
     modData.lfoData[2].dispPhase = 0.3f;
-    pumpMessages (120);
-    EXPECT_TRUE (display.showsCentreLine());
+    EXPECT_TRUE (pumpUntil ([&] { return display.showsCentreLine(); }));
 
     display.setEnabled (false);
     EXPECT_FALSE (display.isPolling());

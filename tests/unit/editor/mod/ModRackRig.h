@@ -19,9 +19,7 @@ struct ModRackRig
         rig.editor->addToDesktop (0);
         rig.editor->setVisible (true);
         rig.processor.prepareToPlay (48000.0, blockSize);
-        // The rack rebuilds its row from the stored order once after opening; panels
-        // added before that would be replaced under the test.
-        pump (Mod_CenterContent::firstRecallDelayMs + 100);
+        rig.awaitModRack();
     }
 
     ~ModRackRig() { rig.processor.releaseResources(); }
@@ -36,12 +34,12 @@ struct ModRackRig
 
     Mod_CenterContent& content() { return rig.mainPanel().modRackPanel.rackContent; }
 
-    // Adds a unit at the end of the rack, as the add menu does.
+    // Adds a unit at the end of the rack, as the add menu does, once it has settled.
     template <typename Panel>
     Panel& add (ModId unit)
     {
         content().addModule (unit, content().getNumUnits());
-        pump (30);
+        rig.awaitModRack();
         auto* panel = dynamic_cast<Panel*> (content().findPanel (unit));
         if (panel == nullptr)
             throw std::runtime_error ("no panel for unit " + std::to_string (unit));

@@ -7,10 +7,7 @@
 template <typename Panel>
 struct ModUnitPanelRig
 {
-    explicit ModUnitPanelRig (ModId unit) : panel (&rack.add<Panel> (unit))
-    {
-        pump (150); // the delayed power follow-up
-    }
+    explicit ModUnitPanelRig (ModId unit) : panel (&rack.add<Panel> (unit)) {}
 
     juce::ValueTree unitTree() { return panel->getUnitTree(); }
     juce::var value (const juce::String& suffix) { return unitTree()[panel->paramId (suffix)]; }

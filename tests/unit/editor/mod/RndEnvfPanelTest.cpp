@@ -116,14 +116,14 @@ TEST_F (EnvfPanel, aNewUnitStartsFromItsDefaults)
 
 TEST_F (EnvfPanel, traceRisesWithTheInput)
 {
-    rack.render (20, 0.0f);
-    pump (200);
     const auto plot = envf.display.getPlotRect();
-    EXPECT_NEAR (envf.display.getTracePath().getBounds().getBottom(), plot.getBottom(), 0.01f) << "silence sits at 0";
+    const auto trace = [this] { return envf.display.getTracePath().getBounds(); };
+    rack.render (20, 0.0f);
+    pumpUntil ([&] { return std::abs (trace().getBottom() - plot.getBottom()) < 0.01f; });
+    EXPECT_NEAR (trace().getBottom(), plot.getBottom(), 0.01f) << "silence sits at 0";
 
     rack.render (40, 1.6f);
-    pump (200);
-    EXPECT_LT (envf.display.getTracePath().getBounds().getY(), plot.getBottom() - 0.1f * plot.getHeight());
+    EXPECT_TRUE (pumpUntil ([&] { return trace().getY() < plot.getBottom() - 0.1f * plot.getHeight(); }));
 }
 
 TEST_F (EnvfPanel, powerOffDisablesTheControls)

@@ -227,8 +227,7 @@ TEST_F (StepSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseShowOpenAndLane)
     EXPECT_EQ ((int) get ("0"), 3);
 
     panel.localPresetIsChanged();
-    pump (300);
-    EXPECT_FALSE (panel.mslider.sliders[6].isVisible()) << "the loaded links reach the bars";
+    EXPECT_TRUE (pumpUntil ([this] { return ! panel.mslider.sliders[6].isVisible(); })) << "the loaded links reach the bars";
 }
 
 TEST_F (StepSeqInRack, anUndoThroughTheEditorRestoresTheLinksShown)

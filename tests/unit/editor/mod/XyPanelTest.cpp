@@ -113,14 +113,14 @@ TEST_F (XyPanel, theOutputMarkerFollowsTheEngineAndPowerOffHidesBothMarkers)
     auto& record = rack.rig.processor.getModData().xyData[2];
     record.dispX = 0.5f;
     record.dispY = 0.5f;
-    pump (1200);
     const auto w = (float) pad().getWidth();
-    EXPECT_TRUE (pad().isOutMarkerShown());
-    EXPECT_NEAR (pad().getOutMarkerPath().getBounds().getCentreX(), 0.5f * w, 0.01f);
+    const auto marker = [this] { return pad().getOutMarkerPath().getBounds(); };
+    // The display looks each second whether it shows, then polls the engine.
+    EXPECT_TRUE (pumpUntil ([&] { return pad().isOutMarkerShown() && std::abs (marker().getCentreX() - 0.5f * w) < 0.01f; }));
 
     record.dispX = 0.0f;
     record.dispY = 1.0f;
-    pump (150);
+    pumpUntil ([&] { return std::abs (marker().getX()) < 0.01f && std::abs (marker().getY()) < 0.01f; });
     EXPECT_NEAR (pad().getOutMarkerPath().getBounds().getX(), 0.0f, 0.01f);
     EXPECT_NEAR (pad().getOutMarkerPath().getBounds().getY(), 0.0f, 0.01f);
 

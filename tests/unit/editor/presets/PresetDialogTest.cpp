@@ -1,9 +1,6 @@
-#include "panels/mod/Mod_MainPanel.h"
-#include "panels/mod/curveeditor/Shaper_AdvancedPanel.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/Snapshots.h"
-#include "unit/editor/presets/PresetTestSupport.h"
-#include "widgets/presets/NativePresetChoosers.h"
+#include "unit/editor/presets/PresetDialogOwners.h"
 
 #include <gtest/gtest.h>
 
@@ -77,21 +74,8 @@ struct ShownEditor : EditorRig
 
 TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
 {
-    // The dialog that opens where the desktop has none (no zenity or kdialog).
-    const NativePresetChoosers::ScopedFittedDialogs fitted;
-    ShownEditor rig;
-    TempFolder folder;
-    rig.processor.modPresetFolderPath = folder.root.getFullPathName();
-    pump (Mod_CenterContent::firstRecallDelayMs + 100);
-    rig.processor.modMainTree.setProperty ("M_Z0_b0", "MOD:10", nullptr);
-    rig.mainPanel().modRackPanel.presetChanged();
-    auto& unit = *rig.mainPanel().modRackPanel.rackContent.findPanel (0);
-
-    juce::ValueTree curveTree { "M_F0_" };
-    rig.processor.modMainTree.appendChild (curveTree, nullptr);
-    Shaper_AdvancedPanel curveEditor { 28, rig.processor.getModData() };
-    rig.editor->addChildComponent (curveEditor);
-    curveEditor.prepareParams (curveTree, rig.processor.getParamAttacher());
+    PresetDialogOwners owners;
+    auto& rig = owners.rig();
 
     const auto resizeTo = [&rig] (int percent) { return [&rig, percent] { rig.editor->menuItemSelected (Editor::firstResizeItem + (percent - 50) / 10); }; };
     const struct
@@ -103,20 +87,7 @@ TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
                 { "70 %", resizeTo (70) },
                 { "80 %", resizeTo (80) },
                 { "100 %", resizeTo (100) } };
-
-    const struct
-    {
-        const char* name;
-        std::function<void()> open;
-    } dialogs[] {
-        // "Save" with no preset loaded asks for a name, as "Save as" does.
-        { "unit save", [&unit] { unit.panelMenuHandler (UnitPresetManager::saveId); } },
-        { "unit save as", [&unit] { unit.panelMenuHandler (UnitPresetManager::saveAsId); } },
-        { "unit folder", [&unit] { unit.panelMenuHandler (UnitPresetManager::setFolderId); } },
-        { "main save as", [&rig] { rig.editor->menuItemSelected (Editor::savePresetAsItem); } },
-        { "main folder", [&rig] { rig.editor->menuItemSelected (Editor::setPresetFolderItem); } },
-        { "curve editor save as", [&curveEditor] { curveEditor.ctrlPanel.savePreset (EditorPresetFiles::saveAsCommand); } },
-    };
+    const auto dialogs = PresetDialogOwners::dialogOpeners();
 
     for (const auto& size : sizes)
     {
@@ -124,7 +95,7 @@ TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
         for (const auto& d : dialogs)
         {
             const auto where = juce::String (d.name) + " at " + size.name + " (" + rig.editor->getLocalBounds().toString() + ")";
-            d.open();
+            d.open (owners);
             pump (20);
             auto* dialog = findDescendant<juce::FileChooserDialogBox> (*rig.editor);
             ASSERT_NE (dialog, nullptr) << where;

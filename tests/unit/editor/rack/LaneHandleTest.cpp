@@ -15,7 +15,8 @@ struct LaneHandle : ::testing::Test
     {
         rack.rig.editor->addAndMakeVisible (handle);
         handle.setBounds (10, 10, 12, 12);
-        pump (1100); // the lane box links itself to the editor's indicated lane after a second
+        // The lane box links itself to the editor's indicated lane a second after it is built.
+        pumpUntil ([this] { return math.ctrlSeqTarget.isLinkedTo (rack.rig.editor->indicatedTrack); });
     }
 
     void enter (DdItem2& h) { h.mouseEnter (mouseAt (h, {})); }
@@ -56,12 +57,10 @@ TEST_F (LaneHandle, thePointerOnItIndicatesItsLaneAndTheBoxOnThatLaneBlinks)
 
     enter (handle);
     EXPECT_EQ ((int) indicatedTrack(), 2) << "zero-based";
-    pump (50);
-    EXPECT_TRUE (box.isBlinking());
+    EXPECT_TRUE (pumpUntil ([&] { return box.isBlinking(); }));
     exit (handle);
     EXPECT_EQ (indicatedTrack().toString(), "-1");
-    pump (50);
-    EXPECT_FALSE (box.isBlinking());
+    EXPECT_TRUE (pumpUntil ([&] { return ! box.isBlinking(); }));
 
     // Descriptions that name no lane indicate none.
     for (const char* description : { "tsq17", "tsq0", "LFO1", "" })

@@ -13,9 +13,7 @@ namespace
 // The real editor with its modulation rack, and the few moves the tests make on it.
 struct RackRig : EditorRig
 {
-    // The rack rebuilds its row once after opening; panels held before that would be
-    // replaced under the test.
-    RackRig() { pump (Mod_CenterContent::firstRecallDelayMs + 100); }
+    RackRig() { awaitModRack(); }
 
     Mod_MainPanel& rack() { return mainPanel().modRackPanel; }
     Mod_CenterContent& content() { return rack().rackContent; }
@@ -39,16 +37,24 @@ struct RackRig : EditorRig
         return states;
     }
 
-    void undo()
+    void undo() { undoOrRedo (0); }
+    void redo() { undoOrRedo (1); }
+
+    // The row follows the restored trees a moment later: on a loaded machine it may take
+    // longer than the usual wait.
+    void undoOrRedo (int redo)
     {
-        editor->triggerUndoRedo (0);
+        editor->triggerUndoRedo (redo);
         pump (80);
+        pumpUntil ([this] { return rowFollowsTree(); });
     }
 
-    void redo()
+    bool rowFollowsTree()
     {
-        editor->triggerUndoRedo (1);
-        pump (80);
+        for (int i = 0; i < content().getNumUnits(); ++i)
+            if (content().getUnitPanel (i)->getUnitTree().getParent() != modTree())
+                return false;
+        return content().getCurOrderState() == order();
     }
 };
 
@@ -269,8 +275,7 @@ TEST (ModRack, everyPanelStaysBoundToItsUnitTreeInTheState)
     rig.content().deleteModule (0, true);
     rig.content().addModule (0, -1, true);
     rig.editor->triggerUndoRedo (0);
-    rig.editor->triggerUndoRedo (0);
-    pump (80);
+    rig.undo();
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 8 }));
     ASSERT_TRUE (boundToState (0));
     EXPECT_EQ ((double) rig.content().findPanel (0)->getUnitTree()["M_A0_k0"], 0.25);
@@ -404,7 +409,7 @@ TEST (ModRack, openingTheEditorLeavesTheStateAlone)
 
     rig.close();
     rig.open();
-    pump (700);
+    rig.awaitModRack();
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 41 }));
     EXPECT_EQ (rig.modTree().createXml()->toString(), before);
 }
@@ -753,7 +758,7 @@ TEST (ModRack, viewPositionIsKeptAndNewUnitsScrollIntoView)
     EXPECT_EQ (viewport.getViewPositionX(), expected);
     rig.close();
     rig.open();
-    pump (700);
-    EXPECT_EQ (rig.rack().getViewport().getViewPositionX(), expected);
+    rig.awaitModRack();
+    EXPECT_TRUE (pumpUntil ([&] { return rig.rack().getViewport().getViewPositionX() == expected; }));
     EXPECT_EQ ((double) rig.modTree()["viewposfactorx"], 0.25) << "opening wrote no other position";
 }

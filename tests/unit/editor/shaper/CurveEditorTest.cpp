@@ -142,10 +142,13 @@ TEST (CurveEditorWindow, freshUnitShowsTheTriangleAndStoresItsOptions)
     EXPECT_TRUE (pumpUntil ([&] { return (int) r.unitTree["M_F0_v0"] == 1 && r.panel().addMode == 1; }))
         << "stored " << (int) r.unitTree["M_F0_v0"] << ", mode " << r.panel().addMode;
 
-    // An undo of the stored mode reaches the switch and the edit panel.
+    // An undo and a redo of the stored mode reach the switch and the edit panel, the
+    // redo long after any click.
+    const auto shows = [&r] (int mode) { return r.window.addDelOption.buttons[(size_t) mode].getToggleState() && r.panel().addMode == mode; };
     r.undo().undo();
-    EXPECT_TRUE (pumpUntil ([&] { return r.window.addDelOption.buttons[0].getToggleState() && r.panel().addMode == 0; }))
-        << "switch " << (int) r.window.addDelOption.buttons[0].getToggleState() << ", mode " << r.panel().addMode;
+    EXPECT_TRUE (pumpUntil ([&] { return shows (0); })) << "undo";
+    r.undo().redo();
+    EXPECT_TRUE (pumpUntil ([&] { return shows (1); })) << "redo";
 }
 
 TEST (CurveEditorWindow, handlesBendBetweenTheHeightsOfTheirPoints)

@@ -13,7 +13,7 @@ struct ShaperRig
         rig.editor->addToDesktop (0);
         rig.editor->setVisible (true);
         // The rack rebuilds its row once after opening: the panel under test comes after.
-        pump (Mod_CenterContent::firstRecallDelayMs + 100);
+        rig.awaitModRack();
         juce::ValueTree unit (head);
         if (curve.isValid())
             unit.appendChild (curve, nullptr);
@@ -128,7 +128,7 @@ TEST (ShaperUnitPanel, everyCurveWriteUndoesToExactlyTheListItReplaced)
     const auto undoOrRedo = [&r] (int redo)
     {
         r.rig.editor->triggerUndoRedo (redo);
-        pump (80);
+        pumpUntil ([&r] { return r.panel().shapeDisp.getPoints() == r.stored(); });
         EXPECT_EQ (r.panel().shapeDisp.getPoints(), r.stored()) << "the display follows";
         return r.stored();
     };
