@@ -57,8 +57,7 @@ void QoParamGestureUndo::parameterGestureChanged (int parameterIndex, bool gestu
 {
     // The editor's gestures come on the message thread; those of an Undo or Redo replay an
     // edit the history already holds.
-    if (! juce::MessageManager::existsAndIsCurrentThread() || undoManager.isPerformingUndoRedo()
-        || ! juce::isPositiveAndBelow (parameterIndex, parameters.size()))
+    if (! juce::MessageManager::existsAndIsCurrentThread() || undoManager.isPerformingUndoRedo())
         return;
 
     if (gestureIsStarting)

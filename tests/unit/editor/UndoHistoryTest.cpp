@@ -19,7 +19,7 @@ constexpr ModId lfo1 = 0;
 // The real editor with the processor's timers running, and the rack past its first rebuild.
 struct UndoRig : EditorRig
 {
-    UndoRig() { pump (Mod_CenterContent::firstRecallDelayMs + 100); }
+    UndoRig() { awaitModRack(); }
 
     juce::UndoManager& history() { return processor.undoManager; }
     Mod_CenterContent& rack() { return mainPanel().modRackPanel.rackContent; }
@@ -37,10 +37,7 @@ struct UndoRig : EditorRig
     bool hostNoticeArrives()
     {
         const auto before = hostValue ("dummy");
-        const auto deadline = juce::Time::getMillisecondCounter() + 10000;
-        while (hostValue ("dummy") == before && juce::Time::getMillisecondCounter() < deadline)
-            pump (10);
-        return hostValue ("dummy") != before
+        return pumpUntil ([&] { return hostValue ("dummy") != before; }, 10000)
                && pumpUntil ([this] { return (float) processor.valueTreeState.getParameterAsValue ("dummy").getValue() == hostValue ("dummy"); });
     }
 
