@@ -145,8 +145,8 @@ TEST (GateSeqDirChooser, aClickWritesTheDirectionAndClosesTheBox)
     EXPECT_EQ (chooser->shapeButtons[1]->getY(), chooser->shapeButtons[0]->getY());
     EXPECT_GT (chooser->shapeButtons[2]->getY(), chooser->shapeButtons[0]->getY());
 
-    chooser->shapeButtons[7]->triggerClick();
-    pumpMessages (100);
+    // Clicked at once: the box closes by itself while another window holds the X focus.
+    chooser->shapeButtons[7]->onClick();
     EXPECT_EQ (direction.getValue(), 7.0);
-    EXPECT_EQ (alive.getComponent(), nullptr) << "the choice closes the box";
+    EXPECT_TRUE (pumpUntil ([&] { return alive == nullptr; })) << "the choice closes the box";
 }

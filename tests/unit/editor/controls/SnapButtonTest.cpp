@@ -87,10 +87,9 @@ TEST_F (Snapshots, aDropAsksWithBothLettersAndOkCopiesThroughTheProcessor)
     EXPECT_EQ (window->getButton (1).getButtonText(), "Cancel");
     EXPECT_FALSE (grid (2).isValid());
 
-    window->getButton (0).triggerClick();
-    pump (50);
+    window->getButton (0).onClick();
     EXPECT_EQ (grid (2)["r0"].toString(), "0-4");
-    EXPECT_EQ (openBox(), nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return openBox() == nullptr; }));
 }
 
 TEST_F (Snapshots, cancelSelfDropsAndForeignSourcesCopyNothing)
@@ -98,9 +97,8 @@ TEST_F (Snapshots, cancelSelfDropsAndForeignSourcesCopyNothing)
     drop (button (0), 0, 3);
     auto* window = openWindow();
     ASSERT_NE (window, nullptr);
-    window->getButton (1).triggerClick();
-    pump (50);
-    EXPECT_EQ (openBox(), nullptr);
+    window->getButton (1).onClick();
+    EXPECT_TRUE (pumpUntil ([&] { return openBox() == nullptr; }));
     EXPECT_FALSE (grid (3).isValid());
 
     drop (button (4), 4, 4);

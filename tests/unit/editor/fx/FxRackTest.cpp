@@ -161,7 +161,7 @@ TEST (FxRack, addsAKindFromTheSlotMenu)
     EXPECT_TRUE (menu->getButton (scope).isEnabled());
     EXPECT_EQ (menu->getButton (0).getParentComponent(), nullptr);
 
-    menu->getButton (clipper).triggerClick();
+    menu->getButton (clipper).onClick();
     ASSERT_TRUE (pumpUntil ([&] { return rig.units().size() == 2; }));
     EXPECT_EQ (rig.units(), (std::vector<FxId> { clipper, 0 }));
     EXPECT_EQ (rig.order(), "FX:220 10");

@@ -108,10 +108,11 @@ TEST_F (GateSeqInRack, diceClearsOnARightClickAndSetsAboutFourInNineOnALeftClick
     EXPECT_EQ (cellsOn(), 0);
 }
 
+// The box closes by itself while another window holds the X focus, so the chooser is read
+// and clicked without running the message loop in between.
 TEST_F (GateSeqInRack, theDirectionChooserOpensOverTheRackAndWritesTheChoice)
 {
     panel.openDirSelPanel();
-    pump (50);
     auto& rackPanel = rack.rig.mainPanel().modRackPanel;
     auto* box = findDirectionBox();
     ASSERT_NE (box, nullptr);
@@ -121,10 +122,9 @@ TEST_F (GateSeqInRack, theDirectionChooserOpensOverTheRackAndWritesTheChoice)
     EXPECT_EQ (chooser->getHeight(), (int) ((float) rackPanel.getHeight() * 0.79f));
 
     juce::Component::SafePointer<juce::CallOutBox> alive (box);
-    chooser->shapeButtons[7]->triggerClick();
-    pump (100);
+    chooser->shapeButtons[7]->onClick();
     EXPECT_EQ ((int) get ("d0"), 7);
-    EXPECT_EQ (alive.getComponent(), nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return alive == nullptr; }));
 }
 
 TEST_F (GateSeqInRack, aStateLoadWhileTheDirectionChooserIsOpenClosesIt)
@@ -135,7 +135,6 @@ TEST_F (GateSeqInRack, aStateLoadWhileTheDirectionChooserIsOpenClosesIt)
     rack.rig.processor.getStateInformation (state);
 
     panel.openDirSelPanel();
-    pump (50);
     juce::Component::SafePointer<juce::CallOutBox> box (findDirectionBox());
     ASSERT_NE (box, nullptr);
     juce::Component::SafePointer<Mod_UnitPanelBase> before (&panel);
@@ -147,7 +146,6 @@ TEST_F (GateSeqInRack, aStateLoadWhileTheDirectionChooserIsOpenClosesIt)
     // A click that reaches a chooser before its box has gone writes nowhere.
     auto& rebuilt = dynamic_cast<Mod_GateSeqPanel&> (*rack.content().findPanel (unit));
     rebuilt.openDirSelPanel();
-    pump (50);
     box = findDirectionBox();
     ASSERT_NE (box, nullptr);
     auto* chooser = dynamic_cast<GateSeqDirSelPanel*> (box->getChildComponent (0));

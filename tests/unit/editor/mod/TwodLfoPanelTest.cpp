@@ -102,14 +102,15 @@ TEST_F (TwodLfoPanel, displayGeometryFollowsItsHeight)
     EXPECT_TRUE (display().getFigurePath().isEmpty());
 }
 
+// JUCE closes an open menu or call-out box when another window takes the X focus, as a
+// test running alongside may do at any time: the choosers are opened and clicked without
+// running the message loop in between, and only their closing is waited for.
 TEST_F (TwodLfoPanel, theFigureChooserSetsTheFigureAndCloses)
 {
     rack.rig.showInFront();
     const auto lissajous = display().getFigurePath().getBounds();
 
-    panel().shapeSelButton.triggerClick();
-    pump (100);
-
+    panel().shapeSelButton.onClick();
     auto* chooser = findDescendant<TwodShapeSelPanel2> (rack.rig.mainPanel().modRackPanel);
     ASSERT_NE (chooser, nullptr);
     int w = 0, h = 0;
@@ -117,11 +118,10 @@ TEST_F (TwodLfoPanel, theFigureChooserSetsTheFigureAndCloses)
     EXPECT_EQ (w, (int) (0.08f * (float) rack.rig.mainPanel().modRackPanel.getWidth()));
     EXPECT_EQ (h, (int) (0.6f * (float) rack.rig.mainPanel().modRackPanel.getHeight()));
 
-    chooser->buttons.getButton (4).triggerClick();
-    pump (150);
+    chooser->buttons.getButton (4).onClick();
     EXPECT_EQ ((int) rack.value ("s0"), 4);
-    EXPECT_EQ (findDescendant<TwodShapeSelPanel2> (rack.rig.mainPanel().modRackPanel), nullptr);
-    EXPECT_NE (display().getFigurePath().getBounds(), lissajous) << "the circle is drawn";
+    EXPECT_TRUE (pumpUntil ([&] { return findDescendant<TwodShapeSelPanel2> (rack.rig.mainPanel().modRackPanel) == nullptr; }));
+    EXPECT_TRUE (pumpUntil ([&] { return display().getFigurePath().getBounds() != lissajous; })) << "the circle is drawn";
 }
 
 // The chooser's call-out form, bound to the same figure slider.
@@ -137,11 +137,10 @@ TEST_F (TwodLfoPanel, theCallOutChooserSetsTheFigureAndCloses)
     ASSERT_NE (shown, nullptr);
     const auto lissajous = display().getFigurePath();
 
-    shown->buttons.getButton (2).triggerClick();
-    pump (150);
+    shown->buttons.getButton (2).onClick();
     EXPECT_EQ ((int) rack.value ("s0"), 2);
-    EXPECT_EQ (shown, nullptr) << "a click closes the box";
-    EXPECT_FALSE (display().getFigurePath() == lissajous) << "the hypocycloid is drawn";
+    EXPECT_TRUE (pumpUntil ([&] { return shown == nullptr; })) << "a click closes the box";
+    EXPECT_TRUE (pumpUntil ([&] { return ! (display().getFigurePath() == lissajous); })) << "the hypocycloid is drawn";
 }
 
 TEST_F (TwodLfoPanel, powerOffEmptiesTheDisplayAndDisablesTheControls)
