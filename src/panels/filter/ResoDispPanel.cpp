@@ -189,6 +189,8 @@ void ResoDispPanel::timerCallback (int timerId)
     }
 }
 
+bool ResoDispPanel::hasDrawnLatest() const { return ! repaintPending && ! data.bp3DispChanged && ! data.bp3TableChanged; }
+
 void ResoDispPanel::resized()
 {
     const float f = (float) juce::jmax (getHeight() - 2, 0), d = (float) juce::jmax (getWidth() - 2, 0);

@@ -26,6 +26,8 @@ public:
     // The curve shape of a resonance value (0 to 1): 0 to 63.
     static int shapeIndexFor (float resonance);
     [[nodiscard]] bool isPolling() const { return isTimerRunning (pollTimer) || isTimerRunning (redrawTimer); }
+    // Whatever the engine published has been taken and drawn.
+    [[nodiscard]] bool hasDrawnLatest() const;
 
     static constexpr int numShapes = 64, numBands = 3;
 

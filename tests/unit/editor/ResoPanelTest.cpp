@@ -310,7 +310,7 @@ TEST (ResoDisplay, bandsFollowTheRunningEngine)
 
     for (auto change : { std::pair<const char*, float> { "A2_e0", 0.9f }, { "A2_c0", 0.1f } })
     {
-        pump (120);
+        ASSERT_TRUE (pumpLong ([&] { return display.hasDrawnLatest(); })) << change.first;
         const auto before = display.bands.getPath();
         setHost (rig, change.first, change.second);
         runAudio (rig, 40);
@@ -320,10 +320,10 @@ TEST (ResoDisplay, bandsFollowTheRunningEngine)
     }
 
     // The same values again cause no redraw.
-    pump (120);
+    ASSERT_TRUE (pumpLong ([&] { return display.hasDrawnLatest(); }));
     const auto settled = display.bands.getPath();
     auto& data = rig.processor.getFilterData();
     data.bp3DispChanged = true;
-    pump (200);
+    ASSERT_TRUE (pumpLong ([&] { return display.hasDrawnLatest(); }));
     EXPECT_EQ (display.bands.getPath(), settled);
 }

@@ -60,7 +60,7 @@ TEST_F (RndPanel, traceFollowsTheRunningEngineAndItsBipolarSwitch)
     EXPECT_FALSE (rnd.display.getTracePath().isEmpty());
 
     rnd.switches.bipolarButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([this] { return rnd.switches.bipolarButton.getToggleState(); }));
     rack.render (10);
     pumpUntil ([this] { return rnd.display.showsCentreLine(); });
     EXPECT_TRUE (rnd.display.showsCentreLine());
@@ -70,15 +70,12 @@ TEST_F (RndPanel, minimisingOnlyStopsTheDisplay)
 {
     const auto rateBounds = rnd.rateCtrl.getBounds();
     rnd.minimiseButton.triggerClick();
-    pump (100);
-    EXPECT_TRUE (rnd.isMinimised());
+    ASSERT_TRUE (pumpUntil ([this] { return rnd.isMinimised() && ! rnd.display.isPolling(); }));
     EXPECT_FALSE (rnd.display.isEnabled());
-    EXPECT_FALSE (rnd.display.isPolling());
     EXPECT_EQ (rnd.rateCtrl.getBounds(), rateBounds);
 
     rnd.minimiseButton.triggerClick();
-    pump (100);
-    EXPECT_TRUE (rnd.display.isPolling());
+    EXPECT_TRUE (pumpUntil ([this] { return rnd.display.isPolling(); }));
 }
 
 TEST_F (RndPanel, presetsKeepTheModulationAssignments)

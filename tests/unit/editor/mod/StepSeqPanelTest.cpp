@@ -87,28 +87,24 @@ TEST_F (StepSeqInRack, showWidensThePanelAndTheStepAreaKeepsWholeColumns)
     }
 
     panel.showButton.triggerClick();
-    pump (50);
-    EXPECT_FLOAT_EQ (panel.getWidthFactor(), 1.38f);
+    EXPECT_TRUE (pumpUntil ([&] { return panel.getWidthFactor() == 1.38f; })) << panel.getWidthFactor();
 }
 
 TEST_F (StepSeqInRack, openHidesTheStepAreaAndEachChangeEndsAnUndoStep)
 {
     panel.openButton.triggerClick();
-    pump (50);
-    EXPECT_FALSE (panel.mslider.isVisible());
+    ASSERT_TRUE (pumpUntil ([&] { return ! panel.mslider.isVisible(); }));
     EXPECT_FALSE (panel.rangeSlider.isVisible());
     EXPECT_FALSE (panel.diceButton.isVisible());
     EXPECT_EQ ((int) get ("w0"), 1);
 
     const auto before = rack.undo().getNumActionsInCurrentTransaction();
     panel.openButton.triggerClick();
-    pump (50);
-    EXPECT_TRUE (panel.mslider.isVisible());
+    ASSERT_TRUE (pumpUntil ([&] { return panel.mslider.isVisible(); }));
     EXPECT_TRUE (panel.diceButton.isVisible());
     EXPECT_LE (rack.undo().getNumActionsInCurrentTransaction(), before);
     rack.undo().undo();
-    pump (50);
-    EXPECT_FALSE (panel.mslider.isVisible()) << "undo reopens: the second click was a step of its own";
+    EXPECT_TRUE (pumpUntil ([&] { return ! panel.mslider.isVisible(); })) << "undo reopens: the second click was a step of its own";
 }
 
 TEST_F (StepSeqInRack, powerOffLeavesOnlyTheHeaderAndDiceEnabled)

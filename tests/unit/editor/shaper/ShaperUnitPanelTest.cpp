@@ -158,15 +158,13 @@ TEST (ShaperUnitPanel, biTogglesItsPropertyAndOnlyTheMiddleLine)
 
     r.undo().beginNewTransaction();
     panel.biButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return middleLineDrawn (panel); }));
     EXPECT_EQ (r.property ("c0"), 1.0);
-    EXPECT_TRUE (middleLineDrawn (panel));
     EXPECT_EQ (panel.shapeDisp.getCurvePath().getPath().getBounds(), curve);
 
     r.undo().undo();
-    pump (20);
     EXPECT_EQ (r.property ("c0"), 0.0);
-    EXPECT_FALSE (middleLineDrawn (panel));
+    EXPECT_TRUE (pumpUntil ([&] { return ! middleLineDrawn (panel); }));
 }
 
 TEST (ShaperUnitPanel, openHidesTheCurveAndClosingReloadsIt)
