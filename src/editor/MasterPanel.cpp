@@ -26,8 +26,8 @@ MasterPanel::MasterPanel (juce::AudioProcessorValueTreeState& parameters, juce::
 
     initKnob (inKnob, "In", "Controls the input gain");
     initKnob (outKnob, "Out", "Controls the output gain");
-    inAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (parameters, "A0_h0", inKnob);
-    outAttachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (parameters, "A0_i0", outKnob);
+    inAttachment = std::make_unique<QoSliderParamAttachment> (parameters, "A0_h0", inKnob);
+    outAttachment = std::make_unique<QoSliderParamAttachment> (parameters, "A0_i0", outKnob);
 
     addAndMakeVisible (lockToggle);
     lockToggle.setButtonText ("lock");

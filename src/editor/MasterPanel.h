@@ -6,6 +6,7 @@
 #include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "widgets/controls/FxKnob.h"
+#include "widgets/controls/QoSliderParamAttachment.h"
 
 class QoParamAttacher;
 
@@ -35,7 +36,7 @@ private:
 
     MasterPanelBg background;
     const juce::Colour captionColour;
-    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> inAttachment, outAttachment;
+    std::unique_ptr<QoSliderParamAttachment> inAttachment, outAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MasterPanel)
 };

@@ -1,7 +1,7 @@
 #include "editor/Plugin_MainPanel.h"
 
 #include "plugin/QoParamAttacher.h"
-#include "plugin/QoParamGestureUndo.h"
+#include "plugin/QoUndoSteps.h"
 
 namespace
 {
@@ -146,7 +146,7 @@ void Plugin_MainPanel::presetChanged()
 
 void Plugin_MainPanel::initall()
 {
-    const QoParamGestureUndo::ScopedStep step (*attacher->gestureUndo);
+    const QoUndoSteps::ScopedStep step (attacher->undoSteps);
     modRackPanel.deleteAllUnits();
     masterPanel.initall();
     filterPanel.initall();
@@ -154,7 +154,7 @@ void Plugin_MainPanel::initall()
 
 void Plugin_MainPanel::loadMainFilterStateFromVt (juce::ValueTree tree)
 {
-    const QoParamGestureUndo::ScopedStep step (*attacher->gestureUndo);
+    const QoUndoSteps::ScopedStep step (attacher->undoSteps);
     filterPanel.loadMainFilterStateFromVt (tree.createCopy());
 }
 

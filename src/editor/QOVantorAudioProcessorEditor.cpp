@@ -24,7 +24,8 @@ QOVantorAudioProcessorEditor::QOVantorAudioProcessorEditor (QOVantorAudioProcess
       audioFifo (fifo),
       processor (p),
       modData (modDataHandler),
-      presets (p, presetUi, launcher)
+      presets (p, presetUi, launcher),
+      pressSteps (*this, attacher.undoSteps)
 {
     addAndMakeVisible (bgComp);
 
@@ -78,23 +79,23 @@ QOVantorAudioProcessorEditor::~QOVantorAudioProcessorEditor()
 void QOVantorAudioProcessorEditor::closeOwnMenus()
 {
     // A menu, box or dialog left open over this editor would stay modal with no window.
-    // All are taken before any closes: hiding a dialog deletes its shadow windows, which
-    // are children here too. From the top down to the last one inside this editor: while
-    // that one is modal nothing else takes input, so what lies above it (a dialog's own
-    // question, in a window of its own) was opened through it.
-    std::vector<juce::Component::SafePointer<juce::Component>> open;
-    size_t ownAndAbove = 0;
+    // This editor's own: every modal inside it, and each window of its own that lies right
+    // above one of those on the process's modal stack (a question that a dialog of this
+    // editor opened: nothing else takes input while that dialog is modal). Another editor's
+    // windows stay open. All are taken before any closes, top first: hiding a dialog deletes
+    // its shadow windows, which are children here too.
+    std::vector<juce::Component::SafePointer<juce::Component>> own;
     auto& modals = *juce::ModalComponentManager::getInstance();
-    for (int i = 0; i < modals.getNumModalComponents(); ++i)
+    bool belowIsOwn = false;
+    for (int i = modals.getNumModalComponents(); --i >= 0;)
     {
         auto* modal = modals.getModalComponent (i);
-        open.emplace_back (modal);
-        if (isParentOf (modal))
-            ownAndAbove = open.size();
+        belowIsOwn = isParentOf (modal) || (belowIsOwn && modal->getParentComponent() == nullptr);
+        if (belowIsOwn)
+            own.emplace (own.begin(), modal);
     }
-    open.resize (ownAndAbove);
 
-    for (auto& modal : open)
+    for (auto& modal : own)
         if (modal != nullptr)
         {
             modal->exitModalState (0);

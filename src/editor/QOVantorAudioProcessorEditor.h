@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditorPresetUi.h"
+#include "editor/EditorPressSteps.h"
 #include "editor/Plugin_MainPanel.h"
 #include "editor/QoMainMenuHandler.h"
 #include "editor/QoMessageWindow.h"
@@ -100,6 +101,7 @@ private:
     EditorPresetUi presetUi { *this };
     ChildProcessLauncher launcher;
     MainPresetManager presets;
+    EditorPressSteps pressSteps;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVantorAudioProcessorEditor)
 };

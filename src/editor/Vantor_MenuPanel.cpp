@@ -139,7 +139,8 @@ void Vantor_MenuPanel::openOverWritePresetWndw()
                              .withMinimumWidth (saveButton.getWidth())
                              .withStandardItemHeight ((int) (1.5f * (float) saveButton.getHeight()))
                              .withTargetComponent (&saveButton)
-                             .withTargetScreenArea ({ screen.x, screen.y, 1, 1 });
+                             .withTargetScreenArea ({ screen.x, screen.y, 1, 1 })
+                             .withParentComponent (editor);
     menu.showMenuAsync (options, [safeEditor = juce::Component::SafePointer<QOVantorAudioProcessorEditor> (editor)] (int result)
                         {
                             if (safeEditor != nullptr && result >= popupIdBase)

@@ -19,7 +19,7 @@ QOVantorAudioProcessor::QOVantorAudioProcessor()
 {
     activeModUnits.clear();
     paramAttacher.paramUndoManager = &undoManager;
-    paramAttacher.gestureUndo = &gestureUndo;
+    paramAttacher.undoSteps = &undoSteps;
     processSpec = { 1000.0, 10, 2 };
     mainEngine = std::make_unique<MainEngine> (filterData, modData, fxData, seqData, audioFifo);
     mainEngine->steinbergOrLogicHost = isSteinbergOrLogic (juce::PluginHostType().type);

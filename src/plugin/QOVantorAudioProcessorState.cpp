@@ -165,6 +165,7 @@ void QOVantorAudioProcessor::finishLoad()
     refreshProgramName();
     startTimer (editorRefreshTimer, 100);
     undoManager.clearUndoHistory();
+    gestureUndo.forgetOpenGestures();
     canUndoValue = 0;
     canRedoValue = 0;
     startTimer (clearUndoTimer, 500);

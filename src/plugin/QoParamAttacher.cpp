@@ -1,9 +1,46 @@
 #include "plugin/QoParamAttacher.h"
 
+#include "plugin/QoUndoSteps.h"
+
 #include <cmath>
 
 namespace
 {
+// A bound property's value as its control sees it: a write by the control that changes the
+// property starts an undo step, unless an edit is open. Changes of the property reach the
+// control as they did before, after the one asynchronous hop of the tree's own value.
+class StepStartingValue : public juce::Value::ValueSource, private juce::Value::Listener
+{
+public:
+    StepStartingValue (juce::Value propertyValue, QoUndoSteps& undoSteps) : property (std::move (propertyValue)), steps (undoSteps)
+    {
+        property.addListener (this);
+    }
+
+    ~StepStartingValue() override { property.removeListener (this); }
+
+    juce::var getValue() const override { return property.getValue(); }
+
+    void setValue (const juce::var& newValue) override
+    {
+        // The tree ignores an equal value, so this is no edit.
+        if (newValue == property.getValue())
+            return;
+        steps.controlWillWrite();
+        property = newValue;
+    }
+
+private:
+    void valueChanged (juce::Value&) override
+    {
+        const QoUndoSteps::ScopedFollowUp followUp (&steps);
+        sendChangeMessage (true);
+    }
+
+    juce::Value property;
+    QoUndoSteps& steps;
+};
+
 // True when the property had to be created.
 bool ensureProperty (juce::ValueTree& tree, const juce::Identifier& id, const juce::var& defaultValue)
 {
@@ -33,14 +70,16 @@ void QoParamAttacher::attachToSlider (juce::ValueTree tree, juce::Identifier& id
 {
     ensureProperty (tree, id, (double) defaultValue);
     slider.setNormalisableRange (withNanAsDefault (range, defaultValue));
-    slider.getValueObject().referTo (tree.getPropertyAsValue (id, paramUndoManager, false));
+    bind (slider.getValueObject(), tree, id, paramUndoManager);
+    if (paramUndoManager != nullptr && undoSteps != nullptr)
+        undoSteps->followDragsOf (slider);
     slider.setDoubleClickReturnValue (true, defaultValue, juce::ModifierKeys::altModifier);
 }
 
 void QoParamAttacher::attachToComboBox (juce::ValueTree tree, juce::Identifier& id, int defaultId, juce::ComboBox& box)
 {
     ensureProperty (tree, id, defaultId);
-    box.getSelectedIdAsValue().referTo (tree.getPropertyAsValue (id, paramUndoManager, false));
+    bind (box.getSelectedIdAsValue(), tree, id, paramUndoManager);
     box.setSelectedId (tree.getProperty (id, defaultId).toString().getIntValue(), juce::sendNotification);
 }
 
@@ -48,14 +87,25 @@ void QoParamAttacher::attachToButton (juce::ValueTree tree, juce::Identifier& id
                                       juce::TextButton& button, bool withUndo)
 {
     ensureProperty (tree, id, defaultState ? 1 : 0);
-    button.getToggleStateValue().referTo (tree.getPropertyAsValue (id, withUndo ? paramUndoManager : nullptr, false));
+    bind (button.getToggleStateValue(), tree, id, withUndo ? paramUndoManager : nullptr);
 }
 
 void QoParamAttacher::attachToLabel (juce::ValueTree tree, juce::Identifier& id, juce::String defaultText, juce::Label& label)
 {
     if (ensureProperty (tree, id, defaultText))
         label.setText (defaultText, juce::dontSendNotification);
-    label.getTextValue().referTo (tree.getPropertyAsValue (id, paramUndoManager, false));
+    bind (label.getTextValue(), tree, id, paramUndoManager);
+}
+
+void QoParamAttacher::bind (juce::Value& controlValue, juce::ValueTree& tree, const juce::Identifier& id, juce::UndoManager* undo) const
+{
+    auto property = tree.getPropertyAsValue (id, undo, false);
+    // A control brings a stored value into its range as it binds: that writes no step.
+    const QoUndoSteps::ScopedFollowUp binding (undoSteps);
+    if (undo == nullptr || undoSteps == nullptr)
+        controlValue.referTo (property);
+    else
+        controlValue.referTo (juce::Value (new StepStartingValue (std::move (property), *undoSteps)));
 }
 
 juce::String QoParamAttacher::getModParamHead (int a, int b, int c) const

@@ -2,11 +2,13 @@
 
 #include <JuceHeader.h>
 
-class QoParamGestureUndo;
+class QoUndoSteps;
 
 /** Binds an editor control to one state-tree property: creates the property with its
     default when missing (no undo), then lets the control's value object refer to it so
-    user edits become undoable property changes and tree changes show in the control. */
+    user edits become undoable property changes and tree changes show in the control. With
+    undo steps given, each edit of a bound control starts a step of its own, as the host
+    parameters' attachments do: a slider's drag, or any other write of the control. */
 class QoParamAttacher
 {
 public:
@@ -22,6 +24,9 @@ public:
 
     int modSrcRangeSize = 64;
     juce::UndoManager* paramUndoManager = nullptr;
-    // Groups an editor action's host-parameter gestures with its tree edits into one step.
-    QoParamGestureUndo* gestureUndo = nullptr;
+    QoUndoSteps* undoSteps = nullptr;
+
+private:
+    // Lets the control's value refer to the property: with undo, through the undo steps.
+    void bind (juce::Value& controlValue, juce::ValueTree& tree, const juce::Identifier& id, juce::UndoManager* undo) const;
 };

@@ -8,7 +8,7 @@
 
 QoParamBase::QoParamBase (QOVantorAudioProcessor& processor)
     : valueTreeState (processor, nullptr, "QOVANTORFREE", createParameterLayout()),
-      gestureUndo (processor.getParameters(), undoManager)
+      gestureUndo (processor.getParameters(), undoManager, undoSteps)
 {
     undoManager.clearUndoHistory();
 }

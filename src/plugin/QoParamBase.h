@@ -45,6 +45,7 @@ public:
     QoVantor_ParamProfile paramProfile;
     juce::AudioProcessorValueTreeState valueTreeState;
     juce::UndoManager undoManager { 30000, 30 };
+    QoUndoSteps undoSteps { undoManager };
     // The value-tree state keeps no history: this records the editor's own edits of the
     // host parameters, and only those.
     QoParamGestureUndo gestureUndo;

@@ -40,8 +40,9 @@ private:
 };
 } // namespace
 
-QoParamGestureUndo::QoParamGestureUndo (const juce::Array<juce::AudioProcessorParameter*>& params, juce::UndoManager& um)
-    : parameters (params), undoManager (um)
+QoParamGestureUndo::QoParamGestureUndo (const juce::Array<juce::AudioProcessorParameter*>& params, juce::UndoManager& um,
+                                        QoUndoSteps& undoSteps)
+    : parameters (params), undoManager (um), steps (undoSteps)
 {
     for (auto* parameter : parameters)
         parameter->addListener (this);
@@ -68,42 +69,21 @@ void QoParamGestureUndo::parameterGestureChanged (int parameterIndex, bool gestu
 
 void QoParamGestureUndo::gestureStarted (int parameterIndex)
 {
-    if (valuesAtGestureStart.empty())
-        separateSteps();
-    valuesAtGestureStart.emplace (parameterIndex, parameters[parameterIndex]->getValue());
+    if (openGestures.count (parameterIndex) == 0)
+        openGestures.emplace (parameterIndex,
+                              OpenGesture { parameters[parameterIndex]->getValue(), std::make_unique<QoUndoSteps::ScopedStep> (&steps) });
 }
 
 void QoParamGestureUndo::gestureEnded (int parameterIndex)
 {
-    const auto started = valuesAtGestureStart.find (parameterIndex);
-    if (started == valuesAtGestureStart.end())
+    const auto started = openGestures.find (parameterIndex);
+    if (started == openGestures.end())
         return;
 
     auto& parameter = *parameters[parameterIndex];
-    const auto before = started->second;
+    const auto before = started->second.valueAtStart;
     const auto after = parameter.getValue();
-    valuesAtGestureStart.erase (started);
-
     if (after != before)
         undoManager.perform (new ParameterEdit (parameter, before, after));
-    if (valuesAtGestureStart.empty())
-        separateSteps();
-}
-
-void QoParamGestureUndo::separateSteps()
-{
-    if (openSteps == 0)
-        undoManager.beginNewTransaction();
-}
-
-QoParamGestureUndo::ScopedStep::ScopedStep (QoParamGestureUndo& r) : recorder (r)
-{
-    recorder.separateSteps();
-    ++recorder.openSteps;
-}
-
-QoParamGestureUndo::ScopedStep::~ScopedStep()
-{
-    --recorder.openSteps;
-    recorder.separateSteps();
+    openGestures.erase (started);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <JuceHeader.h>
+#include "plugin/QoUndoSteps.h"
 
 #include <map>
 
@@ -12,36 +12,30 @@
 class QoParamGestureUndo : private juce::AudioProcessorParameter::Listener
 {
 public:
-    QoParamGestureUndo (const juce::Array<juce::AudioProcessorParameter*>& parameters, juce::UndoManager& undoManager);
+    QoParamGestureUndo (const juce::Array<juce::AudioProcessorParameter*>& parameters, juce::UndoManager&, QoUndoSteps&);
     ~QoParamGestureUndo() override;
 
-    /** While one lives, every edit of one editor action, tree writes and gestures alike,
-        joins a single undo step. Outside one, each gesture (or each run of overlapping
-        gestures) is a step of its own. */
-    class ScopedStep
-    {
-    public:
-        explicit ScopedStep (QoParamGestureUndo& recorder);
-        ~ScopedStep();
-
-    private:
-        QoParamGestureUndo& recorder;
-
-        JUCE_DECLARE_NON_COPYABLE (ScopedStep)
-    };
+    /** A load clears the history: a gesture still open then records nothing when it ends,
+        since its value at the start belongs to a state that is gone. */
+    void forgetOpenGestures() { openGestures.clear(); }
 
 private:
+    // A gesture is an edit from its start to its end.
+    struct OpenGesture
+    {
+        float valueAtStart;
+        std::unique_ptr<QoUndoSteps::ScopedStep> edit;
+    };
+
     void parameterValueChanged (int, float) override {}
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
     void gestureStarted (int parameterIndex);
     void gestureEnded (int parameterIndex);
-    // Closes the current step, so the next edit starts one of its own.
-    void separateSteps();
 
     juce::Array<juce::AudioProcessorParameter*> parameters;
     juce::UndoManager& undoManager;
-    std::map<int, float> valuesAtGestureStart;
-    int openSteps = 0;
+    QoUndoSteps& steps;
+    std::map<int, OpenGesture> openGestures;
 
     JUCE_DECLARE_NON_COPYABLE (QoParamGestureUndo)
 };

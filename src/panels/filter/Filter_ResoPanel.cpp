@@ -177,7 +177,7 @@ void Filter_ResoPanel::setAttachment (juce::AudioProcessorValueTreeState& apvts,
         auto& slider = bandSliders[(size_t) band];
         bandAttachments[(size_t) band].reset();
         bandAttachments[(size_t) band] =
-            std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (apvts, bandSpecs[band].id, slider);
+            std::make_unique<QoSliderParamAttachment> (apvts, bandSpecs[band].id, slider);
         // Replaces the attachment's text: a band position reads as its frequency in the range.
         slider.textFromValueFunction = [this] (double v)
         {

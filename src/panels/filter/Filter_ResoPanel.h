@@ -92,7 +92,7 @@ private:
     juce::String lowText, highText;
     juce::ValueTree tree;
     juce::dsp::LookupTableTransform<double> rangeTable;
-    std::array<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>, numBands> bandAttachments;
+    std::array<std::unique_ptr<QoSliderParamAttachment>, numBands> bandAttachments;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> drivePosAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Filter_ResoPanel)

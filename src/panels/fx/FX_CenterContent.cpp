@@ -4,6 +4,7 @@
 #include "panels/fx/FX_PanelRegistry.h"
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/QoParamAttacher.h"
+#include "plugin/QoUndoSteps.h"
 #include "widgets/controls/QoEditorHost.h"
 #include "widgets/rack/FxAddMenuContent.h"
 
@@ -85,11 +86,6 @@ FX_UnitPanelBase* FX_CenterContent::createFxUnitPanel (FxId id, int index, bool 
     return panel;
 }
 
-void FX_CenterContent::beginRackAction()
-{
-    if (auto* undo = paramAttacher.paramUndoManager)
-        undo->beginNewTransaction();
-}
 
 void FX_CenterContent::addModule (FxId id, int index)
 {
@@ -98,10 +94,9 @@ void FX_CenterContent::addModule (FxId id, int index)
     if (indexOf (id) < 0)
     {
         const juce::ScopedValueSetter<bool> writing (writingTree, true);
-        beginRackAction();
+        const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
         createFxUnitPanel (id, index, false, paramAttacher.paramUndoManager);
         saveRackState();
-        beginRackAction();
     }
     updateAddCompsSize();
     checkRackPwrState();
@@ -131,7 +126,7 @@ void FX_CenterContent::removeEntryAt (int index, bool resetUnit)
 void FX_CenterContent::deleteModule (FxId id, bool saveOrder)
 {
     const juce::ScopedValueSetter<bool> writing (writingTree, true);
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     if (const auto index = indexOf (id); index >= 0)
     {
         removeEntryAt (index, true);
@@ -141,21 +136,17 @@ void FX_CenterContent::deleteModule (FxId id, bool saveOrder)
     }
     if (saveOrder)
         saveRackState();
-    beginRackAction();
 }
 
 void FX_CenterContent::deleteAll()
 {
-    {
-        const juce::ScopedValueSetter<bool> writing (writingTree, true);
-        beginRackAction();
-        while (! entries.empty())
-            removeEntryAt ((int) entries.size() - 1, true);
-        writeOrder (emptyRackOrder, paramAttacher.paramUndoManager);
-        // The main-filter slot's new tree belongs to this step, so its Undo takes it out again.
-        rebuildRow (paramAttacher.paramUndoManager);
-    }
-    beginRackAction();
+    const juce::ScopedValueSetter<bool> writing (writingTree, true);
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
+    while (! entries.empty())
+        removeEntryAt ((int) entries.size() - 1, true);
+    writeOrder (emptyRackOrder, paramAttacher.paramUndoManager);
+    // The main-filter slot's new tree belongs to this step, so its Undo takes it out again.
+    rebuildRow (paramAttacher.paramUndoManager);
 }
 
 void FX_CenterContent::unitOrderChanged (FxId dragged, FxId target)
@@ -165,7 +156,7 @@ void FX_CenterContent::unitOrderChanged (FxId dragged, FxId target)
     if (from < 0 || to < 0)
         return;
     const juce::ScopedValueSetter<bool> writing (writingTree, true);
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     if (from != to)
     {
         auto moved = std::move (entries[(size_t) from]);
@@ -174,13 +165,12 @@ void FX_CenterContent::unitOrderChanged (FxId dragged, FxId target)
         relayout();
     }
     saveRackState();
-    beginRackAction();
 }
 
 void FX_CenterContent::trigMinMaxUnitPanels (int flag)
 {
     const juce::ScopedValueSetter<bool> writing (writingTree, true);
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     for (auto& entry : entries)
     {
         entry.minimised = flag == 0;
@@ -189,7 +179,6 @@ void FX_CenterContent::trigMinMaxUnitPanels (int flag)
     }
     relayout();
     saveRackState();
-    beginRackAction();
 }
 
 void FX_CenterContent::recallModuleState() { rebuildRow (nullptr); }
@@ -361,9 +350,8 @@ void FX_CenterContent::timerCallback (int timerId)
     stopTimer (timerId);
     if (timerId == saveTimer)
     {
-        // The minimise click's step ends with the order it changed.
+        // The order joins the step of the minimise click that changed it.
         saveRackState();
-        beginRackAction();
     }
     else if (timerId == followTimer)
     {

@@ -102,7 +102,6 @@ private:
     FX_UnitPanelBase* createFxUnitPanel (FxId, int index, bool minimised, juce::UndoManager* treeUndo);
     void rebuildRow (juce::UndoManager* treeUndo);
     [[nodiscard]] int indexOf (FxId) const;
-    void beginRackAction();
     void removeEntryAt (int index, bool resetUnit);
     void writeOrder (const juce::String& order, juce::UndoManager*);
     void relayout();

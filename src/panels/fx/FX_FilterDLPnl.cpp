@@ -26,7 +26,11 @@ FX_FilterDLPnl::FX_FilterDLPnl (FxId id, FxDataHandler& data) : FX_DelayPanelBas
     dispBgPath.setInterceptsMouseClicks (false, false);
     dispBgPath.toBack();
     addAndMakeVisible (filterDisp);
-    filterDisp.onHandleMoved = [this] (float frequency, float width) { setCfReso ({ frequency, width }); };
+    filterDisp.onHandleMoved = [this] (float frequency, float width)
+    {
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        setCfReso ({ frequency, width });
+    };
 
     // The band filter replaces the section's filters: high-pass out of use, low-pass
     // hidden under the output gain.

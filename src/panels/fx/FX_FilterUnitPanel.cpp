@@ -11,7 +11,12 @@ FX_FilterUnitPanel::FX_FilterUnitPanel (FxId id, FxDataHandler& data, const FxPa
     addAndMakeVisible (bgPath);
     bgPath.toBack();
     addAndMakeVisible (filterDisp);
-    filterDisp.onHandleMoved = [this] (float frequency, float second) { setCfReso ({ frequency, second }); };
+    // One move of the handle sets both of its values in one undo step.
+    filterDisp.onHandleMoved = [this] (float frequency, float second)
+    {
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        setCfReso ({ frequency, second });
+    };
     adopt ("f0", *modeButton);
 }
 

@@ -18,6 +18,7 @@ FX_MainFilterPanel::~FX_MainFilterPanel() { powerAttachment.reset(); }
 void FX_MainFilterPanel::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
     undoManager = attacher.paramUndoManager;
+    undoSteps = attacher.undoSteps;
     const auto stored = rackTree.getChildWithName (paramHead);
     if (stored.isValid())
         unitTree = stored;

@@ -22,7 +22,11 @@ FX_TiltEqPnl::FX_TiltEqPnl (FxId id, FxDataHandler& data)
     : FX_EqPanel (id, data, tiltEq, { 0.43f, 0.41f, 0.43f }, "f0", "g0",
                   [&data] (const QoRackUnitPanelBase& owner) { return std::make_unique<TiltEqDispPanel> (owner, data.tiltEqData); })
 {
-    getDisplay().onPositionChosen = [this] (float centre, float tilt) { setCfReso ({ centre, tilt }); };
+    getDisplay().onPositionChosen = [this] (float centre, float tilt)
+    {
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        setCfReso ({ centre, tilt });
+    };
 }
 
 FX_TiltEqPnl::~FX_TiltEqPnl() = default;

@@ -20,12 +20,8 @@ FX_UnitPanelBase::FX_UnitPanelBase (FxId id, FxDataHandler& data) : fxId (id), p
     initPowerButton (powerButton, "Power", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
 
     initShowHideButton (minimiseButton, "Minimize", theme.unitButtonOnColor, theme.unitButtonColor, theme.unitButtonTextOnColor, theme.unitButtonTextOffColor);
-    // A minimise click is one undo step: the toggle and the rack-order string it changes.
-    minimiseButton.onStateChange = [this]
-    {
-        if (minimiseButton.getState() == juce::Button::buttonDown && undoManager != nullptr)
-            undoManager->beginNewTransaction();
-    };
+    // A minimise click is one undo step: the toggle starts it, the rack-order string it
+    // changes (saved a moment later) joins it.
     minimiseButton.onClick = [this]
     {
         if (auto* rack = findParentComponentOfClass<FX_MainPanel>())
@@ -56,6 +52,7 @@ void FX_UnitPanelBase::setTitle (float fontSize)
 void FX_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher& attacher)
 {
     undoManager = attacher.paramUndoManager;
+    undoSteps = attacher.undoSteps;
     if (const auto stored = rackTree.getChildWithName (paramHead); stored.isValid())
         unitTree = stored;
     else if (rackTree.isValid())

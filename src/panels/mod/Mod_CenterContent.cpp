@@ -4,6 +4,7 @@
 #include "panels/mod/Mod_MainPanel.h"
 #include "panels/mod/Mod_UnitPanelFactory.h"
 #include "plugin/QoParamAttacher.h"
+#include "plugin/QoUndoSteps.h"
 #include "widgets/controls/QoDragDescription.h"
 
 #include <algorithm>
@@ -78,20 +79,13 @@ Mod_UnitPanelBase* Mod_CenterContent::createStoredUnitPanel (ModId unit)
     return createModUnitPanel (unit, -1, false);
 }
 
-void Mod_CenterContent::beginRackAction()
-{
-    if (auto* undo = paramAttacher.paramUndoManager)
-        undo->beginNewTransaction();
-}
-
 void Mod_CenterContent::addModule (ModId unit, int index, bool)
 {
     if (findPanel (unit) == nullptr)
     {
-        beginRackAction();
+        const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
         if (createModUnitPanel (unit, index, true) != nullptr)
             saveRackState();
-        beginRackAction();
     }
     updateAddCompsSize();
     relayoutRack();
@@ -117,7 +111,7 @@ void Mod_CenterContent::removePanelAt (int index)
 
 void Mod_CenterContent::deleteModule (ModId unit, bool saveOrder)
 {
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     const auto index = indexOf (unit);
     if (index >= 0)
     {
@@ -130,7 +124,6 @@ void Mod_CenterContent::deleteModule (ModId unit, bool saveOrder)
     }
     if (saveOrder)
         saveRackState();
-    beginRackAction();
     startTimer (assignMenuTimer, assignMenuDelayMs);
 }
 
@@ -182,19 +175,17 @@ void Mod_CenterContent::unitOrderChanged (ModId draggedId, ModId targetId)
             relayoutRack();
         }
     }
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     saveRackState();
-    beginRackAction();
 }
 
 void Mod_CenterContent::trigMinMaxUnitPanels (int openAll)
 {
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     for (auto& panel : unitPanels)
         panel->setMinimised (openAll == 0);
     relayoutRack();
     saveRackState();
-    beginRackAction();
 }
 
 void Mod_CenterContent::toggleMinimised (ModId unit)
@@ -202,12 +193,11 @@ void Mod_CenterContent::toggleMinimised (ModId unit)
     auto* panel = findPanel (unit);
     if (panel == nullptr)
         return;
-    beginRackAction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     panel->setMinimised (! panel->isMinimised());
     panel->minimizedButtonClicked();
     relayoutRack();
     saveRackState();
-    beginRackAction();
 }
 
 void Mod_CenterContent::recallModuleState()

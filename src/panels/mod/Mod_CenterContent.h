@@ -93,7 +93,6 @@ private:
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
 
     [[nodiscard]] int indexOf (ModId) const;
-    void beginRackAction();
     void removePanelAt (int index);
     void removeUnitTree (Mod_UnitPanelBase&);
     [[nodiscard]] bool isStaleUnitTree (const juce::ValueTree& child) const;

@@ -98,10 +98,11 @@ void Mod_MacroPanel::addDelButtonClicked (bool add)
     const int next = add ? juce::jmin (count + 1, numMacros - 1) : juce::jmax (count - 1, 0);
     if (next == count)
         return;
-    // Each click is one step of the undo history.
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
-    countHolder.setValue (next, juce::sendNotificationAsync);
+    {
+        // Each click is one step of the undo history.
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        countHolder.setValue (next, juce::sendNotificationAsync);
+    }
     relayoutRack();
     juce::Timer::callAfterDelay (viewPosDelayMs,
                                  [weak = juce::WeakReference<Mod_MacroPanel> (this)]

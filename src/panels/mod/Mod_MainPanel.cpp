@@ -1,6 +1,7 @@
 #include "panels/mod/Mod_MainPanel.h"
 
 #include "plugin/QoParamAttacher.h"
+#include "plugin/QoUndoSteps.h"
 
 Mod_MainPanel::Mod_MainPanel (juce::AudioProcessorValueTreeState& parameters, juce::ValueTree modMainTree, ModDataHandler& modData, QoParamAttacher& attacher)
     : QoScrollingRackPanel (modMainTree), paramAttacher (attacher), rackContent (*this, parameters, modMainTree, modData, attacher)
@@ -33,9 +34,6 @@ void Mod_MainPanel::deleteAllUnits() { rackContent.deleteAll(); }
 
 void Mod_MainPanel::deleteAllUnitsAsOneStep()
 {
-    if (auto* undo = paramAttacher.paramUndoManager)
-        undo->beginNewTransaction();
+    const QoUndoSteps::ScopedStep step (paramAttacher.undoSteps);
     deleteAllUnits();
-    if (auto* undo = paramAttacher.paramUndoManager)
-        undo->beginNewTransaction();
 }

@@ -168,8 +168,6 @@ void Mod_StepSeqPanel::rollDice()
 
 void Mod_StepSeqPanel::advButtonClicked()
 {
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
     const bool open = openButton.getToggleState();
     for (auto* c : { static_cast<juce::Component*> (&mslider), static_cast<juce::Component*> (&rangeSlider),
                      static_cast<juce::Component*> (&diceButton) })

@@ -59,6 +59,7 @@ void Mod_UnitPanelBase::prepareParams (juce::ValueTree rackTree, QoParamAttacher
 {
     attacher = &paramAttacher;
     undoManager = paramAttacher.paramUndoManager;
+    undoSteps = paramAttacher.undoSteps;
 
     const juce::SharedResourcePointer<ModSrcHandler> names;
     dragHandle.sourceName = names->sourceNames[modId];

@@ -9,6 +9,8 @@ Mod_XyPanel::Mod_XyPanel (ModId unit, ModDataHandler& data) : Mod_UnitPanelBase 
 
     xyDispPanel.onPositionPicked = [this] (float x, float y)
     {
+        // X and Y of one pick are one undo step.
+        const QoUndoSteps::ScopedStep step (undoSteps);
         xyNumboxPanel.xKnob.setKnobVal (0, x);
         xyNumboxPanel.yKnob.setKnobVal (0, y);
     };

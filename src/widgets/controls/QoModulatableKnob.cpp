@@ -48,7 +48,7 @@ QoModulatableKnob::~QoModulatableKnob()
 void QoModulatableKnob::prepareParams (juce::AudioProcessorValueTreeState& state, juce::ValueTree tree,
                                        QoParamAttacher& attacher, juce::String id)
 {
-    auto attachment = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, id + "0", knob);
+    auto attachment = std::make_unique<QoSliderParamAttachment> (state, id + "0", knob);
     knobAttachment = std::move (attachment);
     bindSlots (tree, attacher, id);
 }

@@ -5,6 +5,7 @@
 #include "foundation/lookandfeel/QoCLAF_NumboxLooks.h"
 #include "widgets/controls/FxKnob.h"
 #include "widgets/controls/FxModKnob.h"
+#include "widgets/controls/QoSliderParamAttachment.h"
 
 class QoParamAttacher;
 
@@ -71,7 +72,7 @@ private:
     double velocityOffset = 0.033;
     int numModKnobs;
     juce::Colour bgColor { 0xff202020 };
-    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> knobAttachment;
+    std::unique_ptr<QoSliderParamAttachment> knobAttachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoModulatableKnob)
 };

@@ -44,7 +44,7 @@ void QoTimedSelector::prepareParams (juce::ValueTree tree, QoParamAttacher& atta
 
 void QoTimedSelector::setAttachment (juce::AudioProcessorValueTreeState& state, juce::String parameterId)
 {
-    auto next = std::make_unique<juce::AudioProcessorValueTreeState::SliderAttachment> (state, parameterId, valueSlider);
+    auto next = std::make_unique<QoSliderParamAttachment> (state, parameterId, valueSlider);
     attachment = std::move (next);
     listenAndLight();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/QoGuiBase.h"
 #include "widgets/controls/QoSelectorButtons.h"
+#include "widgets/controls/QoSliderParamAttachment.h"
 
 class QoParamAttacher;
 
@@ -74,7 +75,7 @@ private:
     const float cellRow, cellColumn;
     const int valueMax;
     int currentIndex = 0;
-    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> attachment;
+    std::unique_ptr<QoSliderParamAttachment> attachment;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QoTimedSelector)
 };

@@ -73,7 +73,6 @@ StepSeq_AdvancedPanel::~StepSeq_AdvancedPanel()
 void StepSeq_AdvancedPanel::prepareParams (juce::ValueTree tree, QoParamAttacher& attacher)
 {
     unitTree = tree;
-    undoManager = attacher.paramUndoManager;
     mslider.prepareParams (unitTree, attacher, head);
 
     juce::Identifier biId (head + "c0");
@@ -107,9 +106,6 @@ void StepSeq_AdvancedPanel::prepareParams (juce::ValueTree tree, QoParamAttacher
 
     juce::Identifier closeId (head + "w0");
     attacher.attachToButton (unitTree, closeId, false, closeButton, false);
-
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
 }
 
 void StepSeq_AdvancedPanel::stepConnectStateChanged (std::array<bool, Mslider::numJoins> joins)

@@ -66,7 +66,6 @@ private:
     ModId unit;
     juce::String head;
     juce::ValueTree unitTree;
-    juce::UndoManager* undoManager = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepSeq_AdvancedPanel)
 };

@@ -76,7 +76,8 @@ void CtrlSeqTarget::mouseDown (const juce::MouseEvent& e)
                              .withMinimumWidth ((int) (0.07f * (float) editor->getWidth()))
                              .withStandardItemHeight ((int) (0.015f * (float) editor->getWidth()))
                              .withTargetComponent (this)
-                             .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 });
+                             .withTargetScreenArea ({ mouse.x, mouse.y, 0, 0 })
+                             .withParentComponent (editor);
     auto menu = buildLaneMenu();
     menu.setLookAndFeel (&menuLook.get());
     menu.showMenuAsync (options,

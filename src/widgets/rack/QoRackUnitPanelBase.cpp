@@ -292,15 +292,10 @@ void QoRackUnitPanelBase::openPanelMenu (juce::Component* target, const juce::Mo
 
 void QoRackUnitPanelBase::panelMenuHandler (int id)
 {
+    // Each choice (Initialize, Delete, a preset) is one step of its own.
+    const QoUndoSteps::ScopedStep step (undoSteps);
     if (id == initializeId)
-    {
-        // A step of its own, apart from the edits before and after it.
-        if (undoManager != nullptr)
-            undoManager->beginNewTransaction();
         initialize();
-        if (undoManager != nullptr)
-            undoManager->beginNewTransaction();
-    }
     else if (id == deleteId)
         deleteThisModule();
     else if (id == UnitPresetManager::openFolderId)

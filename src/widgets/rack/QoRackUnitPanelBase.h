@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/QoGuiBase.h"
+#include "plugin/QoUndoSteps.h"
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
@@ -136,6 +137,7 @@ protected:
     bool presetsEnabled = true;
     std::vector<juce::String> excludedNames;
     juce::UndoManager* undoManager = nullptr;
+    QoUndoSteps* undoSteps = nullptr;
 
 private:
     void PanelDragAndDrop (const juce::MouseEvent&);

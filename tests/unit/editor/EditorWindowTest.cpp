@@ -1,5 +1,6 @@
 #include "support/ScopedHome.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/controls/MouseEvents.h"
 #include "unit/editor/presets/PresetDialogOwners.h"
 #include "widgets/presets/QoOverWritePresetWndw.h"
 
@@ -174,6 +175,13 @@ TEST (EditorWindow, closingOverAnOpenWindowLeavesNothingBehind)
                         } },
                       { "direction chooser over the rack", [] (PresetDialogOwners& o) { o.unit.openDirSelPanel(); } },
                       { "plug-in menu", [] (PresetDialogOwners& o) { o.rig().editor->openPluginMenu (&o.rig().mainPanel().menuPanel.menuButton); } },
+                      { "Save's overwrite menu", [] (PresetDialogOwners& o) { o.rig().mainPanel().menuPanel.openOverWritePresetWndw(); } },
+                      { "a unit's lane menu",
+                        [] (PresetDialogOwners& o)
+                        {
+                            auto& lane = o.unit.ctrlSeqTarget;
+                            lane.mouseDown (mouseAt (lane, { 2.0f, 2.0f }, rightButton, { 2.0f, 2.0f }));
+                        } },
                       { "message window", [] (PresetDialogOwners& o) { o.rig().editor->menuItemSelected (Editor::aboutItem); } } });
 
     const auto& desktop = juce::Desktop::getInstance();
@@ -194,6 +202,34 @@ TEST (EditorWindow, closingOverAnOpenWindowLeavesNothingBehind)
         EXPECT_EQ (modalCount(), modalBefore);
         EXPECT_EQ (desktop.getNumComponents(), desktopBefore);
     }
+}
+
+// Two instances in one host share the process's modal stack: closing one editor closes
+// its own windows only, even where another editor's lie above them.
+TEST (EditorWindow, closingOneEditorLeavesAnotherEditorsMenuOpen)
+{
+    auto& modals = *juce::ModalComponentManager::getInstance();
+    const auto modalBefore = modals.getNumModalComponents();
+    PresetDialogOwners first;
+    first.rig().editor->menuItemSelected (Editor::savePresetAsItem);
+    ASSERT_TRUE (pumpUntil ([&] { return modals.getNumModalComponents() == modalBefore + 1; }));
+
+    EditorRig second;
+    second.showInFront();
+    // Opened and checked without running the message loop: JUCE closes a menu whose
+    // process has lost the window system's focus, which a test beside this one can take.
+    second.editor->openPluginMenu (&second.mainPanel().menuPanel.menuButton);
+    ASSERT_EQ (modals.getNumModalComponents(), modalBefore + 2);
+    auto* menu = modals.getModalComponent (0);
+    ASSERT_TRUE (second.editor->isParentOf (menu));
+
+    first.rig().close();
+    EXPECT_EQ (modals.getNumModalComponents(), modalBefore + 1);
+    EXPECT_EQ (modals.getModalComponent (0), menu);
+    EXPECT_TRUE (menu->isVisible());
+
+    second.close();
+    EXPECT_EQ (modals.getNumModalComponents(), modalBefore);
 }
 
 TEST (EditorWindow, loadingAStateWhileOpenKeepsTheEditorInStep)

@@ -1,4 +1,5 @@
 #include "panels/mod/Mod_CenterContent.h"
+#include "panels/mod/Mod_LfoPanel.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/controls/MouseEvents.h"
 #include "widgets/controls/SliderGesture.h"
@@ -42,14 +43,22 @@ struct UndoRig : EditorRig
     }
 
     // Drags the master In knob up, as the mouse does.
-    void dragIn()
+    void dragIn() { drag (mainPanel().masterPanel.inKnob); }
+
+    static void drag (juce::Slider& knob)
     {
-        auto& knob = mainPanel().masterPanel.inKnob;
-        const juce::Point<float> down { 20.0f, 40.0f }, up { 20.0f, 10.0f };
-        knob.mouseDown (mouseAt (knob, down, leftButton, down));
-        knob.mouseDrag (mouseAt (knob, up, leftButton, down, true));
+        press (knob);
         knob.mouseUp (mouseAt (knob, up, {}, down, true));
     }
+
+    // Presses the knob and drags it up, without letting go.
+    static void press (juce::Slider& knob)
+    {
+        knob.mouseDown (mouseAt (knob, down, leftButton, down));
+        knob.mouseDrag (mouseAt (knob, up, leftButton, down, true));
+    }
+
+    static constexpr juce::Point<float> down { 20.0f, 40.0f }, up { 20.0f, 10.0f };
 
     void undo() { editor->triggerUndoRedo (0); }
     void redo() { editor->triggerUndoRedo (1); }
@@ -64,6 +73,51 @@ std::vector<float> hostValues (juce::AudioProcessor& processor)
             values.push_back (parameter->getValue());
     return values;
 }
+
+// The mouse as the window system reports it to the editor's window: each press and
+// release passes through the editor, as a user's does.
+class WindowMouse
+{
+public:
+    explicit WindowMouse (juce::Component& editorWindow) : editor (editorWindow) {}
+
+    void drag (juce::Component& target, juce::Point<float> from, juce::Point<float> to)
+    {
+        send (target, from, {});
+        send (target, from, leftButton);
+        send (target, (from + to) * 0.5f, leftButton);
+        send (target, to, leftButton);
+        send (target, to, {});
+    }
+
+    void click (juce::Component& target)
+    {
+        const auto centre = target.getLocalBounds().getCentre().toFloat();
+        drag (target, centre, centre);
+    }
+
+    // One step of the wheel, up, over the target's centre.
+    void wheel (juce::Component& target)
+    {
+        const auto centre = target.getLocalBounds().getCentre().toFloat();
+        send (target, centre, {});
+        juce::MouseWheelDetails step;
+        step.deltaY = 0.25f;
+        time += 1000;
+        editor.getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, editor.getLocalPoint (&target, centre), time, step);
+    }
+
+private:
+    void send (juce::Component& target, juce::Point<float> at, juce::ModifierKeys buttons)
+    {
+        time += 1000; // far apart: no two presses make a double-click
+        editor.getPeer()->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, editor.getLocalPoint (&target, at), buttons,
+                                            juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation, time);
+    }
+
+    juce::Component& editor;
+    juce::int64 time = juce::Time::currentTimeMillis();
+};
 
 // Writes "A1_a0" every 5 ms from its own thread, without a gesture, as a host's automation
 // reaches the plug-in through JUCE's VST3 wrapper.
@@ -254,4 +308,179 @@ TEST (UndoHistory, eachEditorEditIsOneStepThatAnUndoAtOnceTakesBack)
         rig.redo();
         EXPECT_EQ (hostValues (rig.processor), after) << c.edit;
     }
+}
+
+// Controls bound to a state-tree property: each edit is a step of its own, however it is
+// made (a drag notification, the mouse through the editor's window, a click), and never
+// joins the host-parameter edits around it.
+TEST (UndoHistory, eachEditOfATreeBoundControlIsOneStepOfItsOwn)
+{
+    struct Case
+    {
+        const char* control;
+        // The two edits, one after the other, and what they change.
+        std::function<void (UndoRig&, int edit)> make;
+        std::function<std::vector<juce::var> (UndoRig&)> state;
+    };
+    const auto cutoffSlot = [] (UndoRig& r, int slot) -> FxModKnob&
+    { return r.mainPanel().filterPanel.svfPanel.knobs[Filter_SvfPanel::cutoff].modKnobs[(size_t) slot]; };
+    const auto lfo = [] (UndoRig& r) -> Mod_LfoPanel& { return *dynamic_cast<Mod_LfoPanel*> (r.rack().findPanel (lfo1)); };
+    const auto rateKnob = [lfo] (UndoRig& r) -> juce::Slider&
+    {
+        auto& rate = lfo (r).rateCtrl;
+        return rate.freeRateKnob.isVisible() ? rate.freeRateKnob.knob : rate.syncRateKnob.knob;
+    };
+    const auto value = [] (juce::Value v) { return v.getValue(); };
+    const Case cases[] = {
+        { "the cutoff knob's modulation-amount dials, each set in a drag notification",
+          [cutoffSlot] (UndoRig& r, int edit) { setValueAsGesture (cutoffSlot (r, edit - 1).getDial(), edit == 1 ? 0.3 : -0.4); },
+          [cutoffSlot, value] (UndoRig& r)
+          {
+              return std::vector<juce::var> { value (cutoffSlot (r, 0).getDial().getValueObject()),
+                                              value (cutoffSlot (r, 1).getDial().getValueObject()) };
+          } },
+        { "a cutoff slot's amount, then its source cleared from the menu, which clears the amount too",
+          [cutoffSlot] (UndoRig& r, int edit)
+          {
+              auto& slot = cutoffSlot (r, 0);
+              if (edit == 1)
+                  return setValueAsGesture (slot.getDial(), 0.5);
+              slot.applyAssignMenuResult (1);
+              ASSERT_TRUE (pumpUntil ([&] { return slot.getDial().getValue() == 0.0; }));
+          },
+          [cutoffSlot, value] (UndoRig& r)
+          {
+              auto& slot = cutoffSlot (r, 0);
+              return std::vector<juce::var> { value (slot.getDial().getValueObject()), slot.getModSrcVal() };
+          } },
+        { "an LFO's rate knob, dragged twice with the mouse",
+          [rateKnob] (UndoRig& r, int)
+          {
+              auto& knob = rateKnob (r);
+              const auto centre = knob.getLocalBounds().getCentre().toFloat();
+              WindowMouse (*r.editor).drag (knob, centre, centre.translated (0.0f, -15.0f));
+          },
+          [rateKnob, value] (UndoRig& r) { return std::vector<juce::var> { value (rateKnob (r).getValueObject()) }; } },
+        { "an LFO's rate knob, turned a step of the wheel twice: a step each, as a host parameter's knob",
+          [rateKnob] (UndoRig& r, int) { WindowMouse (*r.editor).wheel (rateKnob (r)); },
+          [rateKnob, value] (UndoRig& r) { return std::vector<juce::var> { value (rateKnob (r).getValueObject()) }; } },
+        { "an LFO's waveform selector, clicked twice with the mouse",
+          [lfo] (UndoRig& r, int edit) { WindowMouse (*r.editor).click (lfo (r).waveformButton.getButton (edit == 1 ? 2 : 5)); },
+          [lfo, value] (UndoRig& r) { return std::vector<juce::var> { value (lfo (r).waveformButton.valueSlider.getValueObject()) }; } },
+        { "an LFO's bipolar switch, clicked twice",
+          [lfo] (UndoRig& r, int)
+          {
+              auto& button = lfo (r).switches.buttons[LfoCtrlButtonPanel::bipolar];
+              const auto was = button.getToggleState();
+              button.triggerClick();
+              ASSERT_TRUE (pumpUntil ([&] { return button.getToggleState() != was; }));
+          },
+          [lfo, value] (UndoRig& r)
+          { return std::vector<juce::var> { value (lfo (r).switches.buttons[LfoCtrlButtonPanel::bipolar].getToggleStateValue()) }; } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.control);
+        UndoRig rig;
+        rig.showInFront();
+        // Both of cutoff's slots take a source, so their dials are live.
+        rig.processor.filterMainTree.setProperty ("A1_a1", 1, nullptr);
+        rig.processor.filterMainTree.setProperty ("A1_a3", 2, nullptr);
+        rig.rack().addModule (lfo1, -1, true);
+        ASSERT_TRUE (rig.awaitModRack());
+        pump (100); // the rack and the slots settle before the edits
+        rig.history().clearUndoHistory();
+
+        const auto hostBefore = hostValues (rig.processor);
+        const auto before = c.state (rig);
+        setValueAsGesture (rig.mainPanel().masterPanel.outKnob, 0.2);
+        const auto hostEdited = hostValues (rig.processor);
+        c.make (rig, 1);
+        const auto afterFirst = c.state (rig);
+        ASSERT_NE (afterFirst, before);
+        pump (20); // between two edits the message loop runs, as it does for a user
+        c.make (rig, 2);
+        const auto afterSecond = c.state (rig);
+        ASSERT_NE (afterSecond, afterFirst);
+        pump (20);
+        rig.dragIn();
+        const auto hostLast = hostValues (rig.processor);
+
+        rig.undo();
+        EXPECT_EQ (c.state (rig), afterSecond) << "In's drag is a step of its own";
+        rig.undo();
+        EXPECT_EQ (c.state (rig), afterFirst) << "the second edit alone";
+        EXPECT_EQ (hostValues (rig.processor), hostEdited);
+        rig.undo();
+        EXPECT_EQ (c.state (rig), before) << "the first edit alone";
+        EXPECT_EQ (hostValues (rig.processor), hostEdited) << "Out's edit is not the control's";
+        rig.undo();
+        EXPECT_EQ (hostValues (rig.processor), hostBefore);
+        EXPECT_FALSE (rig.history().canUndo());
+
+        for (int i = 0; i < 4; ++i)
+            rig.redo();
+        EXPECT_EQ (c.state (rig), afterSecond);
+        EXPECT_EQ (hostValues (rig.processor), hostLast);
+    }
+}
+
+// The host closes the editor while the user holds In: the gesture ends as the editor goes,
+// so it is a step of its own and no later edit takes its start.
+TEST (UndoHistory, aKnobHeldWhileTheEditorClosesEndsItsStepThere)
+{
+    for (const auto* next : { "Out and In dragged", "Initialize All" })
+    {
+        SCOPED_TRACE (next);
+        UndoRig rig;
+        UndoRig::press (rig.mainPanel().masterPanel.inKnob);
+        const auto held = rig.hostValue ("A0_h0");
+        ASSERT_GT (held, 0.5f);
+        rig.close();
+        rig.open();
+        ASSERT_TRUE (rig.awaitModRack());
+
+        if (juce::String (next) == "Initialize All")
+        {
+            rig.editor->menuItemSelected (Editor::initAllItem);
+            ASSERT_EQ (rig.hostValue ("A0_h0"), 0.5f);
+            rig.undo();
+            EXPECT_EQ (rig.hostValue ("A0_h0"), held) << "Initialize All alone";
+        }
+        else
+        {
+            UndoRig::drag (rig.mainPanel().masterPanel.outKnob);
+            const auto out = rig.hostValue ("A0_i0");
+            rig.dragIn();
+            rig.undo();
+            EXPECT_EQ (rig.hostValue ("A0_h0"), held) << "the second In drag alone";
+            EXPECT_EQ (rig.hostValue ("A0_i0"), out);
+            rig.undo();
+            EXPECT_EQ (rig.hostValue ("A0_i0"), 0.5f) << "Out's drag alone";
+            EXPECT_EQ (rig.hostValue ("A0_h0"), held);
+        }
+        rig.undo();
+        EXPECT_EQ (rig.hostValue ("A0_h0"), 0.5f) << "the held drag, ended by the close";
+        EXPECT_FALSE (rig.history().canUndo());
+    }
+}
+
+// A load clears the history: a knob held across it records nothing on release, so no Undo
+// sets a value from before the load.
+TEST (UndoHistory, aKnobHeldAcrossAStateLoadRecordsNothing)
+{
+    UndoRig rig;
+    auto& in = rig.mainPanel().masterPanel.inKnob;
+    UndoRig::press (in);
+
+    juce::XmlElement document (rig.processor.getXmlStateForSaveingPreset ({}));
+    document.setAttribute ("A0_h0", -6.0);
+    rig.processor.loadStateFromXML (&document, false, {});
+    in.mouseDrag (mouseAt (in, { 20.0f, 0.0f }, leftButton, UndoRig::down, true));
+    in.mouseUp (mouseAt (in, { 20.0f, 0.0f }, {}, UndoRig::down, true));
+
+    EXPECT_FALSE (rig.history().canUndo());
+    rig.undo();
+    EXPECT_NE (rig.hostValue ("A0_h0"), 0.5f) << "the value before the load";
 }

@@ -92,12 +92,11 @@ void ShapeEditPanel::loadStateFromVt (const juce::ValueTree& preset)
 
 void ShapeEditPanel::writeAsOneStep (const ShaperPointList& list)
 {
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
-    clearPoints();
-    writeTree (list, undoManager);
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
+    {
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        clearPoints();
+        writeTree (list, undoManager);
+    }
     loadStateFromVt();
 }
 

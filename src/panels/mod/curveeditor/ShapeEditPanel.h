@@ -4,6 +4,7 @@
 #include "foundation/QoGuiBase.h"
 #include "panels/mod/curveeditor/ShaperPathPoint.h"
 #include "panels/mod/shaper/ShaperCurveTree.h"
+#include "plugin/QoUndoSteps.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +28,11 @@ public:
     // Binds the unit's "editorvt" child (appended when missing) and builds the points.
     void prepareParams (juce::ValueTree unitTree, int unitIndex, const juce::String& head);
     // Initialising and loading a preset write through it, so both can be undone.
-    void setUndoManager (juce::UndoManager* undo) { undoManager = undo; }
+    void setUndo (juce::UndoManager* undo, QoUndoSteps* steps)
+    {
+        undoManager = undo;
+        undoSteps = steps;
+    }
 
     // Rebuilds the points and handles from the tree (the default list when it holds
     // too few values).
@@ -111,6 +116,7 @@ private:
     juce::ValueTree editorTree;
     juce::Random random;
     juce::UndoManager* undoManager = nullptr;
+    QoUndoSteps* undoSteps = nullptr;
     bool writingTree = false;
     ModDataHandler& modData;
     Shaper_AdvancedPanel& owner;

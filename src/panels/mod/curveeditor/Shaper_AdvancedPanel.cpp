@@ -45,7 +45,7 @@ Shaper_AdvancedPanel::~Shaper_AdvancedPanel()
 
 void Shaper_AdvancedPanel::prepareParams (juce::ValueTree unitTree, QoParamAttacher& attacher)
 {
-    editPanel.setUndoManager (attacher.paramUndoManager);
+    editPanel.setUndo (attacher.paramUndoManager, attacher.undoSteps);
     editPanel.prepareParams (unitTree, juce::jlimit (0, 3, modId - ModIds::firstShaper), paramHead);
 
     juce::Identifier openId (paramHead + "w0");

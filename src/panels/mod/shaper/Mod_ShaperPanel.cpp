@@ -114,9 +114,10 @@ void Mod_ShaperPanel::loadUnitStateFromVt (const juce::ValueTree& preset)
     if (curveTree == nullptr || ! editorTree.isValid() || ! hasPointValues (source))
         return;
 
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
-    curveTree->write (editorTree, ShaperCurveTree::readShortForm (source), undoManager);
+    {
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        curveTree->write (editorTree, ShaperCurveTree::readShortForm (source), undoManager);
+    }
 
     if (openButton.getToggleState())
     {

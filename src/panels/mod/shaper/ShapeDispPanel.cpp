@@ -20,6 +20,7 @@ ShaperData* ShapeDispPanel::record() { return juce::isPositiveAndBelow (unitInde
 void ShapeDispPanel::prepareParams (juce::ValueTree tree, QoParamAttacher& attacher, const juce::String& head)
 {
     undoManager = attacher.paramUndoManager;
+    undoSteps = attacher.undoSteps;
     curveTree = std::make_unique<ShaperCurveTree> (head);
     editorTree = tree;
     loadStateFromTree();
@@ -60,11 +61,10 @@ void ShapeDispPanel::writeAsOneStep (const ShaperPointList& list)
 {
     if (curveTree == nullptr || ! editorTree.isValid())
         return;
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
-    curveTree->write (editorTree, list, undoManager);
-    if (undoManager != nullptr)
-        undoManager->beginNewTransaction();
+    {
+        const QoUndoSteps::ScopedStep step (undoSteps);
+        curveTree->write (editorTree, list, undoManager);
+    }
     loadStateFromTree();
 }
 

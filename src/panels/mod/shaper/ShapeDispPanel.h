@@ -3,6 +3,7 @@
 #include "data/ShaperData.h"
 #include "foundation/QoGuiBase.h"
 #include "panels/mod/shaper/ShaperCurveTree.h"
+#include "plugin/QoUndoSteps.h"
 
 class ModDataHandler;
 class QoParamAttacher;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<ShaperCurveTree> curveTree;
     juce::ValueTree editorTree;
     juce::UndoManager* undoManager = nullptr;
+    QoUndoSteps* undoSteps = nullptr;
     juce::Random random;
     ModDataHandler& modData;
 

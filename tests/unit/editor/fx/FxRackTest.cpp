@@ -1,6 +1,7 @@
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "unit/editor/fx/FxRackRig.h"
+#include "widgets/controls/SliderGesture.h"
 #include "widgets/rack/FxAddMenuContent.h"
 
 #include <gtest/gtest.h>
@@ -298,7 +299,10 @@ TEST (FxRack, minimisesAsOneUndoStepEach)
     // The next edit is a step of its own.
     auto unit = rig.unitTree ("F_E1_");
     const auto drive = unit["F_E1_c0"];
-    unit.setProperty ("F_E1_c0", 0.123, &rig.rig.processor.undoManager);
+    auto* driveKnob = dynamic_cast<QoModulatableKnob*> (clip->getControl ("c0"));
+    ASSERT_NE (driveKnob, nullptr);
+    setValueAsGesture (driveKnob->knob, 0.123);
+    ASSERT_EQ ((double) unit["F_E1_c0"], 0.123);
     rig.undo();
     EXPECT_EQ (unit["F_E1_c0"], drive);
     EXPECT_EQ (rig.order(), "FX:10 221");

@@ -282,38 +282,52 @@ TEST (ModRack, everyPanelStaysBoundToItsUnitTreeInTheState)
     EXPECT_TRUE (boundToState (8));
 }
 
-TEST (ModRack, deleteThenUndoRestoresEveryUnitKindExactly)
+// Delete and Initialize from a unit's own menu, for every kind: each is one step; one Undo
+// of a Delete restores the unit exactly.
+TEST (ModRack, menuActionsAreOneStepAndADeleteUndoRestoresEveryUnitKindExactly)
 {
-    RackRig rig;
-    for (const auto& kind : modUnitKinds)
+    struct Action
     {
-        const auto unit = kind.firstId;
-        rig.load ("");
-        rig.content().addModule (unit, -1, true);
-        auto* panel = rig.content().findPanel (unit);
-        ASSERT_NE (panel, nullptr) << kind.name;
-
-        // Every value away from its default, as edits leave them (minimise and an editor's
-        // Open belong to the rack's layout).
-        auto tree = panel->getUnitTree();
-        for (int i = 0; i < tree.getNumProperties(); ++i)
+        const char* name;
+        int menuId;
+        bool isDelete;
+    };
+    const Action actions[] = { { "Delete", QoRackUnitPanelBase::deleteId, true }, { "Initialize", QoRackUnitPanelBase::initializeId, false } };
+    RackRig rig;
+    for (const auto& action : actions)
+        for (const auto& kind : modUnitKinds)
         {
-            const auto name = tree.getPropertyName (i);
-            const auto suffix = name.toString().getLastCharacters (2);
-            if (suffix != "z0" && suffix != "z1" && suffix != "w0")
-                tree.setProperty (name, (double) tree[name] != 0.0 ? 0.0 : 1.0, nullptr);
-        }
-        pump (150); // the panel's own follow-ups settle
-        rig.processor.undoManager.clearUndoHistory();
-        const auto before = tree.createCopy();
+            SCOPED_TRACE (juce::String (action.name) + " " + kind.name);
+            const auto unit = kind.firstId;
+            rig.load ("");
+            rig.content().addModule (unit, -1, true);
+            auto* panel = rig.content().findPanel (unit);
+            ASSERT_NE (panel, nullptr);
 
-        panel->panelMenuHandler (QoRackUnitPanelBase::deleteId);
-        pump (20);
-        ASSERT_EQ (rig.content().findPanel (unit), nullptr) << kind.name;
-        rig.undo();
-        const auto restored = rig.modTree().getChildWithName (before.getType());
-        EXPECT_TRUE (restored.isEquivalentTo (before)) << kind.name << "\n" << before.toXmlString() << restored.toXmlString();
-    }
+            // Every value away from its default, as edits leave them (minimise and an editor's
+            // Open belong to the rack's layout).
+            auto tree = panel->getUnitTree();
+            for (int i = 0; i < tree.getNumProperties(); ++i)
+            {
+                const auto name = tree.getPropertyName (i);
+                const auto suffix = name.toString().getLastCharacters (2);
+                if (suffix != "z0" && suffix != "z1" && suffix != "w0")
+                    tree.setProperty (name, (double) tree[name] != 0.0 ? 0.0 : 1.0, nullptr);
+            }
+            pump (150); // the panel's own follow-ups settle
+            rig.processor.undoManager.clearUndoHistory();
+            const auto before = tree.createCopy();
+
+            panel->panelMenuHandler (action.menuId);
+            pump (20);
+            ASSERT_EQ (rig.content().findPanel (unit) == nullptr, action.isDelete);
+            EXPECT_EQ (rig.processor.undoManager.getUndoDescriptions().size(), 1) << "one step";
+            if (! action.isDelete)
+                continue;
+            rig.undo();
+            const auto restored = rig.modTree().getChildWithName (before.getType());
+            EXPECT_TRUE (restored.isEquivalentTo (before)) << before.toXmlString() << restored.toXmlString();
+        }
 }
 
 TEST (ModRack, addsAreSeparateUndoSteps)
