@@ -466,6 +466,30 @@ TEST (UndoHistory, aKnobHeldWhileTheEditorClosesEndsItsStepThere)
     }
 }
 
+// The same for a control bound to the state tree: its drag ends with it, so the next edit
+// is a step of its own.
+TEST (UndoHistory, aTreeBoundDialHeldWhileTheEditorClosesEndsItsStepThere)
+{
+    UndoRig rig;
+    auto& tree = rig.processor.filterMainTree;
+    tree.setProperty ("A1_a1", 1, nullptr); // the slot takes a source, so its dial is live
+    pump (100);
+    UndoRig::press (rig.mainPanel().filterPanel.svfPanel.knobs[Filter_SvfPanel::cutoff].modKnobs[0].getDial());
+    const auto held = (double) tree["A1_a2"];
+    ASSERT_NE (held, 0.0);
+    rig.close();
+    rig.open();
+    ASSERT_TRUE (rig.awaitModRack());
+
+    UndoRig::drag (rig.mainPanel().masterPanel.outKnob);
+    rig.undo();
+    EXPECT_EQ (rig.hostValue ("A0_i0"), 0.5f) << "Out's drag alone";
+    EXPECT_EQ ((double) tree["A1_a2"], held);
+    rig.undo();
+    EXPECT_EQ ((double) tree["A1_a2"], 0.0) << "the held drag, ended by the close";
+    EXPECT_FALSE (rig.history().canUndo());
+}
+
 // A load clears the history: a knob held across it records nothing on release, so no Undo
 // sets a value from before the load.
 TEST (UndoHistory, aKnobHeldAcrossAStateLoadRecordsNothing)
