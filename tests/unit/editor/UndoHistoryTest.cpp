@@ -101,7 +101,7 @@ public:
     {
         const auto centre = target.getLocalBounds().getCentre().toFloat();
         send (target, centre, {});
-        juce::MouseWheelDetails step;
+        juce::MouseWheelDetails step {};
         step.deltaY = 0.25f;
         time += 1000;
         editor.getPeer()->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, editor.getLocalPoint (&target, centre), time, step);
