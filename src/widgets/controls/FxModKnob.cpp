@@ -69,6 +69,7 @@ void FxModKnob::setAttachment (juce::ValueTree tree, QoParamAttacher& attacher, 
                                juce::String amountId)
 {
     juce::Identifier src (sourceId), amount (amountId);
+    undoSteps = attacher.undoSteps;
     attacher.attachToSlider (tree, src, 0.0f, { 0.0, (double) (attacher.modSrcRangeSize - 1), 1.0, 1.0 }, srcSlider);
     attacher.attachToSlider (tree, amount, 0.0f, { -1.0, 1.0, 0.0, 1.0 }, popupSlider);
     srcSlider.getValueObject().addListener (this);
@@ -145,6 +146,7 @@ void FxModKnob::updateModTargetDisp()
         popupSlider.setColour (juce::Slider::textBoxTextColourId, colour);
         popupSlider.setColour (juce::Slider::textBoxBackgroundColourId, bgColor);
         popupSlider.setMouseCursor (juce::MouseCursor::NormalCursor);
+        const QoUndoSteps::ScopedFollowUp followUp (undoSteps);
         popupSlider.setValue (0.0, juce::sendNotificationSync);
     }
     else if (k <= ModIds::maxSlotSource)
@@ -234,7 +236,10 @@ void FxModKnob::valueChanged (juce::Value& v)
         const int k = sourceValue();
         auto* host = QoEditorHost::findFor (*this);
         if (k >= 1 && k <= ModIds::maxSlotSource && host != nullptr && ! host->isModUnitActive (k - 1))
+        {
+            const QoUndoSteps::ScopedFollowUp followUp (undoSteps);
             srcSlider.setValue (0.0, juce::sendNotificationSync);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/QoGuiBase.h"
 #include "foundation/lookandfeel/QoCLAF_KnobLooks.h"
 #include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
+#include "plugin/QoUndoSteps.h"
 
 class QoParamAttacher;
 
@@ -86,6 +87,8 @@ private:
 
     bool listenersSet = false;
     bool attached = false;
+    // The slot clears itself when its source goes: that follows the change, it is no edit.
+    QoUndoSteps* undoSteps = nullptr;
     PopupSlider popupSlider;
     juce::Slider srcSlider;
     juce::Colour bgColor { 0xff000000 };

@@ -384,11 +384,11 @@ TEST (UndoHistory, eachEditOfATreeBoundControlIsOneStepOfItsOwn)
         SCOPED_TRACE (c.control);
         UndoRig rig;
         rig.showInFront();
-        // Both of cutoff's slots take a source, so their dials are live.
-        rig.processor.filterMainTree.setProperty ("A1_a1", 1, nullptr);
-        rig.processor.filterMainTree.setProperty ("A1_a3", 2, nullptr);
         rig.rack().addModule (lfo1, -1, true);
         ASSERT_TRUE (rig.awaitModRack());
+        // Both of cutoff's slots take the LFO as their source, so their dials are live.
+        rig.processor.filterMainTree.setProperty ("A1_a1", 1, nullptr);
+        rig.processor.filterMainTree.setProperty ("A1_a3", 1, nullptr);
         pump (100); // the rack and the slots settle before the edits
         rig.history().clearUndoHistory();
 
@@ -424,6 +424,28 @@ TEST (UndoHistory, eachEditOfATreeBoundControlIsOneStepOfItsOwn)
         EXPECT_EQ (c.state (rig), afterSecond);
         EXPECT_EQ (hostValues (rig.processor), hostLast);
     }
+}
+
+// A unit's Delete clears the slots that take it as their source: one step, so one Undo
+// brings back the unit and its assignments together.
+TEST (UndoHistory, aDeleteAndTheSlotsItClearsAreOneStep)
+{
+    UndoRig rig;
+    rig.rack().addModule (lfo1, -1, true);
+    ASSERT_TRUE (rig.awaitModRack());
+    auto& slot = rig.mainPanel().filterPanel.svfPanel.knobs[Filter_SvfPanel::cutoff].modKnobs[0];
+    slot.setListenerIfNotYet();
+    slot.applyAssignMenuResult (lfo1 + 2); // the menu's item for LFO 1
+    ASSERT_EQ (slot.getModSrcVal(), 1.0);
+    pump (100);
+    rig.history().clearUndoHistory();
+
+    rig.rack().findPanel (lfo1)->panelMenuHandler (QoRackUnitPanelBase::deleteId);
+    ASSERT_TRUE (pumpUntil ([&] { return slot.getModSrcVal() == 0.0; })) << "the slot lets go of the deleted unit";
+    rig.undo();
+    EXPECT_TRUE (rig.hasLfo());
+    EXPECT_EQ (slot.getModSrcVal(), 1.0);
+    EXPECT_FALSE (rig.history().canUndo());
 }
 
 // The host closes the editor while the user holds In: the gesture ends as the editor goes,
