@@ -10,8 +10,8 @@ EditorPressSteps::~EditorPressSteps() { editor.removeMouseListener (this); }
 
 void EditorPressSteps::mouseDown (const juce::MouseEvent&)
 {
-    // A press whose release never came (its component went away meanwhile) ends here.
-    press.reset();
+    // A press whose release never came (its component went away meanwhile) ends here:
+    // emplace ends the old step before it begins the new one.
     press.emplace (steps);
 }
 

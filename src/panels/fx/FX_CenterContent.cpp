@@ -86,7 +86,6 @@ FX_UnitPanelBase* FX_CenterContent::createFxUnitPanel (FxId id, int index, bool 
     return panel;
 }
 
-
 void FX_CenterContent::addModule (FxId id, int index)
 {
     if (! FxIds::isValid (id))

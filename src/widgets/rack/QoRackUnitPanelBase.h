@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/QoGuiBase.h"
-#include "plugin/QoUndoSteps.h"
 #include "foundation/lookandfeel/QoCLAF_IconButtons.h"
 #include "foundation/lookandfeel/QoCLAF_LabelLooks.h"
 #include "foundation/lookandfeel/QoCLAF_MenuLooks.h"
+#include "plugin/QoUndoSteps.h"
 #include "widgets/controls/DdItem.h"
 #include "widgets/controls/QoEditorHost.h"
 #include "widgets/presets/ChildProcessLauncher.h"
