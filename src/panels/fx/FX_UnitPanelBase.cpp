@@ -99,7 +99,9 @@ juce::XmlElement FX_UnitPanelBase::getXmlStateForSaveingPreset (const juce::Stri
 
 void FX_UnitPanelBase::loadUnitStateFromVt (const juce::ValueTree& preset)
 {
-    UnitPresetDocument::apply (preset, unitTree, paramHead, excludedNames, [this] (const juce::String& key) { return presetRangeFor (key); });
+    const QoUndoSteps::ScopedStep step (undoSteps);
+    UnitPresetDocument::apply (
+        preset, unitTree, paramHead, excludedNames, [this] (const juce::String& key) { return presetRangeFor (key); }, undoManager);
 }
 
 juce::String FX_UnitPanelBase::getPresetFolderPath()

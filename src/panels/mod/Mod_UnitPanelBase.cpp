@@ -158,7 +158,11 @@ juce::XmlElement Mod_UnitPanelBase::getXmlStateForSaveingPreset (const juce::Str
 
 void Mod_UnitPanelBase::loadUnitStateFromVt (const juce::ValueTree& preset)
 {
-    UnitPresetDocument::apply (preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return controls.rangeFor (suffix, (double) ModIds::numSources); });
+    // One step, whether the unit's menu or its editor's preset bar loads it.
+    const QoUndoSteps::ScopedStep step (undoSteps);
+    UnitPresetDocument::apply (
+        preset, unitTree, head, excludedNames, [this] (const juce::String& suffix) { return controls.rangeFor (suffix, (double) ModIds::numSources); },
+        undoManager);
 }
 
 juce::String Mod_UnitPanelBase::getPresetFolderPath()

@@ -39,7 +39,7 @@ bool UnitPresetDocument::isAlwaysKept (const juce::String& suffix)
 }
 
 void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
-                                const std::vector<juce::String>& excluded, const RangeLookup& rangeFor)
+                                const std::vector<juce::String>& excluded, const RangeLookup& rangeFor, juce::UndoManager* undoManager)
 {
     for (int i = 0; i < preset.getNumProperties(); ++i)
     {
@@ -57,7 +57,9 @@ void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& 
 
         const auto range = rangeFor != nullptr ? rangeFor (suffix) : std::nullopt;
         const auto matched = range.has_value() ? range->snapToLegalValue (*value) : *value;
+        if (strictNumber (unitTree[id].toString()) == matched)
+            continue;
         // Values stay text, as a loaded state holds them; only a matched one is rewritten.
-        unitTree.setProperty (id, matched == *value ? text : juce::String (matched), nullptr);
+        unitTree.setProperty (id, matched == *value ? text : juce::String (matched), undoManager);
     }
 }

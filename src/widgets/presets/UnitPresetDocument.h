@@ -17,13 +17,15 @@ struct UnitPresetDocument
     static juce::XmlElement write (const juce::ValueTree& unitTree, const juce::String& presetName);
 
     // Sets head + suffix for every preset attribute whose property the unit tree already
-    // has, without undo. Power ("a0", "b0"), minimise ("z0", "z1") and the lane ("_0")
-    // are never loaded, nor any suffix in excluded; a value that is not a finite number
-    // is skipped, and a number is matched to its control: clamped into its range and, for
-    // a switch or a choice, set to the nearest step, so the control shows what the engine
-    // runs and has nothing to write back.
+    // has, through the undo manager when one is given. Power ("a0", "b0"), minimise ("z0",
+    // "z1") and the lane ("_0") are never loaded, nor any suffix in excluded; a value that
+    // is not a finite number is skipped, and a number is matched to its control: clamped
+    // into its range and, for a switch or a choice, set to the nearest step, so the control
+    // shows what the engine runs and has nothing to write back. A property that already
+    // holds the matched number, however its text reads, is left alone: a load that
+    // changes nothing records nothing.
     static void apply (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
-                       const std::vector<juce::String>& excluded, const RangeLookup& rangeFor);
+                       const std::vector<juce::String>& excluded, const RangeLookup& rangeFor, juce::UndoManager* undoManager);
 
     static bool isAlwaysKept (const juce::String& suffix);
 };

@@ -4,10 +4,21 @@
 #include "unit/editor/controls/ShownWhenChangeArrives.h"
 
 #include <set>
+#include <vector>
 
 inline void setHost (EditorRig& rig, const juce::String& id, float normalised)
 {
     rig.processor.valueTreeState.getParameter (id)->setValueNotifyingHost (normalised);
+}
+
+// Every host value but "dummy", which the host notice owns.
+inline std::vector<float> hostValues (juce::AudioProcessor& processor)
+{
+    std::vector<float> values;
+    for (auto* parameter : processor.getParameters())
+        if (dynamic_cast<juce::AudioProcessorParameterWithID&> (*parameter).paramID != "dummy")
+            values.push_back (parameter->getValue());
+    return values;
 }
 
 // Counts what the editor sends back to one host parameter.

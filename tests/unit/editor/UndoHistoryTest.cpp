@@ -1,7 +1,11 @@
 #include "panels/mod/Mod_CenterContent.h"
 #include "panels/mod/Mod_LfoPanel.h"
+#include "panels/mod/Mod_UnitKindStyle.h"
 #include "unit/editor/EditorRig.h"
+#include "unit/editor/HostParams.h"
 #include "unit/editor/controls/MouseEvents.h"
+#include "unit/editor/presets/PresetTestSupport.h"
+#include "unit/editor/presets/UnitPresetFromMenu.h"
 #include "widgets/controls/SliderGesture.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +67,6 @@ struct UndoRig : EditorRig
     void undo() { editor->triggerUndoRedo (0); }
     void redo() { editor->triggerUndoRedo (1); }
 };
-
-// Every host value but "dummy", which the host notice owns.
-std::vector<float> hostValues (juce::AudioProcessor& processor)
-{
-    std::vector<float> values;
-    for (auto* parameter : processor.getParameters())
-        if (dynamic_cast<juce::AudioProcessorParameterWithID&> (*parameter).paramID != "dummy")
-            values.push_back (parameter->getValue());
-    return values;
-}
 
 // The mouse as the window system reports it to the editor's window: each press and
 // release passes through the editor, as a user's does.
@@ -529,4 +523,49 @@ TEST (UndoHistory, aKnobHeldAcrossAStateLoadRecordsNothing)
     EXPECT_FALSE (rig.history().canUndo());
     rig.undo();
     EXPECT_NE (rig.hostValue ("A0_h0"), 0.5f) << "the value before the load";
+}
+
+// A unit preset chosen from a unit's menu is one step, in every kind that offers presets:
+// one Undo puts the unit back exactly as it was and leaves the edit before the load, Redo
+// loads it again, and loading what the unit already holds records nothing.
+TEST (UndoHistory, aUnitPresetLoadedFromItsMenuIsOneStep)
+{
+    TempFolder presets;
+    UndoRig rig;
+    rig.processor.modPresetFolderPath = presets.root.getFullPathName();
+    auto& out = rig.mainPanel().masterPanel.outKnob;
+    for (int k = 0; k < numModKinds; ++k)
+    {
+        const auto& kind = modUnitKinds[(size_t) k];
+        if (! Mod_UnitKindStyle::of ((ModKind) k).offersPresets)
+            continue;
+        SCOPED_TRACE (kind.name);
+        rig.rack().addModule (kind.firstId, -1, true);
+        ASSERT_TRUE (rig.awaitModRack());
+        auto& unit = *rig.rack().findPanel (kind.firstId);
+        const auto unitState = [&unit] { return UnitPresetFromMenu::numbersOf (unit.getUnitTree()); };
+        const auto preset = UnitPresetFromMenu::movedFrom (unit);
+        pump (100); // the rack and the new unit's controls settle before the edits
+
+        setValueAsGesture (out, 0.1 * (k + 1)); // the edit before the load
+        const auto before = unitState();
+        const auto hostBefore = hostValues (rig.processor);
+        UnitPresetFromMenu::choose (unit, preset, presets.root);
+        pump (100); // the unit's controls follow the load
+        const auto after = unitState();
+        ASSERT_NE (after, before);
+
+        rig.undo();
+        EXPECT_EQ (unitState(), before);
+        EXPECT_EQ (hostValues (rig.processor), hostBefore) << "the edit before the load stays";
+        rig.redo();
+        pumpUntil ([&] { return unitState() == after; }); // the controls follow as they did the load
+        EXPECT_EQ (unitState(), after);
+
+        const auto steps = rig.history().getUndoDescriptions().size();
+        UnitPresetFromMenu::choose (unit, preset, presets.root);
+        pump (100);
+        EXPECT_EQ (rig.history().getUndoDescriptions().size(), steps) << "the same preset again";
+        EXPECT_EQ (unitState(), after);
+    }
 }

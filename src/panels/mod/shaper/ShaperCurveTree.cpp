@@ -66,6 +66,20 @@ private:
     juce::ValueTree tree, other;
 };
 
+// A list the tree already holds, however its text reads, is no change to record.
+bool holdsSameNumbers (const juce::ValueTree& tree, const juce::ValueTree& wanted)
+{
+    if (tree.getNumProperties() != wanted.getNumProperties())
+        return false;
+    for (int i = 0; i < wanted.getNumProperties(); ++i)
+    {
+        const auto name = wanted.getPropertyName (i);
+        if (! tree.hasProperty (name) || (double) tree[name] != (double) wanted[name])
+            return false;
+    }
+    return true;
+}
+
 bool isShortPointName (const juce::String& name)
 {
     return name.length() > 1 && juce::String ("xyc").containsChar (name[0]) && name.substring (1).containsOnly ("0123456789");
@@ -90,7 +104,8 @@ void ShaperCurveTree::write (juce::ValueTree& editorTree, const ShaperPointList&
     }
     juce::ValueTree replacement (editorTree.getType());
     writePoints (replacement, { xStem, yStem, cStem }, points);
-    undo->perform (new PropertySetSwap (editorTree, replacement));
+    if (! holdsSameNumbers (editorTree, replacement))
+        undo->perform (new PropertySetSwap (editorTree, replacement));
 }
 
 juce::ValueTree ShaperCurveTree::toShortForm (const ShaperPointList& points)

@@ -21,7 +21,8 @@ public:
     [[nodiscard]] ShaperPointList read (const juce::ValueTree& editorTree) const;
 
     // Replaces every property of the tree by the list; with an undo manager as one
-    // action that undoes to exactly the set it replaced.
+    // action that undoes to exactly the set it replaced, and none for the list the tree
+    // already holds.
     void write (juce::ValueTree& editorTree, const ShaperPointList& points, juce::UndoManager* undo) const;
 
     // The list under its short names, as an "editorvt" tree for a preset element.

@@ -1,6 +1,10 @@
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
+#include "panels/fx/FX_PanelRegistry.h"
+#include "unit/editor/HostParams.h"
 #include "unit/editor/fx/FxRackRig.h"
+#include "unit/editor/presets/PresetTestSupport.h"
+#include "unit/editor/presets/UnitPresetFromMenu.h"
 #include "widgets/controls/SliderGesture.h"
 #include "widgets/rack/FxAddMenuContent.h"
 
@@ -394,6 +398,54 @@ TEST (FxRack, savesAndLoadsUnitPresets)
         EXPECT_DOUBLE_EQ ((double) unit.getProperty (e.id), e.value) << e.id;
     EXPECT_FALSE (unit.hasProperty ("F_E1_b5"));
     EXPECT_TRUE (pumpUntil ([&] { return clip->getSelector ("h0")->getCurrentIndex() == 3; }));
+}
+
+// A unit preset chosen from a unit's menu is one step for every kind of the row: one Undo
+// puts the unit back exactly as it was (the main-filter slot's preset sets the filter's
+// host parameters) and leaves the edit before the load, and Redo loads it again.
+TEST (FxRack, aUnitPresetLoadedFromItsMenuIsOneStep)
+{
+    TempFolder presets;
+    FxRackRig rig;
+    auto& processor = rig.rig.processor;
+    processor.modPresetFolderPath = presets.root.getFullPathName();
+    auto& out = rig.rig.mainPanel().masterPanel.outKnob;
+    for (FxId id = 0; id < FxIds::numUnits; ++id)
+    {
+        SCOPED_TRACE (FX_PanelKind::of (id).title);
+        rig.load (id == 0 ? juce::String ("FX:10") : "FX:10 " + juce::String ((id + 1) * 10));
+        ASSERT_TRUE (rig.awaitRack());
+        auto* unit = rig.panel<FX_UnitPanelBase> (id);
+        ASSERT_NE (unit, nullptr);
+        const auto state = [&]
+        {
+            // The filter's tree too, but for the 3BP range, which is edited live outside the history.
+            auto numbers = UnitPresetFromMenu::numbersOf (processor.filterMainTree, "filter/");
+            numbers.erase ("filter/A2_w0");
+            numbers.erase ("filter/A2_x0");
+            numbers.merge (UnitPresetFromMenu::numbersOf (unit->getUnitTree()));
+            return numbers;
+        };
+        const auto preset = UnitPresetFromMenu::movedFrom (*unit);
+        pump (100); // the new unit's controls settle before the edits
+
+        setValueAsGesture (out, 0.1 * (id % 2 + 1)); // the edit before the load
+        const auto before = state();
+        const auto hostBefore = hostValues (processor);
+        UnitPresetFromMenu::choose (*unit, preset, presets.root);
+        pump (100); // the unit's controls follow the load
+        const auto after = state();
+        const auto hostAfter = hostValues (processor);
+        ASSERT_TRUE (after != before || hostAfter != hostBefore);
+
+        rig.undo();
+        EXPECT_EQ (state(), before);
+        EXPECT_EQ (hostValues (processor), hostBefore) << "the edit before the load stays";
+        rig.redo();
+        pumpUntil ([&] { return state() == after; }); // the controls follow as they did the load
+        EXPECT_EQ (state(), after);
+        EXPECT_EQ (hostValues (processor), hostAfter);
+    }
 }
 
 // The main-filter slot shows the host parameters "A0_a0" and "A0_e0" and disables its

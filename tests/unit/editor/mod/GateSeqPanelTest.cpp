@@ -202,7 +202,7 @@ TEST_F (GateSeqInRack, aUnitPresetMatchesEachValueToItsControlAndWritesNothingBa
     EXPECT_EQ (get ("k0").toString(), "0.25") << "a continuous value is kept as the preset holds it";
     EXPECT_EQ (panel.stepSizeSlider.getValue(), 3.0);
     EXPECT_TRUE (panel.revButton.getToggleState()) << "the switch shows what the engine runs";
-    EXPECT_FALSE (rack.undo().canUndo()) << "no control rewrote its value as an edit";
+    EXPECT_EQ (rack.undo().getUndoDescriptions().size(), 1) << "the load alone: no control rewrote its value as an edit of its own";
 }
 
 TEST_F (GateSeqInRack, snapshot)

@@ -63,7 +63,7 @@ TEST (UnitPresetDocument, loadsOnlyKnownNumbersIntoRangeAndNeverPowerMinimiseOrL
             return juce::NormalisableRange<double> (0.0, 1.0);
         return std::nullopt;
     };
-    UnitPresetDocument::apply (preset, target, "M_A1_", { "j1" }, ranges);
+    UnitPresetDocument::apply (preset, target, "M_A1_", { "j1" }, ranges, nullptr);
 
     EXPECT_EQ (target["M_A1_k0"].toString(), "0.25");
     EXPECT_DOUBLE_EQ ((double) target["M_A1_c0"], 1.0);
@@ -73,6 +73,34 @@ TEST (UnitPresetDocument, loadsOnlyKnownNumbersIntoRangeAndNeverPowerMinimiseOrL
     EXPECT_FALSE (target.hasProperty ("M_A1_q9"));
     EXPECT_FALSE (target.hasProperty ("M_A1_presetname"));
     EXPECT_EQ (target.getNumProperties(), before.getNumProperties());
+}
+
+// Given the history, a load is one set of writes that an Undo takes back. A value the unit
+// already holds, however its text is written, is left alone: a load that changes nothing
+// records nothing.
+TEST (UnitPresetDocument, loadsThroughTheHistoryAndRecordsNothingForValuesTheUnitHolds)
+{
+    auto target = lfoTree ("M_A1_");
+    target.setProperty ("M_A1_c0", "1", nullptr); // text, as a loaded state holds it
+    juce::UndoManager history;
+
+    juce::ValueTree same ("Preset");
+    same.setProperty ("k0", "0.50", nullptr);
+    same.setProperty ("c0", "1.0", nullptr);
+    UnitPresetDocument::apply (same, target, "M_A1_", {}, nullptr, &history);
+    EXPECT_FALSE (history.canUndo());
+    EXPECT_EQ (target["M_A1_c0"].toString(), "1");
+
+    const auto before = target.createCopy();
+    auto moved = same.createCopy();
+    moved.setProperty ("c0", "0", nullptr);
+    moved.setProperty ("k0", "0.25", nullptr);
+    UnitPresetDocument::apply (moved, target, "M_A1_", {}, nullptr, &history);
+    EXPECT_EQ (target["M_A1_c0"].toString(), "0");
+    EXPECT_EQ (target["M_A1_k0"].toString(), "0.25");
+    ASSERT_TRUE (history.undo());
+    EXPECT_TRUE (target.isEquivalentTo (before)) << target.toXmlString();
+    EXPECT_FALSE (history.canUndo());
 }
 
 namespace
