@@ -66,7 +66,7 @@ private:
     juce::ValueTree tree, other;
 };
 
-// A list the tree already holds, however its text reads, is no change to record.
+// A list the tree already holds, read as the curve reads it, is no change to record.
 bool holdsSameNumbers (const juce::ValueTree& tree, const juce::ValueTree& wanted)
 {
     if (tree.getNumProperties() != wanted.getNumProperties())
@@ -74,7 +74,7 @@ bool holdsSameNumbers (const juce::ValueTree& tree, const juce::ValueTree& wante
     for (int i = 0; i < wanted.getNumProperties(); ++i)
     {
         const auto name = wanted.getPropertyName (i);
-        if (! tree.hasProperty (name) || (double) tree[name] != (double) wanted[name])
+        if (! tree.hasProperty (name) || QoPropertyValue::read (tree, name) != QoPropertyValue::read (wanted, name))
             return false;
     }
     return true;

@@ -14,12 +14,11 @@ namespace UnitPresetFromMenu
 inline void moveEveryNumber (juce::XmlElement& element)
 {
     for (int i = 0; i < element.getNumAttributes(); ++i)
-    {
-        const auto name = element.getAttributeName (i);
-        const auto value = element.getDoubleAttribute (name);
-        if (name != "presetname")
+        if (const auto name = element.getAttributeName (i); name != "presetname")
+        {
+            const auto value = element.getDoubleAttribute (name);
             element.setAttribute (name, value != 0.0 ? 0.5 * value : 1.0);
-    }
+        }
     for (auto* child : element.getChildIterator())
         moveEveryNumber (*child);
 }
