@@ -1,5 +1,7 @@
 #include "plugin/PluginSettingState.h"
 
+#include "plugin/DocumentLimit.h"
+
 #include <cmath>
 
 namespace
@@ -28,6 +30,14 @@ juce::String missingFolderOf (const juce::String& stored)
 juce::String folderToStore (const juce::String& missing, const juce::String& inUse, const juce::String& fallback)
 {
     return missing.isNotEmpty() && inUse == fallback ? missing : inUse;
+}
+
+// A settings file far past any the plug-in writes would hold up the start of every
+// instance: it is put aside unread, beside itself, and the settings start afresh.
+void setAsideIfPastLimit (const juce::File& file)
+{
+    if (file.existsAsFile() && ! DocumentLimit::settings.readFile (file).has_value())
+        file.moveFileTo (file.getSiblingFile (file.getFileName() + ".refused"));
 }
 
 float clampedScale (double stored)
@@ -59,6 +69,7 @@ void PluginSettingState::getSettingFile()
     options.folderName = getDefaultPresetFolder().getFullPathName();
     options.osxLibrarySubFolder = "Application Support";
     appProperties.setStorageParameters (options);
+    setAsideIfPastLimit (options.getDefaultFile());
 
     auto* file = appProperties.getUserSettings();
     if (file == nullptr)

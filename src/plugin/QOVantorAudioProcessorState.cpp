@@ -1,6 +1,7 @@
 // The processor's state document: writer, reader and the chunk, text and preset forms.
 #include "plugin/QOVantorAudioProcessor.h"
 
+#include "plugin/DocumentLimit.h"
 #include "plugin/QoMainFilterUnitState.h"
 #include "plugin/ScopedMessageThreadLock.h"
 
@@ -28,6 +29,20 @@ juce::ValueTree treeFrom (const juce::XmlElement& root, const juce::String& tag)
     if (auto* element = root.getChildByName (tag))
         return juce::ValueTree::fromXml (*element);
     return {};
+}
+
+// Weighs the document text of a chunk where JUCE's getXmlFromBinary finds it: behind a
+// magic number and the text's length.
+bool chunkIsWithinLimit (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 magicXmlNumber = 0x21324356;
+    if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magicXmlNumber)
+        return true; // holds no document for JUCE to read
+    const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
+    if (length <= 0)
+        return true;
+    const auto textLength = (std::size_t) juce::jmin (sizeInBytes - 8, length);
+    return DocumentLimit::state.admits (static_cast<const char*> (data) + 8, textLength);
 }
 
 void replaceContent (juce::ValueTree& live, const juce::ValueTree& loaded)
@@ -63,7 +78,8 @@ void QOVantorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 0)
+    // A stuffed chunk would hold the host's thread for minutes: refused whole.
+    if (data == nullptr || sizeInBytes <= 0 || ! chunkIsWithinLimit (data, sizeInBytes))
         return;
     // A host call must never end in an exception; a chunk that fails to load changes nothing.
     try
@@ -85,6 +101,8 @@ void QOVantorAudioProcessor::getStateAsText (juce::String& text)
 
 void QOVantorAudioProcessor::setStateFromText (const juce::String& text)
 {
+    if (! DocumentLimit::state.admits (text))
+        return;
     if (auto root = juce::XmlDocument::parse (text))
         loadStateFromXML (root.get(), false, {});
 }

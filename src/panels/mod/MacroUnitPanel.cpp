@@ -88,6 +88,11 @@ MacroUnitPanel::MacroUnitPanel()
     nameLabel.setColour (juce::Label::backgroundWhenEditingColourId, juce::Colour (0xff000000));
     nameLabel.setTooltip ("Clicks to rename the knob name label");
     nameLabel.setText ("Macro", juce::dontSendNotification);
+    nameLabel.onEditorShow = [this]
+    {
+        if (auto* editor = nameLabel.getCurrentTextEditor())
+            editor->setInputRestrictions (maxNameLength);
+    };
 
     modeHolder.setClickingTogglesState (true);
     modeHolder.getToggleStateValue().addListener (this);

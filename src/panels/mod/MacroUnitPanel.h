@@ -33,6 +33,9 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    // Far more than the label shows; keeps every saved state within its document limit.
+    static constexpr int maxNameLength = 64;
+
     juce::TextButton powerButton;
     juce::TextButton bipolarButton;
     juce::Label nameLabel;

@@ -21,10 +21,12 @@ void EditorPresetFiles::presetLoadHandler (int index)
         return;
 
     currentPresetPath = file.getFullPathName();
-    const auto root = PresetFileIo::readDocument (file);
-    if (root == nullptr)
+    const auto read = PresetFileIo::readDocument (file, DocumentLimit::unitPreset);
+    if (read.refused)
+        ui->showPresetMessage (PresetMessage::documentRefused);
+    if (read.document == nullptr)
         return;
-    const auto tree = juce::ValueTree::fromXml (*root);
+    const auto tree = juce::ValueTree::fromXml (*read.document);
     if (! tree.isValid())
         return;
     if (auto* owner = findOwner())

@@ -121,10 +121,12 @@ void MainPresetManager::writePreset (const juce::File& target)
 
 bool MainPresetManager::loadPresetWithFile (const juce::File& file)
 {
-    auto root = PresetFileIo::readDocument (file);
-    if (root == nullptr || ! root->hasTagName (processor.stateType))
+    const auto read = PresetFileIo::readDocument (file, DocumentLimit::state);
+    if (read.refused)
+        ui.showPresetMessage (PresetMessage::documentRefused);
+    if (read.document == nullptr || ! read.document->hasTagName (processor.stateType))
         return false;
-    processor.loadStateFromXML (root.get(), false, file.getFileNameWithoutExtension());
+    processor.loadStateFromXML (read.document.get(), false, file.getFileNameWithoutExtension());
     processor.setCurPresetPath (file.getFullPathName());
     processor.curPresetFolder = file.getParentDirectory().getFullPathName();
     return true;

@@ -16,12 +16,15 @@ bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce
     return disk.replace (temporary.getFile(), target);
 }
 
-std::unique_ptr<juce::XmlElement> PresetFileIo::readDocument (const juce::File& file)
+PresetFileIo::Read PresetFileIo::readDocument (const juce::File& file, const DocumentLimit& limit)
 {
-    if (! isRegularFile (file) || file.getSize() > maxDocumentBytes)
-        return nullptr;
+    if (! isRegularFile (file))
+        return {};
+    const auto text = limit.readFile (file);
+    if (! text.has_value())
+        return { nullptr, true };
     // Parsed from text, so the document cannot pull in other files as external entities.
-    return juce::XmlDocument::parse (file.loadFileAsString());
+    return { juce::XmlDocument::parse (*text) };
 }
 
 bool PresetFileIo::isRegularFile (const juce::File& file)

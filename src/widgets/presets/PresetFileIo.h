@@ -1,21 +1,27 @@
 #pragma once
 
+#include "plugin/DocumentLimit.h"
 #include "widgets/presets/PresetFileSystem.h"
 
 /** Reads and writes whole preset documents. Writes go to a temporary file beside the
     target that then replaces it in one rename, so a failed write never costs the old
-    preset; reads accept only regular files of a bounded size. */
+    preset; reads accept only regular files within their kind's limit. */
 struct PresetFileIo
 {
-    // Far above any state document; keeps a stray huge file from being read whole.
-    static constexpr juce::int64 maxDocumentBytes = 16 * 1024 * 1024;
+    struct Read
+    {
+        std::unique_ptr<juce::XmlElement> document;
+        // Past the limit: not parsed, nothing of it may be loaded.
+        bool refused = false;
+    };
 
     // Creates missing folders, writes the element with its XML header and replaces the
     // target. False when anything failed; the target is then as it was.
     static bool writeAtomically (const juce::XmlElement& document, const juce::File& target, const PresetFileSystem& disk = PresetFileSystem::local());
 
-    // The document element of a readable preset file, or null.
-    static std::unique_ptr<juce::XmlElement> readDocument (const juce::File& file);
+    // The document element of a readable preset file within the limit. A file past it is
+    // refused; one that is no file or no XML document gives neither.
+    static Read readDocument (const juce::File& file, const DocumentLimit& limit);
 
     // A regular file (after links), not a folder, device or pipe.
     static bool isRegularFile (const juce::File& file);

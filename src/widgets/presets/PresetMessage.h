@@ -10,7 +10,8 @@ enum class PresetMessage
     folderNotOpened,
     permissionDenied,
     writeFailed,
-    emptyName
+    emptyName,
+    documentRefused
 };
 
 struct PresetMessageText

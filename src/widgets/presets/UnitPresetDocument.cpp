@@ -41,16 +41,23 @@ bool UnitPresetDocument::isAlwaysKept (const juce::String& suffix)
 void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& unitTree, const juce::String& head,
                                 const std::vector<juce::String>& excluded, const RangeLookup& rangeFor, juce::UndoManager* undoManager)
 {
-    for (int i = 0; i < preset.getNumProperties(); ++i)
+    // Walks the unit's own properties, a few hundred at most, and looks each up in the
+    // preset: names the unit does not have cost the preset's size once, however many.
+    std::vector<std::pair<juce::Identifier, juce::String>> writes;
+    for (int i = 0; i < unitTree.getNumProperties(); ++i)
     {
-        const auto suffix = preset.getPropertyName (i).toString();
+        const auto id = unitTree.getPropertyName (i);
+        const auto name = id.toString();
+        if (name.length() != head.length() + 2 || ! name.startsWith (head))
+            continue;
+        const auto suffix = name.substring (head.length());
         if (isAlwaysKept (suffix) || std::find (excluded.begin(), excluded.end(), suffix) != excluded.end())
             continue;
-        const juce::Identifier id (head + suffix);
-        if (! unitTree.hasProperty (id))
+        const auto* stored = preset.getPropertyPointer (suffix);
+        if (stored == nullptr)
             continue;
 
-        const auto text = preset[preset.getPropertyName (i)].toString().trim();
+        const auto text = stored->toString().trim();
         const auto value = strictNumber (text);
         if (! value.has_value())
             continue;
@@ -60,6 +67,9 @@ void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& 
         if (strictNumber (unitTree[id].toString()) == matched)
             continue;
         // Values stay text, as a loaded state holds them; only a matched one is rewritten.
-        unitTree.setProperty (id, matched == *value ? text : juce::String (matched), undoManager);
+        writes.emplace_back (id, matched == *value ? text : juce::String (matched));
     }
+    // Written after the walk: a listener may add properties to the unit as one changes.
+    for (const auto& [id, text] : writes)
+        unitTree.setProperty (id, text, undoManager);
 }

@@ -209,10 +209,12 @@ void UnitPresetManager::presetLoadHandler (int index)
     if (! juce::isPositiveAndBelow (index, presetFiles.size()))
         return;
     const auto path = presetFiles[index];
-    const auto root = PresetFileIo::readDocument (juce::File (path));
-    if (root == nullptr)
+    const auto read = PresetFileIo::readDocument (juce::File (path), DocumentLimit::unitPreset);
+    if (read.refused)
+        ui.showPresetMessage (PresetMessage::documentRefused);
+    if (read.document == nullptr)
         return;
-    const auto preset = juce::ValueTree::fromXml (*root);
+    const auto preset = juce::ValueTree::fromXml (*read.document);
     if (! preset.isValid())
         return;
     currentPresetFile = path;

@@ -1,5 +1,6 @@
 #include "plugin/PluginSettingState.h"
 #include "support/ScopedHome.h"
+#include "support/StuffedDocuments.h"
 
 #include <gtest/gtest.h>
 
@@ -242,4 +243,33 @@ TEST_F (Settings, tweakedPresetNameGetsOneStar)
         EXPECT_EQ (state.presetNameValue.toString(), expected);
     }
     EXPECT_TRUE (state.getPresetName().isEmpty());
+}
+
+// A settings file far past any the plug-in writes is put aside unread, beside itself, and
+// the settings start afresh; one at the limit gives its values.
+TEST_F (Settings, aStuffedFileIsSetAsideAndOneAtTheLimitLoads)
+{
+    // The stuffing goes into a stored value of no meaning, the first: JUCE reads no
+    // settings file whose root tag alone passes 8 KB.
+    home.writeSettings ({ { "stuffing", "" }, { "window_scalefactor", "2.5" } });
+    const auto valid = juce::parseXML (home.settingsFile());
+    ASSERT_NE (valid, nullptr);
+    const auto setAside = home.settingsFile().getSiblingFile (home.settingsFile().getFileName() + ".refused");
+
+    for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::settings, "VALUE"))
+    {
+        setAside.deleteFile();
+        ASSERT_TRUE (home.settingsFile().replaceWithText (stuffed.text));
+        PluginSettingState state;
+        startUp (state);
+        if (stuffed.withinLimit)
+        {
+            EXPECT_FLOAT_EQ (state.scaleFactor, 2.5f) << stuffed.what;
+            EXPECT_FALSE (setAside.exists()) << stuffed.what;
+            continue;
+        }
+        EXPECT_FLOAT_EQ (state.scaleFactor, 1.0f) << stuffed.what;
+        EXPECT_EQ (setAside.loadFileAsString(), stuffed.text) << stuffed.what;
+        EXPECT_FLOAT_EQ ((float) stored()->getDoubleValue ("window_scalefactor"), 1.0f) << stuffed.what;
+    }
 }

@@ -8,6 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace
+{
+// A preset file's document as a main preset reads it.
+std::unique_ptr<juce::XmlElement> readPreset (const juce::File& file) { return PresetFileIo::readDocument (file, DocumentLimit::state).document; }
+} // namespace
+
 using Rule = PresetFileName::ExtensionRule;
 
 TEST (PresetFileName, onlyTheFileNameIsAdjusted)
@@ -60,7 +66,7 @@ TEST (PresetFileIo, writesWholeDocumentsOrLeavesTheOldFile)
     ASSERT_TRUE (PresetFileIo::writeAtomically (first, target));
     EXPECT_TRUE (target.loadFileAsString().startsWith ("<?xml"));
     ASSERT_TRUE (PresetFileIo::writeAtomically (second, target));
-    EXPECT_EQ (PresetFileIo::readDocument (target)->getIntAttribute ("v"), 2);
+    EXPECT_EQ (readPreset (target)->getIntAttribute ("v"), 2);
     EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "*"), 1)
         << "no temporary file is left beside the preset";
 
@@ -79,7 +85,7 @@ TEST (PresetFileIo, writesWholeDocumentsOrLeavesTheOldFile)
     for (const auto& [fault, disk] : faults)
     {
         EXPECT_FALSE (PresetFileIo::writeAtomically (first, target, *disk)) << fault;
-        const auto kept = PresetFileIo::readDocument (target);
+        const auto kept = readPreset (target);
         EXPECT_TRUE (kept != nullptr && kept->getIntAttribute ("v") == 2) << fault;
         EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles, "*"), 1) << fault;
     }
@@ -94,25 +100,27 @@ TEST (PresetFileIo, readsOnlyBoundedRegularFiles)
 {
     TempFolder temp;
     const auto good = temp.file ("good.qovantfree", "<QOVANTORFREE a=\"1\"/>");
-    EXPECT_NE (PresetFileIo::readDocument (good), nullptr);
-    EXPECT_EQ (PresetFileIo::readDocument (temp.file ("text.qovantfree", "not xml")), nullptr);
-    EXPECT_EQ (PresetFileIo::readDocument (temp.folder ("dir.qovantfree")), nullptr);
-    EXPECT_EQ (PresetFileIo::readDocument (temp.root.getChildFile ("missing.qovantfree")), nullptr);
+    EXPECT_NE (readPreset (good), nullptr);
+    EXPECT_EQ (readPreset (temp.file ("text.qovantfree", "not xml")), nullptr);
+    EXPECT_EQ (readPreset (temp.folder ("dir.qovantfree")), nullptr);
+    EXPECT_EQ (readPreset (temp.root.getChildFile ("missing.qovantfree")), nullptr);
 
     // A pipe would block the editor forever.
     const auto pipe = temp.root.getChildFile ("pipe.qovantfree");
     ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
-    EXPECT_EQ (PresetFileIo::readDocument (pipe), nullptr);
+    EXPECT_EQ (readPreset (pipe), nullptr);
 
+    // Past its limit a file is refused, however little it holds.
     const auto huge = temp.file ("huge.qovantfree", "<QOVANTORFREE/>");
-    ASSERT_EQ (::truncate (huge.getFullPathName().toRawUTF8(), PresetFileIo::maxDocumentBytes + 1), 0);
-    EXPECT_EQ (PresetFileIo::readDocument (huge), nullptr);
+    ASSERT_EQ (::truncate (huge.getFullPathName().toRawUTF8(), (off_t) DocumentLimit::state.bytes + 1), 0);
+    EXPECT_TRUE (PresetFileIo::readDocument (huge, DocumentLimit::state).refused);
+    EXPECT_FALSE (PresetFileIo::readDocument (temp.file ("text.qovantfree", "not xml"), DocumentLimit::state).refused);
 
     // External entities never pull another file into the document.
     temp.file ("secret.txt", "SECRET");
     const auto entity = temp.file ("entity.qovantfree",
                                    "<!DOCTYPE x [<!ENTITY e SYSTEM \"secret.txt\">]><QOVANTORFREE a=\"&e;\"/>");
-    if (auto root = PresetFileIo::readDocument (entity))
+    if (auto root = readPreset (entity))
     {
         EXPECT_FALSE (root->getStringAttribute ("a").contains ("SECRET"));
     }

@@ -48,15 +48,17 @@ inline std::map<std::string, double> numbersOf (const juce::ValueTree& tree, con
     return numbers;
 }
 
-// Writes the preset into the folder, which must be the unit-preset folder, and chooses it
-// from the unit's menu.
-inline void choose (QoRackUnitPanelBase& unit, const juce::XmlElement& preset, const juce::File& folder)
+// Writes the preset's text into the folder, which must be the unit-preset folder, and
+// chooses it from the unit's menu.
+inline void choose (QoRackUnitPanelBase& unit, const juce::String& presetText, const juce::File& folder)
 {
     const auto file = folder.getChildFile ("Moved" + unit.getPresetExtension());
-    ASSERT_TRUE (preset.writeTo (file));
+    ASSERT_TRUE (file.replaceWithText (presetText));
     unit.getMyPanelMenu (true); // lists the folder, as opening the menu does
     const auto index = unit.getPresetManager()->getPresetFiles().indexOf (file.getFullPathName());
     ASSERT_GE (index, 0) << "the menu lists " << file.getFullPathName();
     unit.panelMenuHandler (UnitPresetManager::firstPresetId + index);
 }
+
+inline void choose (QoRackUnitPanelBase& unit, const juce::XmlElement& preset, const juce::File& folder) { choose (unit, preset.toString(), folder); }
 } // namespace UnitPresetFromMenu

@@ -1,0 +1,171 @@
+// Documents from outside stuffed with names no real document holds, up to each reader's
+// limit, and far past it: loading one and saving after it costs time linear in the
+// stuffing, the heaviest document a limit admits still loads and saves in well under a
+// second, and one past the limit is refused after reading one byte past it.
+#include "plugin/QOVantorAudioProcessor.h"
+#include "support/ScopedHome.h"
+#include "support/StuffedDocuments.h"
+#include "support/UniqueTempFolder.h"
+#include "widgets/presets/PresetFileIo.h"
+#include "widgets/presets/UnitPresetDocument.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+constexpr int eighths = 8;
+
+// Junk attributes in eighths of the room a limit leaves over the clean document.
+std::size_t junkFor (const DocumentLimit& limit, const juce::XmlElement& clean, benchmark::State& state)
+{
+    const auto room = limit.attributes - StuffedDocuments::censusOf (StuffedDocuments::textOf (clean)).attributes;
+    return room * (std::size_t) state.range (0) / eighths;
+}
+
+juce::String stuffedText (const juce::XmlElement& clean, std::size_t junk, const DocumentLimit& limit, const juce::String& target)
+{
+    juce::XmlElement copy (clean);
+    StuffedDocuments::addJunkAttributes (*StuffedDocuments::targetIn (copy, target), junk, limit.attributesOnOneElement);
+    const auto text = StuffedDocuments::textOf (copy);
+    if (! limit.admits (text))
+        throw std::logic_error ("stuffing past the limit");
+    return text;
+}
+
+void reportJunk (benchmark::State& state, std::size_t junk)
+{
+    state.counters["junk_attributes"] = (double) junk;
+    // Seconds per junk attribute: the same at every size when the cost is linear.
+    state.counters["per_junk_attribute"] = benchmark::Counter ((double) junk, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+juce::MemoryBlock chunkOf (const juce::String& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.getNumBytesAsUTF8());
+    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+// A processor whose main tree, which a load keeps, holds the stuffing of eighths k.
+struct StuffedProcessor
+{
+    explicit StuffedProcessor (benchmark::State& state)
+    {
+        const auto clean = processor.getXmlStateForSaveingPreset ({});
+        junk = junkFor (DocumentLimit::state, clean, state);
+        chunk = chunkOf (stuffedText (clean, junk, DocumentLimit::state, "maintree"));
+    }
+
+    void load() { processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); }
+
+    juce::ScopedJuceInitialiser_GUI gui;
+    ScopedHome home;
+    QOVantorAudioProcessor processor;
+    std::size_t junk = 0;
+    juce::MemoryBlock chunk;
+};
+} // namespace
+
+// The host restores a session: the chunk is weighed, parsed and loaded into the trees.
+static void BM_DocumentStateChunkLoad (benchmark::State& state)
+{
+    StuffedProcessor stuffed (state);
+    for (auto _ : state)
+        stuffed.load();
+    reportJunk (state, stuffed.junk);
+}
+BENCHMARK (BM_DocumentStateChunkLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
+
+// Every save after that load: what the load kept is written again.
+static void BM_DocumentStateSaveAfterLoad (benchmark::State& state)
+{
+    StuffedProcessor stuffed (state);
+    stuffed.load();
+    for (auto _ : state)
+    {
+        juce::MemoryBlock saved;
+        stuffed.processor.getStateInformation (saved);
+        benchmark::DoNotOptimize (saved.getData());
+    }
+    reportJunk (state, stuffed.junk);
+}
+BENCHMARK (BM_DocumentStateSaveAfterLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
+
+// A unit preset chosen from a menu: the file read within its limit, parsed, and matched
+// to an LFO's properties. The unit keeps nothing of the junk, so its next save is clean.
+static void BM_DocumentUnitPresetLoad (benchmark::State& state)
+{
+    juce::ValueTree unit ("M_A0_");
+    juce::XmlElement clean ("Preset");
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        for (int digit = 0; digit < 5; ++digit)
+        {
+            const auto suffix = juce::String::charToString (letter) + juce::String (digit);
+            unit.setProperty ("M_A0_" + suffix, 0.0, nullptr);
+            clean.setAttribute (suffix, 0.25);
+        }
+    clean.setAttribute ("presetname", "Stuffed");
+    const auto junk = junkFor (DocumentLimit::unitPreset, clean, state);
+    const auto folder = uniqueTempFolder ("qo-bench");
+    const auto file = folder.getChildFile ("Stuffed.mlfo");
+    folder.createDirectory();
+    file.replaceWithText (stuffedText (clean, junk, DocumentLimit::unitPreset, {}));
+
+    juce::UndoManager undo;
+    for (auto _ : state)
+    {
+        const auto read = PresetFileIo::readDocument (file, DocumentLimit::unitPreset);
+        undo.beginNewTransaction();
+        UnitPresetDocument::apply (juce::ValueTree::fromXml (*read.document), unit, "M_A0_", {}, nullptr, &undo);
+        undo.undo();
+    }
+    reportJunk (state, junk);
+    folder.deleteRecursively();
+}
+BENCHMARK (BM_DocumentUnitPresetLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
+
+// A worst case far past any limit: a 16 MB unit preset of 1.3 million
+// attributes is refused after reading one byte past the limit.
+static void BM_DocumentFarPastTheLimitRefused (benchmark::State& state)
+{
+    juce::MemoryOutputStream text;
+    text << "<Preset";
+    for (int i = 0; i < 1300000; ++i)
+        text << " a" << i << "=\"0\"";
+    text << "/>";
+    const auto folder = uniqueTempFolder ("qo-bench");
+    const auto file = folder.getChildFile ("Huge.mlfo");
+    folder.createDirectory();
+    file.replaceWithText (text.toString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize (PresetFileIo::readDocument (file, DocumentLimit::unitPreset).refused);
+    folder.deleteRecursively();
+}
+BENCHMARK (BM_DocumentFarPastTheLimitRefused)->Unit (benchmark::kMicrosecond);
+
+// A new instance reads its settings file.
+static void BM_DocumentSettingsLoad (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    ScopedHome home;
+    std::size_t junk = 0;
+    {
+        PluginSettingState settings;
+        settings.getSettingFile();
+        settings.updateAndSaveSettingFile();
+        const auto file = settings.appProperties.getUserSettings()->getFile();
+        const auto clean = juce::parseXML (file);
+        junk = junkFor (DocumentLimit::settings, *clean, state);
+        file.replaceWithText (stuffedText (*clean, junk, DocumentLimit::settings, {}));
+    }
+    for (auto _ : state)
+    {
+        PluginSettingState settings;
+        settings.getSettingFile();
+    }
+    reportJunk (state, junk);
+}
+BENCHMARK (BM_DocumentSettingsLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);

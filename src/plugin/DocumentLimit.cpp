@@ -1,0 +1,38 @@
+#include "plugin/DocumentLimit.h"
+
+// Each limit over the largest document of its kind that the plug-in writes (measured by
+// the document-size test): in bytes, elements, attributes, attributes on one element and
+// depth. Parsing, loading and saving cost time linear in the bytes and the attributes as
+// long as no element holds many more than the largest real one (a shaper's curve, 768),
+// which is what keeps the save after the heaviest admitted state near a tenth of a second.
+//                                            real: 242 KB, 94, 6046, 768, 4
+const DocumentLimit DocumentLimit::state { 4u << 20, 1024, 32768, 3072, 16 };
+//                                            real: 26 KB, 7, 792, 769, 2
+const DocumentLimit DocumentLimit::unitPreset { 256u << 10, 64, 8192, 4096, 8 };
+//                                            real: 9 KB, 9, 16, 2, 2
+const DocumentLimit DocumentLimit::settings { 64u << 10, 64, 256, 64, 8 };
+
+bool DocumentLimit::admits (const XmlCensus& census) const noexcept
+{
+    return census.bytes <= bytes && census.elements <= elements && census.attributes <= attributes
+        && census.mostAttributesOnOneElement <= attributesOnOneElement && census.depth <= depth && ! census.hasDeclaration;
+}
+
+bool DocumentLimit::admits (const char* utf8, std::size_t length) const noexcept { return length <= bytes && admits (XmlCensus::of (utf8, length)); }
+
+bool DocumentLimit::admits (const juce::String& text) const noexcept { return admits (text.toRawUTF8(), text.getNumBytesAsUTF8()); }
+
+std::optional<juce::String> DocumentLimit::readFile (const juce::File& file) const
+{
+    // One byte past the limit is enough to refuse, however large the file has grown.
+    juce::MemoryBlock data;
+    juce::FileInputStream in (file);
+    if (in.openedOk())
+        in.readIntoMemoryBlock (data, (ssize_t) (bytes + 1));
+    if (data.getSize() > bytes)
+        return std::nullopt;
+    auto text = juce::String::createStringFromData (data.getData(), (int) data.getSize());
+    if (! admits (text))
+        return std::nullopt;
+    return text;
+}

@@ -1,0 +1,165 @@
+// The largest document of each kind that the plug-in writes itself, weighed against its
+// limit: both racks full of every unit kind with every control bound, the longest names,
+// full curves, every number as long as a double is written, in the chunk's single line
+// and in a preset file's wrapped lines. A limit that falls below a generous multiple of
+// its real document would one day refuse a user's own session.
+#include "data/ModId.h"
+#include "panels/mod/MacroUnitPanel.h"
+#include "panels/mod/shaper/ShaperCurveTree.h"
+#include "plugin/DocumentLimit.h"
+#include "support/StuffedDocuments.h"
+#include "unit/editor/fx/FxRackRig.h"
+#include "widgets/rack/QoRackUnitPanelBase.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace
+{
+// What a limit keeps over its largest real document, in every count but the depth, and
+// the levels it keeps over the real depth.
+constexpr std::size_t leastMultiple = 4;
+constexpr std::size_t leastSpareLevels = 4;
+
+juce::String fullModRack()
+{
+    juce::String order ("MOD:");
+    for (const auto& kind : modUnitKinds)
+        for (int n = 0; n < kind.numUnits; ++n)
+            order << juce::String ((kind.firstId + n + 1) * 10) << " ";
+    return order.trimEnd();
+}
+
+juce::String fullFxRack()
+{
+    juce::String order ("FX:");
+    for (FxId id = 0; id < FxIds::numUnits; ++id)
+        order << juce::String ((id + 1) * 10) << " ";
+    return order.trimEnd();
+}
+
+ShaperPointList fullCurve()
+{
+    ShaperPointList points;
+    for (int k = 0; k < ShaperData::maxPoints; ++k)
+        points.emplace_back ((float) k / (float) (ShaperData::maxPoints - 1), 0.5f + 0.4f * std::sin ((float) k), k % 2 == 0 ? 0.3f : -0.3f);
+    return points;
+}
+
+// Every number as long as JUCE writes a double ("-0.30000001192092896").
+void lengthenNumbers (juce::XmlElement& e)
+{
+    for (int i = 0; i < e.getNumAttributes(); ++i)
+        if (e.getAttributeValue (i).containsOnly ("-0123456789.e") && e.getAttributeValue (i).isNotEmpty())
+            e.setAttribute (e.getAttributeName (i), "-0.30000001192092896");
+    for (auto* child : e.getChildIterator())
+        lengthenNumbers (*child);
+}
+
+// The heavier of the document's two texts in every count.
+XmlCensus weigh (juce::XmlElement document)
+{
+    lengthenNumbers (document);
+    const auto line = StuffedDocuments::censusOf (StuffedDocuments::textOf (document));
+    const auto file = StuffedDocuments::censusOf (document.toString());
+    auto most = line;
+    most.bytes = std::max (line.bytes, file.bytes);
+    return most;
+}
+
+void heaviest (XmlCensus& most, const XmlCensus& other)
+{
+    most.bytes = std::max (most.bytes, other.bytes);
+    most.elements = std::max (most.elements, other.elements);
+    most.attributes = std::max (most.attributes, other.attributes);
+    most.mostAttributesOnOneElement = std::max (most.mostAttributesOnOneElement, other.mostAttributesOnOneElement);
+    most.depth = std::max (most.depth, other.depth);
+}
+
+void expectRoomFor (const char* kind, const XmlCensus& real, const DocumentLimit& limit)
+{
+    std::cout << kind << ": " << real.bytes << " bytes, " << real.elements << " elements, " << real.attributes << " attributes, "
+              << real.mostAttributesOnOneElement << " on one element, depth " << real.depth << std::endl;
+    EXPECT_LE (real.bytes * leastMultiple, limit.bytes) << kind;
+    EXPECT_LE (real.elements * leastMultiple, limit.elements) << kind;
+    EXPECT_LE (real.attributes * leastMultiple, limit.attributes) << kind;
+    EXPECT_LE (real.mostAttributesOnOneElement * leastMultiple, limit.attributesOnOneElement) << kind;
+    EXPECT_LE (real.depth + leastSpareLevels, limit.depth) << kind;
+}
+
+// Both racks full, every unit's controls bound, the longest names and curves in place.
+struct FullRig
+{
+    FullRig()
+    {
+        auto& processor = rack.rig.processor;
+        processor.modMainTree.setProperty ("M_Z0_b0", fullModRack(), nullptr);
+        rack.rig.mainPanel().presetChanged();
+        rack.load (fullFxRack());
+        rack.rig.awaitModRack();
+        rack.awaitRack();
+
+        const juce::String longestName = juce::String::repeatedString ("W", MacroUnitPanel::maxNameLength);
+        const auto& macros = modUnitKind (ModKind::macro);
+        for (int m = 0; m < macros.numUnits * macros.outputsPerUnit; ++m)
+            if (auto unit = processor.modMainTree.getChildWithName ("M_H" + juce::String (m / macros.outputsPerUnit * macros.outputsPerUnit) + "_");
+                unit.isValid())
+                unit.setProperty ("M_H" + juce::String (m) + "_g0", longestName, nullptr);
+        const auto& shapers = modUnitKind (ModKind::shaper);
+        for (int n = 0; n < shapers.numUnits; ++n)
+        {
+            const auto head = "M_F" + juce::String (n) + "_";
+            auto editorTree = ShaperCurveTree::findOrAppend (processor.modMainTree.getChildWithName (head));
+            ShaperCurveTree (head).write (editorTree, fullCurve(), nullptr);
+        }
+        processor.setPresetName (juce::String::repeatedString ("P", longestFileName));
+    }
+
+    std::vector<QoRackUnitPanelBase*> unitPanels()
+    {
+        std::vector<QoRackUnitPanelBase*> panels;
+        auto& mod = rack.rig.mainPanel().modRackPanel.rackContent;
+        for (int i = 0; i < mod.getNumUnits(); ++i)
+            panels.push_back (mod.getUnitPanel (i));
+        for (const auto& entry : rack.content().getOrder())
+            panels.push_back (rack.content().findPanel (entry.id));
+        return panels;
+    }
+
+    static constexpr int longestFileName = 255;
+    FxRackRig rack;
+};
+} // namespace
+
+TEST (LargestDocuments, fitWellWithinTheirLimits)
+{
+    FullRig full;
+    auto& processor = full.rack.rig.processor;
+    const auto panels = full.unitPanels();
+    std::size_t modUnits = 0;
+    for (const auto& kind : modUnitKinds)
+        modUnits += (std::size_t) kind.numUnits;
+    ASSERT_EQ (panels.size(), modUnits + (std::size_t) FxIds::numUnits);
+
+    expectRoomFor ("state", weigh (processor.getXmlStateForSaveingPreset ({})), DocumentLimit::state);
+
+    XmlCensus unitPresets;
+    const auto presetName = juce::String::repeatedString ("P", FullRig::longestFileName);
+    for (auto* panel : panels)
+        heaviest (unitPresets, weigh (panel->getXmlStateForSaveingPreset (presetName)));
+    // The curve editor's preset is a shaper's curve alone.
+    auto curve = ShaperCurveTree::toShortForm (fullCurve()).createXml();
+    curve->setAttribute ("presetname", presetName);
+    heaviest (unitPresets, weigh (*curve));
+    expectRoomFor ("unit preset", unitPresets, DocumentLimit::unitPreset);
+
+    // Settings with both folders as long as a path can be.
+    const auto longestPath = "/" + juce::String::repeatedString ("f", 4095);
+    processor.presetFolderValue = longestPath;
+    processor.modPresetFolderPath = longestPath;
+    processor.updateAndSaveSettingFile();
+    const auto settingsFile = processor.appProperties.getUserSettings()->getFile();
+    ASSERT_TRUE (settingsFile.existsAsFile());
+    expectRoomFor ("settings", weigh (*juce::parseXML (settingsFile)), DocumentLimit::settings);
+}
