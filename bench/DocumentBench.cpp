@@ -39,16 +39,6 @@ void reportJunk (benchmark::State& state, std::size_t junk)
     state.counters["per_junk_attribute"] = benchmark::Counter ((double) junk, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-juce::MemoryBlock chunkOf (const juce::String& text)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int) text.getNumBytesAsUTF8());
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
 // A processor whose main tree, which a load keeps, holds the stuffing of eighths k.
 struct StuffedProcessor
 {
@@ -56,7 +46,7 @@ struct StuffedProcessor
     {
         const auto clean = processor.getXmlStateForSaveingPreset ({});
         junk = junkFor (DocumentLimit::state, clean, state);
-        chunk = chunkOf (stuffedText (clean, junk, DocumentLimit::state, "maintree"));
+        chunk = StuffedDocuments::chunkOf (stuffedText (clean, junk, DocumentLimit::state, "maintree"));
     }
 
     void load() { processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); }

@@ -24,6 +24,17 @@ inline juce::String textOf (const juce::XmlElement& document) { return document.
 
 inline XmlCensus censusOf (const juce::String& text) { return XmlCensus::of (text.toRawUTF8(), text.getNumBytesAsUTF8()); }
 
+// A document's text as a host's state chunk carries it: magic number, length, text, zero.
+inline juce::MemoryBlock chunkOf (const juce::String& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.getNumBytesAsUTF8());
+    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
 // The element named `target` in a document (the root when empty), or null.
 template <typename Element>
 Element* targetIn (Element& document, const juce::String& target)

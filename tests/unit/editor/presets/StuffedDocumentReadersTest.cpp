@@ -27,16 +27,6 @@ std::unique_ptr<juce::XmlElement> validState()
     return document;
 }
 
-juce::MemoryBlock chunkOf (const juce::String& text)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int) text.getNumBytesAsUTF8());
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
 juce::String documentOf (QOVantorAudioProcessor& processor)
 {
     juce::String text;
@@ -79,7 +69,7 @@ TEST (StuffedDocuments, aStatePastItsLimitIsRefusedWholeAndOneAtItLoadsItsValidV
         { "chunk",
           [] (QOVantorAudioProcessor& p, const juce::String& text)
           {
-              const auto chunk = chunkOf (text);
+              const auto chunk = StuffedDocuments::chunkOf (text);
               p.setStateInformation (chunk.getData(), (int) chunk.getSize());
           } },
         { "text", [] (QOVantorAudioProcessor& p, const juce::String& text) { p.setStateFromText (text); } },
