@@ -258,12 +258,12 @@ void FX_TablePanel::writeOwnDefaults (const std::function<void (const juce::Stri
         table->forEachDefault (write);
 }
 
-std::optional<juce::Range<double>> FX_TablePanel::presetRangeFor (const juce::String& key) const
+std::optional<juce::NormalisableRange<double>> FX_TablePanel::presetRangeFor (const juce::String& key) const
 {
     // A slot stores its source's channel + 1, 0 for none.
     for (const auto* table : tables())
-        if (const auto range = table->rangeFor (key, (double) ModIds::numSources))
-            return range->getRange();
+        if (auto range = table->rangeFor (key, (double) ModIds::numSources))
+            return range;
     return std::nullopt;
 }
 

@@ -60,8 +60,8 @@ struct FxKnobColumns
 /** The one builder of the effect panels: from a description it creates every control
     with its caption, tooltip and look, binds each to its key of the unit tree (knobs
     first, then the others, in table order), writes the defaults in the table's order,
-    clamps unit-preset values to each control's range, keeps preset loads away from the
-    modulation slots, and enables the controls with the unit's power. */
+    matches unit-preset values to each control's range and step, keeps preset loads away
+    from the modulation slots, and enables the controls with the unit's power. */
 class FX_TablePanel : public FX_UnitPanelBase
 {
 public:
@@ -140,7 +140,7 @@ protected:
 private:
     void bindControls (QoParamAttacher&) override;
     void writeOwnDefaults (const std::function<void (const juce::String&, double)>&) override;
-    [[nodiscard]] std::optional<juce::Range<double>> presetRangeFor (const juce::String& key) const override;
+    [[nodiscard]] std::optional<juce::NormalisableRange<double>> presetRangeFor (const juce::String& key) const override;
 
     void build (const UnitControl&);
     // The section's table and then the panel's own.

@@ -63,8 +63,9 @@ protected:
     virtual void bindControls (QoParamAttacher&) {}
     // The panel's own keys and defaults, in its order; write(key, value).
     virtual void writeOwnDefaults (const std::function<void (const juce::String&, double)>&) {}
-    // The range a preset value of this key is clamped to; none leaves it as stored.
-    [[nodiscard]] virtual std::optional<juce::Range<double>> presetRangeFor (const juce::String&) const { return std::nullopt; }
+    // The range and step of the control bound to this key, which a preset value is matched
+    // to; none leaves the value as stored.
+    [[nodiscard]] virtual std::optional<juce::NormalisableRange<double>> presetRangeFor (const juce::String&) const { return std::nullopt; }
 
     // The kind's title in the header colour; call after any change of headerColour.
     void setTitle (float fontSize);

@@ -514,7 +514,8 @@ TEST (FxDelayPanels, presetsSetTheSoundOnly)
         if (id != simple)
         {
             EXPECT_EQ ((double) r.get (id, "p2"), 0.25) << id;
-            EXPECT_DOUBLE_EQ ((double) r.get (id, "p0"), 0.2) << id;
+            // Tune and Note take whole semitones: 0.2 loads as the nearest.
+            EXPECT_DOUBLE_EQ ((double) r.get (id, "p0"), id == grain || id == reso ? 0.0 : 0.2) << id;
         }
     }
 }

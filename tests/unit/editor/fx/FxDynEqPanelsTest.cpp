@@ -72,7 +72,8 @@ TEST (FxDynEqPanels, bindDefaultsAndInitialiseInTheirOrder)
     }
 }
 
-// A unit preset sets values (clamped to their ranges) but never a modulation slot.
+// A unit preset sets values (each as its control's nearest step in its range) but never a
+// modulation slot.
 TEST (FxDynEqPanels, presetsLeaveTheSlots)
 {
     FxRackRig rig;
@@ -86,8 +87,9 @@ TEST (FxDynEqPanels, presetsLeaveTheSlots)
         preset.setProperty ("d3", 7, nullptr);
         panel->loadUnitStateFromVt (preset);
         const auto unit = rig.unitTree (kind.head);
-        const auto cHigh = panel->getDescription().controls.find ("c0")->high;
-        EXPECT_DOUBLE_EQ ((double) unit.getProperty (kind.head + juce::String ("c0")), juce::jmin (0.25, cHigh)) << kind.id;
+        const auto* c0 = panel->getDescription().controls.find ("c0");
+        const juce::NormalisableRange<double> c0Control (c0->low, c0->high, c0->interval);
+        EXPECT_DOUBLE_EQ ((double) unit.getProperty (kind.head + juce::String ("c0")), c0Control.snapToLegalValue (0.25)) << kind.id;
         EXPECT_EQ ((double) unit.getProperty (kind.head + juce::String ("c1")), 0.0) << kind.id;
         EXPECT_EQ ((double) unit.getProperty (kind.head + juce::String ("d3")), 0.0) << kind.id;
     }

@@ -1,16 +1,26 @@
+#include "data/ModId.h"
 #include "panels/fx/FX_ClipperPnl.h"
 #include "panels/fx/FX_MainFilterPanel.h"
 #include "panels/fx/FX_PanelRegistry.h"
+#include "panels/fx/FX_TablePanel.h"
 #include "unit/editor/HostParams.h"
 #include "unit/editor/fx/FxRackRig.h"
 #include "unit/editor/presets/PresetTestSupport.h"
 #include "unit/editor/presets/UnitPresetFromMenu.h"
+#include "widgets/controls/QoAsyncSelector.h"
+#include "widgets/controls/QoTimedSelector.h"
 #include "widgets/controls/SliderGesture.h"
+#include "widgets/presets/UnitPresetDocument.h"
 #include "widgets/rack/FxAddMenuContent.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -42,6 +52,81 @@ FxAddMenuContent* openAddMenu (FxRackRig& rig, int slot)
             return false;
         });
     return menu;
+}
+
+// The kind alone beside the main-filter slot (or the slot alone), once the row has settled.
+FX_UnitPanelBase* showAlone (FxRackRig& rig, FxId id)
+{
+    rig.load (id == 0 ? juce::String ("FX:10") : "FX:10 " + juce::String ((id + 1) * 10));
+    return rig.awaitRack() ? rig.panel<FX_UnitPanelBase> (id) : nullptr;
+}
+
+// The keys of a unit preset that load into a stepped control (a switch, a choice, a
+// whole-number knob, a slot's source), with that control's range and step. The
+// main-filter slot has none: its preset loads through the filter's own controls.
+std::map<juce::String, juce::NormalisableRange<double>> steppedKeysOf (const FX_UnitPanelBase& unit, const juce::XmlElement& preset)
+{
+    std::map<juce::String, juce::NormalisableRange<double>> stepped;
+    const auto* panel = dynamic_cast<const FX_TablePanel*> (&unit);
+    if (panel == nullptr)
+        return stepped;
+    const auto& description = panel->getDescription();
+    std::vector<const UnitControlTable*> tables { &description.controls };
+    if (description.section != nullptr)
+        tables.push_back (description.section);
+    std::vector<juce::String> excluded;
+    for (const auto* table : tables)
+        table->appendExcluded (excluded);
+    for (int i = 0; i < preset.getNumAttributes(); ++i)
+    {
+        const auto key = preset.getAttributeName (i);
+        if (UnitPresetDocument::isAlwaysKept (key) || std::find (excluded.begin(), excluded.end(), key) != excluded.end())
+            continue;
+        for (const auto* table : tables)
+            if (const auto range = table->rangeFor (key, (double) ModIds::numSources); range.has_value() && range->interval > 0.0)
+            {
+                stepped.emplace (key, *range);
+                break;
+            }
+    }
+    return stepped;
+}
+
+// The number a switch or a choice shows; none for a control the panel does not hand out
+// (a slot's source) and for a slider, which shows its tree's value until it writes a step
+// of its own back.
+std::optional<double> shownBy (const FX_UnitPanelBase& unit, const juce::String& key)
+{
+    const auto* panel = dynamic_cast<const FX_TablePanel*> (&unit);
+    auto* control = panel != nullptr ? panel->getControl (key) : nullptr;
+    if (const auto* selector = dynamic_cast<const QoTimedSelector*> (control))
+        return selector->getCurrentIndex();
+    if (const auto* selector = dynamic_cast<const QoAsyncSelector*> (control))
+        return selector->getCurWaveformIndex();
+    if (const auto* button = dynamic_cast<const juce::Button*> (control))
+        return button->getToggleState() ? 1.0 : 0.0;
+    return std::nullopt;
+}
+
+// Every property written in a tree, or in its children, while this lives.
+struct PropertyWrites : juce::ValueTree::Listener
+{
+    explicit PropertyWrites (juce::ValueTree watched) : tree (std::move (watched)) { tree.addListener (this); }
+    ~PropertyWrites() override { tree.removeListener (this); }
+    void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier& property) override { names.add (property.toString()); }
+
+    juce::ValueTree tree;
+    juce::StringArray names;
+};
+
+// Runs the loop until every message posted before the call has been handled and done holds:
+// a control answers a change of its property one message later.
+template <typename Predicate>
+bool settle (Predicate done)
+{
+    auto handled = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([handled] { *handled = true; });
+    return pumpUntil ([&] { return *handled && done(); });
 }
 } // namespace
 
@@ -356,8 +441,8 @@ TEST (FxRack, deletesAllAsOneUndoStep)
 }
 
 // A unit preset holds every key under its last two characters; loading one never sets
-// power, minimise, the lane or a modulation slot, skips what is not a number and clamps
-// the rest into each control's range before any control reads it.
+// power, minimise, the lane or a modulation slot, skips what is not a number and matches
+// the rest to each control's range and step before any control reads it.
 TEST (FxRack, savesAndLoadsUnitPresets)
 {
     FxRackRig rig;
@@ -413,9 +498,7 @@ TEST (FxRack, aUnitPresetLoadedFromItsMenuIsOneStep)
     for (FxId id = 0; id < FxIds::numUnits; ++id)
     {
         SCOPED_TRACE (FX_PanelKind::of (id).title);
-        rig.load (id == 0 ? juce::String ("FX:10") : "FX:10 " + juce::String ((id + 1) * 10));
-        ASSERT_TRUE (rig.awaitRack());
-        auto* unit = rig.panel<FX_UnitPanelBase> (id);
+        auto* unit = showAlone (rig, id);
         ASSERT_NE (unit, nullptr);
         const auto state = [&]
         {
@@ -445,6 +528,63 @@ TEST (FxRack, aUnitPresetLoadedFromItsMenuIsOneStep)
         pumpUntil ([&] { return state() == after; }); // the controls follow as they did the load
         EXPECT_EQ (state(), after);
         EXPECT_EQ (hostValues (processor), hostAfter);
+    }
+}
+
+// A unit preset's value between two steps of a switch, a choice or a whole-number knob
+// loads as the nearest step, for every kind of the row: the tree holds the value its
+// switch or choice shows, no control writes a value of its own back, and loading the same
+// preset again records nothing.
+TEST (FxRack, aUnitPresetValueBetweenStepsLoadsAsItsControlsNearestStep)
+{
+    TempFolder presets;
+    FxRackRig rig;
+    rig.rig.processor.modPresetFolderPath = presets.root.getFullPathName();
+    auto& history = rig.rig.processor.undoManager;
+    for (FxId id = 0; id < FxIds::numUnits; ++id)
+    {
+        SCOPED_TRACE (FX_PanelKind::of (id).title);
+        auto* unit = showAlone (rig, id);
+        ASSERT_NE (unit, nullptr);
+        auto tree = unit->getUnitTree();
+        const auto& head = unit->getHead();
+
+        // Each stepped value 0.3 of a step away from a step the unit does not hold: a
+        // switch that is off at 0.7, one that is on at 0.3.
+        auto preset = UnitPresetFromMenu::movedFrom (*unit);
+        std::map<juce::String, double> expected;
+        for (const auto& [key, range] : steppedKeysOf (*unit, preset))
+        {
+            const auto step = (double) tree[head + key] <= range.start ? range.start + range.interval : range.start;
+            preset.setAttribute (key, step == range.start ? step + 0.3 * range.interval : step - 0.3 * range.interval);
+            expected[key] = step;
+        }
+        const auto numbersMatch = [&]
+        {
+            for (const auto& [key, step] : expected)
+                if (const auto shown = shownBy (*unit, key); shown.has_value() && *shown != (double) tree[head + key])
+                    return false;
+            return true;
+        };
+
+        UnitPresetFromMenu::choose (*unit, preset, presets.root);
+        for (const auto& [key, step] : expected)
+            EXPECT_EQ ((double) tree[head + key], step) << key;
+        PropertyWrites writes (tree);
+        EXPECT_TRUE (settle (numbersMatch)) << "every switch and choice shows its tree's value";
+        for (const auto& [key, step] : expected)
+        {
+            const auto shown = shownBy (*unit, key);
+            EXPECT_EQ (shown.value_or (step), step) << key;
+        }
+        EXPECT_TRUE (writes.names.isEmpty()) << "written back: " << writes.names.joinIntoString (" ");
+
+        writes.names.clear();
+        const auto steps = history.getUndoDescriptions().size();
+        UnitPresetFromMenu::choose (*unit, preset, presets.root);
+        EXPECT_TRUE (settle (numbersMatch));
+        EXPECT_EQ (history.getUndoDescriptions().size(), steps) << "the same preset again";
+        EXPECT_TRUE (writes.names.isEmpty()) << "written: " << writes.names.joinIntoString (" ");
     }
 }
 

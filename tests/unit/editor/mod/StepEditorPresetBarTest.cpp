@@ -1,9 +1,12 @@
 #include "panels/mod/Mod_StepSeqPanel.h"
 #include "unit/editor/mod/ModRackRig.h"
 #include "unit/editor/presets/PresetTestSupport.h"
+#include "widgets/controls/SliderGesture.h"
 #include "widgets/controls/StepSeq_AdvancedPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -59,6 +62,42 @@ TEST (StepEditorPresetBar, savesStepPresetsAndLoadsThemIntoTheRacksUnit)
     EXPECT_EQ (r.editor.ctrlPanel.getFiles().getCurrentPresetPath(), file.getFullPathName());
     for (const auto& [suffix, value] : pattern)
         EXPECT_DOUBLE_EQ ((double) r.step (suffix), value) << suffix;
+}
+
+// A step preset loaded from the bar's arrow is one undo step of its own: one Undo takes
+// back every step it set and keeps the step edit made just before it, and Redo loads it again.
+TEST (StepEditorPresetBar, aPresetLoadedFromTheBarIsOneUndoStep)
+{
+    StepEditorRig r;
+    const auto stepKey = [] (int k) { return (k < 10 ? "l" : "m") + juce::String (k % 10); };
+    const auto steps = [&]
+    {
+        std::vector<double> values;
+        for (int k = 0; k < Mslider::numSteps; ++k)
+            values.push_back ((double) r.step (stepKey (k)));
+        return values;
+    };
+    juce::XmlElement ramp ("Preset");
+    std::vector<double> loaded;
+    for (int k = 0; k < Mslider::numSteps; ++k)
+    {
+        loaded.push_back ((k + 1) / 16.0);
+        ramp.setAttribute (stepKey (k), loaded.back());
+    }
+    ramp.setAttribute ("presetname", "Ramp");
+    ASSERT_TRUE (ramp.writeTo (r.folder.root.getChildFile ("Ramp.mstpsq")));
+
+    setValueAsGesture (r.editor.mslider.sliders[3], 0.9); // the edit before the load
+    const auto edited = steps();
+    ASSERT_EQ (edited[3], 0.9);
+    r.editor.ctrlPanel.arrowButtons[1].triggerClick();
+    ASSERT_TRUE (pumpUntil ([&] { return steps() == loaded; }));
+
+    auto& editor = *r.rack.rig.editor;
+    editor.triggerUndoRedo (0);
+    EXPECT_EQ (steps(), edited) << "the load alone";
+    editor.triggerUndoRedo (1);
+    EXPECT_EQ (steps(), loaded);
 }
 
 TEST (StepEditorPresetBar, diceRandomisesOnALeftClickAndZeroesOnARightClick)
