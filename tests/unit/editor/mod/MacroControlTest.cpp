@@ -140,3 +140,16 @@ TEST_F (MacroControl, renamingWritesTheNameAndKeepsTheSourceName)
     EXPECT_EQ (macro.dragHandle.sourceName, "MACRO7");
     saveSnapshot (macro, "mod-macro-control.png");
 }
+
+// What the user types into the name is cut at the longest name a saved state holds, so
+// no state the editor writes grows past what a load admits.
+TEST_F (MacroControl, aTypedNameStopsAtItsLongestLength)
+{
+    prepare();
+    macro.nameLabel.showEditor();
+    auto* editor = macro.nameLabel.getCurrentTextEditor();
+    ASSERT_NE (editor, nullptr);
+    editor->insertTextAtCaret (juce::String::repeatedString ("W", 3 * MacroUnitPanel::maxNameLength));
+    macro.nameLabel.hideEditor (false);
+    EXPECT_EQ (unit["M_H6_g0"].toString().length(), MacroUnitPanel::maxNameLength);
+}
