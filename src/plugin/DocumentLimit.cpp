@@ -4,7 +4,7 @@
 // the document-size test): in bytes, elements, attributes, attributes on one element and
 // depth. Parsing, loading and saving cost time linear in the bytes and the attributes as
 // long as no element holds many more than the largest real one (a shaper's curve, 768),
-// which is what keeps the save after the heaviest admitted state near a tenth of a second.
+// which is what keeps the save after the heaviest admitted state near a fifth of a second.
 //                                            real: 242 KB, 94, 6046, 768, 4
 const DocumentLimit DocumentLimit::state { 4u << 20, 1024, 32768, 3072, 16 };
 //                                            real: 26 KB, 7, 792, 769, 2

@@ -10,8 +10,8 @@
     outside (a host's session, a shared preset, a file in a preset folder), and one
     stuffed with names no real document holds would cost minutes to parse and to save
     again. Each limit is a generous multiple of the largest document of its kind that the
-    plug-in writes itself (both racks full of every unit kind, the longest names, curves
-    and patterns the editors allow); a document past any of them is refused whole, before
+    plug-in writes itself (both racks full of every unit kind, the longest names and
+    curves the editors allow); a document past any of them is refused whole, before
     a parser sees it. */
 struct DocumentLimit
 {

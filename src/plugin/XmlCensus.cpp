@@ -13,7 +13,7 @@ public:
     bool atEnd() const noexcept { return pos >= text.size(); }
     char current() const noexcept { return text[pos]; }
     bool startsWith (std::string_view prefix) const noexcept { return text.substr (pos, prefix.size()) == prefix; }
-    void advance (std::size_t n = 1) noexcept { pos = std::min (text.size(), pos + n); }
+    void advance() noexcept { ++pos; }
 
     // Moves past the next `terminator`, or to the end when there is none.
     void skipPast (std::string_view terminator) noexcept

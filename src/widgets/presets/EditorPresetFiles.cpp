@@ -21,12 +21,10 @@ void EditorPresetFiles::presetLoadHandler (int index)
         return;
 
     currentPresetPath = file.getFullPathName();
-    const auto read = PresetFileIo::readDocument (file, DocumentLimit::unitPreset);
-    if (read.refused)
-        ui->showPresetMessage (PresetMessage::documentRefused);
-    if (read.document == nullptr)
+    const auto root = PresetFileIo::readChosen (file, DocumentLimit::unitPreset, *ui);
+    if (root == nullptr)
         return;
-    const auto tree = juce::ValueTree::fromXml (*read.document);
+    const auto tree = juce::ValueTree::fromXml (*root);
     if (! tree.isValid())
         return;
     if (auto* owner = findOwner())

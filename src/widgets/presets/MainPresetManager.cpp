@@ -121,12 +121,10 @@ void MainPresetManager::writePreset (const juce::File& target)
 
 bool MainPresetManager::loadPresetWithFile (const juce::File& file)
 {
-    const auto read = PresetFileIo::readDocument (file, DocumentLimit::state);
-    if (read.refused)
-        ui.showPresetMessage (PresetMessage::documentRefused);
-    if (read.document == nullptr || ! read.document->hasTagName (processor.stateType))
+    const auto root = PresetFileIo::readChosen (file, DocumentLimit::state, ui);
+    if (root == nullptr || ! root->hasTagName (processor.stateType))
         return false;
-    processor.loadStateFromXML (read.document.get(), false, file.getFileNameWithoutExtension());
+    processor.loadStateFromXML (root.get(), false, file.getFileNameWithoutExtension());
     processor.setCurPresetPath (file.getFullPathName());
     processor.curPresetFolder = file.getParentDirectory().getFullPathName();
     return true;

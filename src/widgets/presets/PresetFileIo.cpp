@@ -27,6 +27,14 @@ PresetFileIo::Read PresetFileIo::readDocument (const juce::File& file, const Doc
     return { juce::XmlDocument::parse (*text) };
 }
 
+std::unique_ptr<juce::XmlElement> PresetFileIo::readChosen (const juce::File& file, const DocumentLimit& limit, PresetUi& ui)
+{
+    auto read = readDocument (file, limit);
+    if (read.refused)
+        ui.showPresetMessage (PresetMessage::documentRefused);
+    return std::move (read.document);
+}
+
 bool PresetFileIo::isRegularFile (const juce::File& file)
 {
     struct stat info;

@@ -2,6 +2,7 @@
 
 #include "plugin/DocumentLimit.h"
 #include "widgets/presets/PresetFileSystem.h"
+#include "widgets/presets/PresetUi.h"
 
 /** Reads and writes whole preset documents. Writes go to a temporary file beside the
     target that then replaces it in one rename, so a failed write never costs the old
@@ -22,6 +23,8 @@ struct PresetFileIo
     // The document element of a readable preset file within the limit. A file past it is
     // refused; one that is no file or no XML document gives neither.
     static Read readDocument (const juce::File& file, const DocumentLimit& limit);
+    // The same for a preset the user chose; a refused one tells the user so.
+    static std::unique_ptr<juce::XmlElement> readChosen (const juce::File& file, const DocumentLimit& limit, PresetUi& ui);
 
     // A regular file (after links), not a folder, device or pipe.
     static bool isRegularFile (const juce::File& file);

@@ -209,12 +209,10 @@ void UnitPresetManager::presetLoadHandler (int index)
     if (! juce::isPositiveAndBelow (index, presetFiles.size()))
         return;
     const auto path = presetFiles[index];
-    const auto read = PresetFileIo::readDocument (juce::File (path), DocumentLimit::unitPreset);
-    if (read.refused)
-        ui.showPresetMessage (PresetMessage::documentRefused);
-    if (read.document == nullptr)
+    const auto root = PresetFileIo::readChosen (juce::File (path), DocumentLimit::unitPreset, ui);
+    if (root == nullptr)
         return;
-    const auto preset = juce::ValueTree::fromXml (*read.document);
+    const auto preset = juce::ValueTree::fromXml (*root);
     if (! preset.isValid())
         return;
     currentPresetFile = path;
