@@ -3,6 +3,7 @@
 // stuffing, the heaviest document a limit admits still loads and saves in well under a
 // second, and one past the limit is refused after reading one byte past it.
 #include "plugin/QOVantorAudioProcessor.h"
+#include "plugin/StrictXmlReader.h"
 #include "support/ScopedHome.h"
 #include "support/StuffedDocuments.h"
 #include "support/UniqueTempFolder.h"
@@ -46,7 +47,7 @@ struct StuffedProcessor
     {
         const auto clean = processor.getXmlStateForSaveingPreset ({});
         junk = junkFor (DocumentLimit::state, clean, state);
-        chunk = StuffedDocuments::chunkOf (stuffedText (clean, junk, DocumentLimit::state, "maintree"));
+        chunk = StuffedDocuments::chunkOf (StuffedDocuments::bytesOf (stuffedText (clean, junk, DocumentLimit::state, "maintree")));
     }
 
     void load() { processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); }
@@ -58,6 +59,23 @@ struct StuffedProcessor
     juce::MemoryBlock chunk;
 };
 } // namespace
+
+// The strict reader alone, on a state stuffed up to its limit: as many bytes a second
+// at every size, well before JUCE's parser or a tree sees any of them.
+static void BM_DocumentStrictRead (benchmark::State& state)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    ScopedHome home;
+    QOVantorAudioProcessor processor;
+    const auto clean = processor.getXmlStateForSaveingPreset ({});
+    const auto junk = junkFor (DocumentLimit::state, clean, state);
+    const auto text = StuffedDocuments::bytesOf (stuffedText (clean, junk, DocumentLimit::state, "maintree"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize (StrictXmlReader::census (text, DocumentLimit::state));
+    state.SetBytesProcessed ((std::int64_t) state.iterations() * (std::int64_t) text.size());
+    reportJunk (state, junk);
+}
+BENCHMARK (BM_DocumentStrictRead)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
 
 // The host restores a session: the chunk is weighed, parsed and loaded into the trees.
 static void BM_DocumentStateChunkLoad (benchmark::State& state)
@@ -146,7 +164,7 @@ static void BM_DocumentSettingsLoad (benchmark::State& state)
         PluginSettingState settings;
         settings.getSettingFile();
         settings.updateAndSaveSettingFile();
-        const auto file = settings.appProperties.getUserSettings()->getFile();
+        const auto file = settings.settingsFile.getFile();
         const auto clean = juce::parseXML (file);
         junk = junkFor (DocumentLimit::settings, *clean, state);
         file.replaceWithText (stuffedText (*clean, junk, DocumentLimit::settings, {}));

@@ -1,5 +1,7 @@
 #include "plugin/DocumentLimit.h"
 
+#include "plugin/StrictXmlReader.h"
+
 // Each limit over the largest document of its kind that the plug-in writes (measured by
 // the document-size test): in bytes, elements, attributes, attributes on one element and
 // depth. Parsing, loading and saving cost time linear in the bytes and the attributes as
@@ -9,18 +11,26 @@
 const DocumentLimit DocumentLimit::state { 4u << 20, 1024, 32768, 3072, 16 };
 //                                            real: 26 KB, 7, 792, 769, 2
 const DocumentLimit DocumentLimit::unitPreset { 256u << 10, 64, 8192, 4096, 8 };
-//                                            real: 9 KB, 9, 16, 2, 2
-const DocumentLimit DocumentLimit::settings { 64u << 10, 64, 256, 64, 8 };
+// Both folders as long as a path can be, all in quotes, which JUCE writes six bytes each:
+//                                            real: 50 KB, 9, 16, 2, 2
+const DocumentLimit DocumentLimit::settings { 256u << 10, 64, 256, 64, 8 };
 
 bool DocumentLimit::admits (const XmlCensus& census) const noexcept
 {
     return census.bytes <= bytes && census.elements <= elements && census.attributes <= attributes
-        && census.mostAttributesOnOneElement <= attributesOnOneElement && census.depth <= depth && ! census.hasDeclaration;
+        && census.mostAttributesOnOneElement <= attributesOnOneElement && census.depth <= depth;
 }
 
-bool DocumentLimit::admits (const char* utf8, std::size_t length) const noexcept { return length <= bytes && admits (XmlCensus::of (utf8, length)); }
+bool DocumentLimit::admits (std::string_view utf8) const { return StrictXmlReader::census (utf8, *this).has_value(); }
 
-bool DocumentLimit::admits (const juce::String& text) const noexcept { return admits (text.toRawUTF8(), text.getNumBytesAsUTF8()); }
+bool DocumentLimit::admits (const juce::String& text) const { return admits (std::string_view (text.toRawUTF8(), text.getNumBytesAsUTF8())); }
+
+std::optional<juce::String> DocumentLimit::admittedText (std::string_view utf8) const
+{
+    if (! admits (utf8))
+        return std::nullopt;
+    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
+}
 
 std::optional<juce::String> DocumentLimit::readFile (const juce::File& file) const
 {
@@ -29,10 +39,5 @@ std::optional<juce::String> DocumentLimit::readFile (const juce::File& file) con
     juce::FileInputStream in (file);
     if (in.openedOk())
         in.readIntoMemoryBlock (data, (ssize_t) (bytes + 1));
-    if (data.getSize() > bytes)
-        return std::nullopt;
-    auto text = juce::String::createStringFromData (data.getData(), (int) data.getSize());
-    if (! admits (text))
-        return std::nullopt;
-    return text;
+    return admittedText ({ static_cast<const char*> (data.getData()), data.getSize() });
 }

@@ -9,6 +9,10 @@ namespace
 constexpr float minScale = 0.4f;
 constexpr float maxScale = 8.0f;
 
+// The longest path a folder can have (PATH_MAX less its zero): a longer stored text names
+// no folder and is not kept, so the file the plug-in writes stays within its limit.
+constexpr int longestPathBytes = 4095;
+
 // Stored folders steer where files are written: only an absolute path to an existing
 // folder is taken, anything else gives the fallback.
 juce::String existingFolderOr (const juce::String& path, const juce::String& fallback)
@@ -22,7 +26,8 @@ juce::String existingFolderOr (const juce::String& path, const juce::String& fal
 // user's choice all the same: this session uses the fallback, the file keeps the text.
 juce::String missingFolderOf (const juce::String& stored)
 {
-    return juce::File::isAbsolutePath (stored) && ! juce::File (stored).exists() ? stored : juce::String();
+    const auto couldBeFolder = juce::File::isAbsolutePath (stored) && (int) stored.getNumBytesAsUTF8() <= longestPathBytes;
+    return couldBeFolder && ! juce::File (stored).exists() ? stored : juce::String();
 }
 
 // What the file gets for a folder: the missing stored text while the session still runs
@@ -32,12 +37,11 @@ juce::String folderToStore (const juce::String& missing, const juce::String& inU
     return missing.isNotEmpty() && inUse == fallback ? missing : inUse;
 }
 
-// A settings file far past any the plug-in writes would hold up the start of every
-// instance: it is put aside unread, beside itself, and the settings start afresh.
-void setAsideIfPastLimit (const juce::File& file)
+// The maker's folder in the user's configuration folder; the settings file lies in the
+// plug-in's folder inside it, named as JUCE's properties file names it.
+juce::File makerFolder()
 {
-    if (file.existsAsFile() && ! DocumentLimit::settings.readFile (file).has_value())
-        file.moveFileTo (file.getSiblingFile (file.getFileName() + ".refused"));
+    return juce::File (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + "/.config/QO-Plugins");
 }
 
 float clampedScale (double stored)
@@ -49,7 +53,10 @@ float clampedScale (double stored)
 } // namespace
 
 PluginSettingState::PluginSettingState()
-    : settingFolder (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getFullPathName() + "/.config/QO-Plugins")
+    : settingsFile (makerFolder().getChildFile ("QO-Vantor free/QO-Vantor free.ini"),
+                    { "presetLocation", "presetLocation_mod", "openglonoff", "window_width", "window_height", "window_scalefactor",
+                      "resize_rightcorner", "skinmode" }),
+      settingFolder (makerFolder())
 {
     if (! settingFolder.isDirectory())
         settingFolder.createDirectory();
@@ -63,53 +70,40 @@ PluginSettingState::~PluginSettingState()
 
 void PluginSettingState::getSettingFile()
 {
-    juce::PropertiesFile::Options options;
-    options.applicationName = "QO-Vantor free";
-    options.filenameSuffix = "ini";
-    options.folderName = getDefaultPresetFolder().getFullPathName();
-    options.osxLibrarySubFolder = "Application Support";
-    appProperties.setStorageParameters (options);
-    setAsideIfPastLimit (options.getDefaultFile());
-
-    auto* file = appProperties.getUserSettings();
-    if (file == nullptr)
-        return;
-
+    settingsFile.load();
+    auto& values = settingsFile.values();
     const auto defaultPresetFolder = getDefaultPresetFolder().getFullPathName();
-    const auto storedPresetFolder = file->getValue ("presetLocation");
+    const auto storedPresetFolder = values.getValue ("presetLocation");
     missingPresetFolder = missingFolderOf (storedPresetFolder);
     presetFolderValue = existingFolderOr (storedPresetFolder, defaultPresetFolder);
-    openGlOn = file->getBoolValue ("openglonoff", false);
-    const auto width = file->getIntValue ("window_width", defaultWidth);
-    const auto height = file->getIntValue ("window_height", defaultHeight);
-    scaleFactor = clampedScale (file->getDoubleValue ("window_scalefactor", 1.0));
-    rightCornerResize = file->getBoolValue ("resize_rightcorner", true);
+    openGlOn = values.getBoolValue ("openglonoff", false);
+    const auto width = values.getIntValue ("window_width", defaultWidth);
+    const auto height = values.getIntValue ("window_height", defaultHeight);
+    scaleFactor = clampedScale (values.getDoubleValue ("window_scalefactor", 1.0));
+    rightCornerResize = values.getBoolValue ("resize_rightcorner", true);
     if (width != lastWidthHeight.x)
         lastWidthHeight = { width, height };
-    const auto storedModPresetFolder = file->getValue ("presetLocation_mod");
+    const auto storedModPresetFolder = values.getValue ("presetLocation_mod");
     missingModPresetFolder = missingFolderOf (storedModPresetFolder);
     modPresetFolderFallback = modPresetFolderPath;
     modPresetFolderPath = existingFolderOr (storedModPresetFolder, modPresetFolderPath);
-    skinMode = file->getIntValue ("skinmode", 0);
+    skinMode = values.getIntValue ("skinmode", 0);
 }
 
 void PluginSettingState::updateAndSaveSettingFile()
 {
-    auto* file = appProperties.getUserSettings();
-    if (file == nullptr)
-        return;
-
+    auto& values = settingsFile.values();
     const auto widthKnown = lastWidthHeight.x > 0;
-    file->setValue ("presetLocation", folderToStore (missingPresetFolder, presetFolderValue.toString(),
+    values.setValue ("presetLocation", folderToStore (missingPresetFolder, presetFolderValue.toString(),
                                                      getDefaultPresetFolder().getFullPathName()));
-    file->setValue ("presetLocation_mod", folderToStore (missingModPresetFolder, modPresetFolderPath, modPresetFolderFallback));
-    file->setValue ("openglonoff", openGlOn);
-    file->setValue ("window_width", widthKnown ? lastWidthHeight.x : defaultWidth);
-    file->setValue ("window_height", widthKnown ? lastWidthHeight.y : defaultHeight);
-    file->setValue ("window_scalefactor", (double) clampedScale (scaleFactor));
-    file->setValue ("resize_rightcorner", rightCornerResize);
-    file->setValue ("skinmode", skinMode);
-    file->saveIfNeeded();
+    values.setValue ("presetLocation_mod", folderToStore (missingModPresetFolder, modPresetFolderPath, modPresetFolderFallback));
+    values.setValue ("openglonoff", openGlOn);
+    values.setValue ("window_width", widthKnown ? lastWidthHeight.x : defaultWidth);
+    values.setValue ("window_height", widthKnown ? lastWidthHeight.y : defaultHeight);
+    values.setValue ("window_scalefactor", (double) clampedScale (scaleFactor));
+    values.setValue ("resize_rightcorner", rightCornerResize);
+    values.setValue ("skinmode", skinMode);
+    settingsFile.saveIfNeeded();
 }
 
 void PluginSettingState::setLastWidthHeight (juce::Point<const int> size)

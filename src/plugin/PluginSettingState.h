@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugin/SettingsFile.h"
+
 #include <JuceHeader.h>
 
 /** Settings that outlive a host project (preset folders, editor size and scale, window
@@ -30,7 +32,7 @@ public:
 
     [[nodiscard]] juce::File getDefaultPresetFolder() const { return settingFolder.getChildFile ("QO-Vantor free"); }
 
-    juce::ApplicationProperties appProperties;
+    SettingsFile settingsFile;
     bool openGlOn = false;
     juce::File settingFolder;
     juce::String curPresetPath;

@@ -6,6 +6,7 @@
 #include "plugin/ScopedMessageThreadLock.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -31,18 +32,17 @@ juce::ValueTree treeFrom (const juce::XmlElement& root, const juce::String& tag)
     return {};
 }
 
-// Weighs the document text of a chunk where JUCE's getXmlFromBinary finds it: behind a
-// magic number and the text's length.
-bool chunkIsWithinLimit (const void* data, int sizeInBytes)
+// The document text of a chunk where JUCE's copyXmlToBinary puts it, behind a magic
+// number and the text's length: the very bytes that were weighed, or nothing.
+std::optional<juce::String> chunkDocument (const void* data, int sizeInBytes)
 {
     constexpr juce::uint32 magicXmlNumber = 0x21324356;
     if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magicXmlNumber)
-        return true; // holds no document for JUCE to read
+        return std::nullopt;
     const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
     if (length <= 0)
-        return true;
-    const auto textLength = (std::size_t) juce::jmin (sizeInBytes - 8, length);
-    return DocumentLimit::state.admits (static_cast<const char*> (data) + 8, textLength);
+        return std::nullopt;
+    return DocumentLimit::state.admittedText ({ static_cast<const char*> (data) + 8, (std::size_t) juce::jmin (sizeInBytes - 8, length) });
 }
 
 void replaceContent (juce::ValueTree& live, const juce::ValueTree& loaded)
@@ -78,14 +78,16 @@ void QOVantorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A stuffed chunk would hold the host's thread for minutes: refused whole.
-    if (data == nullptr || sizeInBytes <= 0 || ! chunkIsWithinLimit (data, sizeInBytes))
+    // A stuffed or malformed chunk would hold the host's thread for minutes, or crash it:
+    // refused whole.
+    if (data == nullptr || sizeInBytes <= 0)
         return;
     // A host call must never end in an exception; a chunk that fails to load changes nothing.
     try
     {
-        if (auto root = getXmlFromBinary (data, sizeInBytes))
-            loadStateFromXML (root.get(), false, {});
+        if (const auto text = chunkDocument (data, sizeInBytes))
+            if (auto root = juce::parseXML (*text))
+                loadStateFromXML (root.get(), false, {});
     }
     catch (...)
     {

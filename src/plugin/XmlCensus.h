@@ -2,12 +2,11 @@
 
 #include <cstddef>
 
-/** What an XML text would make a parser build, counted in one pass over the bytes before
-    any parser runs. JUCE's parser, the value trees built from its elements and the
-    elements written back from those trees all cost more than linear time in some of
-    these counts, so a document is weighed here first. The counts never fall short of what
-    JUCE's parser builds: every attribute needs an '=', and markup the parser skips
-    (comments, processing instructions, CDATA) is skipped here too. */
+/** What JUCE's parser builds from a document: its bytes, its elements (each run of text
+    among them, which JUCE keeps as an element with one attribute), its attributes, the
+    most attributes one element holds, and its depth.
+    Parsing, the value trees built from the elements and the elements written back from
+    those trees all cost more than linear time in some of these counts. */
 struct XmlCensus
 {
     std::size_t bytes = 0;
@@ -15,9 +14,4 @@ struct XmlCensus
     std::size_t attributes = 0;
     std::size_t mostAttributesOnOneElement = 0;
     std::size_t depth = 0;
-    // A DOCTYPE or any other declaration: the plug-in never writes one, and JUCE would
-    // expand the entities it defines, each into as much text as it likes.
-    bool hasDeclaration = false;
-
-    static XmlCensus of (const char* text, std::size_t length) noexcept;
 };

@@ -1,36 +1,56 @@
 #pragma once
 
 #include "plugin/DocumentLimit.h"
+#include "plugin/StrictXmlReader.h"
+#include "support/XmlCounts.h"
 
 #include <JuceHeader.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 /** A valid document stuffed with names no real document holds, at one of its limit's
-    counts exactly or one past it: many attributes on one element, many in all, many
-    elements, deep nesting, one very long name. The junk goes into the element named
-    `target` (the root when empty), so a reader that keeps that element keeps the junk. */
+    counts exactly or one past it (many attributes on one element, many in all, many
+    elements, deep nesting, one very long name), or made into markup the plug-in never
+    writes. The junk goes into the element named `target` (the root when empty), so a
+    reader that keeps that element keeps the junk. */
 struct StuffedDocument
 {
     juce::String what;
     bool withinLimit;
-    juce::String text;
+    std::string bytes;
+
+    // Whether the bytes can travel as a juce::String at all (a host's text form cannot
+    // carry invalid UTF-8 or NUL).
+    [[nodiscard]] bool isText() const
+    {
+        return bytes.find ('\0') == std::string::npos && juce::CharPointer_UTF8::isValidString (bytes.data(), (int) bytes.size());
+    }
+    [[nodiscard]] juce::String text() const { return juce::String::fromUTF8 (bytes.data(), (int) bytes.size()); }
 };
 
 namespace StuffedDocuments
 {
 inline juce::String textOf (const juce::XmlElement& document) { return document.toString (juce::XmlElement::TextFormat().singleLine()); }
 
-inline XmlCensus censusOf (const juce::String& text) { return XmlCensus::of (text.toRawUTF8(), text.getNumBytesAsUTF8()); }
+inline std::string bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
+
+// The counts of a document the strict reader takes, whatever its size.
+inline XmlCensus censusOf (const juce::String& text)
+{
+    const auto census = StrictXmlReader::census (bytesOf (text), XmlCounts::unlimited);
+    jassert (census.has_value());
+    return census.value_or (XmlCensus {});
+}
 
 // A document's text as a host's state chunk carries it: magic number, length, text, zero.
-inline juce::MemoryBlock chunkOf (const juce::String& text)
+inline juce::MemoryBlock chunkOf (const std::string& bytes)
 {
     juce::MemoryOutputStream out;
     out.writeInt (0x21324356);
-    out.writeInt ((int) text.getNumBytesAsUTF8());
-    out.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    out.writeInt ((int) bytes.size());
+    out.write (bytes.data(), bytes.size());
     out.writeByte (0);
     return out.getMemoryBlock();
 }
@@ -56,7 +76,40 @@ inline void addJunkAttributes (juce::XmlElement& into, std::size_t count, std::s
     }
 }
 
-// One document per count of the limit, at it and one past it, and one with a declaration.
+// Markup JUCE's writer never puts out, each small enough for every limit, and what
+// JUCE 7.0.5's parser made of it before documents were read strictly.
+struct Markup
+{
+    const char* what;
+    std::string inside; // put into the target element
+};
+
+inline const std::vector<Markup>& foreignMarkup()
+{
+    static const std::vector<Markup> markup {
+        { "an instruction before text (JUCE hung for ever)", "<?a?>b" },
+        { "a comment with a quote in a start tag (JUCE read past the tag; nested deep, the host crashed)", "<junk <!-- ' --> ><junk/></junk>" },
+        { "an attribute behind a comment in a start tag (JUCE kept it)", "<junk <!-- --> a=\"1\"/>" },
+        { "an unquoted value (JUCE ended the element there and read on)", "<junk x=<junk/>" },
+        { "an unknown entity", "<junk x=\"&e;\"/>" },
+        { "an unknown entity whose semicolon sits in the next value", "<junk x=\"&e\" y=\";\"/>" },
+        { "an entity in upper case (JUCE read it)", "<junk x=\"&AMP;\"/>" },
+        { "an overlong UTF-8 '<' (JUCE read it as '<')", "<junk x=\"\xC0\xBC\"/>" },
+        { "a lone continuation byte", "<junk x=\"\x80\"/>" },
+        { "a surrogate", "<junk x=\"&#xD800;\"/>" },
+        { "NUL", std::string ("<junk x=\"a\0b\"/>", 15) },
+        { "a control character", "<junk x=\"\x01\"/>" },
+        { "a comment", "<!-- junk -->" },
+        { "CDATA", "<![CDATA[<junk/>]]>" },
+        { "a repeated attribute", "<junk x=\"1\" x=\"2\"/>" },
+        { "an end tag that does not match", "<junk></jank>" },
+        { "attributes without a space between them", "<junk x=\"1\"y=\"2\"/>" },
+    };
+    return markup;
+}
+
+// One document per count of the limit, at it and one past it, and one per kind of markup
+// the plug-in never writes.
 inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {})
 {
     const auto base = censusOf (textOf (valid));
@@ -105,8 +158,21 @@ inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const Doc
     for (const auto& [what, stuffing] : stuffings)
         for (const std::size_t extra : { 0u, 1u })
             documents.push_back ({ juce::String (what) + (extra == 0 ? ", at the limit" : ", one past"), extra == 0,
-                                   stuffed ([&, &stuffing = stuffing] (juce::XmlElement& e) { stuffing (e, extra); }) });
-    documents.push_back ({ "a declaration", false, "<!DOCTYPE junk [<!ENTITY e \"junk\">]>" + textOf (valid).fromFirstOccurrenceOf ("?>", false, false) });
+                                   bytesOf (stuffed ([&, &stuffing = stuffing] (juce::XmlElement& e) { stuffing (e, extra); })) });
+
+    // Markup goes where a marker element stood in the written document.
+    const auto marked = bytesOf (stuffed ([] (juce::XmlElement& e) { e.createNewChildElement ("qoMarker"); }));
+    const auto marker = marked.find ("<qoMarker/>");
+    for (const auto& markup : foreignMarkup())
+        documents.push_back ({ markup.what, false, marked.substr (0, marker) + markup.inside + marked.substr (marker + 11) });
+
+    const auto text = bytesOf (textOf (valid));
+    const auto body = text.substr (text.find ("?>") + 2);
+    documents.push_back ({ "a declaration", false, "<!DOCTYPE junk [<!ENTITY e \"junk\">]>" + body });
+    documents.push_back ({ "an instruction after the header", false, text.substr (0, text.size() - body.size()) + "<?junk?>" + body });
+    documents.push_back ({ "a byte-order mark", false, "\xEF\xBB\xBF" + text });
+    documents.push_back ({ "a second root", false, text + "<junk/>" });
+    documents.push_back ({ "an ampersand and a byte-order mark's tail, all of it (JUCE hung for ever)", false, "<e l=\"&\xBB\xBF" });
     return documents;
 }
 } // namespace StuffedDocuments

@@ -6,7 +6,8 @@
 
 /** Reads and writes whole preset documents. Writes go to a temporary file beside the
     target that then replaces it in one rename, so a failed write never costs the old
-    preset; reads accept only regular files within their kind's limit. */
+    preset; reads accept only regular files within their kind's limit, written as the
+    plug-in writes them. */
 struct PresetFileIo
 {
     struct Read
@@ -20,8 +21,9 @@ struct PresetFileIo
     // target. False when anything failed; the target is then as it was.
     static bool writeAtomically (const juce::XmlElement& document, const juce::File& target, const PresetFileSystem& disk = PresetFileSystem::local());
 
-    // The document element of a readable preset file within the limit. A file past it is
-    // refused; one that is no file or no XML document gives neither.
+    // The document element of a readable preset file within the limit. A file past it, or
+    // one that is not XML as the plug-in writes it, is refused; one that is no regular
+    // file gives neither.
     static Read readDocument (const juce::File& file, const DocumentLimit& limit);
     // The same for a preset the user chose; a refused one tells the user so.
     static std::unique_ptr<juce::XmlElement> readChosen (const juce::File& file, const DocumentLimit& limit, PresetUi& ui);

@@ -13,7 +13,7 @@ PresetMessageText presetMessageText (PresetMessage message)
             return { "Preset not saved.", "The file could not be written; the previous file is unchanged." };
         case PresetMessage::emptyName:
             return { "Preset not saved.", "Please enter a preset name." };
-        case PresetMessage::documentRefused: return { "Preset not loaded.", "The file holds far more than any preset of this kind; nothing was changed." };
+        case PresetMessage::documentRefused: return { "Preset not loaded.", "The file is damaged, or holds far more than any preset of this kind; nothing was changed." };
     }
     return {};
 }

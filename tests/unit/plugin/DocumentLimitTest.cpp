@@ -1,87 +1,96 @@
 #include "plugin/DocumentLimit.h"
+#include "plugin/StrictXmlReader.h"
+#include "support/StuffedDocuments.h"
 #include "support/UniqueTempFolder.h"
+#include "support/XmlCounts.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-XmlCensus censusOf (const std::string& text) { return XmlCensus::of (text.data(), text.size()); }
+std::optional<XmlCensus> censusOf (const std::string& text) { return StrictXmlReader::census (text, XmlCounts::unlimited); }
 
-struct Built
+void expectCounts (const XmlCensus& census, const XmlCensus& expected, const std::string& context)
 {
-    std::size_t elements = 0, attributes = 0, mostOnOne = 0, depth = 0;
-};
-
-// What JUCE's parser builds from the text: elements (text elements aside), attributes,
-// the most attributes one element has, and the depth.
-void countBuilt (const juce::XmlElement& e, std::size_t level, Built& built)
-{
-    if (e.isTextElement())
-        return;
-    ++built.elements;
-    built.attributes += (std::size_t) e.getNumAttributes();
-    built.mostOnOne = std::max (built.mostOnOne, (std::size_t) e.getNumAttributes());
-    built.depth = std::max (built.depth, level);
-    for (auto* child : e.getChildIterator())
-        countBuilt (*child, level + 1, built);
+    EXPECT_EQ (census.elements, expected.elements) << context;
+    EXPECT_EQ (census.attributes, expected.attributes) << context;
+    EXPECT_EQ (census.mostAttributesOnOneElement, expected.mostAttributesOnOneElement) << context;
+    EXPECT_EQ (census.depth, expected.depth) << context;
 }
 } // namespace
 
-TEST (XmlCensus, countsWhatTheTextHolds)
+// Within the grammar the census is exact: JUCE builds what it counts, text runs included.
+TEST (StrictXmlReader, countsExactlyWhatJuceBuilds)
 {
     struct Case
     {
         const char* what;
         std::string text;
-        std::size_t elements, attributes, mostOnOne, depth;
-        bool declaration;
+        XmlCensus counts; // bytes, elements, attributes, most on one, depth
     };
     const Case cases[] = {
-        { "a saved state's shape", "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <R a=\"1\" b=\"2\"><m x=\"0\"/><f/></R>", 3, 3, 2, 2, false },
-        { "nesting closes", "<a><b><c/></b><b><c><d/></c></b></a>", 6, 0, 0, 4, false },
-        { "markup inside quoted values", "<a v=\"x=&gt;<b/>\" w='/>'/>", 1, 2, 2, 1, false },
-        { "comments, CDATA and instructions are skipped", "<a><!-- <b c=\"1\"/> --><![CDATA[<b c='1'/>]]><?pi <b/>?></a>", 1, 0, 0, 1, false },
-        { "spaces before a self-closing end", "<a x = \"1\" / ><b/>", 2, 1, 1, 1, false },
-        { "a declaration", "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", 1, 0, 0, 1, true },
-        { "unclosed to the end", "<a><b x=\"1", 2, 1, 1, 2, false },
-        { "empty", "", 0, 0, 0, 0, false },
+        { "a saved state's shape", "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <R a=\"1\" b=\"2\"><m x=\"0\"/><f/></R>", { 0, 3, 3, 2, 2 } },
+        { "a preset file's wrapped lines", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<R a=\"1\"\r\n   b=\"2\">\r\n  <m x=\"0\"/>\r\n</R>\r\n", { 0, 2, 3, 2, 2 } },
+        { "nesting closes", "<a><b><c/></b><b><c><d/></c></b></a>", { 0, 6, 0, 0, 4 } },
+        { "escaped markup in values", "<a v=\"x=&gt;&lt;b/&gt;&quot;\" w='/>\"'/>", { 0, 1, 2, 2, 1 } },
+        { "every reference", "<a v=\"&amp;&lt;&gt;&quot;&apos;&#9;&#x10FFFF;&#1114111;\"/>", { 0, 1, 1, 1, 1 } },
+        { "spaces inside tags", "<a x = \"1\"  y\n=\n'2' />", { 0, 1, 2, 2, 1 } },
+        { "text runs are elements, space alone is not", "<a>one<b/> &#32; <c/>t&amp;o<d>three</d></a>", { 0, 7, 3, 1, 3 } },
+        { "names as the plug-in writes them", "<M_A0_ M_A0_0=\"0\" _0=\"1\" 16=\"2\" a.b-c:d=\"3\"/>", { 0, 1, 4, 4, 1 } },
+        { "UTF-8 of every length", "<a v=\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xF4\x8F\xBF\xBF\"/>", { 0, 1, 1, 1, 1 } },
     };
     for (const auto& c : cases)
     {
         const auto census = censusOf (c.text);
-        EXPECT_EQ (census.bytes, c.text.size()) << c.what;
-        EXPECT_EQ (census.elements, c.elements) << c.what;
-        EXPECT_EQ (census.attributes, c.attributes) << c.what;
-        EXPECT_EQ (census.mostAttributesOnOneElement, c.mostOnOne) << c.what;
-        EXPECT_EQ (census.depth, c.depth) << c.what;
-        EXPECT_EQ (census.hasDeclaration, c.declaration) << c.what;
+        ASSERT_TRUE (census.has_value()) << c.what;
+        EXPECT_EQ (census->bytes, c.text.size()) << c.what;
+        expectCounts (*census, c.counts, c.what);
+        juce::XmlDocument parser (juce::String::fromUTF8 (c.text.data(), (int) c.text.size()));
+        parser.setEmptyTextElementsIgnored (true);
+        const auto parsed = parser.getDocumentElement();
+        ASSERT_NE (parsed, nullptr) << c.what;
+        expectCounts (XmlCounts::built (*parsed), c.counts, c.what);
     }
 }
 
-// However a document is written, the census never counts less than JUCE's parser builds:
-// a document it admits cannot be heavier than it looks.
-TEST (XmlCensus, neverCountsLessThanTheParserBuilds)
+// Markup the writer never puts out is no document of ours, wherever it stands; each of
+// these hangs, crashes or fools JUCE's parser, or is byte-level damage.
+TEST (StrictXmlReader, refusesWhatTheWriterNeverWrites)
 {
-    const std::string texts[] = {
-        "<a b='1' c=\"2\"   d\n=\n'3'><e f=\"&lt;g h='4'/&gt;\"/>text<i/></a>",
-        "<?xml version=\"1.0\"?><!-- c --><a><?x y?><b><c d=\"1\"/></b><![CDATA[x]]></a>",
-        "<a><b></b><b/><b>x</b></a>",
-        "< a b=\"1\"><c/></a>",
-        "<a b=\"1\" b=\"2\" b=\"3\"/>",
-        "<a>\n  <b x=\"1\" y=\"2\"/>\n  <!-- <b z=\"3\"/> -->\n  <b\n    w=\"4\"\n  />\n</a>",
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (const auto& markup : StuffedDocuments::foreignMarkup())
+        cases.emplace_back (markup.what, "<a>" + markup.inside + "</a>");
+    const std::pair<const char*, std::string> more[] = {
+        { "nothing", "" },
+        { "space alone", " \n" },
+        { "text alone", "a" },
+        { "space before the header", " <?xml version=\"1.0\"?><a/>" },
+        { "markup in the header", "<?xml version=\"?><a/>\"?><a/>" },
+        { "another instruction first", "<?xml-stylesheet href=\"x\"?><a/>" },
+        { "a space after '<'", "< a/>" },
+        { "a space in an end tag", "<a></ a>" },
+        { "'<' in a value", "<a v=\"<\"/>" },
+        { "a raw tab in a value", "<a v=\"\t\"/>" },
+        { "a value cut off", "<a v=\"1" },
+        { "an element left open", "<a><b/>" },
+        { "a reference to NUL", "<a v=\"&#0;\"/>" },
+        { "a reference past the last character", "<a v=\"&#x110000;\"/>" },
+        { "a reference with too many digits", "<a v=\"&#00000065;\"/>" },
+        { "a hex reference in upper case", "<a v=\"&#X41;\"/>" },
+        { "a reference without its semicolon", "<a v=\"&#65\"/>" },
+        { "an overlong three-byte form", "<a v=\"\xE0\x80\xAF\"/>" },
+        { "a raw surrogate", "<a v=\"\xED\xA0\x80\"/>" },
+        { "past the last character", "<a v=\"\xF4\x90\x80\x80\"/>" },
+        { "a byte no UTF-8 holds", "<a v=\"\xF5\x80\x80\x80\"/>" },
+        { "a sequence cut short", "<a v=\"\xE2\x82\"/>" },
+        { "a name past ASCII", "<a \xC3\xA9=\"1\"/>" },
+        { "text after the root", "<a/>b" },
     };
-    for (const auto& text : texts)
-    {
-        const auto parsed = juce::parseXML (juce::String (text));
-        ASSERT_NE (parsed, nullptr) << text;
-        Built built;
-        countBuilt (*parsed, 1, built);
-        const auto census = censusOf (text);
-        EXPECT_GE (census.elements, built.elements) << text;
-        EXPECT_GE (census.attributes, built.attributes) << text;
-        EXPECT_GE (census.mostAttributesOnOneElement, built.mostOnOne) << text;
-        EXPECT_GE (census.depth, built.depth) << text;
-    }
+    for (const auto& [what, text] : more)
+        cases.emplace_back (what, text);
+
+    for (const auto& [what, text] : cases)
+        EXPECT_FALSE (censusOf (text).has_value()) << what;
 }
 
 TEST (DocumentLimit, admitsUpToEachLimitAndRefusesPastAny)
@@ -96,15 +105,16 @@ TEST (DocumentLimit, admitsUpToEachLimitAndRefusesPastAny)
     const Case cases[] = {
         { "at every limit", "<a x=\"1\" y=\"2\"><b x=\"1\" y=\"2\"/><c/></a>", true },
         { "an element too many", "<a><b/><c/><d/></a>", false },
+        { "a text run too many", "<a><b/><c/>d</a>", false },
         { "an attribute too many", "<a x=\"1\" y=\"2\"><b x=\"1\" y=\"2\"/><c z=\"3\"/></a>", false },
         { "too many on one element", "<a x=\"1\" y=\"2\" z=\"3\"/>", false },
         { "one level too deep", "<a><b><c/></b></a>", false },
+        { "text one level too deep", "<a><b>c</b></a>", false },
         { "a byte too many", "<a x=\"" + std::string (200 - 8, 'v') + "\"/>", false },
         { "the last byte within", "<a x=\"" + std::string (200 - 9, 'v') + "\"/>", true },
-        { "a declaration", "<!DOCTYPE a><a/>", false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ (limit.admits (c.text.data(), c.text.size()), c.admitted) << c.what;
+        EXPECT_EQ (limit.admits (std::string_view (c.text)), c.admitted) << c.what;
 }
 
 TEST (DocumentLimit, readsNoMoreOfAFileThanOneBytePastTheLimit)

@@ -146,6 +146,8 @@ TEST_F (Settings, storedFoldersMustBeExistingAbsoluteFolders)
         // a drive not mounted: the default for this session, the user's text stays stored
         { missing, defaultFolder, defaultModFolder, missing },
         { home.settingsFile().getFullPathName(), defaultFolder, defaultModFolder, defaultFolder },
+        // longer than any path: no folder, and a text the plug-in would not write back
+        { "/" + juce::String::repeatedString ("x", 4095), defaultFolder, defaultModFolder, defaultFolder },
     };
     for (const auto& c : cases)
     {
@@ -259,7 +261,7 @@ TEST_F (Settings, aStuffedFileIsSetAsideAndOneAtTheLimitLoads)
     for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::settings, "VALUE"))
     {
         setAside.deleteFile();
-        ASSERT_TRUE (home.settingsFile().replaceWithText (stuffed.text));
+        ASSERT_TRUE (home.settingsFile().replaceWithData (stuffed.bytes.data(), stuffed.bytes.size()));
         PluginSettingState state;
         startUp (state);
         if (stuffed.withinLimit)
@@ -269,7 +271,55 @@ TEST_F (Settings, aStuffedFileIsSetAsideAndOneAtTheLimitLoads)
             continue;
         }
         EXPECT_FLOAT_EQ (state.scaleFactor, 1.0f) << stuffed.what;
-        EXPECT_EQ (setAside.loadFileAsString(), stuffed.text) << stuffed.what;
+        juce::MemoryBlock setAsideBytes;
+        setAside.loadFileAsData (setAsideBytes);
+        EXPECT_EQ (std::string (static_cast<const char*> (setAsideBytes.getData()), setAsideBytes.getSize()), stuffed.bytes) << stuffed.what;
         EXPECT_FLOAT_EQ ((float) stored()->getDoubleValue ("window_scalefactor"), 1.0f) << stuffed.what;
     }
+}
+
+// JUCE's properties file can also be binary or compressed, which JUCE reads before it
+// tries XML: such a file is no settings file of the plug-in's, and is set aside unread
+// beside itself, under a name nothing has yet, even where a folder holds the first name.
+TEST_F (Settings, aFileInJuceBinaryFormIsSetAsideUnread)
+{
+    const auto setAside = home.settingsFile().getSiblingFile (home.settingsFile().getFileName() + ".refused");
+    ASSERT_TRUE (setAside.createDirectory());
+    for (const auto format : { juce::PropertiesFile::storeAsBinary, juce::PropertiesFile::storeAsCompressedBinary })
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = format;
+        juce::PropertiesFile binary (home.settingsFile(), options);
+        binary.setValue ("window_scalefactor", 2.5);
+        ASSERT_TRUE (binary.save());
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (home.settingsFile().loadFileAsData (bytes));
+
+        PluginSettingState state;
+        const auto aside = state.settingsFile.setAsideLocation();
+        EXPECT_FALSE (aside.exists()) << format;
+        startUp (state);
+        EXPECT_FLOAT_EQ (state.scaleFactor, 1.0f) << format;
+        juce::MemoryBlock kept;
+        EXPECT_TRUE (aside.loadFileAsData (kept) && kept == bytes) << format;
+        EXPECT_FLOAT_EQ ((float) stored()->getDoubleValue ("window_scalefactor"), 1.0f) << format;
+        EXPECT_NE (juce::parseXML (home.settingsFile()), nullptr) << format;
+    }
+}
+
+// Where a refused file cannot be moved aside it stays as it was: not read, and not
+// replaced by a save of this session's settings.
+TEST_F (Settings, aRefusedFileThatCannotBeSetAsideIsNeitherReadNorWrittenOver)
+{
+    home.writeSettings ({ { "window_scalefactor", "2.5" } });
+    auto text = home.settingsFile().loadFileAsString();
+    text = text.replace ("<PROPERTIES>", "<PROPERTIES><!-- edited by hand -->");
+    ASSERT_TRUE (home.settingsFile().replaceWithText (text));
+
+    SettingsFile file (home.settingsFile(), { "window_scalefactor" }, [] (const juce::File&, const juce::File&) { return false; });
+    file.load();
+    EXPECT_FALSE (file.values().containsKey ("window_scalefactor"));
+    file.values().setValue ("window_scalefactor", 3.0);
+    EXPECT_FALSE (file.saveIfNeeded());
+    EXPECT_EQ (home.settingsFile().loadFileAsString(), text);
 }

@@ -154,12 +154,13 @@ TEST (LargestDocuments, fitWellWithinTheirLimits)
     heaviest (unitPresets, weigh (*curve));
     expectRoomFor ("unit preset", unitPresets, DocumentLimit::unitPreset);
 
-    // Settings with both folders as long as a path can be.
-    const auto longestPath = "/" + juce::String::repeatedString ("f", 4095);
+    // Settings with both folders as long as a path can be, in the character JUCE writes
+    // longest ("&quot;").
+    const auto longestPath = "/" + juce::String::repeatedString ("\"", 4094);
     processor.presetFolderValue = longestPath;
     processor.modPresetFolderPath = longestPath;
     processor.updateAndSaveSettingFile();
-    const auto settingsFile = processor.appProperties.getUserSettings()->getFile();
+    const auto settingsFile = processor.settingsFile.getFile();
     ASSERT_TRUE (settingsFile.existsAsFile());
     expectRoomFor ("settings", weigh (*juce::parseXML (settingsFile)), DocumentLimit::settings);
 }

@@ -286,5 +286,5 @@ TEST_F (MainPresets, aCancelledFolderChooserKeepsTheFolder)
     ui.folderAnswer = temp.folder ("Chosen");
     presets.selectPresetFolderLocation();
     EXPECT_EQ (processor.presetFolderValue.toString(), ui.folderAnswer.getFullPathName());
-    EXPECT_EQ (processor.appProperties.getUserSettings()->getValue ("presetLocation"), ui.folderAnswer.getFullPathName());
+    EXPECT_EQ (processor.settingsFile.values().getValue ("presetLocation"), ui.folderAnswer.getFullPathName());
 }

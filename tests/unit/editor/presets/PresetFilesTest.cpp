@@ -110,20 +110,20 @@ TEST (PresetFileIo, readsOnlyBoundedRegularFiles)
     ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
     EXPECT_EQ (readPreset (pipe), nullptr);
 
-    // Past its limit a file is refused, however little it holds.
+    // Past its limit a file is refused, however little it holds, and so is one that is no
+    // document as the plug-in writes it; what is no regular file is not even that.
     const auto huge = temp.file ("huge.qovantfree", "<QOVANTORFREE/>");
     ASSERT_EQ (::truncate (huge.getFullPathName().toRawUTF8(), (off_t) DocumentLimit::state.bytes + 1), 0);
     EXPECT_TRUE (PresetFileIo::readDocument (huge, DocumentLimit::state).refused);
-    EXPECT_FALSE (PresetFileIo::readDocument (temp.file ("text.qovantfree", "not xml"), DocumentLimit::state).refused);
+    EXPECT_TRUE (PresetFileIo::readDocument (temp.file ("text.qovantfree", "not xml"), DocumentLimit::state).refused);
+    EXPECT_FALSE (PresetFileIo::readDocument (pipe, DocumentLimit::state).refused);
 
-    // External entities never pull another file into the document.
+    // External entities never pull another file into the document: a declaration is
+    // refused before any parser sees it.
     temp.file ("secret.txt", "SECRET");
     const auto entity = temp.file ("entity.qovantfree",
                                    "<!DOCTYPE x [<!ENTITY e SYSTEM \"secret.txt\">]><QOVANTORFREE a=\"&e;\"/>");
-    if (auto root = readPreset (entity))
-    {
-        EXPECT_FALSE (root->getStringAttribute ("a").contains ("SECRET"));
-    }
+    EXPECT_TRUE (PresetFileIo::readDocument (entity, DocumentLimit::state).refused);
 }
 
 TEST (PresetFolderScanner, sortsAndStopsAtCyclesDepthAndEntryCount)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "support/UniqueTempFolder.h"
 #include "widgets/presets/PresetFileSystem.h"
 #include "widgets/presets/PresetUi.h"
@@ -23,6 +25,14 @@ struct TempFolder
         auto f = root.getChildFile (relativePath);
         f.getParentDirectory().createDirectory();
         f.replaceWithText (content);
+        return f;
+    }
+
+    juce::File fileOfBytes (const juce::String& relativePath, const std::string& bytes) const
+    {
+        auto f = root.getChildFile (relativePath);
+        f.getParentDirectory().createDirectory();
+        f.replaceWithData (bytes.data(), bytes.size());
         return f;
     }
 

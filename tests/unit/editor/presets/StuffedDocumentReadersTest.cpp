@@ -59,7 +59,7 @@ void expectValidValuesLoaded (QOVantorAudioProcessor& processor, const juce::Xml
     }
 }
 
-using Load = std::function<void (QOVantorAudioProcessor&, const juce::String&)>;
+using Load = std::function<void (QOVantorAudioProcessor&, const StuffedDocument&)>;
 } // namespace
 
 TEST (StuffedDocuments, aStatePastItsLimitIsRefusedWholeAndOneAtItLoadsItsValidValues)
@@ -67,12 +67,18 @@ TEST (StuffedDocuments, aStatePastItsLimitIsRefusedWholeAndOneAtItLoadsItsValidV
     const auto valid = validState();
     const std::pair<const char*, Load> forms[] = {
         { "chunk",
-          [] (QOVantorAudioProcessor& p, const juce::String& text)
+          [] (QOVantorAudioProcessor& p, const StuffedDocument& stuffed)
           {
-              const auto chunk = StuffedDocuments::chunkOf (text);
+              const auto chunk = StuffedDocuments::chunkOf (stuffed.bytes);
               p.setStateInformation (chunk.getData(), (int) chunk.getSize());
           } },
-        { "text", [] (QOVantorAudioProcessor& p, const juce::String& text) { p.setStateFromText (text); } },
+        { "text",
+          [] (QOVantorAudioProcessor& p, const StuffedDocument& stuffed)
+          {
+              // A host's text cannot carry what no string holds.
+              if (stuffed.isText())
+                  p.setStateFromText (stuffed.text());
+          } },
     };
     // The junk goes into the main tree, which a load copies whole.
     for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::state, "maintree"))
@@ -82,7 +88,7 @@ TEST (StuffedDocuments, aStatePastItsLimitIsRefusedWholeAndOneAtItLoadsItsValidV
             QOVantorAudioProcessor processor;
             recordAnEdit (processor);
             const auto before = documentOf (processor);
-            load (processor, stuffed.text);
+            load (processor, stuffed);
             if (! stuffed.withinLimit)
             {
                 EXPECT_EQ (documentOf (processor), before) << context;
@@ -108,7 +114,7 @@ TEST (StuffedDocuments, aMainPresetPastItsLimitIsRefusedWithAMessageWhetherChose
             MainPresetManager presets { processor, ui, launcher, PresetFileSystem::local() };
             recordAnEdit (processor);
             const auto before = documentOf (processor);
-            const auto file = folder.file ("Stuffed.qovantfree", stuffed.text);
+            const auto file = folder.fileOfBytes ("Stuffed.qovantfree", stuffed.bytes);
             if (dropped)
                 presets.filesDropped ({ file.getFullPathName() });
             else
@@ -153,7 +159,7 @@ TEST (StuffedDocuments, aUnitPresetPastItsLimitIsRefusedWithAMessageAndOneAtItIs
         rack.rig.editor->closeMessageWndw();
         const auto before = numbers();
         const auto stepsBefore = steps();
-        UnitPresetFromMenu::choose (lfo, stuffed.text, presets.root);
+        UnitPresetFromMenu::choose (lfo, stuffed.bytes, presets.root);
         pump (100); // the unit's controls follow a load
         auto* message = rack.rig.editor->getMessageWindow();
         if (! stuffed.withinLimit)
@@ -199,7 +205,7 @@ TEST (StuffedDocuments, anEditorPresetPastItsLimitIsRefusedWithAMessage)
         {
             const auto context = juce::String (extension) + ", " + stuffed.what;
             TempFolder folder;
-            folder.file ("Stuffed" + juce::String (extension), stuffed.text);
+            folder.fileOfBytes ("Stuffed" + juce::String (extension), stuffed.bytes);
             RecordingUi ui;
             RecordingOwner owner;
             EditorPresetFiles files (extension, ui, [&owner]() -> EditorPresetOwner* { return &owner; });

@@ -48,17 +48,21 @@ inline std::map<std::string, double> numbersOf (const juce::ValueTree& tree, con
     return numbers;
 }
 
-// Writes the preset's text into the folder, which must be the unit-preset folder, and
+// Writes the preset's bytes into the folder, which must be the unit-preset folder, and
 // chooses it from the unit's menu.
-inline void choose (QoRackUnitPanelBase& unit, const juce::String& presetText, const juce::File& folder)
+inline void choose (QoRackUnitPanelBase& unit, const std::string& presetBytes, const juce::File& folder)
 {
     const auto file = folder.getChildFile ("Moved" + unit.getPresetExtension());
-    ASSERT_TRUE (file.replaceWithText (presetText));
+    ASSERT_TRUE (file.replaceWithData (presetBytes.data(), presetBytes.size()));
     unit.getMyPanelMenu (true); // lists the folder, as opening the menu does
     const auto index = unit.getPresetManager()->getPresetFiles().indexOf (file.getFullPathName());
     ASSERT_GE (index, 0) << "the menu lists " << file.getFullPathName();
     unit.panelMenuHandler (UnitPresetManager::firstPresetId + index);
 }
 
-inline void choose (QoRackUnitPanelBase& unit, const juce::XmlElement& preset, const juce::File& folder) { choose (unit, preset.toString(), folder); }
+inline void choose (QoRackUnitPanelBase& unit, const juce::XmlElement& preset, const juce::File& folder)
+{
+    const auto text = preset.toString();
+    choose (unit, std::string (text.toRawUTF8(), text.getNumBytesAsUTF8()), folder);
+}
 } // namespace UnitPresetFromMenu

@@ -1,0 +1,90 @@
+// Documents the plug-in writes, damaged at random: whatever the strict reader admits, JUCE
+// parses to exactly what the reader counted, so no admitted document is heavier than it
+// looks, and a document the reader refuses never reaches JUCE's parser at all.
+#include "plugin/QOVantorAudioProcessor.h"
+#include "plugin/DocumentLimit.h"
+#include "plugin/StrictXmlReader.h"
+#include "support/XmlCounts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+std::string bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
+
+// The plug-in's own documents: a state with units in both racks, in the chunk's single
+// line and in a preset file's wrapped lines.
+std::vector<std::string> writtenDocuments()
+{
+    QOVantorAudioProcessor processor;
+    processor.modMainTree.setProperty ("M_Z0_b0", "MOD:10 90", nullptr);
+    juce::ValueTree lfo ("M_A0_");
+    lfo.setProperty ("M_A0_k0", 0.30000001192092896, nullptr);
+    lfo.setProperty ("M_A0_g0", "a \"name\" & <more> \xc3\xa9", nullptr);
+    processor.modMainTree.appendChild (lfo, nullptr);
+    const auto document = processor.getXmlStateForSaveingPreset ({});
+    return { bytesOf (document.toString (juce::XmlElement::TextFormat().singleLine())), bytesOf (document.toString()) };
+}
+
+// Damage of the kinds that fool a tokenizer: stray markup, entities, quotes, bytes that
+// are no UTF-8, cut and doubled stretches.
+class Mutator
+{
+public:
+    explicit Mutator (unsigned seed) : random (seed) {}
+
+    std::string mutate (std::string text)
+    {
+        const auto count = 1 + pick (3);
+        for (std::size_t i = 0; i < count && ! text.empty(); ++i)
+        {
+            const auto at = pick (text.size());
+            switch (pick (4))
+            {
+                case 0: text[at] = bytes[pick (sizeof (bytes) - 1)]; break;
+                case 1: text.insert (at, tokens[pick (std::size (tokens))]); break;
+                case 2: text.erase (at, 1 + pick (20)); break;
+                default: text.insert (at, text.substr (at, 1 + pick (40))); break;
+            }
+        }
+        return text;
+    }
+
+private:
+    std::size_t pick (std::size_t n) { return std::uniform_int_distribution<std::size_t> (0, n - 1) (random); }
+
+    static constexpr char bytes[] = "<>&;\"'=/?!-[] \t\r\nax#\x80\xC0\xBB\xBF\xEF\xF4";
+    static constexpr const char* tokens[] = {
+        "<!--", "-->", "<?", "?>", "<![CDATA[", "]]>", "<!DOCTYPE a>", "&amp;", "&#60;", "&#x3C;", "&#32;", "&e;", "&",
+        "<a>", "</a>", "<a/>", "b", "\"", "'", " x=\"1\"", " x='\"'", "=", "<", ">", "/>", "\xC0\xBC", "\xEF\xBB\xBF", "\xE2\x82\xAC",
+    };
+    std::mt19937 random;
+};
+} // namespace
+
+TEST (StrictXmlMutation, juceBuildsExactlyWhatTheReaderCountedOfEveryDocumentItAdmits)
+{
+    constexpr int mutantsPerDocument = 5000;
+    int admitted = 0, total = 0;
+    Mutator mutator (20261216);
+    for (const auto& written : writtenDocuments())
+        for (int n = 0; n < mutantsPerDocument; ++n, ++total)
+        {
+            const auto mutant = mutator.mutate (written);
+            const auto census = StrictXmlReader::census (mutant, XmlCounts::unlimited);
+            if (! census)
+                continue;
+            ++admitted;
+            const auto parsed = juce::parseXML (juce::String::fromUTF8 (mutant.data(), (int) mutant.size()));
+            ASSERT_NE (parsed, nullptr) << mutant;
+            const auto juce = XmlCounts::built (*parsed);
+            ASSERT_EQ (juce.elements, census->elements) << mutant;
+            ASSERT_EQ (juce.attributes, census->attributes) << mutant;
+            ASSERT_EQ (juce.mostAttributesOnOneElement, census->mostAttributesOnOneElement) << mutant;
+            ASSERT_EQ (juce.depth, census->depth) << mutant;
+        }
+    // Enough of the damage stays within the grammar for the comparison to mean something.
+    EXPECT_GT (admitted, total / 20);
+}
