@@ -34,6 +34,13 @@ set(QO_FONT_FILES
   ${PROJECT_SOURCE_DIR}/src/foundation/lookandfeel/fonts/KaushanScript-Regular.ttf)
 juce_add_binary_data(QoBinaryData SOURCES ${QO_FONT_FILES})
 
+# The heaviest state the plug-in writes, which a state load weighs against its limit
+# (src/plugin/HeaviestSave.h); a test rewrites it when the editor writes more. Embedded at
+# configure time, which runs again whenever the file changes (JUCE's binary data would
+# keep a stale copy: it follows only its list of files).
+include(${CMAKE_CURRENT_LIST_DIR}/QoEmbedFile.cmake)
+qo_embed_file(QOVantorFree ${PROJECT_SOURCE_DIR}/src/plugin/HeaviestState.xml heaviestStateXml)
+
 set(QO_PLUGIN_DEFINITIONS
   JUCE_WEB_BROWSER=0
   JUCE_USE_CURL=0

@@ -54,9 +54,10 @@ public:
 
     // The state document: one XML root "QOVANTORFREE" with the version, the preset name,
     // the 25 parameter values and the five state trees. Host chunks, main presets and
-    // the text form share it.
+    // the text form share it. A load whose heaviest save would pass the state's limit is
+    // refused whole (false): nothing changes.
     void saveStateToXML (juce::XmlElement& root, juce::String);
-    void loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName);
+    bool loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName);
     void getStateAsText (juce::String& text);
     void setStateFromText (const juce::String& text);
     juce::XmlElement getXmlStateForSaveingPreset (juce::String name);
@@ -94,6 +95,9 @@ private:
     static void limitOutput (juce::AudioBuffer<float>& buffer, int numChannels, int numSamples) noexcept;
     void notifyHostOfStateChange();
     void applyParameters (const juce::XmlElement& root, bool keepMasterGains);
+    // The five trees as a load of these would leave them, in document order.
+    [[nodiscard]] std::vector<juce::ValueTree> treesAfterLoading (const std::vector<juce::ValueTree>& loaded,
+                                                                  const juce::String& newPresetName) const;
     void finishLoad();
     // Message thread (or a state load holding it): takes "presetname" for the host.
     void refreshProgramName();

@@ -2,6 +2,7 @@
 #include "plugin/QOVantorAudioProcessor.h"
 
 #include "plugin/DocumentLimit.h"
+#include "plugin/HeaviestSave.h"
 #include "plugin/QoMainFilterUnitState.h"
 #include "plugin/ScopedMessageThreadLock.h"
 
@@ -25,11 +26,25 @@ float storedParameterValue (const juce::XmlElement& root, const juce::String& id
     return (float) juce::jlimit ((double) range.start, (double) range.end, value);
 }
 
-juce::ValueTree treeFrom (const juce::XmlElement& root, const juce::String& tag)
+// The document's five trees by tag, in document order; invalid where it has none.
+enum LoadedTree
 {
-    if (auto* element = root.getChildByName (tag))
-        return juce::ValueTree::fromXml (*element);
-    return {};
+    mainLoaded,
+    filterLoaded,
+    modLoaded,
+    fxLoaded,
+    seqLoaded
+};
+
+std::vector<juce::ValueTree> treesOf (const juce::XmlElement& root)
+{
+    std::vector<juce::ValueTree> trees;
+    for (const auto* tag : { "maintree", "filtermain", "modmain", "fxmain", "trigseq" })
+    {
+        const auto* element = root.getChildByName (tag);
+        trees.push_back (element != nullptr ? juce::ValueTree::fromXml (*element) : juce::ValueTree());
+    }
+    return trees;
 }
 
 // The document text of a chunk where JUCE's copyXmlToBinary puts it, behind a magic
@@ -116,57 +131,82 @@ juce::XmlElement QOVantorAudioProcessor::getXmlStateForSaveingPreset (juce::Stri
     return root;
 }
 
-void QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName)
+bool QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juce::String newPresetName)
 {
     // Hosts load from their own thread, while the message thread's timers flush parameter
     // values into the trees through the same undo manager: one at a time.
     const ScopedMessageThreadLock messageThread;
-    stopTimer (undoRedoTimer);
     if (root == nullptr || ! root->hasTagName (stateType))
     {
+        stopTimer (undoRedoTimer);
         finishLoad();
-        return;
+        return true;
     }
 
+    const auto loaded = treesOf (*root);
+    // Whatever is saved after this load, edits and an opened editor included, must load
+    // again: a state whose heaviest save passes the limit never enters.
+    if (! DocumentLimit::state.admits (HeaviestSave::of (treesAfterLoading (loaded, newPresetName))))
+        return false;
+
+    stopTimer (undoRedoTimer);
     const auto priorLock = mainTree.getProperty ("lock", 0);
     applyParameters (*root, priorLock.toString().getFloatValue() != 0.0f);
 
-    if (const auto loaded = treeFrom (*root, "maintree"); loaded.isValid())
+    if (const auto& tree = loaded[mainLoaded]; tree.isValid())
     {
-        mainTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
+        mainTree.copyPropertiesAndChildrenFrom (tree, nullptr);
         // Only the first load (the host restoring its project) takes the stored lock.
         if (! firstLoad)
             mainTree.setProperty ("lock", priorLock, nullptr);
     }
 
-    if (const auto loaded = treeFrom (*root, "filtermain"); loaded.isValid())
+    if (const auto& tree = loaded[filterLoaded]; tree.isValid())
     {
-        syncValueTreeNotifyListeners (loaded, filterMainTree);
+        syncValueTreeNotifyListeners (tree, filterMainTree);
         if (newPresetName.isNotEmpty())
             filterMainTree.setProperty ("presetname", newPresetName, nullptr);
     }
 
-    if (const auto loaded = treeFrom (*root, "modmain"); loaded.isValid())
+    if (const auto& tree = loaded[modLoaded]; tree.isValid())
     {
-        replaceContent (modMainTree, loaded);
-        modData.loadStatesFromVt (loaded);
-        modData.loadShapePointStatesFromVt (loaded);
+        replaceContent (modMainTree, tree);
+        modData.loadStatesFromVt (tree);
+        modData.loadShapePointStatesFromVt (tree);
     }
 
-    if (const auto loaded = treeFrom (*root, "fxmain"); loaded.isValid())
+    if (const auto& tree = loaded[fxLoaded]; tree.isValid())
     {
-        replaceContent (fxMainTree, loaded);
-        fxData.loadStatesFromVt (loaded);
+        replaceContent (fxMainTree, tree);
+        fxData.loadStatesFromVt (tree);
     }
 
-    if (const auto loaded = treeFrom (*root, "trigseq"); loaded.isValid())
+    if (const auto& tree = loaded[seqLoaded]; tree.isValid())
     {
-        trigSeqTree.copyPropertiesAndChildrenFrom (loaded, nullptr);
+        trigSeqTree.copyPropertiesAndChildrenFrom (tree, nullptr);
         seqData.startTimer (0, 10);
         seqData.startTimer (1, 200);
     }
 
     finishLoad();
+    return true;
+}
+
+std::vector<juce::ValueTree> QOVantorAudioProcessor::treesAfterLoading (const std::vector<juce::ValueTree>& loaded,
+                                                                        const juce::String& newPresetName) const
+{
+    // The main-filter tree takes only what it holds already: merged into a copy.
+    auto filter = filterMainTree;
+    if (loaded[filterLoaded].isValid())
+    {
+        filter = filterMainTree.createCopy();
+        syncValueTreeNotifyListeners (loaded[filterLoaded], filter);
+        if (newPresetName.isNotEmpty())
+            filter.setProperty ("presetname", newPresetName, nullptr);
+    }
+    const auto loadedOr = [&loaded] (LoadedTree which, const juce::ValueTree& live) { return loaded[which].isValid() ? loaded[which] : live; };
+    return { loadedOr (mainLoaded, mainTree), filter, loadedOr (modLoaded, modMainTree), loadedOr (fxLoaded, fxMainTree),
+             loadedOr (seqLoaded, trigSeqTree) };
 }
 
 void QOVantorAudioProcessor::applyParameters (const juce::XmlElement& root, bool keepMasterGains)

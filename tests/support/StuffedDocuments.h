@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/DocumentLimit.h"
+#include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/StrictXmlReader.h"
 #include "support/XmlCounts.h"
 
@@ -8,12 +9,12 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
-/** A valid document stuffed with names no real document holds, at one of its limit's
-    counts exactly or one past it (many attributes on one element, many in all, many
-    elements, deep nesting, one very long name), or made into markup the plug-in never
-    writes. The junk goes into the element named `target` (the root when empty), so a
+/** A valid document stuffed with names no real document holds, as much as its reader
+    still admits or one more (many attributes on one element, many in all, many elements,
+    deep nesting, one very long name), or made into markup the plug-in never writes. The junk goes into the element named `target` (the root when empty), so a
     reader that keeps that element keeps the junk. */
 struct StuffedDocument
 {
@@ -108,57 +109,78 @@ inline const std::vector<Markup>& foreignMarkup()
     return markup;
 }
 
-// One document per count of the limit, at it and one past it, and one per kind of markup
-// the plug-in never writes.
-inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {})
-{
-    const auto base = censusOf (textOf (valid));
-    const auto onTarget = (std::size_t) targetIn (valid, target)->getNumAttributes();
-    const auto targetDepth = std::size_t (target.isEmpty() ? 1 : 2);
+using Admits = std::function<bool (const std::string& bytes)>;
 
-    // The document with a change to its target element, as text.
+// Whether a state document is admitted, as a processor's reader and load take it: the
+// strict reader within the state's limit, and the load's weighing of its heaviest save.
+inline bool stateAdmits (const std::string& bytes)
+{
+    if (! DocumentLimit::state.admits (std::string_view (bytes)))
+        return false;
+    const auto root = juce::parseXML (juce::String::fromUTF8 (bytes.data(), (int) bytes.size()));
+    QOVantorAudioProcessor processor;
+    return root != nullptr && processor.loadStateFromXML (root.get(), false, {});
+}
+
+// One document per count of the limit, as much of it as is still admitted and one more,
+// and one per kind of markup the plug-in never writes.
+inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {},
+                                        Admits admits = {})
+{
+    if (! admits)
+        admits = [&limit] (const std::string& bytes) { return limit.admits (std::string_view (bytes)); };
+
+    // The document with a change to its target element.
     const auto stuffed = [&] (const std::function<void (juce::XmlElement&)>& change)
     {
         juce::XmlElement copy (valid);
         change (*targetIn (copy, target));
-        return textOf (copy);
+        return bytesOf (textOf (copy));
     };
-    // A name that takes every byte the limit leaves.
-    const auto withShortName = stuffed ([] (juce::XmlElement& e) { e.setAttribute ("n", "0"); });
-    const auto longestName = 1 + (int) (limit.bytes - (std::size_t) withShortName.getNumBytesAsUTF8());
 
-    using Stuffing = std::function<void (juce::XmlElement&, std::size_t extra)>;
-    const std::pair<const char*, Stuffing> stuffings[] = {
+    // Each stuffing grows with n: one more attribute, element, level or byte of a name.
+    using Stuffing = std::function<void (juce::XmlElement&, std::size_t n)>;
+    const std::tuple<const char*, Stuffing, std::size_t> stuffings[] = {
         { "attributes on one element",
-          [&] (juce::XmlElement& e, std::size_t extra)
+          [] (juce::XmlElement& e, std::size_t n)
           {
-              for (auto n = onTarget; n < limit.attributesOnOneElement + extra; ++n)
-                  e.setAttribute ("junk" + juce::String ((juce::int64) n), "0");
-          } },
-        { "attributes in all",
-          [&] (juce::XmlElement& e, std::size_t extra) { addJunkAttributes (e, limit.attributes + extra - base.attributes, limit.attributesOnOneElement); } },
+              for (std::size_t i = 0; i < n; ++i)
+                  e.setAttribute ("junk" + juce::String ((juce::int64) i), "0");
+          },
+          limit.attributesOnOneElement },
+        { "attributes in all", [&] (juce::XmlElement& e, std::size_t n) { addJunkAttributes (e, n, limit.attributesOnOneElement); }, limit.attributes },
         { "elements",
-          [&] (juce::XmlElement& e, std::size_t extra)
+          [] (juce::XmlElement& e, std::size_t n)
           {
-              for (auto n = base.elements; n < limit.elements + extra; ++n)
+              for (std::size_t i = 0; i < n; ++i)
                   e.createNewChildElement ("junk");
-          } },
+          },
+          limit.elements },
         { "nesting",
-          [&] (juce::XmlElement& e, std::size_t extra)
+          [] (juce::XmlElement& e, std::size_t n)
           {
               auto* inner = &e;
-              for (auto level = targetDepth; level < limit.depth + extra; ++level)
+              for (std::size_t level = 0; level < n; ++level)
                   inner = inner->createNewChildElement ("junk");
-          } },
-        { "a very long name",
-          [&] (juce::XmlElement& e, std::size_t extra) { e.setAttribute (juce::String::repeatedString ("n", longestName + (int) extra), "0"); } },
+          },
+          limit.depth },
+        { "a very long name", [] (juce::XmlElement& e, std::size_t n) { e.setAttribute (juce::String::repeatedString ("n", (int) n + 1), "0"); }, limit.bytes },
     };
 
     std::vector<StuffedDocument> documents;
-    for (const auto& [what, stuffing] : stuffings)
-        for (const std::size_t extra : { 0u, 1u })
-            documents.push_back ({ juce::String (what) + (extra == 0 ? ", at the limit" : ", one past"), extra == 0,
-                                   bytesOf (stuffed ([&, &stuffing = stuffing] (juce::XmlElement& e) { stuffing (e, extra); })) });
+    for (const auto& [what, stuffing, most] : stuffings)
+    {
+        const auto withStuffing = [&, &stuffing = stuffing] (std::size_t n) { return stuffed ([&] (juce::XmlElement& e) { stuffing (e, n); }); };
+        // The most that is still admitted: no limit admits a count past its own.
+        std::size_t admitted = 0, refused = most + 1;
+        while (refused - admitted > 1)
+        {
+            const auto n = admitted + (refused - admitted) / 2;
+            (admits (withStuffing (n)) ? admitted : refused) = n;
+        }
+        documents.push_back ({ juce::String (what) + ", at the limit", true, withStuffing (admitted) });
+        documents.push_back ({ juce::String (what) + ", one past", false, withStuffing (refused) });
+    }
 
     // Markup goes where a marker element stood in the written document.
     const auto marked = bytesOf (stuffed ([] (juce::XmlElement& e) { e.createNewChildElement ("qoMarker"); }));

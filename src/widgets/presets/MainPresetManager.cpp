@@ -124,7 +124,11 @@ bool MainPresetManager::loadPresetWithFile (const juce::File& file)
     const auto root = PresetFileIo::readChosen (file, DocumentLimit::state, ui);
     if (root == nullptr || ! root->hasTagName (processor.stateType))
         return false;
-    processor.loadStateFromXML (root.get(), false, file.getFileNameWithoutExtension());
+    if (! processor.loadStateFromXML (root.get(), false, file.getFileNameWithoutExtension()))
+    {
+        ui.showPresetMessage (PresetMessage::documentRefused);
+        return false;
+    }
     processor.setCurPresetPath (file.getFullPathName());
     processor.curPresetFolder = file.getParentDirectory().getFullPathName();
     return true;

@@ -1,5 +1,7 @@
 #include "widgets/presets/UnitPresetDocument.h"
 
+#include "plugin/HeaviestSave.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,15 +23,28 @@ std::optional<double> strictNumber (const juce::String& text)
 
 juce::XmlElement UnitPresetDocument::write (const juce::ValueTree& unitTree, const juce::String& presetName)
 {
-    juce::ValueTree preset ("Preset");
+    // Only what apply() reads back: a unit that holds texts or names no unit has writes a
+    // preset no heavier than a clean one, which the unit-preset limit always admits.
+    const auto head = unitTree.getType().toString();
+    juce::XmlElement preset ("Preset");
     for (int i = 0; i < unitTree.getNumProperties(); ++i)
     {
-        const auto name = unitTree.getPropertyName (i);
-        preset.setProperty (name.toString().getLastCharacters (2), unitTree[name], nullptr);
+        const auto name = unitTree.getPropertyName (i).toString();
+        if (name.length() != head.length() + 2 || ! name.startsWith (head))
+            continue;
+        // A number keeps its spelling ("15" stays "15") unless it is spelt longer than
+        // any number is written.
+        const auto text = unitTree[unitTree.getPropertyName (i)].toString();
+        if (const auto value = strictNumber (text))
+        {
+            if (text.getNumBytesAsUTF8() <= HeaviestSave::longestNumber)
+                preset.setAttribute (name.substring (head.length()), text);
+            else
+                preset.setAttribute (name.substring (head.length()), *value);
+        }
     }
-    auto xml = preset.createXml();
-    xml->setAttribute ("presetname", presetName);
-    return *xml;
+    preset.setAttribute ("presetname", presetName);
+    return preset;
 }
 
 bool UnitPresetDocument::isAlwaysKept (const juce::String& suffix)
@@ -43,7 +58,7 @@ void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& 
 {
     // Walks the unit's own properties, a few hundred at most, and looks each up in the
     // preset: names the unit does not have cost the preset's size once, however many.
-    std::vector<std::pair<juce::Identifier, juce::String>> writes;
+    std::vector<std::pair<juce::Identifier, double>> writes;
     for (int i = 0; i < unitTree.getNumProperties(); ++i)
     {
         const auto id = unitTree.getPropertyName (i);
@@ -57,8 +72,7 @@ void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& 
         if (stored == nullptr)
             continue;
 
-        const auto text = stored->toString().trim();
-        const auto value = strictNumber (text);
+        const auto value = strictNumber (stored->toString());
         if (! value.has_value())
             continue;
 
@@ -66,10 +80,9 @@ void UnitPresetDocument::apply (const juce::ValueTree& preset, juce::ValueTree& 
         const auto matched = range.has_value() ? range->snapToLegalValue (*value) : *value;
         if (strictNumber (unitTree[id].toString()) == matched)
             continue;
-        // Values stay text, as a loaded state holds them; only a matched one is rewritten.
-        writes.emplace_back (id, matched == *value ? text : juce::String (matched));
+        writes.emplace_back (id, matched);
     }
     // Written after the walk: a listener may add properties to the unit as one changes.
-    for (const auto& [id, text] : writes)
-        unitTree.setProperty (id, text, undoManager);
+    for (const auto& [id, number] : writes)
+        unitTree.setProperty (id, number, undoManager);
 }

@@ -1,6 +1,7 @@
 // Documents the plug-in writes, damaged at random: whatever the strict reader admits, JUCE
 // parses to exactly what the reader counted, so no admitted document is heavier than it
-// looks, and a document the reader refuses never reaches JUCE's parser at all.
+// looks, and a document the reader refuses never reaches JUCE's parser at all; whatever
+// state a load admits saves as a state that is admitted again and loads to the same.
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/DocumentLimit.h"
 #include "plugin/StrictXmlReader.h"
@@ -87,4 +88,41 @@ TEST (StrictXmlMutation, juceBuildsExactlyWhatTheReaderCountedOfEveryDocumentItA
         }
     // Enough of the damage stays within the grammar for the comparison to mean something.
     EXPECT_GT (admitted, total / 20);
+}
+
+TEST (StrictXmlMutation, everyAdmittedStateSavesAsOneThatLoadsAgainToTheSameState)
+{
+    constexpr int mutants = 1500;
+    const auto chunkText = [] (QOVantorAudioProcessor& processor)
+    {
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        return std::string (static_cast<const char*> (chunk.getData()) + 8, chunk.getSize() - 9);
+    };
+    const auto load = [] (QOVantorAudioProcessor& processor, const std::string& text)
+    {
+        if (! DocumentLimit::state.admits (std::string_view (text)))
+            return false;
+        const auto root = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+        return root != nullptr && processor.loadStateFromXML (root.get(), false, {});
+    };
+
+    int admitted = 0;
+    Mutator mutator (16122026);
+    QOVantorAudioProcessor first;
+    const auto written = writtenDocuments().front();
+    for (int n = 0; n < mutants; ++n)
+    {
+        const auto mutant = mutator.mutate (written);
+        if (! load (first, mutant))
+            continue;
+        ++admitted;
+        const auto saved = chunkText (first);
+        QOVantorAudioProcessor reopened;
+        ASSERT_TRUE (load (reopened, saved)) << mutant;
+        // The same state: a load keeps the order of properties a tree held before.
+        const auto parsed = [] (const std::string& text) { return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())); };
+        ASSERT_TRUE (parsed (chunkText (reopened))->isEquivalentTo (parsed (saved).get(), true)) << mutant;
+    }
+    EXPECT_GT (admitted, mutants / 20);
 }

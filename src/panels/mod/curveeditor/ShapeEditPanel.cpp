@@ -166,7 +166,8 @@ void ShapeEditPanel::renumber()
 
 void ShapeEditPanel::addNewCtrlPoint (juce::Point<int> position)
 {
-    if (points.empty())
+    // A curve stores no more points than this: one more would show here and be lost.
+    if (points.empty() || points.size() >= (size_t) ShaperData::maxPoints)
         return;
 
     const auto right = std::find_if (points.begin(), points.end(), [this, position] (const auto& p) { return centreOf (*p).x > position.x; });

@@ -440,7 +440,8 @@ TEST (FxRack, deletesAllAsOneUndoStep)
     EXPECT_DOUBLE_EQ ((double) rig.unitTree ("F_D0_").getProperty ("F_D0_c0"), 0.25);
 }
 
-// A unit preset holds every key under its last two characters; loading one never sets
+// A unit preset holds each of the unit's own numbers under its last two characters (the
+// lane, which no load takes, is not among them); loading one never sets
 // power, minimise, the lane or a modulation slot, skips what is not a number and matches
 // the rest to each control's range and step before any control reads it.
 TEST (FxRack, savesAndLoadsUnitPresets)
@@ -454,8 +455,9 @@ TEST (FxRack, savesAndLoadsUnitPresets)
     EXPECT_EQ (xml.getTagName(), "Preset");
     EXPECT_EQ (xml.getAttributeName (xml.getNumAttributes() - 1), "presetname");
     EXPECT_EQ (xml.getStringAttribute ("presetname"), "Crunch");
-    for (const auto* key : { "_0", "a0", "z0", "c0", "c4", "e4", "f0", "g0", "h0" })
+    for (const auto* key : { "a0", "z0", "c0", "c4", "e4", "f0", "g0", "h0" })
         EXPECT_TRUE (xml.hasAttribute (key)) << key;
+    EXPECT_FALSE (xml.hasAttribute ("_0"));
 
     juce::ValueTree preset ("Preset");
     for (const auto& [key, value] : std::initializer_list<std::pair<const char*, juce::var>> { { "a0", 0 },

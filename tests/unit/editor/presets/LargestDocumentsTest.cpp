@@ -7,6 +7,7 @@
 #include "panels/mod/MacroUnitPanel.h"
 #include "panels/mod/shaper/ShaperCurveTree.h"
 #include "plugin/DocumentLimit.h"
+#include "plugin/HeaviestSave.h"
 #include "support/StuffedDocuments.h"
 #include "unit/editor/fx/FxRackRig.h"
 #include "widgets/rack/QoRackUnitPanelBase.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -100,7 +102,8 @@ struct FullRig
         rack.rig.awaitModRack();
         rack.awaitRack();
 
-        const juce::String longestName = juce::String::repeatedString ("W", MacroUnitPanel::maxNameLength);
+        // The character JUCE writes longest ("&#1114111;"), as many as a name takes.
+        const auto longestName = juce::String::repeatedString (juce::String::charToString ((juce::juce_wchar) 0x10ffff), MacroUnitPanel::maxNameLength);
         const auto& macros = modUnitKind (ModKind::macro);
         for (int m = 0; m < macros.numUnits * macros.outputsPerUnit; ++m)
             if (auto unit = processor.modMainTree.getChildWithName ("M_H" + juce::String (m / macros.outputsPerUnit * macros.outputsPerUnit) + "_");
@@ -113,7 +116,8 @@ struct FullRig
             auto editorTree = ShaperCurveTree::findOrAppend (processor.modMainTree.getChildWithName (head));
             ShaperCurveTree (head).write (editorTree, fullCurve(), nullptr);
         }
-        processor.setPresetName (juce::String::repeatedString ("P", longestFileName));
+        // As many bytes as a file name takes, in the one JUCE writes longest ("&quot;").
+        processor.setPresetName (juce::String::repeatedString ("\"", longestFileName));
     }
 
     std::vector<QoRackUnitPanelBase*> unitPanels()
@@ -143,6 +147,8 @@ TEST (LargestDocuments, fitWellWithinTheirLimits)
     ASSERT_EQ (panels.size(), modUnits + (std::size_t) FxIds::numUnits);
 
     expectRoomFor ("state", weigh (processor.getXmlStateForSaveingPreset ({})), DocumentLimit::state);
+    // A load weighs every state as at least the heaviest state the plug-in writes.
+    expectRoomFor ("state as a load weighs it", HeaviestSave::of ({}), DocumentLimit::state);
 
     XmlCensus unitPresets;
     const auto presetName = juce::String::repeatedString ("P", FullRig::longestFileName);
@@ -163,4 +169,57 @@ TEST (LargestDocuments, fitWellWithinTheirLimits)
     const auto settingsFile = processor.settingsFile.getFile();
     ASSERT_TRUE (settingsFile.existsAsFile());
     expectRoomFor ("settings", weigh (*juce::parseXML (settingsFile)), DocumentLimit::settings);
+}
+
+namespace
+{
+// A document's form as the full state holds it: each attribute's value the bytes JUCE
+// writes for it at its longest.
+juce::XmlElement fullFormOf (const juce::XmlElement& document)
+{
+    juce::XmlElement full (document.getTagName());
+    for (int i = 0; i < document.getNumAttributes(); ++i)
+        full.setAttribute (document.getAttributeName (i),
+                           (int) std::max (HeaviestSave::writtenLength (document.getAttributeValue (i)), HeaviestSave::longestNumber));
+    for (const auto* child : document.getChildIterator())
+        full.addChildElement (new juce::XmlElement (fullFormOf (*child)));
+    return full;
+}
+
+// What one form holds that the other does not, one line each.
+void listDifferences (const juce::XmlElement& wanted, const juce::XmlElement* known, const juce::String& path, juce::StringArray& lines)
+{
+    for (int i = 0; i < wanted.getNumAttributes(); ++i)
+    {
+        const auto name = wanted.getAttributeName (i);
+        if (known == nullptr || known->getIntAttribute (name) < wanted.getIntAttribute (name))
+            lines.add (path + "@" + name + " needs " + wanted.getAttributeValue (i) + " bytes");
+    }
+    std::map<juce::String, int> seen;
+    for (const auto* child : wanted.getChildIterator())
+    {
+        const auto nth = seen[child->getTagName()]++;
+        const juce::XmlElement* beside = nullptr;
+        int n = 0;
+        if (known != nullptr)
+            for (const auto* k : known->getChildWithTagNameIterator (child->getTagName()))
+                if (n++ == nth)
+                    beside = k;
+        listDifferences (*child, beside, path + "/" + child->getTagName(), lines);
+    }
+}
+} // namespace
+
+// The full state a load weighs every state with must hold all the editor writes, at its
+// longest, or a save could outgrow what a load admitted. When a control is added, run
+// this test with QO_WRITE_HEAVIEST_STATE=1 to write the file anew, and commit it.
+TEST (HeaviestState, holdsEverythingTheFullEditorWrites)
+{
+    FullRig full;
+    const auto written = fullFormOf (full.rack.rig.processor.getXmlStateForSaveingPreset ({}));
+    juce::StringArray missing;
+    listDifferences (written, &HeaviestSave::fullState(), written.getTagName(), missing);
+    if (! missing.isEmpty() && juce::SystemStats::getEnvironmentVariable ("QO_WRITE_HEAVIEST_STATE", {}) == "1")
+        ASSERT_TRUE (written.writeTo (juce::File (QO_HEAVIEST_STATE_FILE)));
+    EXPECT_TRUE (missing.isEmpty()) << missing.joinIntoString ("\n");
 }

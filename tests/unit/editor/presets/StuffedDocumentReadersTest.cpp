@@ -81,7 +81,7 @@ TEST (StuffedDocuments, aStatePastItsLimitIsRefusedWholeAndOneAtItLoadsItsValidV
           } },
     };
     // The junk goes into the main tree, which a load copies whole.
-    for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::state, "maintree"))
+    for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::state, "maintree", StuffedDocuments::stateAdmits))
         for (const auto& [form, load] : forms)
         {
             const auto context = juce::String (form) + ", " + stuffed.what;
@@ -104,7 +104,7 @@ TEST (StuffedDocuments, aMainPresetPastItsLimitIsRefusedWithAMessageWhetherChose
 {
     const auto valid = validState();
     TempFolder folder;
-    for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::state))
+    for (const auto& stuffed : StuffedDocuments::of (*valid, DocumentLimit::state, {}, StuffedDocuments::stateAdmits))
         for (const auto dropped : { false, true })
         {
             const auto context = juce::String (dropped ? "dropped, " : "chosen, ") + stuffed.what;

@@ -1,4 +1,5 @@
 #include "PresetTestSupport.h"
+#include "plugin/HeaviestSave.h"
 #include "plugin/PluginSettingState.h"
 #include "widgets/presets/UnitPresetDocument.h"
 #include "widgets/presets/UnitPresetManager.h"
@@ -18,16 +19,26 @@ juce::ValueTree lfoTree (const juce::String& head)
 }
 } // namespace
 
-TEST (UnitPresetDocument, storesTwoCharacterNamesAndPresetNameLast)
+// What a load reads back, and only that: the unit's own numbers (its head and two
+// characters) as numbers, however the state spelled them. A long text, the lane or a name
+// under another head never reaches the file, which stays within its limit whatever the
+// unit holds.
+TEST (UnitPresetDocument, storesTheUnitsOwnNumbersUnderTwoCharactersAndPresetNameLast)
 {
-    const auto xml = UnitPresetDocument::write (lfoTree ("M_A3_"), "Init");
+    auto unit = lfoTree ("M_A3_");
+    unit.setProperty ("M_A3_m0", "0.2500000000000000000000000000000000000000", nullptr);
+    unit.setProperty ("M_A3_g0", juce::String::repeatedString ("\"", 10000), nullptr);
+    unit.setProperty ("M_A3_junk", 1, nullptr);
+    unit.setProperty ("M_H4_e0", 0.5, nullptr);
+    const auto xml = UnitPresetDocument::write (unit, "Init");
     EXPECT_EQ (xml.getTagName(), "Preset");
     juce::StringArray names;
     for (int i = 0; i < xml.getNumAttributes(); ++i)
         names.add (xml.getAttributeName (i));
-    EXPECT_EQ (names, (juce::StringArray { "a0", "z0", "_0", "k0", "presetname" }));
+    EXPECT_EQ (names, (juce::StringArray { "a0", "z0", "k0", "m0", "presetname" }));
     EXPECT_EQ (xml.getStringAttribute ("presetname"), "Init");
     EXPECT_EQ (xml.getStringAttribute ("k0"), "0.5");
+    EXPECT_EQ (xml.getStringAttribute ("m0"), "0.25");
 }
 
 TEST (UnitPresetDocument, loadsOnlyKnownNumbersIntoRangeAndNeverPowerMinimiseOrLane)
@@ -75,6 +86,18 @@ TEST (UnitPresetDocument, loadsOnlyKnownNumbersIntoRangeAndNeverPowerMinimiseOrL
     EXPECT_EQ (target.getNumProperties(), before.getNumProperties());
 }
 
+// A number spelled as long as the file allows enters the unit as the number it is, so no
+// preset can make a state heavier than the plug-in writes it.
+TEST (UnitPresetDocument, loadsALongSpeltNumberAsTheNumber)
+{
+    auto target = lfoTree ("M_A1_");
+    juce::ValueTree preset ("Preset");
+    preset.setProperty ("k0", "0.2" + juce::String::repeatedString ("0", 200000) + "1", nullptr);
+    UnitPresetDocument::apply (preset, target, "M_A1_", {}, nullptr, nullptr);
+    EXPECT_EQ ((double) target["M_A1_k0"], 0.2);
+    EXPECT_LE (target["M_A1_k0"].toString().length(), (int) HeaviestSave::longestNumber);
+}
+
 // Given the history, a load is one set of writes that an Undo takes back. A value the unit
 // already holds, however its text is written, is left alone: a load that changes nothing
 // records nothing.
@@ -96,8 +119,8 @@ TEST (UnitPresetDocument, loadsThroughTheHistoryAndRecordsNothingForValuesTheUni
     moved.setProperty ("c0", "0", nullptr);
     moved.setProperty ("k0", "0.25", nullptr);
     UnitPresetDocument::apply (moved, target, "M_A1_", {}, nullptr, &history);
-    EXPECT_EQ (target["M_A1_c0"].toString(), "0");
-    EXPECT_EQ (target["M_A1_k0"].toString(), "0.25");
+    EXPECT_EQ ((double) target["M_A1_c0"], 0.0);
+    EXPECT_EQ ((double) target["M_A1_k0"], 0.25);
     ASSERT_TRUE (history.undo());
     EXPECT_TRUE (target.isEquivalentTo (before)) << target.toXmlString();
     EXPECT_FALSE (history.canUndo());

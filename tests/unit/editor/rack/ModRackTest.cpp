@@ -632,13 +632,15 @@ TEST (ModRackUnitPanel, menusAndPresetsByKind)
     for (int i = 0; i < xml.getNumAttributes(); ++i)
         names.add (xml.getAttributeName (i));
     EXPECT_EQ (xml.getTagName(), "Preset");
-    // One attribute per property in the tree's order, named by its last two characters.
+    // One attribute per property a load can read (the unit's head and two characters) in
+    // the tree's order, named by those two characters: the lane is not among them.
     juce::StringArray expected;
     for (int i = 0; i < tree.getNumProperties(); ++i)
-        expected.add (tree.getPropertyName (i).toString().getLastCharacters (2));
+        if (const auto name = tree.getPropertyName (i).toString(); name.length() == 7)
+            expected.add (name.getLastCharacters (2));
     expected.add ("presetname");
     EXPECT_EQ (names, expected);
-    EXPECT_TRUE (names.joinIntoString (" ").startsWith ("a0 z0 _0 "));
+    EXPECT_TRUE (names.joinIntoString (" ").startsWith ("a0 z0 z1 "));
     EXPECT_EQ (xml.getStringAttribute ("presetname"), "Init");
 
     rig.content().addModule (1, -1, true);

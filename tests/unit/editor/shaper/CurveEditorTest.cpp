@@ -335,3 +335,24 @@ TEST (CurveEditorWindow, randomiseRebuildsThePoints)
     r.window.ctrlPanel.triggerCtrlCommand (7);
     EXPECT_EQ (r.stored(), r.panel().currentPoints());
 }
+
+// A curve stores at most its limit of points: the editor adds none past it, so what it
+// shows is what it writes, the last point at the right edge included.
+TEST (CurveEditorWindow, aFullCurveTakesNoFurtherPoint)
+{
+    ShaperPointList full;
+    for (int k = 0; k < ShaperData::maxPoints; ++k)
+        full.emplace_back ((float) k / (float) (ShaperData::maxPoints - 1), 0.5f, 0.0f);
+    CurveEditorRig r (full);
+    auto& panel = r.panel();
+    ASSERT_EQ (panel.getNumPoints(), ShaperData::maxPoints);
+
+    const auto between = (centreOf (panel.getPoint (10)) + centreOf (panel.getPoint (11))) / 2;
+    doubleClickPanel (panel, between.translated (0, -40));
+    EXPECT_EQ (panel.getNumPoints(), ShaperData::maxPoints);
+
+    drag (panel.getPoint (10), { 0, -30 });
+    r.settle();
+    EXPECT_EQ (r.stored(), panel.currentPoints());
+    EXPECT_EQ (std::get<0> (r.stored().back()), 1.0f);
+}

@@ -221,7 +221,7 @@ TEST (ShaperUnitPanel, presetCarriesTheCurveAndLoadingChangesOnlyIt)
     r.drawCurve (drawn);
     r.unitTree().setProperty ("M_F1_0", 5, nullptr);
     const auto xml = panel.getXmlStateForSaveingPreset ("Mine");
-    EXPECT_EQ (xml.getStringAttribute ("_0"), "5");
+    EXPECT_FALSE (xml.hasAttribute ("_0")) << "no load takes the lane";
     EXPECT_EQ (xml.getStringAttribute ("presetname"), "Mine");
     const auto preset = juce::ValueTree::fromXml (xml);
     EXPECT_EQ (ShaperCurveTree::readShortForm (preset.getChildWithName (ShaperCurveTree::type)), drawn);

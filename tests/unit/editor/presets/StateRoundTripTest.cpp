@@ -1,0 +1,156 @@
+// What a load admits, the plug-in saves as a document that loads again to the same state:
+// a value JUCE writes longer than it reads, numbers from unit presets spelt as long as a
+// file allows, and an editor that completes the units of a state at the limit can never
+// make a session's save one that its own limit refuses.
+#include "panels/mod/Mod_LfoPanel.h"
+#include "plugin/HeaviestSave.h"
+#include "plugin/QOVantorAudioProcessor.h"
+#include "support/StuffedDocuments.h"
+#include "unit/editor/mod/ModRackRig.h"
+#include "unit/editor/presets/PresetTestSupport.h"
+#include "unit/editor/presets/UnitPresetFromMenu.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string chunkTextOf (QOVantorAudioProcessor& processor)
+{
+    juce::MemoryBlock chunk;
+    processor.getStateInformation (chunk);
+    return { static_cast<const char*> (chunk.getData()) + 8, chunk.getSize() - 9 };
+}
+
+void loadChunkText (QOVantorAudioProcessor& processor, const std::string& text)
+{
+    const auto chunk = StuffedDocuments::chunkOf (text);
+    processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+}
+
+std::unique_ptr<juce::XmlElement> parsed (const std::string& text) { return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())); }
+
+// The saved state is admitted again, and a fresh instance that loads it saves the same
+// state (a load keeps the order of the properties a tree held before).
+void expectLoadsAgainUnchanged (const std::string& saved, const juce::String& context)
+{
+    EXPECT_TRUE (StuffedDocuments::stateAdmits (saved)) << context;
+    QOVantorAudioProcessor reopened;
+    loadChunkText (reopened, saved);
+    EXPECT_TRUE (parsed (chunkTextOf (reopened))->isEquivalentTo (parsed (saved).get(), true)) << context;
+}
+
+// A state with the rack order of three units whose trees it lacks, as a state written
+// without an editor holds them: an editor that opens on it writes each unit whole.
+juce::XmlElement stateWithBareUnits()
+{
+    QOVantorAudioProcessor source;
+    source.setValueToValueTree (2, 0.3f);
+    source.modMainTree.setProperty ("M_Z0_b0", "MOD:10 90 170", nullptr);
+    return source.getXmlStateForSaveingPreset ({});
+}
+
+// The state with `count` of `markup` in a single-quoted value of its main tree.
+std::string withQuotedValue (const juce::XmlElement& state, std::size_t count, char character)
+{
+    auto text = StuffedDocuments::bytesOf (StuffedDocuments::textOf (state));
+    const auto at = text.find ("<maintree ") + 10;
+    return text.insert (at, "q='" + std::string (count, character) + "' ");
+}
+
+// The most of a stuffing the state's limit admits.
+template <typename Stuffed>
+std::size_t mostAdmitted (Stuffed stuffed, std::size_t refused)
+{
+    std::size_t admitted = 0;
+    while (refused - admitted > 1)
+    {
+        const auto n = admitted + (refused - admitted) / 2;
+        (StuffedDocuments::stateAdmits (stuffed (n)) ? admitted : refused) = n;
+    }
+    return admitted;
+}
+} // namespace
+
+// JUCE writes '"' as "&quot;": a state whose quotes fit the limit as read but not as
+// written is refused, and one whose written form fits saves and loads again. Before, a
+// 706 KB state of 700,000 quotes loaded and saved as 4.2 MB, which its reload refused.
+TEST (StateRoundTrip, aValueIsWeighedAsJuceWritesIt)
+{
+    const auto state = stateWithBareUnits();
+    const auto most = mostAdmitted ([&] (std::size_t n) { return withQuotedValue (state, n, '"'); }, DocumentLimit::state.bytes);
+    ASSERT_GT (most, 1000u);
+
+    for (const auto& [count, admitted] : { std::pair { most, true }, std::pair { most + 1, false }, std::pair<std::size_t, bool> { 700000, false } })
+    {
+        const auto text = withQuotedValue (state, count, '"');
+        ASSERT_LE (text.size(), DocumentLimit::state.bytes);
+        QOVantorAudioProcessor processor;
+        const auto before = chunkTextOf (processor);
+        loadChunkText (processor, text);
+        const auto saved = chunkTextOf (processor);
+        const auto context = juce::String ((juce::int64) count) + " quotes";
+        if (! admitted)
+        {
+            EXPECT_TRUE (saved == before) << context;
+            continue;
+        }
+        EXPECT_NE (saved.find ("&quot;&quot;"), std::string::npos) << context;
+        expectLoadsAgainUnchanged (saved, context);
+    }
+}
+
+// An editor that opens on a state at the limit writes every unit its rack names whole:
+// what it saves then is admitted again and reloads to the same state.
+TEST (StateRoundTrip, aStateAtTheLimitSavesAsOneThatLoadsAgainWithTheEditorOpen)
+{
+    const auto state = stateWithBareUnits();
+    const auto stuffed = [&state] (std::size_t n)
+    {
+        juce::XmlElement copy (state);
+        StuffedDocuments::addJunkAttributes (*copy.getChildByName ("maintree"), n, DocumentLimit::state.attributesOnOneElement);
+        return StuffedDocuments::bytesOf (StuffedDocuments::textOf (copy));
+    };
+    const auto text = stuffed (mostAdmitted (stuffed, DocumentLimit::state.attributes));
+
+    EditorRig rig;
+    loadChunkText (rig.processor, text);
+    pumpUntil ([&] { return rig.processor.modMainTree.getChildWithName ("M_C0_").isValid(); });
+    rig.awaitModRack();
+    ASSERT_TRUE (rig.processor.modMainTree.getChildWithName ("M_A0_").isValid()) << "the editor wrote the units";
+    const auto saved = chunkTextOf (rig.processor);
+    EXPECT_GT (saved.size(), text.size());
+    expectLoadsAgainUnchanged (saved, "saved with the editor open");
+}
+
+// A unit preset's numbers enter the state as numbers, however long a file spells them:
+// loading many such presets leaves the state's heaviest save where it was. Before, 77
+// loads of presets within their limit grew a state to 4.6 MB, which its reload refused.
+TEST (StateRoundTrip, unitPresetsSpellingLongNumbersLeaveTheStateAsHeavyAsItWas)
+{
+    TempFolder presets;
+    ModRackRig rack;
+    rack.rig.processor.modPresetFolderPath = presets.root.getFullPathName();
+    auto& lfo = rack.add<Mod_LfoPanel> (ModIds::firstLfo);
+    const auto weigh = [&]
+    {
+        auto& p = rack.rig.processor;
+        return HeaviestSave::of ({ p.mainTree, p.filterMainTree, p.modMainTree, p.fxMainTree, p.trigSeqTree }).bytes;
+    };
+    const auto before = weigh();
+
+    auto preset = UnitPresetFromMenu::movedFrom (lfo);
+    const auto spelt = [] (double value) { return juce::String (value, 6) + juce::String::repeatedString ("0", 7000); };
+    for (int i = 0; i < preset.getNumAttributes(); ++i)
+        if (preset.getAttributeName (i) != "presetname")
+            preset.setAttribute (preset.getAttributeName (i), spelt (preset.getAttributeValue (i).getDoubleValue()));
+    const auto text = StuffedDocuments::bytesOf (preset.toString());
+    ASSERT_TRUE (DocumentLimit::unitPreset.admits (std::string_view (text)));
+
+    for (int load = 0; load < 3; ++load)
+    {
+        UnitPresetFromMenu::choose (lfo, text, presets.root);
+        pump (50);
+        EXPECT_EQ (weigh(), before) << "load " << load;
+    }
+    expectLoadsAgainUnchanged (chunkTextOf (rack.rig.processor), "after the preset loads");
+}
