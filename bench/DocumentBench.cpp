@@ -2,6 +2,7 @@
 // limit, and far past it: loading one and saving after it costs time linear in the
 // stuffing, the heaviest document a limit admits still loads and saves in well under a
 // second, and one past the limit is refused after reading one byte past it.
+#include "plugin/HeaviestSave.h"
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/StrictXmlReader.h"
 #include "support/ScopedHome.h"
@@ -12,15 +13,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 namespace
 {
 constexpr int eighths = 8;
 
-// Junk attributes in eighths of the room a limit leaves over the clean document.
-std::size_t junkFor (const DocumentLimit& limit, const juce::XmlElement& clean, benchmark::State& state)
+// The attributes a limit counts of a clean document: a state as a load weighs it (its
+// heaviest save), anything else as the reader counts it.
+std::size_t weighedAttributes (const juce::XmlElement& clean, const DocumentLimit& limit)
 {
-    const auto room = limit.attributes - StuffedDocuments::censusOf (StuffedDocuments::textOf (clean)).attributes;
-    return room * (std::size_t) state.range (0) / eighths;
+    if (&limit != &DocumentLimit::state)
+        return StuffedDocuments::censusOf (StuffedDocuments::textOf (clean)).attributes;
+    std::vector<juce::ValueTree> trees;
+    for (const auto* tree : clean.getChildIterator())
+        trees.push_back (juce::ValueTree::fromXml (*tree));
+    return HeaviestSave::of (trees).attributes;
+}
+
+// Junk attributes in eighths of the room a limit leaves over the clean document.
+std::size_t junkFor (const DocumentLimit& limit, const juce::XmlElement& clean, std::int64_t eighthsOfRoom)
+{
+    return (limit.attributes - weighedAttributes (clean, limit)) * (std::size_t) eighthsOfRoom / eighths;
 }
 
 juce::String stuffedText (const juce::XmlElement& clean, std::size_t junk, const DocumentLimit& limit, const juce::String& target)
@@ -28,7 +42,8 @@ juce::String stuffedText (const juce::XmlElement& clean, std::size_t junk, const
     juce::XmlElement copy (clean);
     StuffedDocuments::addJunkAttributes (*StuffedDocuments::targetIn (copy, target), junk, limit.attributesOnOneElement);
     const auto text = StuffedDocuments::textOf (copy);
-    if (! limit.admits (text))
+    const auto bytes = StuffedDocuments::bytesOf (text);
+    if (! (&limit == &DocumentLimit::state ? StuffedDocuments::stateAdmits (bytes) : limit.admits (std::string_view (bytes))))
         throw std::logic_error ("stuffing past the limit");
     return text;
 }
@@ -46,7 +61,7 @@ struct StuffedProcessor
     explicit StuffedProcessor (benchmark::State& state)
     {
         const auto clean = processor.getXmlStateForSaveingPreset ({});
-        junk = junkFor (DocumentLimit::state, clean, state);
+        junk = junkFor (DocumentLimit::state, clean, state.range (0));
         chunk = StuffedDocuments::chunkOf (StuffedDocuments::bytesOf (stuffedText (clean, junk, DocumentLimit::state, "maintree")));
     }
 
@@ -60,22 +75,33 @@ struct StuffedProcessor
 };
 } // namespace
 
-// The strict reader alone, on a state stuffed up to its limit: as many bytes a second
-// at every size, well before JUCE's parser or a tree sees any of them.
+// The strict reader alone, on the clean document of each kind (a state, an LFO's unit
+// preset, the settings) stuffed up to its limit: as many bytes a second at every size,
+// well before JUCE's parser or a tree sees any of them.
 static void BM_DocumentStrictRead (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI gui;
     ScopedHome home;
     QOVantorAudioProcessor processor;
-    const auto clean = processor.getXmlStateForSaveingPreset ({});
-    const auto junk = junkFor (DocumentLimit::state, clean, state);
-    const auto text = StuffedDocuments::bytesOf (stuffedText (clean, junk, DocumentLimit::state, "maintree"));
+    processor.getSettingFile();
+    processor.updateAndSaveSettingFile();
+    juce::XmlElement lfo ("Preset");
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        lfo.setAttribute (juce::String::charToString (letter) + "0", 0.25);
+    lfo.setAttribute ("presetname", "Stuffed");
+
+    const auto clean = std::array { processor.getXmlStateForSaveingPreset ({}), lfo, *juce::parseXML (processor.settingsFile.getFile()) };
+    const auto& limit = *std::array { &DocumentLimit::state, &DocumentLimit::unitPreset, &DocumentLimit::settings }[(std::size_t) state.range (0)];
+    const auto& document = clean[(std::size_t) state.range (0)];
+    const auto junk = junkFor (limit, document, state.range (1));
+    const auto text = StuffedDocuments::bytesOf (stuffedText (document, junk, limit, {}));
     for (auto _ : state)
-        benchmark::DoNotOptimize (StrictXmlReader::census (text, DocumentLimit::state));
+        benchmark::DoNotOptimize (StrictXmlReader::census (text, limit));
     state.SetBytesProcessed ((std::int64_t) state.iterations() * (std::int64_t) text.size());
+    state.SetLabel (std::array { "state", "unit preset", "settings" }[(std::size_t) state.range (0)]);
     reportJunk (state, junk);
 }
-BENCHMARK (BM_DocumentStrictRead)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_DocumentStrictRead)->ArgsProduct ({ { 0, 1, 2 }, benchmark::CreateDenseRange (0, eighths, 2) })->Unit (benchmark::kMillisecond);
 
 // The host restores a session: the chunk is weighed, parsed and loaded into the trees.
 static void BM_DocumentStateChunkLoad (benchmark::State& state)
@@ -116,7 +142,7 @@ static void BM_DocumentUnitPresetLoad (benchmark::State& state)
             clean.setAttribute (suffix, 0.25);
         }
     clean.setAttribute ("presetname", "Stuffed");
-    const auto junk = junkFor (DocumentLimit::unitPreset, clean, state);
+    const auto junk = junkFor (DocumentLimit::unitPreset, clean, state.range (0));
     const auto folder = uniqueTempFolder ("qo-bench");
     const auto file = folder.getChildFile ("Stuffed.mlfo");
     folder.createDirectory();
@@ -166,7 +192,7 @@ static void BM_DocumentSettingsLoad (benchmark::State& state)
         settings.updateAndSaveSettingFile();
         const auto file = settings.settingsFile.getFile();
         const auto clean = juce::parseXML (file);
-        junk = junkFor (DocumentLimit::settings, *clean, state);
+        junk = junkFor (DocumentLimit::settings, *clean, state.range (0));
         file.replaceWithText (stuffedText (*clean, junk, DocumentLimit::settings, {}));
     }
     for (auto _ : state)

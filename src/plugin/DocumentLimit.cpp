@@ -7,7 +7,8 @@
 // depth. Parsing, loading and saving cost time linear in the bytes and the attributes as
 // long as no element holds many more than the largest real one (a shaper's curve, 768),
 // which is what keeps the save after the heaviest admitted state near a fifth of a second.
-//                                            real: 242 KB, 94, 6046, 768, 4
+// A load weighs every state as at least the full state (HeaviestSave):
+//                                            real: 319 KB, 94, 6046, 768, 4
 const DocumentLimit DocumentLimit::state { 4u << 20, 1024, 32768, 3072, 16 };
 //                                            real: 26 KB, 7, 792, 769, 2
 const DocumentLimit DocumentLimit::unitPreset { 256u << 10, 64, 8192, 4096, 8 };

@@ -77,8 +77,16 @@ inline void addJunkAttributes (juce::XmlElement& into, std::size_t count, std::s
     }
 }
 
-// Markup JUCE's writer never puts out, each small enough for every limit, and what
-// JUCE 7.0.5's parser made of it before documents were read strictly.
+inline std::string repeated (const std::string& text, std::size_t times)
+{
+    std::string all;
+    for (std::size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// Markup JUCE's writer never puts out, and what JUCE 7.0.5's parser made of it before
+// documents were read strictly.
 struct Markup
 {
     const char* what;
@@ -89,7 +97,8 @@ inline const std::vector<Markup>& foreignMarkup()
 {
     static const std::vector<Markup> markup {
         { "an instruction before text (JUCE hung for ever)", "<?a?>b" },
-        { "a comment with a quote in a start tag (JUCE read past the tag; nested deep, the host crashed)", "<junk <!-- ' --> ><junk/></junk>" },
+        { "a comment with a quote in a start tag (JUCE read past the tag)", "<junk <!-- ' --> ><junk/></junk>" },
+        { "the same before 60,000 nested elements (the host crashed)", "<junk <!-- ' --> >" + repeated ("<a>", 60000) },
         { "an attribute behind a comment in a start tag (JUCE kept it)", "<junk <!-- --> a=\"1\"/>" },
         { "an unquoted value (JUCE ended the element there and read on)", "<junk x=<junk/>" },
         { "an unknown entity", "<junk x=\"&e;\"/>" },
