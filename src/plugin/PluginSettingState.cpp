@@ -1,7 +1,5 @@
 #include "plugin/PluginSettingState.h"
 
-#include "plugin/DocumentLimit.h"
-
 #include <cmath>
 
 namespace

@@ -93,11 +93,11 @@ void QOVantorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    // A stuffed or malformed chunk would hold the host's thread for minutes, or crash it:
-    // refused whole.
     if (data == nullptr || sizeInBytes <= 0)
         return;
-    // A host call must never end in an exception; a chunk that fails to load changes nothing.
+    // A host call must never end in an exception; a chunk that fails to load changes
+    // nothing. A stuffed or malformed one, which would hold the host's thread for minutes
+    // or crash it, is refused whole before it is parsed.
     try
     {
         if (const auto text = chunkDocument (data, sizeInBytes))

@@ -308,7 +308,4 @@ private:
 };
 } // namespace
 
-std::optional<XmlCensus> StrictXmlReader::census (std::string_view text, const DocumentLimit& limit)
-{
-    return Reader (text, limit).read();
-}
+std::optional<XmlCensus> StrictXmlReader::census (std::string_view text, const DocumentLimit& limit) { return Reader (text, limit).read(); }

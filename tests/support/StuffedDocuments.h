@@ -133,8 +133,7 @@ inline bool stateAdmits (const std::string& bytes)
 
 // One document per count of the limit, as much of it as is still admitted and one more,
 // and one per kind of markup the plug-in never writes.
-inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {},
-                                        Admits admits = {})
+inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {}, Admits admits = {})
 {
     if (! admits)
         admits = [&limit] (const std::string& bytes) { return limit.admits (std::string_view (bytes)); };

@@ -30,7 +30,9 @@ TEST (StrictXmlReader, countsExactlyWhatJuceBuilds)
     };
     const Case cases[] = {
         { "a saved state's shape", "<?xml version=\"1.0\" encoding=\"UTF-8\"?> <R a=\"1\" b=\"2\"><m x=\"0\"/><f/></R>", { 0, 3, 3, 2, 2 } },
-        { "a preset file's wrapped lines", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<R a=\"1\"\r\n   b=\"2\">\r\n  <m x=\"0\"/>\r\n</R>\r\n", { 0, 2, 3, 2, 2 } },
+        { "a preset file's wrapped lines",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<R a=\"1\"\r\n   b=\"2\">\r\n  <m x=\"0\"/>\r\n</R>\r\n",
+          { 0, 2, 3, 2, 2 } },
         { "nesting closes", "<a><b><c/></b><b><c><d/></c></b></a>", { 0, 6, 0, 0, 4 } },
         { "escaped markup in values", "<a v=\"x=&gt;&lt;b/&gt;&quot;\" w='/>\"'/>", { 0, 1, 2, 2, 1 } },
         { "every reference", "<a v=\"&amp;&lt;&gt;&quot;&apos;&#9;&#x10FFFF;&#1114111;\"/>", { 0, 1, 1, 1, 1 } },
