@@ -61,6 +61,8 @@ public:
     // A zero-terminated string, without its terminator.
     [[nodiscard]] std::optional<std::string_view> readString() noexcept
     {
+        if (atEnd())
+            return std::nullopt;
         const auto* terminator = static_cast<const char*> (std::memchr (next, 0, bytesLeft()));
         if (terminator == nullptr)
             return std::nullopt;
