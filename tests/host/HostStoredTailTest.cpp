@@ -66,8 +66,8 @@ void expectState (PluginHost& host, const juce::XmlElement& document, bool bypas
 }
 
 // The wrapper's block with bypass off behind the chunk, its size field set to
-// `sizeField`. Bypass off: a block read from outside the state mostly sets it so, and the
-// host has it on before.
+// `sizeField`. Bypass off, so that the host has it on before: bytes read from outside the
+// state mostly make a tree without Bypass, which would turn it off.
 std::function<juce::MemoryBlock (const juce::MemoryBlock&)> sizeFieldOf (std::function<juce::uint64 (juce::uint64 stateSize)> sizeField)
 {
     return [sizeField] (const juce::MemoryBlock& chunk)
