@@ -82,7 +82,7 @@ const TailCase tailCases[] = {
     { "sizeField2pow40plus100", Outcome::refused, false, sizeFieldOf ([] (juce::uint64) { return (1ull << 40) + 100; }) },
     { "sizeFieldAllOnes", Outcome::refused, false, sizeFieldOf ([] (juce::uint64) { return ~0ull; }) },
     { "sizeFieldZero", Outcome::refused, false, sizeFieldOf ([] (juce::uint64) { return 0ull; }) },
-    { "blockClaiming2pow31minus1Properties", Outcome::blockIgnored, true, [] (const auto& chunk) { return stored (chunk, bypassOnAmong (0x7fffffff).block); } },
+    { "blockClaiming2pow31minus1Properties", Outcome::blockIgnored, true, [] (const auto& chunk) { return stored (chunk, bypassOnAmong (0x7fffffff).block()); } },
     { "block80000DistinctProperties", Outcome::blockIgnored, true, [] (const auto& chunk) { return stored (chunk, distinctProperties (80000)); } },
     { "blockNesting200000Levels", Outcome::blockIgnored, true, [] (const auto& chunk) { return stored (chunk, nested (200000)); } },
     { "blockNestingPastTheDepthBound", Outcome::blockIgnored, true,

@@ -10,13 +10,15 @@
 #include <JuceHeader.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace StoredTails
 {
 // The kinds of value as JUCE stores a var (juce_Variant.cpp).
 constexpr juce::uint8 intKind = 1, arrayKind = 7, binaryKind = 8;
 
-/** A private block written piece by piece. */
+/** A private block written piece by piece (in a string, which grows without copying all
+    it holds at every piece). */
 class BlockWriter
 {
 public:
@@ -24,18 +26,18 @@ public:
     // JUCE reads as 2^31 can be written too.
     BlockWriter& count (juce::uint32 n)
     {
-        juce::uint8 bytes[5] {};
+        char counted[5] {};
         std::size_t width = 0;
         for (auto rest = n; rest != 0; rest >>= 8)
-            bytes[++width] = (juce::uint8) rest;
-        bytes[0] = (juce::uint8) width;
-        block.append (bytes, 1 + width);
+            counted[++width] = (char) (juce::uint8) rest;
+        counted[0] = (char) width;
+        bytes.append (counted, 1 + width);
         return *this;
     }
 
     BlockWriter& string (const juce::String& text)
     {
-        block.append (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
+        bytes.append (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
         return *this;
     }
 
@@ -43,17 +45,19 @@ public:
     {
         juce::MemoryOutputStream out;
         v.writeToStream (out);
-        block.append (out.getData(), out.getDataSize());
+        bytes.append (static_cast<const char*> (out.getData()), out.getDataSize());
         return *this;
     }
 
     BlockWriter& byte (juce::uint8 b)
     {
-        block.append (&b, 1);
+        bytes.push_back ((char) b);
         return *this;
     }
 
-    juce::MemoryBlock block;
+    [[nodiscard]] juce::MemoryBlock block() const { return { bytes.data(), bytes.size() }; }
+
+    std::string bytes;
 };
 
 // The block the wrapper writes: its tree with the one Bypass property.
@@ -81,7 +85,7 @@ inline juce::MemoryBlock distinctProperties (int numJunk)
     auto writer = bypassOnAmong (1u + (juce::uint32) numJunk);
     for (int i = 0; i < numJunk; ++i)
         writer.string ("p" + juce::String (i)).value (false);
-    return writer.count (0).block;
+    return writer.count (0).block();
 }
 
 // Bypass on at the root of a chain of `levels` trees, each the only child of the one
@@ -92,7 +96,7 @@ inline juce::MemoryBlock nested (int levels)
     writer.count (levels > 1 ? 1 : 0);
     for (int level = 2; level <= levels; ++level)
         writer.string ("c").count (0).count (level < levels ? 1 : 0);
-    return writer.block;
+    return writer.block();
 }
 
 // Bypass on, then a value whose array claims `numElements` elements with none there.
@@ -101,13 +105,13 @@ inline juce::MemoryBlock arrayClaiming (juce::uint32 numElements)
     BlockWriter array;
     array.byte (arrayKind).count (numElements);
     auto writer = bypassOnAmong (2);
-    writer.string ("a").count ((juce::uint32) array.block.getSize());
-    writer.block.append (array.block.getData(), array.block.getSize());
-    return writer.count (0).block;
+    writer.string ("a").count ((juce::uint32) array.bytes.size());
+    writer.bytes += array.bytes;
+    return writer.count (0).block();
 }
 
 // Bypass on, then a binary value claiming `numBytes` bytes with none there.
-inline juce::MemoryBlock bytesClaiming (juce::uint32 numBytes) { return bypassOnAmong (2).string ("b").count (numBytes).byte (binaryKind).count (0).block; }
+inline juce::MemoryBlock bytesClaiming (juce::uint32 numBytes) { return bypassOnAmong (2).string ("b").count (numBytes).byte (binaryKind).count (0).block(); }
 
 // The wrapper's tree with Bypass and a string padded to make the block `size` bytes.
 inline juce::MemoryBlock ofSize (std::size_t size, bool bypass)
@@ -116,7 +120,7 @@ inline juce::MemoryBlock ofSize (std::size_t size, bool bypass)
     {
         BlockWriter writer;
         writer.string (StoredComponentState::marker).count (2).string ("Bypass").value (bypass);
-        return writer.string ("pad").value (juce::String::repeatedString ("x", (int) padding)).count (0).block;
+        return writer.string ("pad").value (juce::String::repeatedString ("x", (int) padding)).count (0).block();
     };
     auto padding = size - withPad (0).getSize();
     while (withPad (padding).getSize() > size)
