@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace StoredTails;
 
 namespace
 {
 juce::MemoryBlock bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
+
+// Bytes to compare; JUCE's own comparison of empty blocks hands memcmp a null pointer.
+std::string_view viewOf (const juce::MemoryBlock& block) { return { static_cast<const char*> (block.getData()), block.getSize() }; }
+std::string_view viewOf (const StoredComponentState::Bytes& bytes) { return { bytes.data, bytes.size }; }
 
 juce::MemoryBlock concatenated (juce::MemoryBlock first, const juce::MemoryBlock& second)
 {
@@ -90,8 +96,8 @@ TEST (StoredComponentState, splitsTheChunkFromAPrivateBlockThatFitsAndRefusesOne
         ASSERT_EQ (! split.has_value(), c.refused) << c.what;
         if (c.refused)
             continue;
-        EXPECT_EQ (juce::MemoryBlock (split->chunk.data, split->chunk.size), c.expectedChunk) << c.what;
-        EXPECT_EQ (juce::MemoryBlock (split->privateBlock.data, split->privateBlock.size), c.expectedBlock) << c.what;
+        EXPECT_EQ (viewOf (split->chunk), viewOf (c.expectedChunk)) << c.what;
+        EXPECT_EQ (viewOf (split->privateBlock), viewOf (c.expectedBlock)) << c.what;
     }
 }
 
