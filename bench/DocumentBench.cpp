@@ -6,6 +6,7 @@
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/StrictXmlReader.h"
 #include "support/ScopedHome.h"
+#include "support/StoredTails.h"
 #include "support/StuffedDocuments.h"
 #include "support/UniqueTempFolder.h"
 #include "widgets/presets/PresetFileIo.h"
@@ -203,3 +204,51 @@ static void BM_DocumentSettingsLoad (benchmark::State& state)
     reportJunk (state, junk);
 }
 BENCHMARK (BM_DocumentSettingsLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
+
+namespace
+{
+// What the plug-in's VST3 wrapper does with the tail of a stored state before the chunk
+// loads: split it off, then read the bypass from its private block.
+std::optional<bool> readTail (const juce::MemoryBlock& stored)
+{
+    const auto split = StoredComponentState::split (stored.getData(), stored.getSize());
+    return WrapperPrivateBlock::readBypass (split->privateBlock.data, split->privateBlock.size);
+}
+
+// The most distinct properties a private block holds within its limit.
+int mostJunkPropertiesWithinTheLimit()
+{
+    int junk = 0;
+    while (StoredTails::distinctProperties (junk + 1).getSize() <= WrapperPrivateBlock::maxBytes)
+        ++junk;
+    return junk;
+}
+} // namespace
+
+// A host restores a session: the tail is checked and the private block read, stuffed
+// with distinct properties (each looked up among all before it by JUCE's own reader) in
+// eighths of what its limit holds.
+static void BM_DocumentStoredTailLoad (benchmark::State& state)
+{
+    const auto junk = mostJunkPropertiesWithinTheLimit() * (int) state.range (0) / eighths;
+    const auto block = StoredTails::distinctProperties (junk);
+    const auto stored = StoredTails::stored (StuffedDocuments::chunkOf ("<QOVANTORFREE/>"), block);
+    for (auto _ : state)
+        benchmark::DoNotOptimize (readTail (stored));
+    state.counters["junk_properties"] = junk;
+    state.counters["block_bytes"] = (double) block.getSize();
+    state.counters["per_junk_property"] = benchmark::Counter ((double) junk, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK (BM_DocumentStoredTailLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kNanosecond);
+
+// Far past the limit: 80,000 distinct properties (0.8 MB), which took JUCE's reader
+// seconds, and 200,000 nested trees (1 MB), which overflowed its stack.
+static void BM_DocumentStoredTailFarPastTheLimit (benchmark::State& state)
+{
+    const auto block = state.range (0) == 0 ? StoredTails::distinctProperties (80000) : StoredTails::nested (200000);
+    const auto stored = StoredTails::stored (StuffedDocuments::chunkOf ("<QOVANTORFREE/>"), block);
+    for (auto _ : state)
+        benchmark::DoNotOptimize (readTail (stored));
+    state.counters["block_bytes"] = (double) block.getSize();
+}
+BENCHMARK (BM_DocumentStoredTailFarPastTheLimit)->Arg (0)->Arg (1)->Unit (benchmark::kNanosecond);

@@ -20,6 +20,7 @@ juce_add_plugin(QOVantorFree
   BUNDLE_ID com.qo-plugins.qovantorfree)
 
 juce_generate_juce_header(QOVantorFree)
+include(${CMAKE_CURRENT_LIST_DIR}/QoJuceVst3Wrapper.cmake)
 
 file(GLOB_RECURSE QO_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)

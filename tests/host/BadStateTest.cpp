@@ -1,7 +1,8 @@
-// Hosts hand back whatever they stored, and stored chunks get damaged: cut short by a
-// full disk, edited by hand, written by other versions. Thousands of damaged chunks and
-// documents, loaded while audio runs, must neither crash the host, throw, nor leave a
-// non-finite parameter or sample; the next valid state must restore exactly.
+// Hosts hand back whatever they stored, and stored states get damaged: cut short by a
+// full disk, edited by hand, written by other versions. Thousands of damaged documents and
+// stored states (the chunk with the tail the VST3 wrapper keeps behind it), loaded while
+// audio runs, must neither crash the host, throw, nor leave a non-finite parameter or
+// sample; the next valid state must restore exactly, bypass included.
 #include "host/PluginHost.h"
 #include "support/StateDamage.h"
 #include <gtest/gtest.h>
@@ -113,6 +114,7 @@ TEST (HostBadState, damagedChunksAndDocumentsLoadedWhileAudioRunsAreSurvivedAndA
     PluginHost host;
     host.prepare();
     host.loadChunk (validChunk);
+    const auto validStored = host.saveComponentState();
     const auto expectedDocument = host.saveDocument();
     const auto expectedParameters = host.parameterValues();
 
@@ -132,10 +134,13 @@ TEST (HostBadState, damagedChunksAndDocumentsLoadedWhileAudioRunsAreSurvivedAndA
         }
         else
         {
-            chunk = validChunk;
+            chunk = validStored;
             for (int damages = 1 + random.nextInt (3); --damages >= 0 && chunk.getSize() > 0;)
-                StateDamage::damage (chunk, random);
-            context = "chunk " + std::to_string (round);
+                if (random.nextBool())
+                    StateDamage::damage (chunk, random);
+                else
+                    StateDamage::damageTail (chunk, random);
+            context = "stored state " + std::to_string (round);
         }
 
         EXPECT_NO_THROW (host.loadChunk (chunk)) << context;
@@ -148,10 +153,11 @@ TEST (HostBadState, damagedChunksAndDocumentsLoadedWhileAudioRunsAreSurvivedAndA
         }
     }
 
-    host.loadChunk (validChunk);
+    host.loadChunk (validStored);
     audio.stop();
     EXPECT_FALSE (audio.nonFinite);
     EXPECT_EQ (host.parameterValues(), expectedParameters);
+    EXPECT_EQ (host.plugin().getBypassParameter()->getValue(), 0.0f);
     // Same trees and values; the order of a tree's attributes carries no meaning.
     const auto restored = host.saveDocument();
     EXPECT_TRUE (restored->isEquivalentTo (expectedDocument.get(), true))

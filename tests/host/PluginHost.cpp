@@ -81,7 +81,7 @@ void PluginHost::loadState (const juce::MemoryBlock& state)
     instance->setStateInformation (state.getData(), (int) state.getSize());
 }
 
-juce::MemoryBlock PluginHost::saveChunk()
+juce::MemoryBlock PluginHost::saveComponentState()
 {
     const auto state = saveState();
     const auto wrapper = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
@@ -89,7 +89,12 @@ juce::MemoryBlock PluginHost::saveChunk()
     if (wrapper != nullptr)
         if (auto* element = wrapper->getChildByName ("IComponent"))
             component.fromBase64Encoding (element->getAllSubText());
+    return component;
+}
 
+juce::MemoryBlock PluginHost::saveChunk()
+{
+    auto component = saveComponentState();
     // Drop the wrapper's private block behind our chunk: 8 header bytes, text, zero byte.
     if (component.getSize() >= 8)
     {

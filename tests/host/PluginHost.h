@@ -59,10 +59,13 @@ public:
     [[nodiscard]] juce::MemoryBlock saveState();
     void loadState (const juce::MemoryBlock& state);
 
-    // The plug-in's own chunk as it travels through the VST3 component state (JUCE's
-    // host wraps it with the controller state; the plug-in's wrapper appends its private
-    // data block, which loadChunk leaves out).
+    // The component state as a host stores it: the plug-in's own chunk, then the tail that
+    // the plug-in's VST3 wrapper appends (its private block with the bypass). JUCE's host
+    // wraps it with the controller state.
+    [[nodiscard]] juce::MemoryBlock saveComponentState();
+    // The plug-in's own chunk alone, the tail cut off.
     [[nodiscard]] juce::MemoryBlock saveChunk();
+    // Loads a chunk alone or a whole component state.
     void loadChunk (const juce::MemoryBlock& chunk);
 
     // The chunk's document and the 25 parameter values, normalised, as the host sees them.

@@ -2,7 +2,10 @@
 
 // Damage done to stored states in the robustness tests: hostile values, unknown and
 // out-of-range identifiers, garbage rack orders, lost, renamed and duplicated trees in
-// documents; cut, flipped, misframed bytes in chunks. Deterministic for a seeded Random.
+// documents; cut, flipped, misframed bytes in chunks; hostile size fields and flipped bits
+// in the tail the VST3 wrapper stores behind a chunk. Deterministic for a seeded Random.
+#include "plugin/StoredComponentState.h"
+
 #include <JuceHeader.h>
 
 #include <cstring>
@@ -117,6 +120,34 @@ inline void damage (juce::MemoryBlock& chunk, juce::Random& random)
             break;
         }
         default: chunk.removeSection ((size_t) random.nextInt (size), (size_t) (1 + random.nextInt (64))); break;
+    }
+}
+
+// One damage to the tail behind the chunk (eight zero bytes, the private block, its size
+// as 64 bits, the marker): a size field that does not fit or is a bit off, or flipped
+// bits among the last bytes.
+inline void damageTail (juce::MemoryBlock& stored, juce::Random& random)
+{
+    const auto size = stored.getSize();
+    if (size < StoredComponentState::markerSize + StoredComponentState::sizeFieldSize)
+        return;
+    auto* bytes = static_cast<juce::uint8*> (stored.getData());
+    const auto sizeFieldAt = size - StoredComponentState::markerSize - StoredComponentState::sizeFieldSize;
+    if (random.nextBool())
+    {
+        const auto written = juce::ByteOrder::littleEndianInt64 (bytes + sizeFieldAt);
+        const juce::uint64 sizeFields[] = {
+            0, 1, written - 1, written + 1, sizeFieldAt, sizeFieldAt + 1000, (1ull << 40) + 100, ~0ull, (juce::uint64) random.nextInt64()
+        };
+        const auto sizeField = sizeFields[random.nextInt ((int) std::size (sizeFields))];
+        for (std::size_t byte = 0; byte < StoredComponentState::sizeFieldSize; ++byte)
+            bytes[sizeFieldAt + byte] = (juce::uint8) (sizeField >> (8 * byte));
+    }
+    else
+    {
+        const auto reach = (int) juce::jmin (size, (std::size_t) 64);
+        for (int flips = 1 + random.nextInt (4); --flips >= 0;)
+            bytes[size - 1 - (std::size_t) random.nextInt (reach)] ^= (juce::uint8) (1 << random.nextInt (8));
     }
 }
 } // namespace StateDamage
