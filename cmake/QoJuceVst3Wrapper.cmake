@@ -33,6 +33,7 @@ qo_edit_wrapper("the include of our tail readers" [==[
 #include <juce_audio_processors/format_types/juce_VST3Common.h>
 ]==] [==[
 #include <juce_audio_processors/format_types/juce_VST3Common.h>
+#include "plugin/ChunkLoadReport.h"
 #include "plugin/StoredComponentState.h"
 #include "plugin/WrapperPrivateBlock.h"
 ]==])
@@ -89,11 +90,15 @@ qo_edit_wrapper("the checked split of the stored state" [==[
         if (! stored.has_value())
             return;
 
-        if (stored->privateBlock.size > 0)
-            setJucePrivateStateInformation (stored->privateBlock.data, static_cast<int> (stored->privateBlock.size));
-
         if (stored->chunk.size > 0)
             pluginInstance->setStateInformation (stored->chunk.data, static_cast<int> (stored->chunk.size));
+
+        // The bypass comes in only with a chunk the plug-in took: a refused state changes nothing.
+        const auto* report = dynamic_cast<const ChunkLoadReport*> (pluginInstance);
+        const bool chunkTaken = stored->chunk.size == 0 || report == nullptr || report->lastChunkLoaded();
+
+        if (stored->privateBlock.size > 0 && chunkTaken)
+            setJucePrivateStateInformation (stored->privateBlock.data, static_cast<int> (stored->privateBlock.size));
 ]==])
 
 # Written only when it changes, so a configure alone rebuilds nothing.

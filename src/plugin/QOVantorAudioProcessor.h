@@ -6,6 +6,7 @@
 #include "data/ModDataHandler.h"
 #include "engine/MainEngine.h"
 #include "plugin/AudioFifo.h"
+#include "plugin/ChunkLoadReport.h"
 #include "plugin/PluginSettingState.h"
 #include "plugin/QoParamAttacher.h"
 #include "plugin/QoParamBase.h"
@@ -17,7 +18,8 @@
     enters every audio block. */
 class QOVantorAudioProcessor : public juce::AudioProcessor,
                                public QoParamBase,
-                               public PluginSettingState
+                               public PluginSettingState,
+                               public ChunkLoadReport
 {
 public:
     static constexpr int numModChannels = ModIds::numSources;
@@ -44,6 +46,7 @@ public:
     void changeProgramName (int, const juce::String&) override {}
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    [[nodiscard]] bool lastChunkLoaded() const noexcept override { return chunkLoaded; }
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     void parameterChanged (const juce::String& parameterID, float newValue) override;
@@ -138,6 +141,8 @@ private:
     // Hosts ask for the program name on threads of their own: a copy, never the tree.
     juce::String programName { "Preset" };
     mutable juce::SpinLock programNameLock;
+    // Whether the last chunk a host handed over was loaded (its thread only).
+    bool chunkLoaded = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QOVantorAudioProcessor)
 };

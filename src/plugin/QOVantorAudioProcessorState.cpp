@@ -93,6 +93,7 @@ void QOVantorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    chunkLoaded = false;
     if (data == nullptr || sizeInBytes <= 0)
         return;
     // A host call must never end in an exception; a chunk that fails to load changes
@@ -102,7 +103,7 @@ void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBy
     {
         if (const auto text = chunkDocument (data, sizeInBytes))
             if (auto root = juce::parseXML (*text))
-                loadStateFromXML (root.get(), false, {});
+                chunkLoaded = loadStateFromXML (root.get(), false, {});
     }
     catch (...)
     {

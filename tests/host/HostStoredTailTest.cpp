@@ -77,6 +77,13 @@ std::function<juce::MemoryBlock (const juce::MemoryBlock&)> sizeFieldOf (std::fu
     };
 }
 
+// The chunk with markup the plug-in never writes, which its reader refuses.
+juce::MemoryBlock refusedChunkOf (const juce::MemoryBlock& chunk)
+{
+    const auto document = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    return frameChunk (document->toString (juce::XmlElement::TextFormat().singleLine()).replace ("<maintree", "<!-- --><maintree"));
+}
+
 const TailCase tailCases[] = {
     { "sizeFieldPastTheState", Outcome::refused, false, sizeFieldOf ([] (juce::uint64 stateSize) { return stateSize + 1000; }) },
     { "sizeField2pow40plus100", Outcome::refused, false, sizeFieldOf ([] (juce::uint64) { return (1ull << 40) + 100; }) },
@@ -92,6 +99,7 @@ const TailCase tailCases[] = {
     { "blockAtTheLimit", Outcome::loaded, true, [] (const auto& chunk) { return stored (chunk, ofSize (WrapperPrivateBlock::maxBytes, true)); } },
     { "blockOneBytePastTheLimit", Outcome::blockIgnored, true,
       [] (const auto& chunk) { return stored (chunk, ofSize (WrapperPrivateBlock::maxBytes + 1, true)); } },
+    { "aRefusedChunkBehindTheWrappersOwnBlock", Outcome::refused, true, [] (const auto& chunk) { return stored (refusedChunkOf (chunk), wrapperBlock (true)); } },
     { "wrappersOwnBlockBypassOn", Outcome::loaded, true, [] (const auto& chunk) { return stored (chunk, wrapperBlock (true)); } },
     { "wrappersOwnBlockBypassOff", Outcome::loaded, false, [] (const auto& chunk) { return stored (chunk, wrapperBlock (false)); } },
 };
