@@ -66,9 +66,9 @@ class Weigher
 public:
     using Trees = std::vector<juce::ValueTree>;
 
-    // An element of the union at the given depth (the root at 1), with the tree's
-    // children or, for the root, the given ones; its bytes in JUCE's wrapped form.
-    std::size_t element (const juce::ValueTree* tree, const FullElement* full, std::size_t level, const Trees* rootChildren = nullptr)
+    // An element of the union at the given depth (the root at 1), with these children of
+    // the tree's; its bytes in JUCE's wrapped form.
+    std::size_t element (const juce::ValueTree* tree, const FullElement* full, std::size_t level, const Trees& treeChildren)
     {
         const auto type = tree != nullptr ? tree->getType() : full->type;
         const auto indent = 2 * (level - 1);
@@ -100,12 +100,6 @@ public:
         census.mostAttributesOnOneElement = std::max (census.mostAttributesOnOneElement, count);
         census.depth = std::max (census.depth, level);
 
-        Trees treeChildren;
-        if (rootChildren != nullptr)
-            treeChildren = *rootChildren;
-        else if (tree != nullptr)
-            for (const auto& child : *tree)
-                treeChildren.push_back (child);
         const auto childBytes = children (treeChildren, full, level + 1);
         return bytes + (childBytes > 0 ? 1 + childBytes + 2 + indent + 2 + tagLength + 1 : 2);
     }
@@ -128,16 +122,25 @@ public:
                 beside = found->second.back();
                 found->second.pop_back();
             }
-            bytes += 2 + element (&child, beside, level);
+            bytes += 2 + element (&child, beside, level, childrenOf (child));
         }
         if (full != nullptr)
             for (const auto& child : full->children)
                 if (auto& left = unmatched[keyOf (child.type)]; std::find (left.begin(), left.end(), &child) != left.end())
-                    bytes += 2 + element (nullptr, &child, level);
+                    bytes += 2 + element (nullptr, &child, level, {});
         return bytes;
     }
 
     XmlCensus census;
+
+private:
+    static Trees childrenOf (const juce::ValueTree& tree)
+    {
+        Trees trees;
+        for (const auto& child : tree)
+            trees.push_back (child);
+        return trees;
+    }
 };
 } // namespace
 
@@ -151,7 +154,7 @@ XmlCensus HeaviestSave::of (const std::vector<juce::ValueTree>& trees)
 
     Weigher weigher;
     constexpr std::size_t header = 38 + 4, lastNewLine = 2;
-    weigher.census.bytes = header + weigher.element (nullptr, &fullRoot(), 1, &present) + lastNewLine;
+    weigher.census.bytes = header + weigher.element (nullptr, &fullRoot(), 1, present) + lastNewLine;
     return weigher.census;
 }
 

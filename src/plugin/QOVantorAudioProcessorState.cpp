@@ -145,9 +145,10 @@ bool QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juc
     }
 
     const auto loaded = treesOf (*root);
+    const auto after = treesAfterLoading (loaded, newPresetName);
     // Whatever is saved after this load, edits and an opened editor included, must load
     // again: a state whose heaviest save passes the limit never enters.
-    if (! DocumentLimit::state.admits (HeaviestSave::of (treesAfterLoading (loaded, newPresetName))))
+    if (! DocumentLimit::state.admits (HeaviestSave::of (after)))
         return false;
 
     stopTimer (undoRedoTimer);
@@ -162,12 +163,9 @@ bool QOVantorAudioProcessor::loadStateFromXML (juce::XmlElement* root, bool, juc
             mainTree.setProperty ("lock", priorLock, nullptr);
     }
 
-    if (const auto& tree = loaded[filterLoaded]; tree.isValid())
-    {
-        syncValueTreeNotifyListeners (tree, filterMainTree);
-        if (newPresetName.isNotEmpty())
-            filterMainTree.setProperty ("presetname", newPresetName, nullptr);
-    }
+    // The merged tree that was weighed, preset name included.
+    if (loaded[filterLoaded].isValid())
+        syncValueTreeNotifyListeners (after[filterLoaded], filterMainTree);
 
     if (const auto& tree = loaded[modLoaded]; tree.isValid())
     {

@@ -29,12 +29,13 @@ juce::XmlElement UnitPresetDocument::write (const juce::ValueTree& unitTree, con
     juce::XmlElement preset ("Preset");
     for (int i = 0; i < unitTree.getNumProperties(); ++i)
     {
-        const auto name = unitTree.getPropertyName (i).toString();
+        const auto id = unitTree.getPropertyName (i);
+        const auto name = id.toString();
         if (name.length() != head.length() + 2 || ! name.startsWith (head))
             continue;
         // A number keeps its spelling ("15" stays "15") unless it is spelt longer than
         // any number is written.
-        const auto text = unitTree[unitTree.getPropertyName (i)].toString();
+        const auto text = unitTree[id].toString();
         if (const auto value = strictNumber (text))
         {
             if (text.getNumBytesAsUTF8() <= HeaviestSave::longestNumber)
