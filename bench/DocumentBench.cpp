@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -44,7 +45,7 @@ juce::String stuffedText (const juce::XmlElement& clean, std::size_t junk, const
     StuffedDocuments::addJunkAttributes (*StuffedDocuments::targetIn (copy, target), junk, limit.attributesOnOneElement);
     const auto text = StuffedDocuments::textOf (copy);
     const auto bytes = StuffedDocuments::bytesOf (text);
-    if (! (&limit == &DocumentLimit::state ? StuffedDocuments::stateAdmits (bytes) : limit.admits (std::string_view (bytes))))
+    if (! (&limit == &DocumentLimit::state ? StuffedDocuments::stateAdmits (bytes) : XmlCounts::admits (limit, bytes)))
         throw std::logic_error ("stuffing past the limit");
     return text;
 }
@@ -76,9 +77,9 @@ struct StuffedProcessor
 };
 } // namespace
 
-// The strict reader alone, on the clean document of each kind (a state, an LFO's unit
-// preset, the settings) stuffed up to its limit: as many bytes a second at every size,
-// well before JUCE's parser or a tree sees any of them.
+// The strict reader alone, reading and building the clean document of each kind (a state,
+// an LFO's unit preset, the settings) stuffed up to its limit: as many bytes a second at
+// every size.
 static void BM_DocumentStrictRead (benchmark::State& state)
 {
     juce::ScopedJuceInitialiser_GUI gui;
@@ -97,14 +98,14 @@ static void BM_DocumentStrictRead (benchmark::State& state)
     const auto junk = junkFor (limit, document, state.range (1));
     const auto text = StuffedDocuments::bytesOf (stuffedText (document, junk, limit, {}));
     for (auto _ : state)
-        benchmark::DoNotOptimize (StrictXmlReader::census (text, limit));
+        benchmark::DoNotOptimize (StrictXmlReader::read (text, limit));
     state.SetBytesProcessed ((std::int64_t) state.iterations() * (std::int64_t) text.size());
     state.SetLabel (std::array { "state", "unit preset", "settings" }[(std::size_t) state.range (0)]);
     reportJunk (state, junk);
 }
 BENCHMARK (BM_DocumentStrictRead)->ArgsProduct ({ { 0, 1, 2 }, benchmark::CreateDenseRange (0, eighths, 2) })->Unit (benchmark::kMillisecond);
 
-// The host restores a session: the chunk is weighed, parsed and loaded into the trees.
+// The host restores a session: the chunk is read, built, weighed and loaded into the trees.
 static void BM_DocumentStateChunkLoad (benchmark::State& state)
 {
     StuffedProcessor stuffed (state);
@@ -129,7 +130,7 @@ static void BM_DocumentStateSaveAfterLoad (benchmark::State& state)
 }
 BENCHMARK (BM_DocumentStateSaveAfterLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
 
-// A unit preset chosen from a menu: the file read within its limit, parsed, and matched
+// A unit preset chosen from a menu: the file read and built within its limit, and matched
 // to an LFO's properties. The unit keeps nothing of the junk, so its next save is clean.
 static void BM_DocumentUnitPresetLoad (benchmark::State& state)
 {
@@ -204,6 +205,121 @@ static void BM_DocumentSettingsLoad (benchmark::State& state)
     reportJunk (state, junk);
 }
 BENCHMARK (BM_DocumentSettingsLoad)->DenseRange (0, eighths, 2)->Unit (benchmark::kMillisecond);
+
+namespace
+{
+// The shapes of a document that cost JUCE's parser the most per byte.
+enum class Shape
+{
+    plain,                  // one long value of plain characters, to compare with
+    references,             // one value of nothing but references
+    attributesOnOneElement, // as many as the limit allows, names used once
+    nesting                 // chains as deep as the limit allows, as many as it allows
+};
+constexpr const char* shapeNames[] = { "plain value", "references in one value", "attributes on one element", "nesting" };
+
+std::string repeatedText (const std::string& text, std::size_t times)
+{
+    std::string all;
+    all.reserve (text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// A document of one shape filled to exactly the limit's bytes with one plain value.
+std::string atTheLimit (const DocumentLimit& limit, Shape shape)
+{
+    std::string attributes, inner;
+    switch (shape)
+    {
+        case Shape::plain: break;
+        case Shape::references: attributes = " r=\"" + repeatedText ("&lt;", limit.bytes / 4 - 64) + "\""; break;
+        case Shape::attributesOnOneElement:
+            for (std::size_t i = 1; i < limit.attributesOnOneElement; ++i)
+                attributes += " a" + std::to_string (i) + "=\"0\"";
+            break;
+        case Shape::nesting:
+        {
+            const auto levels = limit.depth - 1;
+            const auto chain = repeatedText ("<n>", levels) + repeatedText ("</n>", levels);
+            inner = repeatedText (chain, (limit.elements - 1) / levels);
+            break;
+        }
+    }
+    auto text = "<R" + attributes + " f=\"\">" + inner + "</R>";
+    text.insert (text.find (" f=\"") + 4, limit.bytes - text.size(), 'x');
+    if (! XmlCounts::admits (limit, text))
+        throw std::logic_error ("shape past the limit");
+    return text;
+}
+} // namespace
+
+// Each kind's document at its limit in the shapes that cost JUCE's parser the most, read
+// by the strict reader and, on the same bytes, by JUCE's parser (which reads a value of
+// references in quadratic time: expect that row to take about a minute for a state).
+static void BM_DocumentWorstShapes (benchmark::State& state)
+{
+    const auto kind = (std::size_t) state.range (0);
+    const auto shape = (std::size_t) state.range (1);
+    const bool juceParser = state.range (2) != 0;
+    const auto& limit = *std::array { &DocumentLimit::state, &DocumentLimit::unitPreset, &DocumentLimit::settings }[kind];
+    const auto text = atTheLimit (limit, (Shape) shape);
+    for (auto _ : state)
+        if (juceParser)
+            benchmark::DoNotOptimize (juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())));
+        else
+            benchmark::DoNotOptimize (StrictXmlReader::read (text, limit));
+    state.SetBytesProcessed ((std::int64_t) state.iterations() * (std::int64_t) text.size());
+    const auto kindName = std::array { "state", "unit preset", "settings" }[kind];
+    state.SetLabel (std::string (kindName) + ", " + shapeNames[shape] + (juceParser ? ", JUCE's parser" : ", strict reader"));
+}
+BENCHMARK (BM_DocumentWorstShapes)->ArgsProduct ({ { 0, 1, 2 }, { 0, 1, 2, 3 }, { 0, 1 } })->Unit (benchmark::kMillisecond);
+
+namespace
+{
+// A state stuffed in each way as far as a load admits, in the main tree, which a load
+// keeps, and the same bytes as the references with plain characters in their place.
+const std::vector<StuffedDocument>& statesAtTheLimit()
+{
+    static const auto documents = []
+    {
+        juce::ScopedJuceInitialiser_GUI gui;
+        ScopedHome home;
+        QOVantorAudioProcessor processor;
+        std::vector<StuffedDocument> within;
+        for (auto& document :
+             StuffedDocuments::of (processor.getXmlStateForSaveingPreset ({}), DocumentLimit::state, "maintree", StuffedDocuments::stateAdmits))
+            if (document.withinLimit)
+                within.push_back (document);
+        auto plain = *std::find_if (within.begin(), within.end(), [] (const auto& d) { return d.what.startsWith ("references"); });
+        plain.what = "a plain value as long as the references";
+        for (auto at = plain.bytes.find ("&lt;"); at != std::string::npos; at = plain.bytes.find ("&lt;", at))
+            plain.bytes.replace (at, 4, "xxxx");
+        within.push_back (plain);
+        return within;
+    }();
+    return documents;
+}
+} // namespace
+
+// The host restores a session stuffed in each way as far as a load admits: every shape
+// loads within a few times the plain document of the same size.
+static void BM_DocumentStateChunkLoadAtTheLimit (benchmark::State& state)
+{
+    const auto& document = statesAtTheLimit()[(std::size_t) state.range (0)];
+    juce::ScopedJuceInitialiser_GUI gui;
+    ScopedHome home;
+    QOVantorAudioProcessor processor;
+    const auto chunk = StuffedDocuments::chunkOf (document.bytes);
+    for (auto _ : state)
+        processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    if (! processor.lastChunkLoaded())
+        state.SkipWithError ("the stuffed state was refused");
+    state.SetBytesProcessed ((std::int64_t) state.iterations() * (std::int64_t) document.bytes.size());
+    state.SetLabel (document.what.toStdString());
+}
+BENCHMARK (BM_DocumentStateChunkLoadAtTheLimit)->DenseRange (0, 6)->Unit (benchmark::kMillisecond);
 
 namespace
 {

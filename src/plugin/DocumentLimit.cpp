@@ -1,7 +1,5 @@
 #include "plugin/DocumentLimit.h"
 
-#include "plugin/StrictXmlReader.h"
-
 // Each limit over the largest document of its kind that the plug-in writes (measured by
 // the document-size test): in bytes, elements, attributes, attributes on one element and
 // depth. Parsing, loading and saving cost time linear in the bytes and the attributes as
@@ -20,25 +18,4 @@ bool DocumentLimit::admits (const XmlCensus& census) const noexcept
 {
     return census.bytes <= bytes && census.elements <= elements && census.attributes <= attributes
         && census.mostAttributesOnOneElement <= attributesOnOneElement && census.depth <= depth;
-}
-
-bool DocumentLimit::admits (std::string_view utf8) const { return StrictXmlReader::census (utf8, *this).has_value(); }
-
-bool DocumentLimit::admits (const juce::String& text) const { return admits (std::string_view (text.toRawUTF8(), text.getNumBytesAsUTF8())); }
-
-std::optional<juce::String> DocumentLimit::admittedText (std::string_view utf8) const
-{
-    if (! admits (utf8))
-        return std::nullopt;
-    return juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
-}
-
-std::optional<juce::String> DocumentLimit::readFile (const juce::File& file) const
-{
-    // One byte past the limit is enough to refuse, however large the file has grown.
-    juce::MemoryBlock data;
-    juce::FileInputStream in (file);
-    if (in.openedOk())
-        in.readIntoMemoryBlock (data, (ssize_t) (bytes + 1));
-    return admittedText ({ static_cast<const char*> (data.getData()), data.getSize() });
 }

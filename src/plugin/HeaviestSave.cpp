@@ -1,5 +1,8 @@
 #include "plugin/HeaviestSave.h"
 
+#include "plugin/DocumentLimit.h"
+#include "plugin/StrictXmlReader.h"
+
 #include <unordered_map>
 
 // HeaviestState.xml, compiled in by the build (cmake/QoEmbedFile.cmake).
@@ -160,7 +163,7 @@ XmlCensus HeaviestSave::of (const std::vector<juce::ValueTree>& trees)
 
 const juce::XmlElement& HeaviestSave::fullState()
 {
-    static const auto state = juce::parseXML (juce::String::fromUTF8 (heaviestStateXml, (int) heaviestStateXmlSize));
+    static const auto state = StrictXmlReader::read ({ heaviestStateXml, heaviestStateXmlSize }, DocumentLimit::state);
     jassert (state != nullptr);
     return *state;
 }

@@ -5,9 +5,10 @@
 #include "plugin/HeaviestSave.h"
 #include "plugin/QoMainFilterUnitState.h"
 #include "plugin/ScopedMessageThreadLock.h"
+#include "plugin/StrictXmlReader.h"
 
 #include <cmath>
-#include <optional>
+#include <string_view>
 
 namespace
 {
@@ -48,16 +49,31 @@ std::vector<juce::ValueTree> treesOf (const juce::XmlElement& root)
 }
 
 // The document text of a chunk where JUCE's copyXmlToBinary puts it, behind a magic
-// number and the text's length: the very bytes that were weighed, or nothing.
-std::optional<juce::String> chunkDocument (const void* data, int sizeInBytes)
+// number and the text's length; empty when there is none.
+std::string_view chunkDocument (const void* data, int sizeInBytes)
 {
     constexpr juce::uint32 magicXmlNumber = 0x21324356;
     if (sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt (data) != magicXmlNumber)
-        return std::nullopt;
+        return {};
     const auto length = (int) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4));
     if (length <= 0)
-        return std::nullopt;
-    return DocumentLimit::state.admittedText ({ static_cast<const char*> (data) + 8, (std::size_t) juce::jmin (sizeInBytes - 8, length) });
+        return {};
+    return { static_cast<const char*> (data) + 8, (std::size_t) juce::jmin (sizeInBytes - 8, length) };
+}
+
+// A host call must never end in an exception; a document that fails to load changes
+// nothing. What is no document of ours, or is past the state's limit, never loads.
+bool loadStateDocument (QOVantorAudioProcessor& processor, std::string_view bytes)
+{
+    try
+    {
+        if (auto root = StrictXmlReader::read (bytes, DocumentLimit::state))
+            return processor.loadStateFromXML (root.get(), false, {});
+    }
+    catch (...)
+    {
+    }
+    return false;
 }
 
 void replaceContent (juce::ValueTree& live, const juce::ValueTree& loaded)
@@ -94,20 +110,8 @@ void QOVantorAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 void QOVantorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     chunkLoaded = false;
-    if (data == nullptr || sizeInBytes <= 0)
-        return;
-    // A host call must never end in an exception; a chunk that fails to load changes
-    // nothing. A stuffed or malformed one, which would hold the host's thread for minutes
-    // or crash it, is refused whole before it is parsed.
-    try
-    {
-        if (const auto text = chunkDocument (data, sizeInBytes))
-            if (auto root = juce::parseXML (*text))
-                chunkLoaded = loadStateFromXML (root.get(), false, {});
-    }
-    catch (...)
-    {
-    }
+    if (data != nullptr && sizeInBytes > 0)
+        chunkLoaded = loadStateDocument (*this, chunkDocument (data, sizeInBytes));
 }
 
 void QOVantorAudioProcessor::getStateAsText (juce::String& text)
@@ -119,10 +123,7 @@ void QOVantorAudioProcessor::getStateAsText (juce::String& text)
 
 void QOVantorAudioProcessor::setStateFromText (const juce::String& text)
 {
-    if (! DocumentLimit::state.admits (text))
-        return;
-    if (auto root = juce::XmlDocument::parse (text))
-        loadStateFromXML (root.get(), false, {});
+    loadStateDocument (*this, { text.toRawUTF8(), text.getNumBytesAsUTF8() });
 }
 
 juce::XmlElement QOVantorAudioProcessor::getXmlStateForSaveingPreset (juce::String name)

@@ -1,5 +1,6 @@
 #include "plugin/SettingsFile.h"
 
+#include "plugin/DocumentFile.h"
 #include "plugin/DocumentLimit.h"
 
 namespace
@@ -14,7 +15,7 @@ SettingsFile::SettingsFile (juce::File location, juce::StringArray keysToKeep, M
 
 void SettingsFile::load()
 {
-    if (std::exchange (loaded, true) || ! file.existsAsFile())
+    if (std::exchange (loaded, true))
         return;
     read();
     store.changed = false;
@@ -22,27 +23,25 @@ void SettingsFile::load()
 
 void SettingsFile::read()
 {
-    const auto text = DocumentLimit::settings.readFile (file);
-    if (! text.has_value())
+    const auto read = DocumentFile::read (file, DocumentLimit::settings);
+    if (read.outcome == DocumentFile::Outcome::missing)
+        return;
+    if (read.outcome != DocumentFile::Outcome::admitted)
     {
         // Kept for whoever wants to look at it, unless it cannot be moved: then it stays
         // untouched, and these settings live for this session only.
         mayWrite = mover (file, setAsideLocation());
         return;
     }
-    const auto document = juce::parseXML (*text);
-    if (document == nullptr || ! document->hasTagName (fileTag.toString()))
+    if (! read.document->hasTagName (fileTag.toString()))
         return;
-    for (const auto* value : document->getChildWithTagNameIterator (valueTag.toString()))
+    for (const auto* value : read.document->getChildWithTagNameIterator (valueTag.toString()))
     {
         const auto name = value->getStringAttribute (nameAttribute);
-        if (! keys.contains (name))
-            continue;
-        // JUCE's own writer stores a value that reads as XML as a child element.
-        const auto* child = value->getFirstChildElement();
-        store.setValue (name,
-                        child != nullptr ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                         : value->getStringAttribute (valueAttribute));
+        // JUCE's properties file stores a value that reads as XML as a child element, which
+        // none of these keys ever holds: such a value is not taken.
+        if (keys.contains (name) && value->getFirstChildElement() == nullptr)
+            store.setValue (name, value->getStringAttribute (valueAttribute));
     }
 }
 

@@ -3,12 +3,12 @@
 #include <JuceHeader.h>
 
 /** The settings file in JUCE's properties-file form as XML: a root "PROPERTIES" and one
-    "VALUE" element per key with its "name" and "val". It is read once, as the very bytes
-    that were weighed, through the strict reader within the settings limit, and only the
-    keys asked for are kept; it is written whole, through a temporary file, with those
-    keys alone. A file that is refused (past the limit, damaged, or in JUCE's binary or
-    compressed form) is moved aside beside itself and the settings start afresh; one that
-    cannot be moved aside is neither read nor written over. */
+    "VALUE" element per key with its "name" and "val". It is read once, within the settings
+    limit (DocumentFile), and only the keys asked for are kept; it is written whole,
+    through a temporary file, with those keys alone. A file that is refused (past the
+    limit, damaged, in JUCE's binary or compressed form, or a folder, pipe or device in
+    its place) is moved aside beside itself and the settings start afresh; one that cannot
+    be moved aside is neither read nor written over. */
 class SettingsFile
 {
 public:

@@ -3,42 +3,54 @@
 #include "plugin/DocumentLimit.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace
 {
+// No colon: JUCE's value trees read a name "base64:x" as a binary block of any size.
 bool isNameChar (unsigned char c) noexcept
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' || c == '.' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
 }
 
 bool isSpace (char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Code points that a text run may consist of and still count as empty (JUCE drops runs of
-// whitespace; counting such a run anyway only ever counts too much).
-bool isSpaceCodePoint (unsigned long c) noexcept { return c == ' ' || (c >= 9 && c <= 13); }
-
 bool isCharacter (unsigned long c) noexcept { return c >= 1 && c <= 0x10ffff && ! (c >= 0xd800 && c <= 0xdfff); }
+
+void appendUtf8 (std::string& out, unsigned long c)
+{
+    if (c < 0x80)
+    {
+        out += (char) c;
+        return;
+    }
+    const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    static constexpr unsigned char leads[] = { 0, 0, 0xc0, 0xe0, 0xf0 };
+    out += (char) (leads[length] | (c >> (6 * (length - 1))));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
+        out += (char) (0x80 | ((c >> shift) & 0x3f));
+}
+
+juce::String::CharPointerType pointerTo (const char* p) noexcept { return juce::String::CharPointerType (p); }
 
 class Reader
 {
 public:
     Reader (std::string_view t, const DocumentLimit& l) : text (t), limit (l) {}
 
-    std::optional<XmlCensus> read()
+    std::unique_ptr<juce::XmlElement> read()
     {
-        census.bytes = text.size();
         if (text.size() > limit.bytes)
-            return std::nullopt;
+            return nullptr;
         if (startsWith ("<?xml") && ! readHeader())
-            return std::nullopt;
+            return nullptr;
         skipSpace();
-        if (! (at ('<') && readElement()))
-            return std::nullopt;
+        if (! at ('<'))
+            return nullptr;
+        auto root = readElement (1);
         skipSpace();
-        if (pos != text.size())
-            return std::nullopt;
-        return census;
+        return pos == text.size() ? std::move (root) : nullptr;
     }
 
 private:
@@ -71,8 +83,8 @@ private:
         return text.substr (start, pos - start);
     }
 
-    // One UTF-8 character of printable text, shortest form and no surrogate; its code point,
-    // or 0 when the bytes are no such character.
+    // One UTF-8 character of printable text, shortest form, no surrogate and no code point
+    // past U+10FFFF; its code point, or 0 when the bytes are no such character.
     unsigned long readCharacter() noexcept
     {
         const auto lead = byte();
@@ -81,7 +93,7 @@ private:
             ++pos;
             return lead >= 0x20 && lead != 0x7f ? lead : 0;
         }
-        const int length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        const int length = lead > 0xf4 ? 0 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
         if (length == 0 || pos + (std::size_t) length > text.size())
             return 0;
         unsigned long c = lead & (0x7fu >> length);
@@ -132,8 +144,7 @@ private:
         return c;
     }
 
-    // The header JUCE writes: pseudo-attributes whose values hold no markup, so that its
-    // end is the first "?>" as JUCE looks for it.
+    // The header JUCE writes: pseudo-attributes whose values hold no markup.
     bool readHeader()
     {
         pos += 5;
@@ -154,158 +165,148 @@ private:
             if (! (at ('"') || at ('\'')))
                 return false;
             const auto quote = text[pos++];
-            while (! atEnd() && (isNameChar (byte()) && byte() != ':'))
+            while (! atEnd() && isNameChar (byte()))
                 ++pos;
             if (! expect (quote))
                 return false;
         }
     }
 
-    bool readQuotedValue()
+    // A quoted value, its references decoded; the text is made once, from the bytes as
+    // they stand or, where references were read, from their decoding.
+    std::optional<juce::String> readQuotedValue()
     {
         if (! (at ('"') || at ('\'')))
-            return false;
+            return std::nullopt;
         const auto quote = text[pos++];
+        const auto start = pos;
+        bool decoding = false;
         while (! atEnd())
         {
             const auto c = text[pos];
             if (c == quote)
             {
+                const auto value = decoding ? juce::String::fromUTF8 (decoded.data(), (int) decoded.size())
+                                            : juce::String::fromUTF8 (text.data() + start, (int) (pos - start));
                 ++pos;
-                return true;
+                return value;
             }
             if (c == '<')
-                return false;
+                return std::nullopt;
             if (c == '&')
             {
+                if (! std::exchange (decoding, true))
+                    decoded.assign (text.data() + start, pos - start);
                 ++pos;
-                if (! readReference())
-                    return false;
+                const auto reference = readReference();
+                if (! reference)
+                    return std::nullopt;
+                appendUtf8 (decoded, *reference);
+                continue;
             }
-            else if (readCharacter() == 0)
-                return false;
+            const auto from = pos;
+            if (readCharacter() == 0)
+                return std::nullopt;
+            if (decoding)
+                decoded.append (text.data() + from, pos - from);
         }
-        return false;
+        return std::nullopt;
     }
 
-    bool countElement (std::size_t depth) noexcept
-    {
-        census.depth = std::max (census.depth, depth);
-        return ++census.elements <= limit.elements && depth <= limit.depth;
-    }
+    bool countElement (std::size_t depth) noexcept { return ++elements <= limit.elements && depth <= limit.depth; }
 
-    bool countAttributes (std::vector<std::string_view>& names)
-    {
-        census.attributes += names.size();
-        census.mostAttributesOnOneElement = std::max (census.mostAttributesOnOneElement, names.size());
-        std::sort (names.begin(), names.end());
-        return std::adjacent_find (names.begin(), names.end()) == names.end();
-    }
+    static juce::Identifier identifierOf (std::string_view name) { return { pointerTo (name.data()), pointerTo (name.data() + name.size()) }; }
 
-    // From the '<' of a start tag to the end of its element.
-    bool readElement()
+    // From the '<' of a start tag at this depth (the root at 1) to the end of its element.
+    std::unique_ptr<juce::XmlElement> readElement (std::size_t depth)
     {
         ++pos;
         const auto name = readName();
-        if (name.empty() || ! countElement (openNames.size() + 1))
-            return false;
+        if (name.empty() || ! countElement (depth))
+            return nullptr;
+        auto element = std::make_unique<juce::XmlElement> (pointerTo (name.data()), pointerTo (name.data() + name.size()));
 
-        auto& names = attributeNames;
-        names.clear();
+        attributeNames.clear();
         for (;;)
         {
             const bool spaced = skipSpace();
             if (startsWith ("/>"))
             {
                 pos += 2;
-                return countAttributes (names);
+                return namesAreUnique() ? std::move (element) : nullptr;
             }
             if (expect ('>'))
                 break;
             const auto attribute = readName();
             if (! spaced || attribute.empty())
-                return false;
+                return nullptr;
             skipSpace();
             if (! expect ('='))
-                return false;
+                return nullptr;
             skipSpace();
-            if (! readQuotedValue())
-                return false;
-            names.push_back (attribute);
-            if (census.attributes + names.size() > limit.attributes || names.size() > limit.attributesOnOneElement)
-                return false;
+            const auto value = readQuotedValue();
+            if (! value)
+                return nullptr;
+            attributeNames.push_back (attribute);
+            if (++attributes > limit.attributes || attributeNames.size() > limit.attributesOnOneElement)
+                return nullptr;
+            element->setAttribute (identifierOf (attribute), *value);
         }
-        if (! countAttributes (names))
-            return false;
-
-        openNames.push_back (name);
-        const bool read = readContent();
-        openNames.pop_back();
-        return read;
+        if (! namesAreUnique() || ! readContent (*element, name, depth))
+            return nullptr;
+        return element;
     }
 
-    // The children and text of the innermost open element, then its end tag.
-    bool readContent()
+    bool namesAreUnique()
     {
-        while (! atEnd())
+        std::sort (attributeNames.begin(), attributeNames.end());
+        return std::adjacent_find (attributeNames.begin(), attributeNames.end()) == attributeNames.end();
+    }
+
+    // The child elements of an open element, with whitespace between them, then its end tag.
+    bool readContent (juce::XmlElement& element, std::string_view name, std::size_t depth)
+    {
+        for (;;)
         {
+            skipSpace();
             if (startsWith ("</"))
             {
                 pos += 2;
-                if (readName() != openNames.back())
+                if (readName() != name)
                     return false;
                 skipSpace();
                 return expect ('>');
             }
-            if (at ('<'))
-            {
-                if (pos + 1 >= text.size() || ! isNameChar ((unsigned char) text[pos + 1]) || ! readElement())
-                    return false;
-                continue;
-            }
-            if (! readText())
+            // Anything but a start tag is text, which none of our documents holds.
+            if (! at ('<'))
                 return false;
-        }
-        return false;
-    }
-
-    // A run of text up to the next markup: JUCE makes it an element unless it is all space.
-    bool readText()
-    {
-        bool holdsText = false;
-        while (! atEnd() && ! at ('<'))
-        {
-            if (isSpace (text[pos]))
-            {
-                ++pos;
-                continue;
-            }
-            unsigned long c = 0;
-            if (expect ('&'))
-            {
-                const auto reference = readReference();
-                if (! reference)
-                    return false;
-                c = *reference;
-            }
-            else if ((c = readCharacter()) == 0)
+            auto child = readElement (depth + 1);
+            if (child == nullptr)
                 return false;
-            holdsText = holdsText || ! isSpaceCodePoint (c);
+            element.addChildElement (child.release());
         }
-        if (! holdsText)
-            return true;
-        // JUCE keeps a run's text as the one attribute of its element.
-        census.mostAttributesOnOneElement = std::max<std::size_t> (census.mostAttributesOnOneElement, 1);
-        return countElement (openNames.size() + 1) && ++census.attributes <= limit.attributes;
     }
 
     std::string_view text;
     const DocumentLimit& limit;
     std::size_t pos = 0;
-    XmlCensus census;
-    std::vector<std::string_view> openNames;
+    std::size_t elements = 0;
+    std::size_t attributes = 0;
     std::vector<std::string_view> attributeNames;
+    std::string decoded;
 };
 } // namespace
 
-std::optional<XmlCensus> StrictXmlReader::census (std::string_view text, const DocumentLimit& limit) { return Reader (text, limit).read(); }
+std::unique_ptr<juce::XmlElement> StrictXmlReader::read (std::string_view bytes, const DocumentLimit& limit)
+{
+    // A document within its limit is small; should memory run out all the same, it is
+    // refused like any other that cannot be read.
+    try
+    {
+        return Reader (bytes, limit).read();
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}

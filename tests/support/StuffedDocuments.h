@@ -14,8 +14,9 @@
 
 /** A valid document stuffed with names no real document holds, as much as its reader
     still admits or one more (many attributes on one element, many in all, many elements,
-    deep nesting, one very long name), or made into markup the plug-in never writes. The junk goes into the element named `target` (the root when empty), so a
-    reader that keeps that element keeps the junk. */
+    deep nesting, one very long name, one value of many references), or made into markup
+    the plug-in never writes. The junk goes into the element named `target` (the root when
+    empty), so a reader that keeps that element keeps the junk. */
 struct StuffedDocument
 {
     juce::String what;
@@ -37,13 +38,7 @@ inline juce::String textOf (const juce::XmlElement& document) { return document.
 
 inline std::string bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
 
-// The counts of a document the strict reader takes, whatever its size.
-inline XmlCensus censusOf (const juce::String& text)
-{
-    const auto census = StrictXmlReader::census (bytesOf (text), XmlCounts::unlimited);
-    jassert (census.has_value());
-    return census.value_or (XmlCensus {});
-}
+inline XmlCensus censusOf (const juce::String& text) { return XmlCounts::censusOf (bytesOf (text)); }
 
 // A document's text as a host's state chunk carries it: magic number, length, text, zero.
 inline juce::MemoryBlock chunkOf (const std::string& bytes)
@@ -114,6 +109,13 @@ inline const std::vector<Markup>& foreignMarkup()
         { "a repeated attribute", "<junk x=\"1\" x=\"2\"/>" },
         { "an end tag that does not match", "<junk></jank>" },
         { "attributes without a space between them", "<junk x=\"1\"y=\"2\"/>" },
+        { "text beside elements (JUCE's one-line writer crashed writing it back)", "<junk>t<junk><junk/></junk></junk>" },
+        { "text of wide spaces (JUCE dropped it as whitespace under a UTF-8 locale)", "\xE3\x80\x80\xE2\x80\xA8" },
+        { "a binary value of a negative size (JUCE's value tree threw out of the load)", "<junk base64:x=\"-1.\"/>" },
+        { "a binary value of 300 MB (a value tree took seconds to make it)", "<junk base64:x=\"300000000.\"/>" },
+        { "a name beside its binary form (both landed on one property, unweighed)", "<junk x=\"1\" base64:x=\"4000000.\"/>" },
+        { "a name with a colon", "<junk a:b=\"1\"/>" },
+        { "a lead byte past four (JUCE read U+210000, which its writer put out as a reference)", "<junk x=\"\xF8\x90\x80\x80\"/>" },
     };
     return markup;
 }
@@ -124,9 +126,9 @@ using Admits = std::function<bool (const std::string& bytes)>;
 // strict reader within the state's limit, and the load's weighing of its heaviest save.
 inline bool stateAdmits (const std::string& bytes)
 {
-    if (! DocumentLimit::state.admits (std::string_view (bytes)))
+    const auto root = StrictXmlReader::read (bytes, DocumentLimit::state);
+    if (root == nullptr)
         return false;
-    const auto root = juce::parseXML (juce::String::fromUTF8 (bytes.data(), (int) bytes.size()));
     QOVantorAudioProcessor processor;
     return root != nullptr && processor.loadStateFromXML (root.get(), false, {});
 }
@@ -136,7 +138,7 @@ inline bool stateAdmits (const std::string& bytes)
 inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {}, Admits admits = {})
 {
     if (! admits)
-        admits = [&limit] (const std::string& bytes) { return limit.admits (std::string_view (bytes)); };
+        admits = [&limit] (const std::string& bytes) { return XmlCounts::admits (limit, bytes); };
 
     // The document with a change to its target element.
     const auto stuffed = [&] (const std::function<void (juce::XmlElement&)>& change)
@@ -173,6 +175,9 @@ inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const Doc
           },
           limit.depth },
         { "a very long name", [] (juce::XmlElement& e, std::size_t n) { e.setAttribute (juce::String::repeatedString ("n", (int) n + 1), "0"); }, limit.bytes },
+        // JUCE's parser read these in quadratic time: half a minute for 4 MB.
+        { "references in one value", [] (juce::XmlElement& e, std::size_t n) { e.setAttribute ("junk", juce::String::repeatedString ("<", (int) n)); },
+          limit.bytes / 4 },
     };
 
     std::vector<StuffedDocument> documents;
@@ -199,7 +204,11 @@ inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const Doc
     const auto text = bytesOf (textOf (valid));
     const auto body = text.substr (text.find ("?>") + 2);
     documents.push_back ({ "a declaration", false, "<!DOCTYPE junk [<!ENTITY e \"junk\">]>" + body });
-    documents.push_back ({ "an instruction after the header", false, text.substr (0, text.size() - body.size()) + "<?junk?>" + body });
+    const auto header = text.substr (0, text.size() - body.size());
+    documents.push_back ({ "an instruction after the header", false, header + "<?junk?>" + body });
+    documents.push_back ({ "a comment before the root", false, header + "<!-- junk -->" + body });
+    documents.push_back ({ "a comment after the root", false, text + "<!-- junk -->" });
+    documents.push_back ({ "an instruction after the root", false, text + "<?junk?>" });
     documents.push_back ({ "a byte-order mark", false, "\xEF\xBB\xBF" + text });
     documents.push_back ({ "a second root", false, text + "<junk/>" });
     documents.push_back ({ "an ampersand and a byte-order mark's tail, all of it (JUCE hung for ever)", false, "<e l=\"&\xBB\xBF" });

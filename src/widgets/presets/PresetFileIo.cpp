@@ -1,5 +1,7 @@
 #include "widgets/presets/PresetFileIo.h"
 
+#include "plugin/DocumentFile.h"
+
 #include <sys/stat.h>
 
 bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce::File& target, const PresetFileSystem& disk)
@@ -18,13 +20,15 @@ bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce
 
 PresetFileIo::Read PresetFileIo::readDocument (const juce::File& file, const DocumentLimit& limit)
 {
-    if (! isRegularFile (file))
-        return {};
-    const auto text = limit.readFile (file);
-    if (! text.has_value())
-        return { nullptr, true };
-    // Parsed from text, so the document cannot pull in other files as external entities.
-    return { juce::XmlDocument::parse (*text) };
+    auto read = DocumentFile::read (file, limit);
+    switch (read.outcome)
+    {
+        case DocumentFile::Outcome::admitted: return { std::move (read.document) };
+        case DocumentFile::Outcome::refused: return { nullptr, true };
+        case DocumentFile::Outcome::missing:
+        case DocumentFile::Outcome::notRegular: break;
+    }
+    return {};
 }
 
 std::unique_ptr<juce::XmlElement> PresetFileIo::readChosen (const juce::File& file, const DocumentLimit& limit, PresetUi& ui)

@@ -13,7 +13,7 @@ struct PresetFileIo
     struct Read
     {
         std::unique_ptr<juce::XmlElement> document;
-        // Past the limit: not parsed, nothing of it may be loaded.
+        // Past the limit or no document of ours: nothing of it may be loaded.
         bool refused = false;
     };
 

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 namespace
 {
 // A fresh HOME for the test, plus where the plug-in keeps its settings inside it.
@@ -322,4 +328,62 @@ TEST_F (Settings, aRefusedFileThatCannotBeSetAsideIsNeitherReadNorWrittenOver)
     file.values().setValue ("window_scalefactor", 3.0);
     EXPECT_FALSE (file.saveIfNeeded());
     EXPECT_EQ (home.settingsFile().loadFileAsString(), text);
+}
+
+// Whatever stands in the settings file's place, an instance starts. What is no settings
+// file of ours (text among a value's elements, which JUCE's writer crashed on when the
+// value was turned back into text; a pipe no one writes to, which held every instance for
+// ever; a device; a folder) is set aside at once as a damaged file is, and the settings
+// start afresh. A value held as an element, which no key of ours ever is, is not taken.
+TEST_F (Settings, whatIsNoSettingsFileOfOursIsSetAsideAtOnce)
+{
+    const auto file = home.settingsFile();
+    const auto path = file.getFullPathName();
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> put;
+        bool setAside;
+    };
+    const Case cases[] = {
+        { "text among a value's elements",
+          [&] { return file.replaceWithText ("<PROPERTIES><VALUE name=\"skinmode\"><a>t<b><c/></b></a></VALUE></PROPERTIES>"); }, true },
+        { "a pipe", [&] { return ::mkfifo (path.toRawUTF8(), 0600) == 0; }, true },
+        { "a device", [&] { return juce::File ("/dev/zero").createSymbolicLink (file, false); }, true },
+        { "a folder", [&] { return file.createDirectory().wasOk(); }, true },
+        { "a value held as an element",
+          [&]
+          {
+              return file.replaceWithText ("<PROPERTIES><VALUE name=\"skinmode\"><a><b/></a></VALUE>"
+                                           "<VALUE name=\"window_scalefactor\" val=\"2.5\"/></PROPERTIES>");
+          },
+          false },
+    };
+    for (const auto& c : cases)
+    {
+        home.settingFolder().getChildFile ("QO-Vantor free").deleteRecursively();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory().wasOk());
+        ASSERT_TRUE (c.put()) << c.what;
+
+        auto started = std::async (std::launch::async,
+                                   [this]
+                                   {
+                                       PluginSettingState state;
+                                       startUp (state);
+                                       return std::pair { state.skinMode, state.scaleFactor };
+                                   });
+        if (started.wait_for (std::chrono::minutes (1)) != std::future_status::ready)
+        {
+            // Let a reader that waits on the pipe go, so that the test fails instead of hanging.
+            ::close (::open (path.toRawUTF8(), O_WRONLY | O_NONBLOCK));
+            FAIL() << c.what << ": the instance never started";
+        }
+        const auto [skinMode, scale] = started.get();
+        EXPECT_EQ (skinMode, 0) << c.what;
+        EXPECT_FLOAT_EQ (scale, c.setAside ? 1.0f : 2.5f) << c.what;
+        const auto aside = file.getSiblingFile (file.getFileName() + ".refused");
+        EXPECT_EQ (aside.exists() || aside.isSymbolicLink(), c.setAside) << c.what;
+        EXPECT_TRUE (file.existsAsFile() && ! file.isSymbolicLink()) << c.what;
+        EXPECT_NE (juce::parseXML (file), nullptr) << c.what;
+    }
 }

@@ -1,7 +1,7 @@
-// Documents the plug-in writes, damaged at random: whatever the strict reader admits, JUCE
-// parses to exactly what the reader counted, so no admitted document is heavier than it
-// looks, and a document the reader refuses never reaches JUCE's parser at all; whatever
-// state a load admits saves as a state that is admitted again and loads to the same.
+// Documents the plug-in writes, damaged at random: whatever the strict reader admits, it
+// builds as JUCE's parser builds it, and whatever state a load admits saves as a state
+// that is admitted again and loads to the same; and whatever JUCE's writer puts out for
+// trees of any names and values, the reader builds as it was.
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/DocumentLimit.h"
 #include "plugin/StrictXmlReader.h"
@@ -65,7 +65,7 @@ private:
 };
 } // namespace
 
-TEST (StrictXmlMutation, juceBuildsExactlyWhatTheReaderCountedOfEveryDocumentItAdmits)
+TEST (StrictXmlMutation, whatTheReaderAdmitsItBuildsAsJuceDoes)
 {
     constexpr int mutantsPerDocument = 5000;
     int admitted = 0, total = 0;
@@ -74,17 +74,13 @@ TEST (StrictXmlMutation, juceBuildsExactlyWhatTheReaderCountedOfEveryDocumentItA
         for (int n = 0; n < mutantsPerDocument; ++n, ++total)
         {
             const auto mutant = mutator.mutate (written);
-            const auto census = StrictXmlReader::census (mutant, XmlCounts::unlimited);
-            if (! census)
+            const auto ours = XmlCounts::read (mutant);
+            if (ours == nullptr)
                 continue;
             ++admitted;
             const auto parsed = juce::parseXML (juce::String::fromUTF8 (mutant.data(), (int) mutant.size()));
             ASSERT_NE (parsed, nullptr) << mutant;
-            const auto juce = XmlCounts::built (*parsed);
-            ASSERT_EQ (juce.elements, census->elements) << mutant;
-            ASSERT_EQ (juce.attributes, census->attributes) << mutant;
-            ASSERT_EQ (juce.mostAttributesOnOneElement, census->mostAttributesOnOneElement) << mutant;
-            ASSERT_EQ (juce.depth, census->depth) << mutant;
+            ASSERT_TRUE (ours->isEquivalentTo (parsed.get(), false)) << mutant;
         }
     // Enough of the damage stays within the grammar for the comparison to mean something.
     EXPECT_GT (admitted, total / 20);
@@ -101,9 +97,7 @@ TEST (StrictXmlMutation, everyAdmittedStateSavesAsOneThatLoadsAgainToTheSameStat
     };
     const auto load = [] (QOVantorAudioProcessor& processor, const std::string& text)
     {
-        if (! DocumentLimit::state.admits (std::string_view (text)))
-            return false;
-        const auto root = juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size()));
+        const auto root = StrictXmlReader::read (text, DocumentLimit::state);
         return root != nullptr && processor.loadStateFromXML (root.get(), false, {});
     };
 
@@ -121,8 +115,77 @@ TEST (StrictXmlMutation, everyAdmittedStateSavesAsOneThatLoadsAgainToTheSameStat
         QOVantorAudioProcessor reopened;
         ASSERT_TRUE (load (reopened, saved)) << mutant;
         // The same state: a load keeps the order of properties a tree held before.
-        const auto parsed = [] (const std::string& text) { return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())); };
-        ASSERT_TRUE (parsed (chunkText (reopened))->isEquivalentTo (parsed (saved).get(), true)) << mutant;
+        ASSERT_TRUE (XmlCounts::read (chunkText (reopened))->isEquivalentTo (XmlCounts::read (saved).get(), true)) << mutant;
     }
     EXPECT_GT (admitted, mutants / 20);
+}
+
+namespace
+{
+// Value trees of random names and values, every character JUCE's writer escapes among them.
+class RandomTrees
+{
+public:
+    explicit RandomTrees (unsigned seed) : random (seed) {}
+
+    juce::ValueTree tree (int depth)
+    {
+        juce::ValueTree made (name());
+        for (auto n = pick (6); n > 0; --n)
+            made.setProperty (name(), value(), nullptr);
+        if (depth > 1)
+            for (auto n = pick (4); n > 0; --n)
+                made.appendChild (tree (depth - 1), nullptr);
+        return made;
+    }
+
+private:
+    std::size_t pick (std::size_t n) { return std::uniform_int_distribution<std::size_t> (0, n - 1) (random); }
+
+    juce::Identifier name()
+    {
+        static constexpr char first[] = "abxyzABZ_";
+        static constexpr char more[] = "az09_.-AZ";
+        auto text = juce::String::charToString (first[pick (sizeof (first) - 1)]);
+        for (auto n = pick (7); n > 0; --n)
+            text += juce::String::charToString (more[pick (sizeof (more) - 1)]);
+        return text;
+    }
+
+    juce::var value()
+    {
+        switch (pick (3))
+        {
+            case 0: return std::uniform_real_distribution<double> (-1.0e6, 1.0e6) (random) / (double) (1 + pick (1000));
+            case 1: return (int) pick (100000) - 50000;
+            default: break;
+        }
+        static constexpr juce::juce_wchar characters[] = {
+            'a', 'Z', '0', ' ', '"', '\'', '&', '<', '>', ';', '#', '=', '/', '?', '\t', '\r', '\n', 1, 31, 0x7f,
+            0xa0, 0xe9, 0x1680, 0x2028, 0x3000, 0xfeff, 0xfffd, 0xffff, 0x1f3b5, 0x10ffff,
+        };
+        juce::String text;
+        for (auto n = pick (12); n > 0; --n)
+            text += juce::String::charToString (characters[pick (std::size (characters))]);
+        return text;
+    }
+
+    std::mt19937 random;
+};
+} // namespace
+
+TEST (StrictXmlRoundTrip, whatJuceWritesOfAnyTreeIsReadBackAsItWas)
+{
+    RandomTrees trees (1612);
+    for (int n = 0; n < 2000; ++n)
+    {
+        const auto written = trees.tree (1 + n % 4).createXml();
+        for (const auto& format : { juce::XmlElement::TextFormat(), juce::XmlElement::TextFormat().singleLine() })
+        {
+            const auto text = written->toString (format);
+            const auto read = XmlCounts::read (text);
+            ASSERT_NE (read, nullptr) << text;
+            ASSERT_TRUE (read->isEquivalentTo (written.get(), false)) << text;
+        }
+    }
 }

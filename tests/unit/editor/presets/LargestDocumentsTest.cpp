@@ -4,7 +4,9 @@
 // and in a preset file's wrapped lines. A limit that falls below a generous multiple of
 // its real document would one day refuse a user's own session.
 #include "data/ModId.h"
+#include "panels/fx/FX_UnitPanelBase.h"
 #include "panels/mod/MacroUnitPanel.h"
+#include "panels/mod/Mod_UnitPanelBase.h"
 #include "panels/mod/shaper/ShaperCurveTree.h"
 #include "plugin/DocumentLimit.h"
 #include "plugin/HeaviestSave.h"
@@ -173,6 +175,56 @@ TEST (LargestDocuments, fitWellWithinTheirLimits)
 
 namespace
 {
+// A unit preset as the previous edition wrote it: every property of the unit under the
+// last two characters of its name (the lane as "_0", a curve's points as two digits).
+juce::XmlElement previousEditionUnitPreset (const juce::ValueTree& unit)
+{
+    juce::ValueTree preset ("Preset");
+    for (int i = 0; i < unit.getNumProperties(); ++i)
+        preset.setProperty (unit.getPropertyName (i).toString().getLastCharacters (2), unit[unit.getPropertyName (i)], nullptr);
+    auto xml = preset.createXml();
+    xml->setAttribute ("presetname", "Written before");
+    return *xml;
+}
+
+juce::ValueTree unitTreeOf (QoRackUnitPanelBase& panel)
+{
+    if (auto* mod = dynamic_cast<Mod_UnitPanelBase*> (&panel))
+        return mod->getUnitTree();
+    return dynamic_cast<FX_UnitPanelBase&> (panel).getUnitTree();
+}
+} // namespace
+
+// Every document the full editor writes, and every unit preset the previous edition
+// wrote from it, the strict reader builds as JUCE's parser builds it: in the chunk's
+// single line and in a preset file's wrapped lines.
+TEST (LargestDocuments, everyDocumentWrittenNowOrBeforeIsReadAsJuceReadsIt)
+{
+    FullRig full;
+    std::vector<std::pair<juce::String, juce::XmlElement>> documents;
+    documents.emplace_back ("the state", full.rack.rig.processor.getXmlStateForSaveingPreset ({}));
+    for (auto* panel : full.unitPanels())
+    {
+        const auto unit = unitTreeOf (*panel);
+        documents.emplace_back (unit.getType().toString() + " unit preset", panel->getXmlStateForSaveingPreset ("Written now"));
+        documents.emplace_back (unit.getType().toString() + " unit preset, as written before", previousEditionUnitPreset (unit));
+    }
+    auto curve = ShaperCurveTree::toShortForm (fullCurve()).createXml();
+    curve->setAttribute ("presetname", "Curve");
+    documents.emplace_back ("a curve preset", *curve);
+
+    for (const auto& [what, document] : documents)
+        for (const auto& format : { juce::XmlElement::TextFormat(), juce::XmlElement::TextFormat().singleLine() })
+        {
+            const auto text = document.toString (format);
+            const auto ours = XmlCounts::read (text);
+            ASSERT_NE (ours, nullptr) << what;
+            EXPECT_TRUE (ours->isEquivalentTo (juce::parseXML (text).get(), false)) << what;
+        }
+}
+
+namespace
+{
 // A document's form as the full state holds it: each attribute's value the bytes JUCE
 // writes for it at its longest.
 juce::XmlElement fullFormOf (const juce::XmlElement& document)
@@ -222,4 +274,27 @@ TEST (HeaviestState, holdsEverythingTheFullEditorWrites)
     if (! missing.isEmpty() && juce::SystemStats::getEnvironmentVariable ("QO_WRITE_HEAVIEST_STATE", {}) == "1")
         ASSERT_TRUE (written.writeTo (juce::File (QO_HEAVIEST_STATE_FILE)));
     EXPECT_TRUE (missing.isEmpty()) << missing.joinIntoString ("\n");
+}
+
+// A state's trees are weighed in union with the full state: trees that hold less than it
+// (here nothing, or a new instance's defaults) weigh as the full state, so nothing the
+// editor may yet write into them goes unweighed.
+TEST (HeaviestState, treesHoldingLessThanTheFullStateWeighAsIt)
+{
+    std::vector<juce::ValueTree> bare;
+    for (const auto* tag : { "maintree", "filtermain", "modmain", "fxmain", "trigseq" })
+        bare.emplace_back (tag);
+    QOVantorAudioProcessor fresh;
+    const auto full = HeaviestSave::of ({});
+    for (const auto& [what, trees] :
+         { std::pair { "bare trees", bare },
+           std::pair { "a new instance's trees",
+                       std::vector { fresh.mainTree, fresh.filterMainTree, fresh.modMainTree, fresh.fxMainTree, fresh.trigSeqTree } } })
+    {
+        const auto weighed = HeaviestSave::of (trees);
+        EXPECT_EQ (weighed.bytes, full.bytes) << what;
+        EXPECT_EQ (weighed.elements, full.elements) << what;
+        EXPECT_EQ (weighed.attributes, full.attributes) << what;
+        EXPECT_EQ (weighed.mostAttributesOnOneElement, full.mostAttributesOnOneElement) << what;
+    }
 }

@@ -27,7 +27,7 @@ void loadChunkText (QOVantorAudioProcessor& processor, const std::string& text)
     processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
 }
 
-std::unique_ptr<juce::XmlElement> parsed (const std::string& text) { return juce::parseXML (juce::String::fromUTF8 (text.data(), (int) text.size())); }
+std::unique_ptr<juce::XmlElement> parsed (const std::string& text) { return XmlCounts::read (text); }
 
 // The saved state is admitted again, and a fresh instance that loads it saves the same
 // state (a load keeps the order of the properties a tree held before).
@@ -144,7 +144,7 @@ TEST (StateRoundTrip, unitPresetsSpellingLongNumbersLeaveTheStateAsHeavyAsItWas)
         if (preset.getAttributeName (i) != "presetname")
             preset.setAttribute (preset.getAttributeName (i), spelt (preset.getAttributeValue (i).getDoubleValue()));
     const auto text = StuffedDocuments::bytesOf (preset.toString());
-    ASSERT_TRUE (DocumentLimit::unitPreset.admits (std::string_view (text)));
+    ASSERT_TRUE (XmlCounts::admits (DocumentLimit::unitPreset, text));
 
     for (int load = 0; load < 3; ++load)
     {

@@ -8,6 +8,7 @@
 #include "unit/editor/mod/ModRackRig.h"
 #include "unit/editor/presets/PresetTestSupport.h"
 #include "unit/editor/presets/UnitPresetFromMenu.h"
+#include "unit/support/AllocationCounter.h"
 #include "widgets/presets/EditorPresetFiles.h"
 #include "widgets/presets/MainPresetManager.h"
 
@@ -45,7 +46,7 @@ void recordAnEdit (QOVantorAudioProcessor& processor)
 // The 25 parameters and the trees the stuffing leaves alone, as the valid document holds them.
 void expectValidValuesLoaded (QOVantorAudioProcessor& processor, const juce::XmlElement& valid, const juce::String& context)
 {
-    const auto saved = juce::parseXML (documentOf (processor));
+    const auto saved = XmlCounts::read (documentOf (processor));
     for (int i = 0; i < QoVantor_ParamProfile::numParams; ++i)
         EXPECT_FLOAT_EQ ((float) saved->getDoubleAttribute (processor.paramIdList[i]), (float) valid.getDoubleAttribute (processor.paramIdList[i]))
             << context << ": " << processor.paramIdList[i];
@@ -98,6 +99,43 @@ TEST (StuffedDocuments, aStatePastItsLimitIsRefusedWholeAndOneAtItLoadsItsValidV
             expectValidValuesLoaded (processor, *valid, context);
             EXPECT_FALSE (processor.undoManager.canUndo()) << context;
         }
+}
+
+// A value of many references is decoded as it is read, once: what loading a state costs
+// does not grow with its references, and the value saves and loads again as it was.
+// JUCE's parser made a new string for each reference, in quadratic time (half a minute
+// for a 4 MB state).
+TEST (StuffedDocuments, aValueOfManyReferencesIsReadInOnePass)
+{
+    const auto valid = validState();
+    const auto withReferences = [&] (int count)
+    {
+        juce::XmlElement copy (*valid);
+        copy.getChildByName ("maintree")->setAttribute ("junk", juce::String::repeatedString ("<", count));
+        return StuffedDocuments::chunkOf (StuffedDocuments::bytesOf (StuffedDocuments::textOf (copy)));
+    };
+    const auto allocationsToLoad = [&] (QOVantorAudioProcessor& processor, const juce::MemoryBlock& chunk)
+    {
+        // What a first load builds once for good is not counted.
+        const auto clean = StuffedDocuments::chunkOf (StuffedDocuments::bytesOf (StuffedDocuments::textOf (*valid)));
+        processor.setStateInformation (clean.getData(), (int) clean.getSize());
+        ScopedAllocationCounter counter;
+        processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        return counter.count();
+    };
+
+    QOVantorAudioProcessor few, many;
+    const auto fewAllocations = allocationsToLoad (few, withReferences (1000));
+    const auto manyAllocations = allocationsToLoad (many, withReferences (33000));
+    ASSERT_TRUE (few.lastChunkLoaded() && many.lastChunkLoaded());
+    EXPECT_LT (manyAllocations, fewAllocations + 100);
+
+    juce::MemoryBlock saved;
+    many.getStateInformation (saved);
+    QOVantorAudioProcessor reopened;
+    reopened.setStateInformation (saved.getData(), (int) saved.getSize());
+    ASSERT_TRUE (reopened.lastChunkLoaded());
+    EXPECT_EQ (reopened.mainTree["junk"].toString(), juce::String::repeatedString ("<", 33000));
 }
 
 TEST (StuffedDocuments, aMainPresetPastItsLimitIsRefusedWithAMessageWhetherChosenOrDropped)
