@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -33,6 +35,34 @@ void appendUtf8 (std::string& out, unsigned long c)
 }
 
 juce::String::CharPointerType pointerTo (const char* p) noexcept { return juce::String::CharPointerType (p); }
+
+// JUCE's XmlElement adds an attribute only after walking all it holds (setAttribute), so
+// an element of n attributes would take n² steps to build; JUCE's own parser appends to
+// the private list instead. The list is reached the one way the language leaves open: an
+// explicit instantiation, whose template arguments are exempt from access checks.
+auto& attributeListOf (juce::XmlElement&);
+
+template <auto attributeList>
+struct AttributeListAccess
+{
+    friend auto& attributeListOf (juce::XmlElement& element) { return element.*attributeList; }
+};
+template struct AttributeListAccess<&juce::XmlElement::attributes>;
+
+// Appends attributes to an element that holds none yet, each in constant time; the
+// caller makes sure no name comes twice.
+class AttributeAppender
+{
+public:
+    explicit AttributeAppender (juce::XmlElement& element) : appender (attributeListOf (element)) {}
+
+    void append (const juce::Identifier& name, const juce::String& value) { appender.append (new Node (name, value)); }
+
+private:
+    using List = std::remove_reference_t<decltype (attributeListOf (std::declval<juce::XmlElement&>()))>;
+    using Node = std::remove_pointer_t<decltype (std::declval<List&>().get())>;
+    typename List::Appender appender;
+};
 
 class Reader
 {
@@ -180,40 +210,43 @@ private:
             return std::nullopt;
         const auto quote = text[pos++];
         const auto start = pos;
+        const auto isPlain = [quote] (unsigned char c) { return c >= 0x20 && c < 0x7f && c != quote && c != '<' && c != '&'; };
         bool decoding = false;
-        while (! atEnd())
+        for (;;)
         {
-            const auto c = text[pos];
-            if (c == quote)
+            auto from = pos;
+            while (! atEnd() && isPlain (byte()))
+                ++pos;
+            if (decoding && pos != from)
+                decoded.append (text.data() + from, pos - from);
+            if (atEnd() || at ('<'))
+                return std::nullopt;
+            if (at (quote))
             {
                 const auto value = decoding ? juce::String::fromUTF8 (decoded.data(), (int) decoded.size())
                                             : juce::String::fromUTF8 (text.data() + start, (int) (pos - start));
                 ++pos;
                 return value;
             }
-            if (c == '<')
-                return std::nullopt;
-            if (c == '&')
+            if (expect ('&'))
             {
                 if (! std::exchange (decoding, true))
-                    decoded.assign (text.data() + start, pos - start);
-                ++pos;
+                    decoded.assign (text.data() + start, pos - 1 - start);
                 const auto reference = readReference();
                 if (! reference)
                     return std::nullopt;
                 appendUtf8 (decoded, *reference);
                 continue;
             }
-            const auto from = pos;
+            from = pos;
             if (readCharacter() == 0)
                 return std::nullopt;
             if (decoding)
                 decoded.append (text.data() + from, pos - from);
         }
-        return std::nullopt;
     }
 
-    bool countElement (std::size_t depth) noexcept { return ++elements <= limit.elements && depth <= limit.depth; }
+    bool countElement (std::size_t depth) noexcept { return ++elementsRead <= limit.elements && depth <= limit.depth; }
 
     static juce::Identifier identifierOf (std::string_view name) { return { pointerTo (name.data()), pointerTo (name.data() + name.size()) }; }
 
@@ -225,6 +258,7 @@ private:
         if (name.empty() || ! countElement (depth))
             return nullptr;
         auto element = std::make_unique<juce::XmlElement> (pointerTo (name.data()), pointerTo (name.data() + name.size()));
+        AttributeAppender attributes (*element);
 
         attributeNames.clear();
         for (;;)
@@ -248,9 +282,9 @@ private:
             if (! value)
                 return nullptr;
             attributeNames.push_back (attribute);
-            if (++attributes > limit.attributes || attributeNames.size() > limit.attributesOnOneElement)
+            if (++attributesRead > limit.attributes || attributeNames.size() > limit.attributesOnOneElement)
                 return nullptr;
-            element->setAttribute (identifierOf (attribute), *value);
+            attributes.append (identifierOf (attribute), *value);
         }
         if (! namesAreUnique() || ! readContent (*element, name, depth))
             return nullptr;
@@ -263,9 +297,11 @@ private:
         return std::adjacent_find (attributeNames.begin(), attributeNames.end()) == attributeNames.end();
     }
 
-    // The child elements of an open element, with whitespace between them, then its end tag.
+    // The child elements of an open element, with whitespace between them, then its end
+    // tag. JUCE adds a child in constant time only at the front.
     bool readContent (juce::XmlElement& element, std::string_view name, std::size_t depth)
     {
+        std::vector<std::unique_ptr<juce::XmlElement>> children;
         for (;;)
         {
             skipSpace();
@@ -275,23 +311,26 @@ private:
                 if (readName() != name)
                     return false;
                 skipSpace();
-                return expect ('>');
+                if (! expect ('>'))
+                    return false;
+                for (auto child = children.rbegin(); child != children.rend(); ++child)
+                    element.prependChildElement (child->release());
+                return true;
             }
             // Anything but a start tag is text, which none of our documents holds.
             if (! at ('<'))
                 return false;
-            auto child = readElement (depth + 1);
-            if (child == nullptr)
+            children.push_back (readElement (depth + 1));
+            if (children.back() == nullptr)
                 return false;
-            element.addChildElement (child.release());
         }
     }
 
     std::string_view text;
     const DocumentLimit& limit;
     std::size_t pos = 0;
-    std::size_t elements = 0;
-    std::size_t attributes = 0;
+    std::size_t elementsRead = 0;
+    std::size_t attributesRead = 0;
     std::vector<std::string_view> attributeNames;
     std::string decoded;
 };
