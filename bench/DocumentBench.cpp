@@ -218,15 +218,6 @@ enum class Shape
 };
 constexpr const char* shapeNames[] = { "plain value", "references in one value", "attributes on one element", "nesting" };
 
-std::string repeatedText (const std::string& text, std::size_t times)
-{
-    std::string all;
-    all.reserve (text.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
-
 // A document of one shape filled to exactly the limit's bytes with one plain value.
 std::string atTheLimit (const DocumentLimit& limit, Shape shape)
 {
@@ -234,7 +225,7 @@ std::string atTheLimit (const DocumentLimit& limit, Shape shape)
     switch (shape)
     {
         case Shape::plain: break;
-        case Shape::references: attributes = " r=\"" + repeatedText ("&lt;", limit.bytes / 4 - 64) + "\""; break;
+        case Shape::references: attributes = " r=\"" + StuffedDocuments::repeated ("&lt;", limit.bytes / 4 - 64) + "\""; break;
         case Shape::attributesOnOneElement:
             for (std::size_t i = 1; i < limit.attributesOnOneElement; ++i)
                 attributes += " a" + std::to_string (i) + "=\"0\"";
@@ -242,8 +233,8 @@ std::string atTheLimit (const DocumentLimit& limit, Shape shape)
         case Shape::nesting:
         {
             const auto levels = limit.depth - 1;
-            const auto chain = repeatedText ("<n>", levels) + repeatedText ("</n>", levels);
-            inner = repeatedText (chain, (limit.elements - 1) / levels);
+            const auto chain = StuffedDocuments::repeated ("<n>", levels) + StuffedDocuments::repeated ("</n>", levels);
+            inner = StuffedDocuments::repeated (chain, (limit.elements - 1) / levels);
             break;
         }
     }

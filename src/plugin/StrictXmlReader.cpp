@@ -22,19 +22,16 @@ bool isCharacter (unsigned long c) noexcept { return c >= 1 && c <= 0x10ffff && 
 
 void appendUtf8 (std::string& out, unsigned long c)
 {
-    if (c < 0x80)
-    {
-        out += (char) c;
-        return;
-    }
-    const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-    static constexpr unsigned char leads[] = { 0, 0, 0xc0, 0xe0, 0xf0 };
-    out += (char) (leads[length] | (c >> (6 * (length - 1))));
-    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
-        out += (char) (0x80 | ((c >> shift) & 0x3f));
+    char bytes[4];
+    juce::CharPointer_UTF8 end (bytes);
+    end.write ((juce::juce_wchar) c);
+    out.append (bytes, (std::size_t) (end.getAddress() - bytes));
 }
 
-juce::String::CharPointerType pointerTo (const char* p) noexcept { return juce::String::CharPointerType (p); }
+juce::Identifier identifierOf (std::string_view name)
+{
+    return { juce::String::CharPointerType (name.data()), juce::String::CharPointerType (name.data() + name.size()) };
+}
 
 // JUCE's XmlElement adds an attribute only after walking all it holds (setAttribute), so
 // an element of n attributes would take n² steps to build; JUCE's own parser appends to
@@ -248,8 +245,6 @@ private:
 
     bool countElement (std::size_t depth) noexcept { return ++elementsRead <= limit.elements && depth <= limit.depth; }
 
-    static juce::Identifier identifierOf (std::string_view name) { return { pointerTo (name.data()), pointerTo (name.data() + name.size()) }; }
-
     // From the '<' of a start tag at this depth (the root at 1) to the end of its element.
     std::unique_ptr<juce::XmlElement> readElement (std::size_t depth)
     {
@@ -257,7 +252,7 @@ private:
         const auto name = readName();
         if (name.empty() || ! countElement (depth))
             return nullptr;
-        auto element = std::make_unique<juce::XmlElement> (pointerTo (name.data()), pointerTo (name.data() + name.size()));
+        auto element = std::make_unique<juce::XmlElement> (identifierOf (name));
         AttributeAppender attributes (*element);
 
         attributeNames.clear();
