@@ -20,13 +20,24 @@ bool isSpace (char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c 
 
 bool isCharacter (unsigned long c) noexcept { return c >= 1 && c <= 0x10ffff && ! (c >= 0xd800 && c <= 0xdfff); }
 
-void appendUtf8 (std::string& out, unsigned long c)
+// JUCE's text reads bytes that are no UTF-8 leniently, as values up to 0x3FFFFF
+// (surrogates and values past U+10FFFF among them), and its writer puts each out as a
+// numeric reference. A Linux file name is any bytes, so a preset's name or a folder's path
+// saves so, and must read back as it was.
+bool isWrittenReference (unsigned long c) noexcept { return c >= 1 && c <= 0x3fffff; }
+
+// A value in the bytes JUCE's text holds for it: UTF-8's form, carried on past U+10FFFF.
+void appendAsJuceText (std::string& out, unsigned long c)
 {
     char bytes[4];
     juce::CharPointer_UTF8 end (bytes);
     end.write ((juce::juce_wchar) c);
     out.append (bytes, (std::size_t) (end.getAddress() - bytes));
 }
+
+// A string of these very bytes, as JUCE's parser makes it (fromUTF8 asserts they are
+// UTF-8, which a decoded surrogate is not).
+juce::String textOf (std::string_view bytes) { return { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) }; }
 
 juce::Identifier identifierOf (std::string_view name)
 {
@@ -138,7 +149,8 @@ private:
         return c;
     }
 
-    // After the '&': one of the five named entities or a numeric reference to a character.
+    // After the '&': one of the five named entities or a numeric reference to a value
+    // JUCE's writer puts out.
     std::optional<unsigned long> readReference() noexcept
     {
         static constexpr std::pair<std::string_view, char> named[] = {
@@ -166,7 +178,7 @@ private:
             else
                 break;
         }
-        if (digits == 0 || digits > mostDigits || ! expect (';') || ! isCharacter (c))
+        if (digits == 0 || digits > mostDigits || ! expect (';') || ! isWrittenReference (c))
             return std::nullopt;
         return c;
     }
@@ -220,8 +232,7 @@ private:
                 return std::nullopt;
             if (at (quote))
             {
-                const auto value = decoding ? juce::String::fromUTF8 (decoded.data(), (int) decoded.size())
-                                            : juce::String::fromUTF8 (text.data() + start, (int) (pos - start));
+                const auto value = decoding ? textOf (decoded) : textOf (text.substr (start, pos - start));
                 ++pos;
                 return value;
             }
@@ -232,7 +243,7 @@ private:
                 const auto reference = readReference();
                 if (! reference)
                     return std::nullopt;
-                appendUtf8 (decoded, *reference);
+                appendAsJuceText (decoded, *reference);
                 continue;
             }
             from = pos;

@@ -11,8 +11,11 @@ struct DocumentLimit;
     the XML that JUCE's writer puts out for the plug-in's documents and no more: an optional
     `<?xml ...?>` header at the very start, then one element with its attributes in double
     or single quotes and its child elements, whitespace (space, tab, CR, LF) between them,
-    the five named entities and numeric character references, in valid shortest-form UTF-8
-    up to U+10FFFF. Names are ASCII letters, digits, '_', '.' and '-' (an earlier edition's
+    the five named entities and numeric references, in valid shortest-form UTF-8 up to
+    U+10FFFF. A numeric reference may name any value JUCE's writer puts out for a string,
+    up to 0x3FFFFF: JUCE's text holds bytes that are no UTF-8 (a file's name can be any
+    bytes) as surrogates and values past U+10FFFF, and the reader builds them as JUCE's
+    parser does. Names are ASCII letters, digits, '_', '.' and '-' (an earlier edition's
     unit presets hold names of two digits).
     Anything else makes the bytes no document of ours: text content, comments, processing
     instructions, DOCTYPE and other declarations, CDATA, unquoted values, unknown entities,

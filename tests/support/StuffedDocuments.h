@@ -101,7 +101,7 @@ inline const std::vector<Markup>& foreignMarkup()
         { "an entity in upper case (JUCE read it)", "<junk x=\"&AMP;\"/>" },
         { "an overlong UTF-8 '<' (JUCE read it as '<')", "<junk x=\"\xC0\xBC\"/>" },
         { "a lone continuation byte", "<junk x=\"\x80\"/>" },
-        { "a surrogate", "<junk x=\"&#xD800;\"/>" },
+        { "a reference past any value JUCE's writer puts out (JUCE's parser cut the value there)", "<junk x=\"a&#x400000;b\"/>" },
         { "NUL", std::string ("<junk x=\"a\0b\"/>", 15) },
         { "a control character", "<junk x=\"\x01\"/>" },
         { "a comment", "<!-- junk -->" },

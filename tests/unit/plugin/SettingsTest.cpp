@@ -1,4 +1,5 @@
 #include "plugin/PluginSettingState.h"
+#include "support/FileSystemNames.h"
 #include "support/ScopedHome.h"
 #include "support/StuffedDocuments.h"
 
@@ -194,6 +195,36 @@ TEST_F (Settings, aMissingFolderComesBackWithItsDriveUnlessTheUserPickedAnother)
     state.answer = chosen;
     state.selectPresetFolderLocation();
     EXPECT_EQ (stored()->getValue ("presetLocation"), chosen.getFullPathName());
+}
+
+// A folder's name is any bytes: folders chosen under names that are no UTF-8 are
+// remembered by the next start, and so is every other setting.
+TEST_F (Settings, foldersNamedInBytesThatAreNoUtf8AreRememberedWithEverySetting)
+{
+    using FileSystemNames::bytesOf;
+    for (const auto& name : FileSystemNames::noUtf8())
+    {
+        SCOPED_TRACE (name.what);
+        const auto folder = FileSystemNames::child (home.getFolder(), name.bytes);
+        const auto modFolder = FileSystemNames::child (folder, name.bytes);
+        ASSERT_TRUE (modFolder.createDirectory());
+        {
+            PluginSettingState state;
+            startUp (state);
+            state.setLastWidthHeight ({ 1710, 975 });
+            state.modPresetFolderPath = modFolder.getFullPathName();
+            state.setPresetFolderPath (folder.getFullPathName());
+            state.setScaleFactor (1.5f);
+        }
+        PluginSettingState next;
+        startUp (next);
+        EXPECT_EQ (bytesOf (next.presetFolderValue.toString()), bytesOf (folder.getFullPathName()));
+        EXPECT_EQ (bytesOf (next.modPresetFolderPath), bytesOf (modFolder.getFullPathName()));
+        EXPECT_EQ (next.getLastWidthHeight(), juce::Point<int> (1710, 975));
+        EXPECT_EQ (next.scaleFactor, 1.5f);
+        EXPECT_FALSE (home.settingsFile().getSiblingFile ("QO-Vantor free.ini.refused").exists());
+        ASSERT_TRUE (folder.deleteRecursively());
+    }
 }
 
 TEST_F (Settings, settersSaveOnlyRealChanges)

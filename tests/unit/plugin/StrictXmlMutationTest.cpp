@@ -122,7 +122,8 @@ TEST (StrictXmlMutation, everyAdmittedStateSavesAsOneThatLoadsAgainToTheSameStat
 
 namespace
 {
-// Value trees of random names and values, every character JUCE's writer escapes among them.
+// Value trees of random names and values: every character JUCE's writer escapes, and
+// text of any bytes, UTF-8 or not, as a file's name or a pasted text gives it.
 class RandomTrees
 {
 public:
@@ -154,10 +155,11 @@ private:
 
     juce::var value()
     {
-        switch (pick (3))
+        switch (pick (4))
         {
             case 0: return std::uniform_real_distribution<double> (-1.0e6, 1.0e6) (random) / (double) (1 + pick (1000));
             case 1: return (int) pick (100000) - 50000;
+            case 2: return textOfAnyBytes();
             default: break;
         }
         static constexpr juce::juce_wchar characters[] = {
@@ -170,10 +172,26 @@ private:
         return text;
     }
 
+    // Random bytes among the forms JUCE's text reads leniently: a surrogate, values past
+    // U+10FFFF, overlong forms, lead and continuation bytes alone.
+    juce::String textOfAnyBytes()
+    {
+        static constexpr const char* pieces[] = {
+            "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80", "\xFF\xBF\xBF\xBF", "\xFF",
+            "\xC0\x80",     "\xC1\xBF",     "\xE0\x80\x81",     "\xF0\x80\x80\xBF", "\xE2\x82",         "\x80",
+        };
+        std::string bytes;
+        for (auto n = pick (12); n > 0; --n)
+            bytes += pick (2) == 0 ? std::string (1, (char) (1 + pick (255))) : pieces[pick (std::size (pieces))];
+        return juce::String::fromUTF8 (bytes.data(), (int) bytes.size());
+    }
+
     std::mt19937 random;
 };
 } // namespace
 
+// Whatever JUCE's writer puts out for a tree, in the chunk's single line and in a file's
+// wrapped lines, the reader builds as JUCE's parser builds it, and it writes the same again.
 TEST (StrictXmlRoundTrip, whatJuceWritesOfAnyTreeIsReadBackAsItWas)
 {
     RandomTrees trees (1612);
@@ -186,6 +204,8 @@ TEST (StrictXmlRoundTrip, whatJuceWritesOfAnyTreeIsReadBackAsItWas)
             const auto read = XmlCounts::read (text);
             ASSERT_NE (read, nullptr) << text;
             ASSERT_TRUE (read->isEquivalentTo (written.get(), false)) << text;
+            ASSERT_TRUE (read->isEquivalentTo (juce::parseXML (text).get(), false)) << text;
+            ASSERT_EQ (read->toString (format), text);
         }
     }
 }

@@ -24,6 +24,8 @@ TEST (StrictXmlReader, buildsWhatJuceBuildsOfWhatTheWriterPutsOut)
         { "nesting closes", "<a><b><c/></b><b><c><d/></c></b></a>" },
         { "escaped markup in values", "<a v=\"x=&gt;&lt;b/&gt;&quot;\" w='/>\"'/>" },
         { "every reference", "<a v=\"&amp;&lt;&gt;&quot;&apos;&#9;&#x10FFFF;&#1114111;&#x1f3b5;\"/>" },
+        // JUCE's text holds bytes that are no UTF-8 as these values, and writes them so.
+        { "references to what JUCE reads of bytes no UTF-8 holds", "<a v=\"&#1;&#127;&#55296;&#57343;&#1114112;&#2129920;&#4194303;&#x3fffff;\"/>" },
         { "references among characters", "<a v=\"x&#233;y\xC3\xA9z&amp;\" w=\"&lt;\" e=\"\"/>" },
         { "spaces inside tags", "<a x = \"1\"  y\n=\n'2' />" },
         // An earlier edition's unit presets named a shaper's points by their last two digits.
@@ -68,7 +70,8 @@ TEST (StrictXmlReader, refusesWhatTheWriterNeverWrites)
         { "a value cut off", "<a v=\"1" },
         { "an element left open", "<a><b/>" },
         { "a reference to NUL", "<a v=\"&#0;\"/>" },
-        { "a reference past the last character", "<a v=\"&#x110000;\"/>" },
+        { "a reference past what JUCE's text holds", "<a v=\"&#x400000;\"/>" },
+        { "a decimal reference past what JUCE's text holds", "<a v=\"&#4194304;\"/>" },
         { "a reference with too many digits", "<a v=\"&#00000065;\"/>" },
         { "a hex reference in upper case", "<a v=\"&#X41;\"/>" },
         { "a reference without its semicolon", "<a v=\"&#65\"/>" },

@@ -1,4 +1,5 @@
 #include "panels/mod/Mod_StepSeqPanel.h"
+#include "support/FileSystemNames.h"
 #include "unit/editor/mod/ModRackRig.h"
 #include "unit/editor/presets/PresetTestSupport.h"
 #include "widgets/controls/SliderGesture.h"
@@ -62,6 +63,29 @@ TEST (StepEditorPresetBar, savesStepPresetsAndLoadsThemIntoTheRacksUnit)
     EXPECT_EQ (r.editor.ctrlPanel.getFiles().getCurrentPresetPath(), file.getFullPathName());
     for (const auto& [suffix, value] : pattern)
         EXPECT_DOUBLE_EQ ((double) r.step (suffix), value) << suffix;
+}
+
+// The name typed into the bar's save dialog is any bytes a file name holds: the preset
+// it saves loads again from the arrow.
+TEST (StepEditorPresetBar, aPresetNamedInBytesThatAreNoUtf8LoadsAgain)
+{
+    StepEditorRig r;
+    for (const auto& name : FileSystemNames::noUtf8())
+    {
+        SCOPED_TRACE (name.what);
+        r.setStep ("m5", 0.5);
+        r.ui.fileAnswers = { FileSystemNames::child (r.folder.root, name.bytes) };
+        r.editor.ctrlPanel.savePreset (EditorPresetFiles::saveAsCommand);
+        const auto saved = FileSystemNames::child (r.folder.root, name.bytes + ".mstpsq");
+        ASSERT_TRUE (saved.existsAsFile());
+
+        r.setStep ("m5", 0);
+        r.editor.ctrlPanel.presetArrow (1);
+        EXPECT_EQ (r.editor.ctrlPanel.getFiles().getCurrentPresetPath(), saved.getFullPathName());
+        EXPECT_DOUBLE_EQ ((double) r.step ("m5"), 0.5);
+        ASSERT_TRUE (saved.deleteFile());
+    }
+    EXPECT_TRUE (r.ui.messages.empty());
 }
 
 // A step preset loaded from the bar's arrow is one undo step of its own: one Undo takes

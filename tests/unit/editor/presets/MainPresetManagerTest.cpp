@@ -1,5 +1,6 @@
 #include "PresetTestSupport.h"
 #include "plugin/QOVantorAudioProcessor.h"
+#include "support/FileSystemNames.h"
 #include "widgets/presets/MainPresetManager.h"
 
 #include <gtest/gtest.h>
@@ -288,3 +289,41 @@ TEST_F (MainPresets, aCancelledFolderChooserKeepsTheFolder)
     EXPECT_EQ (processor.presetFolderValue.toString(), ui.folderAnswer.getFullPathName());
     EXPECT_EQ (processor.settingsFile.values().getValue ("presetLocation"), ui.folderAnswer.getFullPathName());
 }
+
+// A file's name is any bytes: a preset saved under a name that is no UTF-8 is listed and
+// loads, and the session saved after it reopens as it was, its preset name byte for byte.
+TEST_F (MainPresets, aPresetNamedInBytesThatAreNoUtf8ReopensInTheSessionSavedAfterIt)
+{
+    constexpr int filterType = 1;
+    for (const auto& name : FileSystemNames::noUtf8())
+    {
+        SCOPED_TRACE (name.what);
+        const auto folder = temp.folder (juce::String (name.what) + "/Bank");
+        setPan (0.25f);
+        saveAs (FileSystemNames::child (folder, name.bytes));
+        ASSERT_TRUE (FileSystemNames::child (folder, name.bytes + ".qovantfree").existsAsFile());
+
+        QOVantorAudioProcessor session;
+        session.presetFolderValue = folder.getParentDirectory().getFullPathName();
+        MainPresetManager sessionPresets { session, ui, launcher, disk };
+        EXPECT_EQ (describeMenu (sessionPresets.getPresetMenu()), (juce::StringArray { "Bank/", "Bank/" + FileSystemNames::textOf (name.bytes) + "#1" }));
+        sessionPresets.loadMyPreset (1);
+        EXPECT_EQ (FileSystemNames::bytesOf (session.filterMainTree["presetname"]), name.bytes);
+        session.setValueToValueTree (filterType, 4.0f);
+
+        juce::MemoryBlock chunk;
+        session.getStateInformation (chunk);
+        QOVantorAudioProcessor reopened;
+        reopened.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        ASSERT_TRUE (reopened.lastChunkLoaded());
+        float type = 0.0f, reopenedPan = 0.0f;
+        reopened.getValueFromValueTree (type, filterType);
+        reopened.getValueFromValueTree (reopenedPan, 2);
+        EXPECT_EQ (type, 4.0f);
+        EXPECT_FLOAT_EQ (reopenedPan, 0.25f);
+        EXPECT_EQ (FileSystemNames::bytesOf (reopened.filterMainTree["presetname"]), name.bytes);
+    }
+    EXPECT_TRUE (ui.messages.empty());
+}
+
+

@@ -1,6 +1,7 @@
 #include "PresetTestSupport.h"
 #include "plugin/HeaviestSave.h"
 #include "plugin/PluginSettingState.h"
+#include "support/FileSystemNames.h"
 #include "widgets/presets/UnitPresetDocument.h"
 #include "widgets/presets/UnitPresetManager.h"
 
@@ -257,6 +258,28 @@ TEST_F (UnitPresets, saveAsksBeforeOverwritingTheLoadedPreset)
     presets.calloutBoxButtonIsClicked (0);
     EXPECT_EQ (ui.messages, std::vector<PresetMessage> { PresetMessage::permissionDenied });
     EXPECT_FALSE (a.exists());
+}
+
+// The name typed into the save dialog is any bytes a file name holds: the preset it
+// saves is listed and loads again, its name byte for byte.
+TEST_F (UnitPresets, aNameInBytesThatAreNoUtf8SavesAPresetThatLoadsAgain)
+{
+    for (const auto& name : FileSystemNames::noUtf8())
+    {
+        SCOPED_TRACE (name.what);
+        unit.loaded.clear();
+        saveAs (name.bytes);
+        const auto saved = FileSystemNames::child (folder(), name.bytes + ".mlfo");
+        ASSERT_TRUE (saved.existsAsFile());
+        EXPECT_EQ (menu(), juce::StringArray (FileSystemNames::textOf (name.bytes) + "#1009"));
+
+        presets.handleMenuId (1009);
+        ASSERT_EQ (unit.loaded.size(), 1u);
+        EXPECT_EQ (FileSystemNames::bytesOf (unit.loaded[0]["presetname"]), name.bytes);
+        EXPECT_EQ (unit.loaded[0]["k0"].toString(), "0.5");
+        ASSERT_TRUE (saved.deleteFile());
+    }
+    EXPECT_TRUE (ui.messages.empty());
 }
 
 TEST_F (UnitPresets, unreadableFilesLoadNothing)

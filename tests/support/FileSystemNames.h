@@ -1,0 +1,40 @@
+#pragma once
+
+#include <JuceHeader.h>
+
+#include <string>
+#include <vector>
+
+// Names as a Linux file system holds them: any bytes but '/' and NUL. JUCE's text reads
+// bytes that are no UTF-8 leniently, and its writer puts what it read out as numeric
+// references, past U+10FFFF too.
+namespace FileSystemNames
+{
+struct Name
+{
+    const char* what;
+    std::string bytes;
+};
+
+// Names JUCE's text holds byte for byte, each beside the plain name "Probe".
+inline std::vector<Name> noUtf8()
+{
+    return {
+        { "a surrogate", "Probe\xED\xA0\x80" },
+        { "a value past U+10FFFF", "Probe\xF4\x90\x80\x80" },
+        { "a lead byte past F4", "Probe\xF8\x88\x80\x80" },
+        { "the largest value JUCE's text reads", "Probe\xFF\xBF\xBF\xBF" },
+        { "an ampersand, an apostrophe and a note beside a surrogate", "Probe &'\xF0\x9F\x8E\xB5\xED\xBF\xBF" },
+    };
+}
+
+inline juce::String textOf (const std::string& bytes) { return juce::String::fromUTF8 (bytes.data(), (int) bytes.size()); }
+
+inline std::string bytesOf (const juce::String& text) { return text.toRawUTF8(); }
+
+// The file of this name in the folder, its path made without JUCE reading the name.
+inline juce::File child (const juce::File& folder, const std::string& name)
+{
+    return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + textOf (name));
+}
+} // namespace FileSystemNames
