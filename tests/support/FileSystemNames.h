@@ -28,6 +28,20 @@ inline std::vector<Name> noUtf8()
     };
 }
 
+// Names whose bytes JUCE's text reads as fewer (an overlong form, a lead byte with no
+// continuation, a lone continuation byte), each with a long tail: JUCE's own text made of
+// them is overrun by the tail.
+inline std::vector<Name> readAsFewerBytes()
+{
+    const std::string tail (200, 'x');
+    return {
+        { "an overlong form", "Probe\xE0\x80\x81" + tail },
+        { "an overlong zero", "Probe\xC0\x80" + tail },
+        { "a lead byte alone", "Probe\xE0" + tail },
+        { "a continuation byte alone", "Probe\x80" + tail },
+    };
+}
+
 inline juce::String textOf (const std::string& bytes) { return juce::String::fromUTF8 (bytes.data(), (int) bytes.size()); }
 
 inline std::string bytesOf (const juce::String& text) { return text.toRawUTF8(); }
