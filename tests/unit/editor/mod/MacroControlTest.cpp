@@ -1,5 +1,7 @@
 #include "panels/mod/MacroUnitPanel.h"
 #include "plugin/QoParamAttacher.h"
+#include "support/FileSystemNames.h"
+#include "support/XmlCounts.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/mod/ModPanelTestSupport.h"
 
@@ -152,4 +154,26 @@ TEST_F (MacroControl, aTypedNameStopsAtItsLongestLength)
     editor->insertTextAtCaret (juce::String::repeatedString ("W", 3 * MacroUnitPanel::maxNameLength));
     macro.nameLabel.hideEditor (false);
     EXPECT_EQ (unit["M_H6_g0"].toString().length(), MacroUnitPanel::maxNameLength);
+}
+
+// A name pasted from another program is any bytes the clipboard held: one that is no
+// UTF-8 reaches the unit as pasted, and the unit as JUCE writes it reads back with it.
+TEST_F (MacroControl, aPastedNameOfBytesThatAreNoUtf8IsSavedAsPasted)
+{
+    prepare();
+    for (const auto& name : FileSystemNames::noUtf8())
+    {
+        SCOPED_TRACE (name.what);
+        macro.nameLabel.showEditor();
+        auto* editor = macro.nameLabel.getCurrentTextEditor();
+        ASSERT_NE (editor, nullptr);
+        editor->selectAll();
+        juce::SystemClipboard::copyTextToClipboard (FileSystemNames::textOf (name.bytes));
+        editor->paste();
+        macro.nameLabel.hideEditor (false);
+        EXPECT_EQ (FileSystemNames::bytesOf (unit["M_H6_g0"]), name.bytes);
+        const auto saved = XmlCounts::read (unit.createXml()->toString());
+        ASSERT_NE (saved, nullptr);
+        EXPECT_EQ (FileSystemNames::bytesOf (saved->getStringAttribute ("M_H6_g0")), name.bytes);
+    }
 }
