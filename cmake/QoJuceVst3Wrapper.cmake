@@ -10,23 +10,14 @@
 
 set(qo_wrapper_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3")
 set(qo_wrapper_source "${qo_wrapper_dir}/juce_VST3_Wrapper.cpp")
-set(qo_copy_dir "${CMAKE_BINARY_DIR}/qo_juce_vst3")
-set(qo_wrapper_copy "${qo_copy_dir}/VST3/juce_VST3_Wrapper.cpp")
 file(READ "${qo_wrapper_source}" qo_wrapper)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qo_wrapper_source}")
 
-# Replaces the one place where the wrapper holds `old` with `new`.
+include(${CMAKE_CURRENT_LIST_DIR}/QoJuceSourceEdits.cmake)
+set(qo_wrapper_check "Check how the new wrapper reads the tail of a stored state before editing the text below.")
 function(qo_edit_wrapper what old new)
-  string(FIND "${qo_wrapper}" "${old}" first)
-  string(FIND "${qo_wrapper}" "${old}" last REVERSE)
-  if(first EQUAL -1 OR NOT first EQUAL last)
-    message(FATAL_ERROR
-      "JUCE's VST3 wrapper has changed: ${qo_wrapper_source} does not hold, exactly once, "
-      "the text that ${what} replaces (cmake/QoJuceVst3Wrapper.cmake). Check how the new "
-      "wrapper reads the tail of a stored state before editing the text below.\n${old}")
-  endif()
-  string(REPLACE "${old}" "${new}" edited "${qo_wrapper}")
-  set(qo_wrapper "${edited}" PARENT_SCOPE)
+  qo_edit_juce_text(qo_wrapper "${qo_wrapper_source}" "${what}" "${qo_wrapper_check}" "${old}" "${new}")
+  set(qo_wrapper "${qo_wrapper}" PARENT_SCOPE)
 endfunction()
 
 qo_edit_wrapper("the include of our tail readers" [==[
@@ -101,23 +92,9 @@ qo_edit_wrapper("the checked split of the stored state" [==[
             setJucePrivateStateInformation (stored->privateBlock.data, static_cast<int> (stored->privateBlock.size));
 ]==])
 
-# Written only when it changes, so a configure alone rebuilds nothing.
-file(WRITE "${qo_wrapper_copy}.new" "${qo_wrapper}")
-file(COPY_FILE "${qo_wrapper_copy}.new" "${qo_wrapper_copy}" ONLY_IF_DIFFERENT)
-
 # The plug-in compiles JUCE's VST3 source from beside the edited copy, so that its include
 # of "VST3/juce_VST3_Wrapper.cpp" finds the copy; the copy's "../utility/..." includes still
 # find the wrapper's own folder.
-set(qo_juce_vst3_source "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp")
-set(qo_vst3_source_copy "${qo_copy_dir}/juce_audio_plugin_client_VST3.cpp")
-configure_file("${qo_juce_vst3_source}" "${qo_vst3_source_copy}" COPYONLY)
-get_target_property(qo_vst3_sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-list(FIND qo_vst3_sources "${qo_juce_vst3_source}" qo_at)
-if(qo_at EQUAL -1)
-  message(FATAL_ERROR "JUCE's target juce_audio_plugin_client_VST3 no longer compiles ${qo_juce_vst3_source}: "
-                      "cmake/QoJuceVst3Wrapper.cmake cannot compile it beside its copy of the wrapper.")
-endif()
-list(REMOVE_AT qo_vst3_sources ${qo_at})
-list(INSERT qo_vst3_sources ${qo_at} "${qo_vst3_source_copy}")
-set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${qo_vst3_sources}")
-set_source_files_properties("${qo_vst3_source_copy}" PROPERTIES COMPILE_OPTIONS "-iquote${qo_wrapper_dir}")
+qo_compile_juce_source_beside_edit(juce_audio_plugin_client_VST3
+  "${JUCE_MODULES_DIR}/juce_audio_plugin_client/juce_audio_plugin_client_VST3.cpp"
+  "${CMAKE_BINARY_DIR}/qo_juce_vst3" "VST3/juce_VST3_Wrapper.cpp" "${qo_wrapper}" "${qo_wrapper_dir}")

@@ -21,6 +21,7 @@ juce_add_plugin(QOVantorFree
 
 juce_generate_juce_header(QOVantorFree)
 include(${CMAKE_CURRENT_LIST_DIR}/QoJuceVst3Wrapper.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/QoJuceCoreText.cmake)
 
 file(GLOB_RECURSE QO_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)

@@ -29,8 +29,8 @@ inline std::vector<Name> noUtf8()
 }
 
 // Names whose bytes JUCE's text reads as fewer (an overlong form, a lead byte with no
-// continuation, a lone continuation byte), each with a long tail: JUCE's own text made of
-// them is overrun by the tail.
+// continuation, a lone continuation byte), each with a long tail, which overran the text
+// JUCE made of them while it sized its text by that reading.
 inline std::vector<Name> readAsFewerBytes()
 {
     const std::string tail (200, 'x');

@@ -1,7 +1,6 @@
 #include "widgets/presets/MainPresetManager.h"
 
 #include "plugin/QOVantorAudioProcessor.h"
-#include "widgets/presets/FileSystemText.h"
 #include "widgets/presets/PresetFileIo.h"
 #include "widgets/presets/PresetFileName.h"
 #include "widgets/presets/PresetFolderOpener.h"
@@ -151,7 +150,7 @@ void MainPresetManager::presetArrow (int next)
 
 void MainPresetManager::filesDropped (const juce::StringArray& files)
 {
-    if (files.isEmpty() || ! juce::File::isAbsolutePath (files[0]) || ! FileSystemText::holds (files[0]))
+    if (files.isEmpty() || ! juce::File::isAbsolutePath (files[0]))
         return;
     const juce::File file (files[0]);
     if (file.getFileExtension() == extension())

@@ -1,7 +1,5 @@
 #include "widgets/presets/NativePresetChoosers.h"
 
-#include "widgets/presets/FileSystemText.h"
-
 namespace
 {
 // Message thread only, as every dialog.
@@ -34,18 +32,15 @@ void NativePresetChoosers::launch (const juce::String& title, const juce::File& 
 {
     nativeChooser.reset();
     fittedDialog.reset();
-    // A cancelled dialog gives juce::File(), which every caller reads as "keep what was";
-    // so does a chosen path of bytes JUCE's text cannot hold.
-    auto answerHeld = [answer = std::move (onChosen)] (const juce::File& chosen)
-    { answer (FileSystemText::holds (chosen.getFullPathName()) ? chosen : juce::File()); };
+    // A cancelled dialog gives juce::File(), which every caller reads as "keep what was".
     if (fittedDialogsForced == 0 && juce::FileChooser::isPlatformDialogAvailable())
     {
         nativeChooser = std::make_unique<juce::FileChooser> (title, startFolder, filePattern, true, false, findParent());
-        nativeChooser->launchAsync (flags, [answer = std::move (answerHeld)] (const juce::FileChooser& closed) { answer (closed.getResult()); });
+        nativeChooser->launchAsync (flags, [answer = std::move (onChosen)] (const juce::FileChooser& closed) { answer (closed.getResult()); });
         return;
     }
     fittedDialog = std::make_unique<FittedFileDialog> (title, startFolder, filePattern, flags, findParent(),
-                                                       [this, answer = std::move (answerHeld)] (const juce::File& chosen)
+                                                       [this, answer = std::move (onChosen)] (const juce::File& chosen)
                                                        {
                                                            // Its file browser scans folders on a thread of its
                                                            // own, which goes with the closed dialog.

@@ -1,13 +1,7 @@
 #include "widgets/presets/PresetFolderScanner.h"
 
-#include "widgets/presets/FileSystemText.h"
-
 #include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-
-#include <dirent.h>
 
 namespace
 {
@@ -17,21 +11,7 @@ juce::String realPathOf (const juce::File& folder)
     char resolved[PATH_MAX];
     if (::realpath (folder.getFullPathName().toRawUTF8(), resolved) == nullptr)
         return folder.getFullPathName();
-    return FileSystemText::textOf (resolved).value_or (folder.getFullPathName());
-}
-
-// Hands the name of each entry of the folder to `visit` until it returns false. JUCE's
-// directory iterator makes every name into text first, which overruns the text for some
-// names (FileSystemText).
-template <typename Visit>
-void forEachEntryName (const juce::File& folder, Visit&& visit)
-{
-    const std::unique_ptr<DIR, int (*) (DIR*)> dir (::opendir (folder.getFullPathName().toRawUTF8()), ::closedir);
-    if (dir == nullptr)
-        return;
-    while (const auto* entry = ::readdir (dir.get()))
-        if (std::strcmp (entry->d_name, ".") != 0 && std::strcmp (entry->d_name, "..") != 0 && ! visit (entry->d_name))
-            return;
+    return juce::String::fromUTF8 (resolved);
 }
 } // namespace
 
@@ -53,22 +33,18 @@ void PresetFolderScanner::scanInto (PresetFolderNode& node, int depth)
     foldersBeingWalked.add (realPath);
 
     juce::Array<juce::File> folders;
-    const auto prefix = juce::File::addTrailingSeparator (node.folder.getFullPathName());
-    forEachEntryName (node.folder,
-                      [&] (const char* name)
-                      {
-                          if (--entriesLeft < 0)
-                              return false;
-                          const auto text = FileSystemText::textOf (name);
-                          if (name[0] == '.' || ! text.has_value())
-                              return true;
-                          const juce::File file (prefix + *text);
-                          if (file.isDirectory())
-                              folders.add (file);
-                          else if (text->endsWith (extension))
-                              node.presets.add (file);
-                          return true;
-                      });
+    for (const auto& entry : juce::RangedDirectoryIterator (node.folder, false, "*", juce::File::findFilesAndDirectories))
+    {
+        if (--entriesLeft < 0)
+            break;
+        if (entry.isHidden())
+            continue;
+        const auto& file = entry.getFile();
+        if (entry.isDirectory())
+            folders.add (file);
+        else if (file.getFileName().endsWith (extension))
+            node.presets.add (file);
+    }
     folders.sort();
     node.presets.sort();
 

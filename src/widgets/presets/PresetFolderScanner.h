@@ -16,8 +16,7 @@ struct PresetFolderNode
 /** Walks a preset folder. Links to folders are followed, but a folder that is already
     being walked (a link cycle) or lies more than maxDepth below the root is left out,
     and the walk stops after maxEntries directory entries, so a stray link to "/" or a
-    huge folder cannot hang the editor. Hidden folders and files are skipped, and so are
-    names JUCE's text cannot hold (FileSystemText). */
+    huge folder cannot hang the editor. Hidden folders and files are skipped. */
 class PresetFolderScanner
 {
 public:

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -327,38 +326,35 @@ TEST_F (MainPresets, aPresetNamedInBytesThatAreNoUtf8ReopensInTheSessionSavedAft
     EXPECT_TRUE (ui.messages.empty());
 }
 
-namespace
-{
-struct RemovedAfter
-{
-    ~RemovedAfter() { ::remove (path.c_str()); }
-    std::string path;
-};
-} // namespace
-
 // A name JUCE's text reads as fewer bytes than it holds overran the text JUCE made of it
-// while the menu was built: such a preset is not listed, and dropping it loads nothing.
-TEST_F (MainPresets, aPresetNamedInBytesJuceCannotHoldIsNeitherListedNorLoaded)
+// while the menu was built: such a preset is listed and loads like any other, and the
+// session saved after it reopens, its preset name as JUCE's text reads it.
+TEST_F (MainPresets, aPresetNamedInBytesJuceReadsAsFewerIsListedAndLoads)
 {
     setPan (0.25f);
-    saveAs (temp.root.getChildFile ("Bank/Plain"));
-    const auto plain = temp.root.getChildFile ("Bank/Plain.qovantfree");
-    processor.curPresetPath = {};
-    setPan (0.5f);
-    const auto folderOf = [] (const juce::File& f) { return f.getFullPathName().toStdString() + "/"; };
+    saveAs (temp.root.getChildFile ("Plain"));
+    const auto plain = temp.root.getChildFile ("Plain.qovantfree");
     for (const auto& name : FileSystemNames::readAsFewerBytes())
     {
         SCOPED_TRACE (name.what);
-        const auto unheld = folderOf (plain.getParentDirectory()) + name.bytes + ".qovantfree";
-        const auto unheldFolder = folderOf (temp.root) + name.bytes;
-        // Removed by the test: JUCE's own walk that empties the test's folder would overrun.
-        const RemovedAfter removed[] { { unheld }, { unheldFolder } };
-        ASSERT_EQ (::link (plain.getFullPathName().toRawUTF8(), unheld.c_str()), 0);
-        ASSERT_EQ (::mkdir (unheldFolder.c_str(), 0700), 0);
+        const auto folder = temp.folder (juce::String (name.what) + "/Bank");
+        ASSERT_TRUE (plain.copyFileTo (FileSystemNames::child (folder, name.bytes + ".qovantfree")));
 
-        EXPECT_EQ (describeMenu (presets.getPresetMenu()), (juce::StringArray { "Bank/", "Bank/Plain#1" }));
-        presets.filesDropped ({ FileSystemNames::textOf (unheld) });
-        EXPECT_FLOAT_EQ (pan(), 0.5f);
-        EXPECT_TRUE (processor.curPresetPath.isEmpty());
+        QOVantorAudioProcessor session;
+        session.presetFolderValue = folder.getParentDirectory().getFullPathName();
+        MainPresetManager sessionPresets { session, ui, launcher, disk };
+        EXPECT_EQ (describeMenu (sessionPresets.getPresetMenu()), (juce::StringArray { "Bank/", "Bank/" + FileSystemNames::textOf (name.bytes) + "#1" }));
+        sessionPresets.loadMyPreset (1);
+
+        juce::MemoryBlock chunk;
+        session.getStateInformation (chunk);
+        QOVantorAudioProcessor reopened;
+        reopened.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        ASSERT_TRUE (reopened.lastChunkLoaded());
+        float reopenedPan = 0.0f;
+        reopened.getValueFromValueTree (reopenedPan, 2);
+        EXPECT_FLOAT_EQ (reopenedPan, 0.25f);
+        EXPECT_EQ (reopened.filterMainTree["presetname"].toString(), FileSystemNames::textOf (name.bytes));
     }
+    EXPECT_TRUE (ui.messages.empty());
 }

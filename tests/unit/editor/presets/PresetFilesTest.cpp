@@ -1,6 +1,4 @@
 #include "PresetTestSupport.h"
-#include "support/FileSystemNames.h"
-#include "widgets/presets/FileSystemText.h"
 #include "widgets/presets/PresetFileIo.h"
 #include "widgets/presets/PresetFileName.h"
 #include "widgets/presets/PresetFolderScanner.h"
@@ -158,26 +156,4 @@ TEST (PresetFolderScanner, sortsAndStopsAtCyclesDepthAndEntryCount)
         temp.file ("many/p" + juce::String (i) + ".qovantfree");
     PresetFolderScanner tight (PresetFolderScanner::Limits { 12, 10 });
     EXPECT_EQ (tight.scan (temp.root.getChildFile ("many"), ".qovantfree").presets.size(), 10);
-}
-
-// JUCE's text holds a name when every character it reads is written back as the very
-// bytes it came from: UTF-8, surrogates and values past U+10FFFF; not an overlong form, a
-// lead or continuation byte alone, nor a name in a one-byte code page ("Caf\xE9").
-TEST (FileSystemText, holdsOnlyBytesJuceWritesBackAsTheyAre)
-{
-    std::vector<std::pair<std::string, bool>> cases { { "", true },         { "Plain name.qovantfree", true }, { "Caf\xC3\xA9", true },
-                                                      { "Caf\xE9", false }, { "Caf\xE9.qovantfree", false },   { "\x84", false } };
-    for (const auto& name : FileSystemNames::noUtf8())
-        cases.emplace_back (name.bytes, true);
-    for (const auto& name : FileSystemNames::readAsFewerBytes())
-        cases.emplace_back (name.bytes, false);
-
-    for (const auto& [bytes, held] : cases)
-    {
-        const auto text = FileSystemText::textOf (bytes.c_str());
-        EXPECT_EQ (text.has_value(), held) << bytes;
-        if (text.has_value())
-            EXPECT_EQ (FileSystemNames::bytesOf (*text), bytes);
-        EXPECT_EQ (FileSystemText::holds (FileSystemNames::textOf (bytes)), held) << bytes;
-    }
 }
