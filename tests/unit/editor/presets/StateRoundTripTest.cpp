@@ -49,12 +49,12 @@ juce::XmlElement stateWithBareUnits()
     return source.getXmlStateForSaveingPreset ({});
 }
 
-// The state with `count` of `markup` in a single-quoted value of its main tree.
-std::string withQuotedValue (const juce::XmlElement& state, std::size_t count, char character)
+// The state with `count` of `piece` in a single-quoted value of its main tree.
+std::string withQuotedValue (const juce::XmlElement& state, std::size_t count, const std::string& piece)
 {
     auto text = StuffedDocuments::bytesOf (StuffedDocuments::textOf (state));
     const auto at = text.find ("<maintree ") + 10;
-    return text.insert (at, "q='" + std::string (count, character) + "' ");
+    return text.insert (at, "q='" + StuffedDocuments::repeated (piece, count) + "' ");
 }
 
 // The most of a stuffing the state's limit admits.
@@ -77,12 +77,12 @@ std::size_t mostAdmitted (Stuffed stuffed, std::size_t refused)
 TEST (StateRoundTrip, aValueIsWeighedAsJuceWritesIt)
 {
     const auto state = stateWithBareUnits();
-    const auto most = mostAdmitted ([&] (std::size_t n) { return withQuotedValue (state, n, '"'); }, DocumentLimit::state.bytes);
+    const auto most = mostAdmitted ([&] (std::size_t n) { return withQuotedValue (state, n, "\""); }, DocumentLimit::state.bytes);
     ASSERT_GT (most, 1000u);
 
     for (const auto& [count, admitted] : { std::pair { most, true }, std::pair { most + 1, false }, std::pair<std::size_t, bool> { 700000, false } })
     {
-        const auto text = withQuotedValue (state, count, '"');
+        const auto text = withQuotedValue (state, count, "\"");
         ASSERT_LE (text.size(), DocumentLimit::state.bytes);
         QOVantorAudioProcessor processor;
         const auto before = chunkTextOf (processor);
@@ -97,6 +97,23 @@ TEST (StateRoundTrip, aValueIsWeighedAsJuceWritesIt)
         EXPECT_NE (saved.find ("&quot;&quot;"), std::string::npos) << context;
         expectLoadsAgainUnchanged (saved, context);
     }
+}
+
+// JUCE writes a character it read from bytes that are no UTF-8 as a reference, up to
+// "&#4194303;": a state of such references at its limit saves as one that loads again.
+TEST (StateRoundTrip, referencesPastUnicodeAtTheLimitSaveAsAStateThatLoadsAgain)
+{
+    const auto state = stateWithBareUnits();
+    const std::string reference = "&#4194303;";
+    const auto stuffed = [&] (std::size_t n) { return withQuotedValue (state, n, reference); };
+    const auto most = mostAdmitted (stuffed, DocumentLimit::state.bytes / reference.size());
+    ASSERT_GT (most, 1000u);
+
+    QOVantorAudioProcessor processor;
+    loadChunkText (processor, stuffed (most));
+    const auto saved = chunkTextOf (processor);
+    EXPECT_NE (saved.find (reference + reference), std::string::npos);
+    expectLoadsAgainUnchanged (saved, "references");
 }
 
 // An editor that opens on a state at the limit writes every unit its rack names whole:
