@@ -12,10 +12,31 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qo_string_sour
 qo_edit_juce_text(qo_string "${qo_string_source}" "text of its own encoding sized by its bytes"
   "Check how the new String sizes text made from a UTF-8 pointer before editing the text below." [==[
     template <class CharPointer>
-    static CharPointerType createFromCharPointer (const CharPointer text, size_t maxChars)
+    static CharPointerType createFromCharPointer (const CharPointer text)
+    {
+        if (text.getAddress() == nullptr || text.isEmpty())
+            return CharPointerType (emptyString.text);
+
+        auto bytesNeeded = sizeof (CharType) + CharPointerType::getBytesRequiredFor (text);
+        auto dest = createUninitialisedBytes (bytesNeeded);
+        CharPointerType (dest).writeAll (text);
+        return dest;
+    }
 ]==] [==[
-    // QO-Vantor: text of its own encoding is copied byte for byte, so it is sized by its
-    // bytes, not by a reading of them that can count fewer.
+    template <class CharPointer>
+    static CharPointerType createFromCharPointer (const CharPointer text)
+    {
+        if (text.getAddress() == nullptr || text.isEmpty())
+            return CharPointerType (emptyString.text);
+
+        auto bytesNeeded = sizeof (CharType) + CharPointerType::getBytesRequiredFor (text);
+        auto dest = createUninitialisedBytes (bytesNeeded);
+        CharPointerType (dest).writeAll (text);
+        return dest;
+    }
+
+    // QO-Vantor: text of its own encoding is copied byte for byte (writeAll), so it is
+    // sized by its bytes, not by a reading of them that can count fewer.
     static CharPointerType createFromCharPointer (const CharPointerType text)
     {
         if (text.getAddress() == nullptr || text.isEmpty())
@@ -26,9 +47,6 @@ qo_edit_juce_text(qo_string "${qo_string_source}" "text of its own encoding size
         memcpy (dest.getAddress(), text.getAddress(), bytesNeeded);
         return dest;
     }
-
-    template <class CharPointer>
-    static CharPointerType createFromCharPointer (const CharPointer text, size_t maxChars)
 ]==])
 
 qo_compile_juce_source_beside_edit(juce_core "${JUCE_MODULES_DIR}/juce_core/juce_core.cpp"
