@@ -9,8 +9,9 @@ set(qo_string_source "${JUCE_MODULES_DIR}/juce_core/text/juce_String.cpp")
 file(READ "${qo_string_source}" qo_string)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qo_string_source}")
 
-qo_edit_juce_text(qo_string "${qo_string_source}" "text of its own encoding sized by its bytes"
-  "Check how the new String sizes text made from a UTF-8 pointer before editing the text below." [==[
+# The template that sizes text by its reading of the bytes, and beside it the overload that
+# text of its own encoding takes instead.
+set(qo_sized_by_reading [==[
     template <class CharPointer>
     static CharPointerType createFromCharPointer (const CharPointer text)
     {
@@ -22,18 +23,8 @@ qo_edit_juce_text(qo_string "${qo_string_source}" "text of its own encoding size
         CharPointerType (dest).writeAll (text);
         return dest;
     }
-]==] [==[
-    template <class CharPointer>
-    static CharPointerType createFromCharPointer (const CharPointer text)
-    {
-        if (text.getAddress() == nullptr || text.isEmpty())
-            return CharPointerType (emptyString.text);
-
-        auto bytesNeeded = sizeof (CharType) + CharPointerType::getBytesRequiredFor (text);
-        auto dest = createUninitialisedBytes (bytesNeeded);
-        CharPointerType (dest).writeAll (text);
-        return dest;
-    }
+]==])
+set(qo_sized_by_bytes [==[
 
     // QO-Vantor: text of its own encoding is copied byte for byte (writeAll), so it is
     // sized by its bytes, not by a reading of them that can count fewer.
@@ -48,6 +39,9 @@ qo_edit_juce_text(qo_string "${qo_string_source}" "text of its own encoding size
         return dest;
     }
 ]==])
+qo_edit_juce_text(qo_string "${qo_string_source}" "text of its own encoding sized by its bytes"
+  "Check how the new String sizes text made from a UTF-8 pointer before editing the text below."
+  "${qo_sized_by_reading}" "${qo_sized_by_reading}${qo_sized_by_bytes}")
 
 qo_compile_juce_source_beside_edit(juce_core "${JUCE_MODULES_DIR}/juce_core/juce_core.cpp"
   "${CMAKE_BINARY_DIR}/qo_juce_core" "text/juce_String.cpp" "${qo_string}" "${JUCE_MODULES_DIR}/juce_core")
