@@ -13,7 +13,6 @@ set(qo_wrapper_source "${qo_wrapper_dir}/juce_VST3_Wrapper.cpp")
 file(READ "${qo_wrapper_source}" qo_wrapper)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qo_wrapper_source}")
 
-include(${CMAKE_CURRENT_LIST_DIR}/QoJuceSourceEdits.cmake)
 set(qo_wrapper_check "Check how the new wrapper reads the tail of a stored state before editing the text below.")
 function(qo_edit_wrapper what old new)
   qo_edit_juce_text(qo_wrapper "${qo_wrapper_source}" "${what}" "${qo_wrapper_check}" "${old}" "${new}")

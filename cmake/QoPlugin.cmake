@@ -20,6 +20,7 @@ juce_add_plugin(QOVantorFree
   BUNDLE_ID com.qo-plugins.qovantorfree)
 
 juce_generate_juce_header(QOVantorFree)
+include(${CMAKE_CURRENT_LIST_DIR}/QoJuceSourceEdits.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QoJuceVst3Wrapper.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QoJuceCoreText.cmake)
 

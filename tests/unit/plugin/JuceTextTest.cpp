@@ -30,8 +30,5 @@ TEST (JuceText, aNameInBytesJuceReadsAsFewerIsMadeAndListedAsItsBytes)
         expected.push_back (name.bytes);
     std::sort (expected.begin(), expected.end());
     EXPECT_EQ (listed, expected);
-
-    for (const auto& name : names)
-        ::rmdir ((root + name.bytes).c_str());
     folder.deleteRecursively();
 }
