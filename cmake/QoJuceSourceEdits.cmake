@@ -2,6 +2,13 @@
 # edit names the exact text it replaces: a source that no longer holds it stops the
 # configure, so a JUCE update is looked at before it is built.
 
+# Reads a JUCE source to edit into `text_var`; a changed source configures again.
+function(qo_read_juce_source text_var source)
+  file(READ "${source}" text)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+  set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Replaces the one place where the text in `text_var`, read from `source`, holds `old`
 # with `new`; `check` says what to look at in a changed JUCE before editing `old`.
 function(qo_edit_juce_text text_var source what check old new)
@@ -16,13 +23,18 @@ function(qo_edit_juce_text text_var source what check old new)
   set(${text_var} "${edited}" PARENT_SCOPE)
 endfunction()
 
+# Writes an edited JUCE source to `path`, only when it changes, so that a configure alone
+# rebuilds nothing.
+function(qo_write_juce_edit path text)
+  file(WRITE "${path}.new" "${text}")
+  file(COPY_FILE "${path}.new" "${path}" ONLY_IF_DIFFERENT)
+endfunction()
+
 # Compiles `module_source`, one of `target`'s sources, from a copy in `copy_dir` beside the
 # edited text written to `copy_dir`/`edited_path`, so that its include of `edited_path`
 # finds the edit; every other include it makes still finds JUCE's folder `include_dir`.
 function(qo_compile_juce_source_beside_edit target module_source copy_dir edited_path edited_text include_dir)
-  # Written only when it changes, so a configure alone rebuilds nothing.
-  file(WRITE "${copy_dir}/${edited_path}.new" "${edited_text}")
-  file(COPY_FILE "${copy_dir}/${edited_path}.new" "${copy_dir}/${edited_path}" ONLY_IF_DIFFERENT)
+  qo_write_juce_edit("${copy_dir}/${edited_path}" "${edited_text}")
 
   get_filename_component(name "${module_source}" NAME)
   set(source_copy "${copy_dir}/${name}")

@@ -10,8 +10,7 @@
 
 set(qo_wrapper_dir "${JUCE_MODULES_DIR}/juce_audio_plugin_client/VST3")
 set(qo_wrapper_source "${qo_wrapper_dir}/juce_VST3_Wrapper.cpp")
-file(READ "${qo_wrapper_source}" qo_wrapper)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${qo_wrapper_source}")
+qo_read_juce_source(qo_wrapper "${qo_wrapper_source}")
 
 set(qo_wrapper_check "Check how the new wrapper reads the tail of a stored state before editing the text below.")
 function(qo_edit_wrapper what old new)

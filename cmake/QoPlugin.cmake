@@ -22,6 +22,7 @@ juce_add_plugin(QOVantorFree
 juce_generate_juce_header(QOVantorFree)
 include(${CMAKE_CURRENT_LIST_DIR}/QoJuceSourceEdits.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QoJuceVst3Wrapper.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/QoJuceUtf8Reading.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/QoJuceCoreText.cmake)
 
 file(GLOB_RECURSE QO_SOURCES CONFIGURE_DEPENDS
@@ -80,6 +81,8 @@ target_compile_options(QOVantorFree PUBLIC -msse2)
 # What code outside the library (tests, benchmarks) needs to compile against JUCE's
 # headers without compiling the module sources a second time.
 add_library(qo_juce_headers INTERFACE)
+# JUCE's edited module header comes before JUCE's own, as in the library.
+target_include_directories(qo_juce_headers INTERFACE "${QO_JUCE_MODULES_OVERLAY}")
 foreach(module IN LISTS QO_JUCE_MODULES)
   target_include_directories(qo_juce_headers INTERFACE
     $<TARGET_PROPERTY:${module},INTERFACE_INCLUDE_DIRECTORIES>)

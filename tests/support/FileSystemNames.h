@@ -2,8 +2,12 @@
 
 #include <JuceHeader.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 // Names as a Linux file system holds them: any bytes but '/' and NUL. JUCE's text reads
 // bytes that are no UTF-8 leniently, and its writer puts what it read out as numeric
@@ -50,5 +54,37 @@ inline std::string bytesOf (const juce::String& text) { return text.toRawUTF8();
 inline juce::File child (const juce::File& folder, const std::string& name)
 {
     return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + textOf (name));
+}
+// A name of 1 to maxLength bytes from 1 to 255 but '/', half of them bytes that are no
+// UTF-8 alone and many dots.
+inline std::string randomBytes (juce::Random& random, int maxLength)
+{
+    std::string bytes;
+    for (auto n = 1 + random.nextInt (maxLength); n-- > 0;)
+    {
+        const auto pick = random.nextInt (10);
+        const auto byte = pick < 5 ? 0x80 + random.nextInt (0x80) : pick < 7 ? '.' : 1 + random.nextInt (0x7f);
+        bytes += (char) (byte == '/' ? '.' : byte);
+    }
+    return bytes;
+}
+
+// Writes the file at this path, making its folders, without JUCE reading the path.
+inline bool writeFile (const std::string& path, const std::string& content)
+{
+    for (auto slash = path.find ('/', 1); slash != std::string::npos; slash = path.find ('/', slash + 1))
+        ::mkdir (path.substr (0, slash).c_str(), 0700);
+    std::ofstream out (path, std::ios::binary);
+    out << content;
+    return out.good();
+}
+
+// The file's content, read without JUCE reading the path; empty when there is none.
+inline std::string readFile (const std::string& path)
+{
+    std::ifstream in (path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 } // namespace FileSystemNames

@@ -1,0 +1,23 @@
+# Every object of the build is compiled against the edited copy of a JUCE header, never
+# JUCE's own: its functions are inline, so one unit built against JUCE's own would make
+# the linker free to take either. Reads the header dependencies Ninja recorded.
+execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t deps OUTPUT_VARIABLE deps RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ninja could not list the header dependencies of ${BUILD_DIR}")
+endif()
+string(FIND "${deps}" "${EDITED}\n" edited_at)
+if(edited_at EQUAL -1)
+  message(FATAL_ERROR "no object depends on ${EDITED}: the dependencies are not recorded")
+endif()
+string(REGEX MATCHALL "[^\n]*: #deps[^\n]*\n([ \t]+[^\n]*\n)*" objects "${deps}")
+foreach(object IN LISTS objects)
+  string(FIND "${object}" "${ORIGINAL}\n" original_at)
+  if(NOT original_at EQUAL -1)
+    string(REGEX MATCH "^[^:]*" name "${object}")
+    list(APPEND offenders "${name}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " offenders)
+  message(FATAL_ERROR "compiled against JUCE's own ${ORIGINAL}:\n  ${offenders}")
+endif()
