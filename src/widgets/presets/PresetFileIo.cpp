@@ -2,6 +2,8 @@
 
 #include "plugin/DocumentFile.h"
 
+#include <cstring>
+
 #include <sys/stat.h>
 
 bool PresetFileIo::writeAtomically (const juce::XmlElement& document, const juce::File& target, const PresetFileSystem& disk)
@@ -37,6 +39,11 @@ std::unique_ptr<juce::XmlElement> PresetFileIo::readChosen (const juce::File& fi
     if (read.refused)
         ui.showPresetMessage (PresetMessage::documentRefused);
     return std::move (read.document);
+}
+
+bool PresetFileIo::isSamePath (const juce::String& a, const juce::String& b)
+{
+    return std::strcmp (a.toRawUTF8(), b.toRawUTF8()) == 0;
 }
 
 bool PresetFileIo::isRegularFile (const juce::File& file)

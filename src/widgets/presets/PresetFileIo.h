@@ -28,6 +28,11 @@ struct PresetFileIo
     // The same for a preset the user chose; a refused one tells the user so.
     static std::unique_ptr<juce::XmlElement> readChosen (const juce::File& file, const DocumentLimit& limit, PresetUi& ui);
 
+    // Whether two paths name one file: only when their bytes match. JUCE compares text by
+    // its characters, and a byte that is no UTF-8 reads as the character of its own value,
+    // so the Latin-1 name "Caf\xE9" and the UTF-8 name "Café" beside it compare equal.
+    static bool isSamePath (const juce::String& a, const juce::String& b);
+
     // A regular file (after links), not a folder, device or pipe.
     static bool isRegularFile (const juce::File& file);
 

@@ -15,7 +15,12 @@ juce::File PresetFileName::forChosenFile (const juce::File& chosen, const juce::
     if (chosen == juce::File())
         return {};
 
-    auto name = juce::File::createLegalFileName (chosen.getFileName());
+    // JUCE writes the name again character by character, which re-encodes a byte that is
+    // no UTF-8 as the character it reads as: a name it changes no further keeps its bytes,
+    // so a preset picked to be overwritten is that very file.
+    auto name = chosen.getFileName();
+    if (const auto legal = juce::File::createLegalFileName (name); legal != name)
+        name = legal;
     if (rule == ExtensionRule::collapseRepeats && extensionOf (name) == extension)
         name = name.replace (extension, "");
     if (! extensionOf (name).equalsIgnoreCase (extension))
@@ -26,5 +31,7 @@ juce::File PresetFileName::forChosenFile (const juce::File& chosen, const juce::
     // Nothing left before the extension: no name to save under.
     if (name.length() <= extension.length())
         return {};
-    return chosen.getParentDirectory().getChildFile (name);
+    // Beside the chosen file: JUCE would take a child's name that begins with '~' for a
+    // home folder.
+    return juce::File (juce::File::addTrailingSeparator (chosen.getParentDirectory().getFullPathName()) + name);
 }

@@ -37,7 +37,7 @@ void PresetMenuModel::addFilesToMenu2 (juce::PopupMenu& menu, const PresetFolder
     for (const auto& file : node.presets)
     {
         const auto path = file.getFullPathName();
-        const auto ticked = ! currentFound && path == currentPath;
+        const auto ticked = ! currentFound && PresetFileIo::isSamePath (path, currentPath);
         currentFound = currentFound || ticked;
         menu.addItem ((int) presetFiles.size() + 1, file.getFileNameWithoutExtension(), true, ticked);
         presetFiles.push_back (path);
@@ -53,7 +53,7 @@ int PresetMenuModel::presetSelectArrow (bool next, const juce::String& currentPa
     if (currentPath.isEmpty())
         return next ? 1 : n;
 
-    const auto found = std::find (presetFiles.begin(), presetFiles.end(), currentPath);
+    const auto found = std::find_if (presetFiles.begin(), presetFiles.end(), [&] (const auto& path) { return PresetFileIo::isSamePath (path, currentPath); });
     const auto i = (int) std::distance (presetFiles.begin(), found);
     if (next)
         return i + 1 < n ? i + 2 : 1;

@@ -62,7 +62,7 @@ void UnitPresetManager::addFilesToMenu (juce::PopupMenu& menu)
         for (const auto& file : files)
         {
             target.addItem (firstPresetId + presetFiles.size(), file.getFileNameWithoutExtension(), true,
-                            file.getFullPathName() == currentPresetFile);
+                            PresetFileIo::isSamePath (file.getFullPathName(), currentPresetFile));
             presetFiles.add (file.getFullPathName());
         }
     };

@@ -227,6 +227,27 @@ TEST_F (Settings, foldersNamedInBytesThatAreNoUtf8AreRememberedWithEverySetting)
     }
 }
 
+// A folder named in bytes JUCE reads as characters of their own value is stored as those
+// characters, which in UTF-8 name another folder: the next start takes it as a folder that
+// is gone (the default this session, the text kept) and keeps every other setting.
+TEST_F (Settings, aFolderNamedInSingleBytesThatAreNoUtf8ComesBackAsAFolderThatIsGone)
+{
+    const auto folder = FileSystemNames::child (home.getFolder(), "Caf\xE9");
+    ASSERT_TRUE (folder.createDirectory());
+    {
+        PluginSettingState state;
+        startUp (state);
+        state.setPresetFolderPath (folder.getFullPathName());
+        state.setScaleFactor (1.5f);
+    }
+    PluginSettingState next;
+    startUp (next);
+    EXPECT_EQ (next.presetFolderValue.toString(), next.getDefaultPresetFolder().getFullPathName());
+    EXPECT_EQ (FileSystemNames::bytesOf (stored()->getValue ("presetLocation")), FileSystemNames::bytesOf (home.getFolder().getFullPathName()) + "/Caf\xC3\xA9");
+    EXPECT_EQ (next.scaleFactor, 1.5f);
+    EXPECT_FALSE (home.settingsFile().getSiblingFile ("QO-Vantor free.ini.refused").exists());
+}
+
 TEST_F (Settings, settersSaveOnlyRealChanges)
 {
     PluginSettingState state;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include <sys/stat.h>
 
 namespace
@@ -37,6 +41,44 @@ protected:
     static float storedPan (const juce::File& file)
     {
         return (float) juce::parseXML (file)->getDoubleAttribute ("A0_c0");
+    }
+
+    // The same, for a file found by its path's bytes alone; -1 when there is none.
+    static float storedPan (const std::string& path)
+    {
+        const auto document = juce::parseXML (FileSystemNames::textOf (FileSystemNames::readFile (path)));
+        return document != nullptr ? (float) document->getDoubleAttribute ("A0_c0", -1.0) : -1.0f;
+    }
+
+    // Writes a preset with this filter pan at the path, without JUCE reading the path.
+    void writePresetWithPan (const std::string& path, float plain)
+    {
+        setPan (plain);
+        ASSERT_TRUE (FileSystemNames::writeFile (path, processor.getXmlStateForSaveingPreset ({}).toString().toStdString()));
+    }
+
+    // The filter pan of a new instance given the session the processor saves now.
+    float panOfReopenedSession()
+    {
+        juce::MemoryBlock chunk;
+        processor.getStateInformation (chunk);
+        QOVantorAudioProcessor reopened;
+        reopened.setStateInformation (chunk.getData(), (int) chunk.getSize());
+        float reopenedPan = -1.0f;
+        if (reopened.lastChunkLoaded())
+            reopened.getValueFromValueTree (reopenedPan, 2);
+        return reopenedPan;
+    }
+
+    // The menu id of the listed preset whose path has these bytes; 0 when none has.
+    int listedId (const std::string& path)
+    {
+        presets.getPresetMenu();
+        const auto& files = presets.getMenuModel().getPresetFiles();
+        for (size_t i = 0; i < files.size(); ++i)
+            if (FileSystemNames::bytesOf (files[i]) == path)
+                return (int) i + 1;
+        return 0;
     }
 
     TempFolder temp;
@@ -355,6 +397,151 @@ TEST_F (MainPresets, aPresetNamedInBytesJuceReadsAsFewerIsListedAndLoads)
         reopened.getValueFromValueTree (reopenedPan, 2);
         EXPECT_FLOAT_EQ (reopenedPan, 0.25f);
         EXPECT_EQ (reopened.filterMainTree["presetname"].toString(), FileSystemNames::textOf (name.bytes));
+    }
+    EXPECT_TRUE (ui.messages.empty());
+}
+
+
+// Folders and files named in bytes that are no UTF-8, which JUCE once read as separators,
+// dots or the end of the text: each preset is listed, loads from that very file whether
+// picked in the menu or dropped, and "Save" writes that very file, never the one JUCE's
+// reading made of the path; the session saved after it reopens.
+TEST_F (MainPresets, presetsInFoldersNamedInAnyBytesLoadAndSaveTheirVeryFile)
+{
+    struct Case
+    {
+        const char* what;
+        std::string preset; // below the preset folder
+        std::string decoy; // the file JUCE took the path for, or none
+    };
+    const Case cases[] = {
+        { "a folder with a byte read as '/'", "x.\xAF/P.qovantfree", {} },
+        { "a folder with two", "Dots.\xAF\xAF/P.qovantfree", {} },
+        { "a folder read as \"..\"", "\xAE\xAE/P.qovantfree", {} },
+        { "a sub-folder read as \"..\"", "Bank/\xAE\xAE/P.qovantfree", "P.qovantfree" },
+        { "a sub-folder read as an overlong \"..\"", "Bank/\xC0\xAE\xC0\xAE/P.qovantfree", "P.qovantfree" },
+        { "a sub-folder with an overlong '/'", "Bank/x.\xC0\xAF/P.qovantfree", "Bank/x./P.qovantfree" },
+        { "a folder ending in a lead byte alone", "Bank\xF0/P.qovantfree", {} },
+        { "Latin-1 names", "Caf\xE9/Caf\xE9.qovantfree", {} },
+    };
+    enum class Entry
+    {
+        menu,
+        drop
+    };
+    int made = 0;
+    for (const auto& c : cases)
+        for (const auto entry : { Entry::menu, Entry::drop })
+        {
+            SCOPED_TRACE (std::string (c.what) + (entry == Entry::menu ? ", from the menu" : ", dropped"));
+            const auto root = temp.folder (juce::String (made++)).getFullPathName().toStdString();
+            const auto preset = root + "/" + c.preset;
+            writePresetWithPan (preset, 0.2f);
+            if (! c.decoy.empty())
+                writePresetWithPan (root + "/" + c.decoy, 0.9f);
+            processor.presetFolderValue = FileSystemNames::textOf (root);
+            setPan (0.5f);
+
+            if (entry == Entry::menu)
+            {
+                const auto id = listedId (preset);
+                ASSERT_NE (id, 0) << "not listed";
+                presets.loadMyPreset (id);
+            }
+            else
+                presets.filesDropped ({ FileSystemNames::textOf (preset) });
+            EXPECT_EQ (FileSystemNames::bytesOf (processor.curPresetPath), preset);
+            EXPECT_FLOAT_EQ (pan(), 0.2f) << "loaded from another file";
+
+            setPan (0.6f);
+            presets.savePreset (0);
+            EXPECT_FLOAT_EQ (storedPan (preset), 0.6f) << "not saved over";
+            if (! c.decoy.empty())
+                EXPECT_FLOAT_EQ (storedPan (root + "/" + c.decoy), 0.9f) << "another file written";
+            EXPECT_FLOAT_EQ (panOfReopenedSession(), 0.6f);
+        }
+    EXPECT_TRUE (ui.messages.empty());
+}
+
+// JUCE compares text by characters, and a Latin-1 byte reads as the character it stands
+// for in Latin-1, so two files beside each other can hold one name as characters: each is
+// its own preset in the menu, the tick and the arrows.
+TEST_F (MainPresets, aLatin1NameBesideTheSameNameInUtf8IsAPresetOfItsOwn)
+{
+    const auto bank = temp.root.getFullPathName().toStdString() + "/Bank/";
+    const auto latin1 = bank + "Caf\xE9.qovantfree", utf8 = bank + "Caf\xC3\xA9.qovantfree";
+    writePresetWithPan (latin1, 0.2f);
+    writePresetWithPan (utf8, 0.4f);
+    setPan (0.5f);
+
+    const auto latin1Id = listedId (latin1), utf8Id = listedId (utf8);
+    ASSERT_TRUE (latin1Id != 0 && utf8Id != 0);
+    presets.loadMyPreset (utf8Id);
+    EXPECT_FLOAT_EQ (pan(), 0.4f);
+    const auto menu = describeMenu (presets.getPresetMenu());
+    const auto cafe = "Bank/" + FileSystemNames::textOf ("Caf\xE9") + "#";
+    EXPECT_TRUE (menu.contains (cafe + juce::String (utf8Id) + "*") && menu.contains (cafe + juce::String (latin1Id))) << "only the current one is ticked";
+
+    presets.presetArrow (1);
+    EXPECT_EQ (FileSystemNames::bytesOf (processor.curPresetPath), latin1);
+    EXPECT_FLOAT_EQ (pan(), 0.2f);
+    presets.presetArrow (1);
+    EXPECT_EQ (FileSystemNames::bytesOf (processor.curPresetPath), utf8);
+}
+
+// A preset folder named in random bytes, with folders and presets named so at every depth:
+// every preset is listed and loads from its own file.
+TEST_F (MainPresets, aFolderTreeNamedInRandomBytesListsEveryPresetAndLoadsEachFromItsFile)
+{
+    juce::Random random (1216);
+    // No leading dot: it hides a file.
+    const auto randomName = [&random]
+    {
+        const auto name = FileSystemNames::randomBytes (random, 10);
+        return name[0] == '.' ? "x" + name : name;
+    };
+
+    for (int tree = 0; tree < 4; ++tree)
+    {
+        const auto root = temp.root.getFullPathName().toStdString() + "/" + std::to_string (tree) + randomName();
+        std::map<std::string, float> expected;
+        std::function<void (const std::string&, int)> fill = [&] (const std::string& folder, int depth)
+        {
+            std::set<std::string> names;
+            while (names.size() < 3)
+                names.insert (randomName());
+            for (const auto& name : names)
+            {
+                if (depth > 0 && random.nextBool())
+                {
+                    const auto preset = folder + "/" + name + ".qovantfree";
+                    expected[preset] = (float) (expected.size() + 1) / 128.0f;
+                    writePresetWithPan (preset, expected[preset]);
+                }
+                else if (depth < 3)
+                    fill (folder + "/" + name, depth + 1);
+            }
+        };
+        fill (root, 0);
+        processor.presetFolderValue = FileSystemNames::textOf (root);
+
+        presets.getPresetMenu();
+        const auto files = presets.getMenuModel().getPresetFiles();
+        std::set<std::string> listed, written;
+        for (const auto& file : files)
+            listed.insert (FileSystemNames::bytesOf (file));
+        for (const auto& preset : expected)
+            written.insert (preset.first);
+        EXPECT_EQ (listed, written);
+
+        for (int id = 1; id <= (int) files.size(); ++id)
+        {
+            const auto path = FileSystemNames::bytesOf (files[(size_t) id - 1]);
+            setPan (1.0f);
+            presets.loadMyPreset (id);
+            EXPECT_EQ (FileSystemNames::bytesOf (processor.curPresetPath), path);
+            EXPECT_FLOAT_EQ (pan(), expected[path]) << path;
+        }
     }
     EXPECT_TRUE (ui.messages.empty());
 }

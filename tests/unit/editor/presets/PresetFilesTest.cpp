@@ -1,4 +1,5 @@
 #include "PresetTestSupport.h"
+#include "support/FileSystemNames.h"
 #include "widgets/presets/PresetFileIo.h"
 #include "widgets/presets/PresetFileName.h"
 #include "widgets/presets/PresetFolderScanner.h"
@@ -40,11 +41,17 @@ TEST (PresetFileName, onlyTheFileNameIsAdjusted)
         // A leading dot would hide the preset from every menu.
         { ".Bass", Rule::collapseRepeats, ".qovantfree", "Bass.qovantfree" },
         { "..bass.mlfo", Rule::appendWhenMissing, ".mlfo", "bass.mlfo" },
+        // JUCE took a child named so for a home folder.
+        { "~Bass", Rule::collapseRepeats, ".qovantfree", "~Bass.qovantfree" },
+        // A Latin-1 name keeps its bytes: the file picked is the file written.
+        { FileSystemNames::textOf ("Caf\xE9"), Rule::collapseRepeats, ".qovantfree", FileSystemNames::textOf ("Caf\xE9.qovantfree") },
+        { FileSystemNames::textOf ("Caf\xE9.qovantfree"), Rule::collapseRepeats, ".qovantfree", FileSystemNames::textOf ("Caf\xE9.qovantfree") },
     };
+    const auto folderPath = folder.getFullPathName() + "/";
     for (const auto& c : cases)
     {
-        const auto result = PresetFileName::forChosenFile (folder.getChildFile (c.chosen), c.extension, c.rule);
-        EXPECT_EQ (result, folder.getChildFile (c.expected)) << c.chosen;
+        const auto result = PresetFileName::forChosenFile (juce::File (folderPath + c.chosen), c.extension, c.rule);
+        EXPECT_EQ (FileSystemNames::bytesOf (result.getFullPathName()), FileSystemNames::bytesOf (folderPath + c.expected)) << c.chosen;
     }
 
     for (const auto& emptyName : { ".qovantfree", ":.qovantfree", "..qovantfree", "..." })

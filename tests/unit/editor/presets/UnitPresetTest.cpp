@@ -282,6 +282,29 @@ TEST_F (UnitPresets, aNameInBytesThatAreNoUtf8SavesAPresetThatLoadsAgain)
     EXPECT_TRUE (ui.messages.empty());
 }
 
+// A Latin-1 name reads as the characters of the same name in UTF-8 beside it: the menu
+// ticks only the preset loaded, and saving over it writes that very file.
+TEST_F (UnitPresets, aLatin1NameBesideTheSameNameInUtf8IsAPresetOfItsOwn)
+{
+    const auto cafe = folder().getFullPathName().toStdString() + "/Caf";
+    const std::string latin1 = cafe + "\xE9.mlfo", utf8 = cafe + "\xC3\xA9.mlfo";
+    ASSERT_TRUE (FileSystemNames::writeFile (latin1, "<Preset k0=\"0.2\" presetname=\"x\"/>"));
+    ASSERT_TRUE (FileSystemNames::writeFile (utf8, "<Preset k0=\"0.4\" presetname=\"x\"/>"));
+
+    ASSERT_EQ (menu().size(), 2);
+    presets.handleMenuId (1010);
+    ASSERT_EQ (unit.loaded.size(), 1u);
+    const auto loaded = unit.loaded[0]["k0"].toString() == "0.2" ? latin1 : utf8;
+    const auto other = loaded == latin1 ? utf8 : latin1;
+    const auto lines = menu();
+    EXPECT_TRUE (! lines[0].endsWith ("*") && lines[1].endsWith ("#1010*")) << lines.joinIntoString (" | ");
+
+    ui.overwriteAnswer = PresetUi::OverwriteAnswer::overwrite;
+    presets.handleMenuId (UnitPresetManager::saveId);
+    EXPECT_EQ (FileSystemNames::readFile (other).find ("<Preset k0"), 0u) << "another file written";
+    EXPECT_NE (FileSystemNames::readFile (loaded).find ("<?xml"), std::string::npos) << "not saved over";
+}
+
 TEST_F (UnitPresets, unreadableFilesLoadNothing)
 {
     temp.file ("QO-Module/broken.mlfo", "not xml");
