@@ -22,48 +22,51 @@ struct Walk
     Characters characters;
 };
 
-Walk walkWithGetAndAdvance (const std::string& bytes)
+Walk walkWithGetAndAdvance (const juce::String& text)
 {
     Walk walk;
-    juce::CharPointer_UTF8 p (bytes.c_str());
+    auto p = text.getCharPointer();
     while (! p.isEmpty())
     {
-        walk.offsets.push_back ((size_t) (p.getAddress() - bytes.c_str()));
+        walk.offsets.push_back ((size_t) (p.getAddress() - text.toRawUTF8()));
         walk.characters.push_back (p.getAndAdvance());
     }
     return walk;
 }
 
-Walk walkWithIncrement (const std::string& bytes)
+Walk walkWithIncrement (const juce::String& text)
 {
     Walk walk;
-    for (juce::CharPointer_UTF8 p (bytes.c_str()); ! p.isEmpty(); ++p)
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
     {
-        walk.offsets.push_back ((size_t) (p.getAddress() - bytes.c_str()));
+        walk.offsets.push_back ((size_t) (p.getAddress() - text.toRawUTF8()));
         walk.characters.push_back (*p);
     }
     return walk;
 }
 
 // Offsets found stepping back from the end over as many characters as length() counts.
-std::vector<size_t> offsetsSteppingBack (const std::string& bytes)
+// A text that begins with continuation bytes is read one byte before its start, which in
+// JUCE's text is its own allocation's (and never a lead byte).
+std::vector<size_t> offsetsSteppingBack (const juce::String& text)
 {
-    juce::CharPointer_UTF8 p (bytes.c_str() + bytes.size());
-    std::vector<size_t> offsets (juce::CharPointer_UTF8 (bytes.c_str()).length());
+    auto p = text.getCharPointer().findTerminatingNull();
+    std::vector<size_t> offsets (text.getCharPointer().length());
     for (auto i = offsets.size(); i-- > 0;)
-        offsets[i] = (size_t) ((--p).getAddress() - bytes.c_str());
+        offsets[i] = (size_t) ((--p).getAddress() - text.toRawUTF8());
     return offsets;
 }
 
-// Checks that every way JUCE reads and steps through the text agrees, and returns what it
-// reads.
+// Checks that every way JUCE reads and steps through text of these bytes agrees, and
+// returns what it reads.
 Walk expectEveryWayAgrees (const std::string& bytes)
 {
-    const auto walk = walkWithGetAndAdvance (bytes);
-    const auto incremented = walkWithIncrement (bytes);
+    const auto text = FileSystemNames::textOf (bytes);
+    const auto walk = walkWithGetAndAdvance (text);
+    const auto incremented = walkWithIncrement (text);
     EXPECT_EQ (incremented.offsets, walk.offsets);
     EXPECT_EQ (incremented.characters, walk.characters);
-    EXPECT_EQ (offsetsSteppingBack (bytes), walk.offsets);
+    EXPECT_EQ (offsetsSteppingBack (text), walk.offsets);
     return walk;
 }
 
@@ -167,8 +170,7 @@ TEST (JuceText, anyBytesReadAsTheCharactersEveryStepAgreesOnAndPathsKeepThem)
         SCOPED_TRACE (hexOf (bytes));
         const auto walk = expectEveryWayAgrees (bytes);
         for (size_t k = 0; k < walk.offsets.size(); ++k)
-            if (walk.characters[k] < 0x80)
-                ASSERT_EQ (walk.characters[k], (juce::juce_wchar) bytes[walk.offsets[k]]);
+            ASSERT_TRUE (walk.characters[k] >= 0x80 || walk.characters[k] == (juce::juce_wchar) bytes[walk.offsets[k]]) << "ASCII read at " << walk.offsets[k];
 
         const auto text = FileSystemNames::textOf (bytes);
         EXPECT_EQ (text.length(), (int) walk.characters.size());
@@ -183,7 +185,9 @@ TEST (JuceText, anyBytesReadAsTheCharactersEveryStepAgreesOnAndPathsKeepThem)
         EXPECT_EQ (file.getParentDirectory().getFullPathName(), "/folder");
         // A child's path that begins with '~' is one in a home folder, as JUCE documents.
         if (bytes[0] != '~')
+        {
             EXPECT_EQ (FileSystemNames::bytesOf (juce::File ("/folder").getChildFile (text).getFullPathName()), "/folder/" + bytes);
+        }
     }
 }
 
