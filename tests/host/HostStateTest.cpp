@@ -1,4 +1,5 @@
 #include "host/PluginHost.h"
+#include "support/HostNotice.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,10 +54,10 @@ TEST (HostState, savedStateRestoresParametersAndTreesInAnotherInstance)
 
     PluginHost target;
     target.loadState (chunk);
-    const auto expected = source.parameterValues();
-    const auto actual = target.parameterValues();
-    for (int i = 0; i < 25; ++i)
-        EXPECT_NEAR (actual[(size_t) i], expected[(size_t) i], 1e-6f) << parameterIds[i];
+    const auto expected = HostNotice::withoutNotice (source.parameterValues());
+    const auto actual = HostNotice::withoutNotice (target.parameterValues());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR (actual[i], expected[i], 1e-6f) << parameterIds[i];
 
     // The trees come back with the same properties (now text) and children.
     const auto sourceDoc = source.saveDocument();
@@ -140,10 +141,10 @@ TEST (HostState, missingParameterAttributesResetToDefaults)
     host.loadChunk (frameChunk (*document));
 
     PluginHost fresh;
-    const auto defaults = fresh.parameterValues();
-    const auto loaded = host.parameterValues();
-    for (int i = 0; i < 25; ++i)
-        EXPECT_NEAR (loaded[(size_t) i], defaults[(size_t) i], 1e-6f) << parameterIds[i];
+    const auto defaults = HostNotice::withoutNotice (fresh.parameterValues());
+    const auto loaded = HostNotice::withoutNotice (host.parameterValues());
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        EXPECT_NEAR (loaded[i], defaults[i], 1e-6f) << parameterIds[i];
 }
 
 TEST (HostState, badChunksChangeNothing)
@@ -174,9 +175,9 @@ TEST (HostState, badChunksChangeNothing)
         PluginHost host;
         setParameter (host, 1, 0.6f);
         setParameter (host, 7, 0.3f);
-        const auto before = host.saveDocument();
+        const auto before = HostNotice::withoutNotice (*host.saveDocument());
         host.loadChunk (c.chunk);
-        EXPECT_TRUE (host.saveDocument()->isEquivalentTo (before.get(), false)) << c.what;
+        EXPECT_TRUE (HostNotice::withoutNotice (*host.saveDocument())->isEquivalentTo (before.get(), false)) << c.what;
         expectAudioIsFinite (host);
     }
 }
