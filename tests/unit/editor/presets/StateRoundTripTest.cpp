@@ -57,18 +57,7 @@ std::string withQuotedValue (const juce::XmlElement& state, std::size_t count, c
     return text.insert (at, "q='" + StuffedDocuments::repeated (piece, count) + "' ");
 }
 
-// The most of a stuffing the state's limit admits.
-template <typename Stuffed>
-std::size_t mostAdmitted (Stuffed stuffed, std::size_t refused)
-{
-    std::size_t admitted = 0;
-    while (refused - admitted > 1)
-    {
-        const auto n = admitted + (refused - admitted) / 2;
-        (StuffedDocuments::stateAdmits (stuffed (n)) ? admitted : refused) = n;
-    }
-    return admitted;
-}
+using StuffedDocuments::mostAdmitted;
 } // namespace
 
 // JUCE writes '"' as "&quot;": a state whose quotes fit the limit as read but not as
