@@ -4,6 +4,7 @@
 // audio runs, must neither crash the host, throw, nor leave a non-finite parameter or
 // sample; the next valid state must restore exactly, bypass included.
 #include "host/PluginHost.h"
+#include "support/HostNotice.h"
 #include "support/StateDamage.h"
 #include <gtest/gtest.h>
 
@@ -115,8 +116,8 @@ TEST (HostBadState, damagedChunksAndDocumentsLoadedWhileAudioRunsAreSurvivedAndA
     host.prepare();
     host.loadChunk (validChunk);
     const auto validStored = host.saveComponentState();
-    const auto expectedDocument = host.saveDocument();
-    const auto expectedParameters = host.parameterValues();
+    const auto expectedDocument = HostNotice::withoutNotice (*host.saveDocument());
+    const auto expectedParameters = HostNotice::withoutNotice (host.parameterValues());
 
     AudioThread audio (host);
     juce::Random random (424242);
@@ -156,10 +157,10 @@ TEST (HostBadState, damagedChunksAndDocumentsLoadedWhileAudioRunsAreSurvivedAndA
     host.loadChunk (validStored);
     audio.stop();
     EXPECT_FALSE (audio.nonFinite);
-    EXPECT_EQ (host.parameterValues(), expectedParameters);
+    EXPECT_EQ (HostNotice::withoutNotice (host.parameterValues()), expectedParameters);
     EXPECT_EQ (host.plugin().getBypassParameter()->getValue(), 0.0f);
     // Same trees and values; the order of a tree's attributes carries no meaning.
-    const auto restored = host.saveDocument();
+    const auto restored = HostNotice::withoutNotice (*host.saveDocument());
     EXPECT_TRUE (restored->isEquivalentTo (expectedDocument.get(), true))
         << singleLine (*restored) << "\n  expected\n" << singleLine (*expectedDocument);
 

@@ -1,7 +1,12 @@
 #include "host/PluginHost.h"
+#include "support/HostNotice.h"
+#include "support/MessageLoop.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -32,6 +37,49 @@ std::unique_ptr<juce::XmlElement> documentWith (PluginHost& source, double lock,
     return document;
 }
 
+// When the host saw the notice toggle, in milliseconds. The plug-in tells its host from
+// its own message thread, so these are the times its timer toggled it.
+class NoticeLog : private juce::AudioProcessorParameter::Listener
+{
+public:
+    explicit NoticeLog (PluginHost& host) : notice (*host.parameterAt (HostNotice::parameterIndex)), last (notice.getValue())
+    {
+        notice.addListener (this);
+    }
+    ~NoticeLog() override { notice.removeListener (this); }
+
+    [[nodiscard]] std::vector<double> since (double from) const
+    {
+        const std::scoped_lock lock (mutex);
+        std::vector<double> later;
+        std::copy_if (toggles.begin(), toggles.end(), std::back_inserter (later), [from] (double t) { return t >= from; });
+        return later;
+    }
+
+    [[nodiscard]] bool quietFor (double milliseconds) const
+    {
+        const std::scoped_lock lock (mutex);
+        return ! toggles.empty() && juce::Time::getMillisecondCounterHiRes() - toggles.back() >= milliseconds;
+    }
+
+private:
+    void parameterValueChanged (int, float value) override
+    {
+        const std::scoped_lock lock (mutex);
+        // The host also hears of values that stay as they were (of every one after a load).
+        if (value == last)
+            return;
+        last = value;
+        toggles.push_back (juce::Time::getMillisecondCounterHiRes());
+    }
+    void parameterGestureChanged (int, bool) override {}
+
+    juce::AudioProcessorParameter& notice;
+    mutable std::mutex mutex;
+    float last;
+    std::vector<double> toggles;
+};
+
 void expectAudioIsFinite (PluginHost& host)
 {
     host.prepare();
@@ -53,10 +101,10 @@ TEST (HostState, savedStateRestoresParametersAndTreesInAnotherInstance)
 
     PluginHost target;
     target.loadState (chunk);
-    const auto expected = source.parameterValues();
-    const auto actual = target.parameterValues();
-    for (int i = 0; i < 25; ++i)
-        EXPECT_NEAR (actual[(size_t) i], expected[(size_t) i], 1e-6f) << parameterIds[i];
+    const auto expected = HostNotice::withoutNotice (source.parameterValues());
+    const auto actual = HostNotice::withoutNotice (target.parameterValues());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR (actual[i], expected[i], 1e-6f) << parameterIds[i];
 
     // The trees come back with the same properties (now text) and children.
     const auto sourceDoc = source.saveDocument();
@@ -140,10 +188,10 @@ TEST (HostState, missingParameterAttributesResetToDefaults)
     host.loadChunk (frameChunk (*document));
 
     PluginHost fresh;
-    const auto defaults = fresh.parameterValues();
-    const auto loaded = host.parameterValues();
-    for (int i = 0; i < 25; ++i)
-        EXPECT_NEAR (loaded[(size_t) i], defaults[(size_t) i], 1e-6f) << parameterIds[i];
+    const auto defaults = HostNotice::withoutNotice (fresh.parameterValues());
+    const auto loaded = HostNotice::withoutNotice (host.parameterValues());
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        EXPECT_NEAR (loaded[i], defaults[i], 1e-6f) << parameterIds[i];
 }
 
 TEST (HostState, badChunksChangeNothing)
@@ -174,9 +222,9 @@ TEST (HostState, badChunksChangeNothing)
         PluginHost host;
         setParameter (host, 1, 0.6f);
         setParameter (host, 7, 0.3f);
-        const auto before = host.saveDocument();
+        const auto before = HostNotice::withoutNotice (*host.saveDocument());
         host.loadChunk (c.chunk);
-        EXPECT_TRUE (host.saveDocument()->isEquivalentTo (before.get(), false)) << c.what;
+        EXPECT_TRUE (HostNotice::withoutNotice (*host.saveDocument())->isEquivalentTo (before.get(), false)) << c.what;
         expectAudioIsFinite (host);
     }
 }
@@ -211,16 +259,32 @@ TEST (HostState, storedValuesAreSanitised)
 
 TEST (HostState, dummyParameterTellsTheHostAboutChangedState)
 {
-    // The defaults routed at construction mark the state changed: about two seconds in,
-    // the plug-in's timer toggles "dummy" once.
+    // Every two seconds the plug-in's timer toggles "dummy" for the first part of the state
+    // it finds changed. A load that changes three parts is told on a tick for each, about
+    // two seconds apart, and then the notice rests. All is timed from the end of the load
+    // (which may set "dummy" itself, and during which no tick comes): making the host may
+    // take seconds, and the notices of its making may come before or among these.
+    constexpr double period = 2000.0;
     PluginHost host;
-    auto* dummy = host.parameterAt (24);
-    EXPECT_EQ (dummy->getValue(), 0.0f);
-    pumpMessages (1500);
-    EXPECT_EQ (dummy->getValue(), 0.0f);
-    for (int waited = 0; waited < 6000 && dummy->getValue() == 0.0f; waited += 100)
-        pumpMessages (100);
-    EXPECT_EQ (dummy->getValue(), 1.0f);
+    NoticeLog notices (host);
+    auto changed = host.saveDocument();
+    changed->setAttribute ("A0_c0", 0.9);
+    changed->getChildByName ("modmain")->setAttribute ("M_Z0_b0", "MOD:10");
+    changed->getChildByName ("fxmain")->setAttribute ("F_Z0_a0", "0");
+    host.loadChunk (frameChunk (*changed));
+    const auto loadedAt = juce::Time::getMillisecondCounterHiRes();
+
+    // A tick held back by the load may come before the load's end is timed.
+    ASSERT_TRUE (pumpUntil ([&] { return notices.since (loadedAt).size() >= 2; }, 60000)) << "the changed parts are told";
+    EXPECT_TRUE (pumpUntil ([&] { return notices.quietFor (3 * period); }, 60000)) << "the notice rests once all is told";
+
+    const auto toggles = notices.since (loadedAt);
+    EXPECT_LT (toggles.front() - loadedAt, 5 * period) << "the first notice";
+    for (std::size_t i = 1; i < toggles.size(); ++i)
+    {
+        const auto apart = toggles[i] - toggles[i - 1];
+        EXPECT_TRUE (apart > period / 2 && apart < 5 * period) << "notice " << i << " came " << apart << " ms after the one before";
+    }
 }
 
 TEST (HostState, loadsAndSavesWhileAudioAndParameterChangesRun)

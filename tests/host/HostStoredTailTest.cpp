@@ -4,6 +4,7 @@
 // the host nor hold it: a size field that does not frame a block refuses the whole state,
 // and a block past its bounds is ignored while the chunk still loads.
 #include "host/PluginHost.h"
+#include "support/HostNotice.h"
 #include "support/StoredTails.h"
 #include <gtest/gtest.h>
 
@@ -61,7 +62,8 @@ void expectState (PluginHost& host, const juce::XmlElement& document, bool bypas
 {
     const auto saved = host.saveDocument();
     ASSERT_NE (saved, nullptr) << when;
-    EXPECT_TRUE (saved->isEquivalentTo (&document, true)) << when << ": not the expected document";
+    EXPECT_TRUE (HostNotice::withoutNotice (*saved)->isEquivalentTo (HostNotice::withoutNotice (document).get(), true))
+        << when << ": not the expected document";
     EXPECT_EQ (bypassOf (host), bypass) << when;
 }
 
@@ -145,7 +147,8 @@ TEST (HostStoredTail, aSessionSavedWithTheBypassOnOrOffLoadsWithIt)
         source.plugin().getBypassParameter()->setValueNotifyingHost (bypass ? 1.0f : 0.0f);
         auto buffer = source.constantBuffer (PluginHost::defaultBlock, 0.0f);
         source.render (buffer);
-        EXPECT_EQ (source.saveComponentState(), stored (docs.chunkX, wrapperBlock (bypass))) << bypass;
+        EXPECT_EQ (tailOf (source.saveComponentState()), tail (wrapperBlock (bypass))) << bypass;
+        expectState (source, *docs.x, bypass, bypass ? "saving bypassed" : "saving playing");
         const auto session = source.saveState();
 
         PluginHost host;

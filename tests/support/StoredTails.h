@@ -142,6 +142,15 @@ inline juce::MemoryBlock tail (const juce::MemoryBlock& block, juce::uint64 size
     return out.getMemoryBlock();
 }
 
+inline juce::MemoryBlock tail (const juce::MemoryBlock& block) { return tail (block, block.getSize()); }
+
+// What a stored state holds behind its chunk (the chunk's length is in its header).
+inline juce::MemoryBlock tailOf (const juce::MemoryBlock& stored)
+{
+    const auto chunkSize = (std::size_t) juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (stored.getData(), 4)) + 9;
+    return { juce::addBytesToPointer (stored.getData(), chunkSize), stored.getSize() - chunkSize };
+}
+
 inline juce::MemoryBlock stored (const juce::MemoryBlock& chunk, const juce::MemoryBlock& block, juce::uint64 sizeField)
 {
     auto state = chunk;

@@ -133,6 +133,20 @@ inline bool stateAdmits (const std::string& bytes)
     return root != nullptr && processor.loadStateFromXML (root.get(), false, {});
 }
 
+// The most of a stuffing that is still admitted, below a count that is refused: `stuffed`
+// makes the document for a count.
+template <typename Stuffed>
+std::size_t mostAdmitted (Stuffed stuffed, std::size_t refused, const Admits& admits = stateAdmits)
+{
+    std::size_t admitted = 0;
+    while (refused - admitted > 1)
+    {
+        const auto n = admitted + (refused - admitted) / 2;
+        (admits (stuffed (n)) ? admitted : refused) = n;
+    }
+    return admitted;
+}
+
 // One document per count of the limit, as much of it as is still admitted and one more,
 // and one per kind of markup the plug-in never writes.
 inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const DocumentLimit& limit, const juce::String& target = {}, Admits admits = {})
@@ -184,15 +198,10 @@ inline std::vector<StuffedDocument> of (const juce::XmlElement& valid, const Doc
     for (const auto& [what, stuffing, most] : stuffings)
     {
         const auto withStuffing = [&, &stuffing = stuffing] (std::size_t n) { return stuffed ([&] (juce::XmlElement& e) { stuffing (e, n); }); };
-        // The most that is still admitted: no limit admits a count past its own.
-        std::size_t admitted = 0, refused = most + 1;
-        while (refused - admitted > 1)
-        {
-            const auto n = admitted + (refused - admitted) / 2;
-            (admits (withStuffing (n)) ? admitted : refused) = n;
-        }
+        // No limit admits a count past its own.
+        const auto admitted = mostAdmitted (withStuffing, most + 1, admits);
         documents.push_back ({ juce::String (what) + ", at the limit", true, withStuffing (admitted) });
-        documents.push_back ({ juce::String (what) + ", one past", false, withStuffing (refused) });
+        documents.push_back ({ juce::String (what) + ", one past", false, withStuffing (admitted + 1) });
     }
 
     // Markup goes where a marker element stood in the written document.

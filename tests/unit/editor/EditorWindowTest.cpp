@@ -1,3 +1,4 @@
+#include "support/HostNotice.h"
 #include "support/ScopedHome.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/controls/MouseEvents.h"
@@ -130,9 +131,9 @@ TEST (EditorWindow, unknownCommandAndMenuIdsChangeNothing)
     {
         juce::MemoryBlock block;
         rig.processor.getStateInformation (block);
-        return block.toString();
+        return HostNotice::withoutNotice (*juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()));
     };
-    pump (100);
+    ASSERT_TRUE (rig.awaitModRack());
     rig.processor.undoManager.clearUndoHistory();
     const auto before = state();
     const auto bounds = rig.editor->getBounds();
@@ -140,7 +141,7 @@ TEST (EditorWindow, unknownCommandAndMenuIdsChangeNothing)
     rig.editor->handleCommandMessage (12345);
     rig.editor->menuItemSelected (-5);
     pump (100);
-    EXPECT_EQ (state(), before);
+    EXPECT_TRUE (state()->isEquivalentTo (before.get(), false));
     EXPECT_EQ (rig.editor->getBounds(), bounds);
     EXPECT_EQ (rig.editor->getMessageWindow(), nullptr);
     EXPECT_FALSE (rig.processor.undoManager.canUndo());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/HostNotice.h"
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/controls/ShownWhenChangeArrives.h"
 
@@ -11,14 +12,13 @@ inline void setHost (EditorRig& rig, const juce::String& id, float normalised)
     rig.processor.valueTreeState.getParameter (id)->setValueNotifyingHost (normalised);
 }
 
-// Every host value but "dummy", which the host notice owns.
+// Every host value but the host notice's.
 inline std::vector<float> hostValues (juce::AudioProcessor& processor)
 {
     std::vector<float> values;
     for (auto* parameter : processor.getParameters())
-        if (dynamic_cast<juce::AudioProcessorParameterWithID&> (*parameter).paramID != "dummy")
-            values.push_back (parameter->getValue());
-    return values;
+        values.push_back (parameter->getValue());
+    return HostNotice::withoutNotice (values);
 }
 
 // Counts what the editor sends back to one host parameter.

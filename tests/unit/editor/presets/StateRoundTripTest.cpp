@@ -9,6 +9,7 @@
 #include "unit/editor/mod/ModRackRig.h"
 #include "unit/editor/presets/PresetTestSupport.h"
 #include "unit/editor/presets/UnitPresetFromMenu.h"
+#include "widgets/presets/MainPresetManager.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,45 @@ std::string withQuotedValue (const juce::XmlElement& state, std::size_t count, c
     return text.insert (at, "q='" + StuffedDocuments::repeated (piece, count) + "' ");
 }
 
-// The most of a stuffing the state's limit admits.
-template <typename Stuffed>
-std::size_t mostAdmitted (Stuffed stuffed, std::size_t refused)
+using StuffedDocuments::mostAdmitted;
+
+// Whether the editor has written whole the three units the state's rack names.
+bool unitsWritten (const QOVantorAudioProcessor& processor)
 {
-    std::size_t admitted = 0;
-    while (refused - admitted > 1)
-    {
-        const auto n = admitted + (refused - admitted) / 2;
-        (StuffedDocuments::stateAdmits (stuffed (n)) ? admitted : refused) = n;
-    }
-    return admitted;
+    for (const auto* head : { "M_A0_", "M_B0_", "M_D0_" })
+        if (! processor.modMainTree.getChildWithName (head).isValid())
+            return false;
+    return true;
 }
+
+// What the processor saves after it loads the state: with its editor open, once the
+// editor has written the units.
+std::string savedAfterLoading (const std::string& text, bool editorOpen)
+{
+    if (! editorOpen)
+    {
+        QOVantorAudioProcessor processor;
+        loadChunkText (processor, text);
+        return chunkTextOf (processor);
+    }
+    EditorRig rig;
+    loadChunkText (rig.processor, text);
+    EXPECT_TRUE (pumpUntil ([&] { return unitsWritten (rig.processor); }) && rig.awaitModRack()) << "the editor wrote the units";
+    return chunkTextOf (rig.processor);
+}
+
+// Characters JUCE writes as references, longer than the UTF-8 it read them from.
+struct WrittenLonger
+{
+    const char* what;
+    std::string read, written;
+};
+
+const WrittenLonger writtenLonger[] = {
+    { "two-byte U+00E9", "\xC3\xA9", "&#233;" },
+    { "three-byte U+20AC", "\xE2\x82\xAC", "&#8364;" },
+    { "four-byte U+1F3B5", "\xF0\x9F\x8E\xB5", "&#127925;" },
+};
 } // namespace
 
 // JUCE writes '"' as "&quot;": a state whose quotes fit the limit as read but not as
@@ -116,6 +144,69 @@ TEST (StateRoundTrip, referencesPastUnicodeAtTheLimitSaveAsAStateThatLoadsAgain)
     expectLoadsAgainUnchanged (saved, "references");
 }
 
+// JUCE writes every character past ASCII as a reference ("&#233;" for the two bytes of
+// U+00E9): a state of such characters at its limit saves, with the editor open or not, as
+// one that loads again.
+TEST (StateRoundTrip, charactersWrittenLongerThanReadAtTheLimitSaveAsAStateThatLoadsAgain)
+{
+    const auto state = stateWithBareUnits();
+    for (const auto& c : writtenLonger)
+    {
+        const auto stuffed = [&] (std::size_t n) { return withQuotedValue (state, n, c.read); };
+        const auto text = stuffed (mostAdmitted (stuffed, DocumentLimit::state.bytes / c.read.size()));
+        for (const bool editorOpen : { false, true })
+        {
+            const auto context = juce::String (c.what) + (editorOpen ? ", editor open" : ", no editor");
+            const auto saved = savedAfterLoading (text, editorOpen);
+            EXPECT_NE (saved.find (c.written + c.written), std::string::npos) << context;
+            expectLoadsAgainUnchanged (saved, context);
+        }
+    }
+}
+
+// A main preset of such characters at the limit of its load, loaded with the editor open,
+// saves over itself as a preset that loads again, and the session's state loads again.
+TEST (StateRoundTrip, aPresetOfCharactersWrittenLongerThanReadAtTheLimitSavesAsOneThatLoadsAgain)
+{
+    const auto state = stateWithBareUnits();
+    TempFolder folder;
+    const auto file = folder.root.getChildFile ("Stuffed.qovantfree");
+    const auto writePreset = [&file] (const std::string& bytes) { file.replaceWithData (bytes.data(), bytes.size()); };
+    const auto loadsPreset = [&file] (QOVantorAudioProcessor& processor)
+    {
+        RecordingUi ui;
+        RecordingLauncher launcher;
+        return MainPresetManager (processor, ui, launcher).loadPresetWithFile (file);
+    };
+    const auto presetAdmits = [&] (const std::string& bytes)
+    {
+        writePreset (bytes);
+        QOVantorAudioProcessor processor;
+        return loadsPreset (processor);
+    };
+
+    for (const auto& c : writtenLonger)
+    {
+        const auto stuffed = [&] (std::size_t n) { return withQuotedValue (state, n, c.read); };
+        writePreset (stuffed (mostAdmitted (stuffed, DocumentLimit::state.bytes / c.read.size(), presetAdmits)));
+
+        EditorRig rig;
+        RecordingUi ui;
+        RecordingLauncher launcher;
+        MainPresetManager presets (rig.processor, ui, launcher);
+        ASSERT_TRUE (presets.loadPresetWithFile (file)) << c.what;
+        ASSERT_TRUE (pumpUntil ([&] { return unitsWritten (rig.processor); }) && rig.awaitModRack()) << c.what;
+        presets.savePreset (0);
+        EXPECT_TRUE (ui.messages.empty()) << c.what;
+        EXPECT_TRUE (file.loadFileAsString().contains (juce::String (c.written + c.written))) << c.what;
+
+        QOVantorAudioProcessor reopened;
+        EXPECT_TRUE (loadsPreset (reopened)) << c.what;
+        EXPECT_TRUE (parsed (chunkTextOf (reopened))->isEquivalentTo (parsed (chunkTextOf (rig.processor)).get(), true)) << c.what;
+        expectLoadsAgainUnchanged (chunkTextOf (rig.processor), juce::String (c.what) + ", the session");
+    }
+}
+
 // An editor that opens on a state at the limit writes every unit its rack names whole:
 // what it saves then is admitted again and reloads to the same state.
 TEST (StateRoundTrip, aStateAtTheLimitSavesAsOneThatLoadsAgainWithTheEditorOpen)
@@ -129,12 +220,7 @@ TEST (StateRoundTrip, aStateAtTheLimitSavesAsOneThatLoadsAgainWithTheEditorOpen)
     };
     const auto text = stuffed (mostAdmitted (stuffed, DocumentLimit::state.attributes));
 
-    EditorRig rig;
-    loadChunkText (rig.processor, text);
-    pumpUntil ([&] { return rig.processor.modMainTree.getChildWithName ("M_C0_").isValid(); });
-    rig.awaitModRack();
-    ASSERT_TRUE (rig.processor.modMainTree.getChildWithName ("M_A0_").isValid()) << "the editor wrote the units";
-    const auto saved = chunkTextOf (rig.processor);
+    const auto saved = savedAfterLoading (text, true);
     EXPECT_GT (saved.size(), text.size());
     expectLoadsAgainUnchanged (saved, "saved with the editor open");
 }
