@@ -92,7 +92,9 @@ TEST (HostEditor, hostResizesWithinTheLimitsAndAspect)
     for (const auto& c : { Case { 200, 100 }, Case { 1500, 905 }, Case { 6000, 5000 } })
     {
         hosted.editor->setSize (c.width, c.height);
-        pumpMessages (30);
+        const auto withinLimits = [] (juce::Point<int> s)
+        { return s.x >= 525 && s.x <= 3820 && std::abs ((double) s.x / s.y - 955.0 / 576.0) <= 0.01; };
+        EXPECT_TRUE (pumpUntil ([&] { return withinLimits (hosted.size()); })) << c.width << " x " << c.height;
         const auto size = hosted.size();
         EXPECT_GE (size.x, 525) << c.width;
         EXPECT_LE (size.x, 3820) << c.width;
@@ -138,6 +140,7 @@ TEST (HostEditor, stateLoadsWhileTheEditorIsOpenKeepEverythingIntact)
         host.loadState (state);
         pumpMessages (150);
     }
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (host.parameterAt (masterIn)->getValue() - 0.8f) <= 1e-6f; })) << "the host hears the loaded value";
     EXPECT_NEAR (host.parameterAt (masterIn)->getValue(), 0.8f, 1e-6f);
     auto buffer = host.constantBuffer (PluginHost::defaultBlock, 0.25f);
     host.render (buffer);

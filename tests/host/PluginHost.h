@@ -2,6 +2,8 @@
 
 #include <JuceHeader.h>
 
+#include "support/MessageLoop.h"
+
 #include <memory>
 
 // A play head whose position the test scripts: tempo, position in quarter notes and the
@@ -89,11 +91,11 @@ juce::MemoryBlock frameChunk (const juce::XmlElement& document);
 void pumpMessages (int milliseconds);
 
 /** Runs the host's message loop until the plug-in's announced latency reaches the host:
-    a VST3 plug-in announces a change, and the host asks for the value on its own thread. */
+    a VST3 plug-in announces a change, and the host asks for the value on its own thread.
+    The minute allowed only bounds a failing wait. */
 template <typename Predicate>
 int waitForLatency (PluginHost& host, Predicate done)
 {
-    for (int tries = 0; tries < 200 && ! done (host.plugin().getLatencySamples()); ++tries)
-        pumpMessages (10);
+    pumpUntil ([&] { return done (host.plugin().getLatencySamples()); });
     return host.plugin().getLatencySamples();
 }

@@ -21,7 +21,7 @@ juce::ValueTree addStepSequencer (QOVantorAudioProcessor& processor)
 TEST (EditorSnapshot, zonesShowTheirColours)
 {
     EditorRig rig;
-    rig.awaitModRack();
+    ASSERT_TRUE (rig.awaitModRack());
     const auto image = rig.editor->createComponentSnapshot (rig.editor->getLocalBounds(), true, 1.0f);
     savePng (image, snapshotFile ("editor-100.png"));
 
@@ -124,7 +124,7 @@ TEST (EditorMenus, initializeAllResetsInOneUndoStepAndKeepsTheLock)
     EXPECT_NEAR (rig.hostValue ("A0_i0"), 0.5f, 1e-6f);
     EXPECT_EQ ((int) processor.mainTree.getProperty ("lock"), 1);
     EXPECT_EQ (processor.filterMainTree.getProperty ("presetname").toString(), "Preset");
-    pump (30);
+    EXPECT_TRUE (awaitPostedMessages()) << "the bar hears the name";
     EXPECT_EQ (rig.mainPanel().menuPanel.presetButton.getButtonText(), "Preset");
 
     // One undo brings both gains back; redo resets them again.
@@ -132,7 +132,7 @@ TEST (EditorMenus, initializeAllResetsInOneUndoStepAndKeepsTheLock)
     EXPECT_TRUE (treeHolds (0.9, 0.1));
     EXPECT_NEAR (rig.hostValue ("A0_h0"), 0.9f, 1e-6f);
     EXPECT_NEAR (rig.hostValue ("A0_i0"), 0.1f, 1e-6f);
-    pump (30);
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (master.inKnob.getValue() - 0.9) < 1e-6; })) << "the knob follows the undo";
     EXPECT_NEAR (master.inKnob.getValue(), 0.9, 1e-6);
 
     rig.editor->triggerUndoRedo (1);

@@ -72,7 +72,7 @@ TEST (MenuBar, presetButtonFollowsThePresetNameAndUndoButtonsTheirValues)
     EXPECT_EQ (bar.presetButton.getButtonText(), "Preset");
 
     rig.processor.setPresetName ("Warm Pad");
-    pump (30);
+    ASSERT_TRUE (pumpUntil ([&] { return bar.presetButton.getButtonText() == "Warm Pad"; })) << "the bar follows the name";
     EXPECT_EQ (bar.presetButton.getButtonText(), "Warm Pad");
     rig.processor.filterMainTree.setProperty ("presetname", "", nullptr);
     pump (30);
@@ -87,7 +87,7 @@ TEST (MenuBar, presetButtonFollowsThePresetNameAndUndoButtonsTheirValues)
     {
         rig.processor.canUndoValue = c.value;
         rig.processor.canRedoValue = c.value;
-        pump (30);
+        ASSERT_TRUE (awaitPostedMessages()) << "the buttons hear the values";
         EXPECT_EQ (bar.undoButton.isEnabled(), c.enabled) << c.value;
         EXPECT_EQ (bar.redoButton.isEnabled(), c.enabled) << c.value;
     }
@@ -114,12 +114,12 @@ TEST (MasterStrip, knobsLockAndCaptionAreBoundAndPlaced)
     master.inKnob.setValue (0.75, juce::sendNotificationSync);
     EXPECT_NEAR (rig.hostValue ("A0_h0"), 0.75f, 1e-6f);
     rig.processor.valueTreeState.getParameter ("A0_i0")->setValueNotifyingHost (0.2f);
-    pump (100);
+    ASSERT_TRUE (pumpUntil ([&] { return std::abs (master.outKnob.getValue() - 0.2) < 1e-6; })) << "the knob follows the host";
     EXPECT_NEAR (master.outKnob.getValue(), 0.2, 1e-6);
 
     // The lock writes "lock" of the main tree.
     master.lockToggle.triggerClick();
-    pump (30);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) rig.processor.mainTree.getProperty ("lock") == 1; })) << "the click arrives";
     EXPECT_EQ ((int) rig.processor.mainTree.getProperty ("lock"), 1);
 }
 

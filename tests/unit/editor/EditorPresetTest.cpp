@@ -26,9 +26,10 @@ struct PresetFolder
     const juce::File root { uniqueTempFolder ("qo-presets") };
 };
 
+// The bar's text once it has heard every name written so far.
 juce::String barText (EditorRig& rig)
 {
-    pump (30);
+    EXPECT_TRUE (awaitPostedMessages()) << "the bar hears the name";
     return rig.mainPanel().menuPanel.presetButton.getButtonText();
 }
 } // namespace

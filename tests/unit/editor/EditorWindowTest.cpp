@@ -201,6 +201,7 @@ TEST (EditorWindow, closingOverAnOpenWindowLeavesNothingBehind)
         EXPECT_EQ (modalCount(), modalBefore);
         pump (100);
         EXPECT_EQ (modalCount(), modalBefore);
+        EXPECT_TRUE (pumpUntil ([&] { return desktop.getNumComponents() == desktopBefore; })) << "no window stays behind";
         EXPECT_EQ (desktop.getNumComponents(), desktopBefore);
     }
 }
@@ -243,7 +244,7 @@ TEST (EditorWindow, loadingAStateWhileOpenKeepsTheEditorInStep)
 
     rig.processor.loadStateFromXML (&document, false, "Warm Pad");
     auto& presetBar = rig.mainPanel().menuPanel.presetButton;
-    pumpUntil ([&] { return std::abs (master.inKnob.getValue() - 0.25) < 1e-6 && presetBar.getButtonText() == "Warm Pad"; });
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (master.inKnob.getValue() - 0.25) < 1e-6 && presetBar.getButtonText() == "Warm Pad"; }));
     EXPECT_NEAR (master.inKnob.getValue(), 0.25, 1e-6);
     EXPECT_EQ (presetBar.getButtonText(), "Warm Pad");
 }

@@ -33,15 +33,6 @@ struct WriteBackCounter : juce::AudioProcessorParameter::Listener
     int writes = 0;
 };
 
-// Waits longer than pumpUntil: the displays' supervising timers tick every 600 and 1000 ms.
-template <typename Predicate>
-bool pumpLong (Predicate done)
-{
-    for (int waited = 0; waited < 2500 && ! done(); waited += 10)
-        pump (10);
-    return done();
-}
-
 // Puts the editor on the desktop, so its displays count as showing.
 inline void showOnScreen (EditorRig& rig)
 {

@@ -9,11 +9,11 @@
 namespace
 {
 // Audio through the plug-in while the message loop runs, as a host's two threads do,
-// until `done` holds or five seconds have passed.
+// until `done` holds or a minute has passed, which only bounds a failing wait.
 template <typename Predicate>
 bool playUntil (ModRackRig& rack, Predicate done)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+    const auto deadline = juce::Time::getMillisecondCounter() + 60000;
     while (! done() && juce::Time::getMillisecondCounter() < deadline)
     {
         rack.render (4);

@@ -192,7 +192,9 @@ void scramble (EditorRig& rig)
     tree.setProperty ("A2_j0", 3, nullptr);
     for (auto* id : { "A2_b1", "A2_b3", "A2_f1", "A2_p1", "A2_k3", "A2_v1" })
         tree.setProperty (id, 5, nullptr);
-    pump (250); // past the selectors' mirror
+    // Every control shows its scrambled value, those bound to the tree after a message and
+    // the mode selector after its mirror: one that does not takes a reset as no change.
+    ASSERT_TRUE (awaitPostedMessages() && pumpUntil ([&] { return resoPanelOf (rig).modeButton.getCurrentIndex() == 2; }));
 }
 
 void expectValues (EditorRig& rig, std::initializer_list<Expected> expected, const char* how)
@@ -244,7 +246,7 @@ TEST (ResoPanel, bothRangeEndsMoveTogether)
     {
         tree.setProperty ("A2_w0", c.fromLow, nullptr);
         tree.setProperty ("A2_x0", c.fromHigh, nullptr);
-        pump (50);
+        ASSERT_TRUE (awaitPostedMessages()) << "the range slider takes both ends";
         if (juce::String (c.action) == "initall")
         {
             rig.mainPanel().initall();
@@ -305,25 +307,25 @@ TEST (ResoDisplay, bandsFollowTheRunningEngine)
     setHost (rig, "A0_e0", 0.2f); // 3BP
     auto& display = resoPanelOf (rig).display;
     runAudio (rig);
-    ASSERT_TRUE (pumpLong ([&] { return ! display.bands.getPath().isEmpty(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return ! display.bands.getPath().isEmpty(); }));
     saveSnapshot (*rig.editor, rig.mainPanel().filterPanel, "filter-3bp.png");
 
     for (auto change : { std::pair<const char*, float> { "A2_e0", 0.9f }, { "A2_c0", 0.1f } })
     {
-        ASSERT_TRUE (pumpLong ([&] { return display.hasDrawnLatest(); })) << change.first;
+        ASSERT_TRUE (pumpUntil ([&] { return display.hasDrawnLatest(); })) << change.first;
         const auto before = display.bands.getPath();
         setHost (rig, change.first, change.second);
         runAudio (rig, 40);
-        EXPECT_TRUE (pumpLong ([&] { return display.bands.getPath() != before; })) << change.first;
+        EXPECT_TRUE (pumpUntil ([&] { return display.bands.getPath() != before; })) << change.first;
         const auto bounds = display.bands.getPath().getBounds();
         EXPECT_TRUE (std::isfinite (bounds.getX()) && std::isfinite (bounds.getBottom()));
     }
 
     // The same values again cause no redraw.
-    ASSERT_TRUE (pumpLong ([&] { return display.hasDrawnLatest(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return display.hasDrawnLatest(); }));
     const auto settled = display.bands.getPath();
     auto& data = rig.processor.getFilterData();
     data.bp3DispChanged = true;
-    ASSERT_TRUE (pumpLong ([&] { return display.hasDrawnLatest(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return display.hasDrawnLatest(); }));
     EXPECT_EQ (display.bands.getPath(), settled);
 }

@@ -111,7 +111,9 @@ TEST (SvfPanel, initallAndEmptyLoadGiveTheDefaults)
         }
         setHost (rig, "A1_g0", 1.0f);
         setHost (rig, "A1_h0", 1.0f);
-        pump (250); // past the selectors' mirror
+        // Every control shows its scrambled value, the slots after a message and the range
+        // selector after its mirror: one that does not takes a reset as no change.
+        ASSERT_TRUE (awaitPostedMessages() && pumpUntil ([&] { return svfPanelOf (rig).ctrlPanel.rangeButton.getCurrentIndex() == 2; }));
     };
     auto expectDefaults = [&] (const char* how)
     {
@@ -171,7 +173,8 @@ TEST (SvfDisplay, pressSetsCutoffAcrossAndResonanceUp)
     for (const auto& c : cases)
     {
         display.mouseDown (pressAt (display, c.at));
-        pump (20);
+        ASSERT_TRUE (pumpUntil ([&] { return std::abs (rig.hostValue ("A1_a0") - c.cutoff) < 1.0e-6f && std::abs (rig.hostValue ("A1_b0") - c.reso) < 1.0e-6f; }))
+            << c.at.toString();
         EXPECT_NEAR (rig.hostValue ("A1_a0"), c.cutoff, 1.0e-6f) << c.at.toString();
         EXPECT_NEAR (rig.hostValue ("A1_b0"), c.reso, 1.0e-6f) << c.at.toString();
     }
@@ -179,7 +182,7 @@ TEST (SvfDisplay, pressSetsCutoffAcrossAndResonanceUp)
     // Drag events before the update are coalesced: the last position counts.
     display.mouseDrag (pressAt (display, { 0.0f, h }));
     display.mouseDrag (pressAt (display, { w, 0.0f }));
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.hostValue ("A1_a0") == 1.0f && rig.hostValue ("A1_b0") == 1.0f; }));
     EXPECT_EQ (rig.hostValue ("A1_a0"), 1.0f);
     EXPECT_EQ (rig.hostValue ("A1_b0"), 1.0f);
 }
@@ -207,14 +210,16 @@ TEST (SvfDisplay, curveLevelFollowsTheMagnitude)
         { { inf, 0, 0, 1, 0, 0 }, 1.13f, "infinite on the floor" },
         { { 1, 0, 0, 0, 0, 0 }, 1.13f, "a0 of 0 on the floor" },
     };
+    // Levels repeat from case to case: a mark on the curve, which only a redraw replaces,
+    // tells the curve of these coefficients from the last one.
+    juce::Path mark;
+    mark.addRectangle (0.0f, 0.0f, 1.0f, 1.0f);
     for (const auto& c : cases)
     {
+        display.curve.setPath (mark);
         publishCoefs (data, c.coefs);
-        ASSERT_TRUE (pumpLong ([&] { return ! data.svfDispChanged; })) << c.what;
-        pump (150); // the redraw timer
-        // Its tick can come late on a busy machine: give a curve that is not there yet more time.
-        const auto levelOf = [&] { return display.curve.getPath().getBounds().getCentreY(); };
-        pumpLong ([&] { return std::abs (levelOf() - c.level * span) < 0.01f * span; });
+        ASSERT_TRUE (pumpUntil ([&] { return ! data.svfDispChanged; })) << c.what;
+        ASSERT_TRUE (pumpUntil ([&] { return display.curve.getPath() != mark; })) << c.what << ": redrawn";
         const auto bounds = display.curve.getPath().getBounds();
         ASSERT_FALSE (bounds.isEmpty()) << c.what;
         EXPECT_NEAR (bounds.getCentreY(), c.level * span, 0.01f * span) << c.what;
@@ -235,7 +240,7 @@ TEST (SvfDisplay, curveFollowsCutoffAndResonanceFromTheHost)
     showOnScreen (rig);
     auto& display = svfPanelOf (rig).display;
     runAudio (rig);
-    ASSERT_TRUE (pumpLong ([&] { return ! display.curve.getPath().isEmpty(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return ! display.curve.getPath().isEmpty(); }));
 
     for (auto change : { std::pair<const char*, float> { "A1_a0", 0.3f }, { "A1_b0", 0.8f } })
     {
@@ -244,7 +249,7 @@ TEST (SvfDisplay, curveFollowsCutoffAndResonanceFromTheHost)
         const auto handleBefore = display.handle.getPath();
         setHost (rig, change.first, change.second);
         runAudio (rig, 40);
-        EXPECT_TRUE (pumpLong ([&] { return display.curve.getPath() != before; })) << change.first;
+        EXPECT_TRUE (pumpUntil ([&] { return display.curve.getPath() != before; })) << change.first;
         EXPECT_NE (display.handle.getPath(), handleBefore) << change.first;
     }
     saveSnapshot (*rig.editor, rig.mainPanel().filterPanel, "filter-svf.png");
@@ -274,19 +279,19 @@ TEST (SvfDisplay, noDisplayWorkWhileHiddenOrSwitchedOff)
     auto& filterPanel = rig.mainPanel().filterPanel;
     auto& svf = filterPanel.svfPanel.display;
     auto& bp3 = filterPanel.bp3Panel.display;
-    ASSERT_TRUE (pumpLong ([&] { return svf.isPolling(); }));
+    ASSERT_TRUE (pumpUntil ([&] { return svf.isPolling(); }));
     EXPECT_FALSE (bp3.isPolling()) << "the 3BP tab is hidden";
 
     setHost (rig, "A0_e0", 0.2f); // 3BP
-    EXPECT_TRUE (pumpLong ([&] { return ! svf.isPolling() && bp3.isPolling(); }));
+    EXPECT_TRUE (pumpUntil ([&] { return ! svf.isPolling() && bp3.isPolling(); }));
 
     setHost (rig, "A0_a0", 0.0f); // power off disables both
-    EXPECT_TRUE (pumpLong ([&] { return ! svf.isPolling() && ! bp3.isPolling(); }));
+    EXPECT_TRUE (pumpUntil ([&] { return ! svf.isPolling() && ! bp3.isPolling(); }));
     EXPECT_FALSE (svf.curve.isVisible() || svf.handle.isVisible() || bp3.bands.isVisible()) << "drawings hidden";
 
     setHost (rig, "A0_a0", 1.0f);
     setHost (rig, "A0_e0", 0.0f);
-    EXPECT_TRUE (pumpLong ([&] { return svf.isPolling() && ! bp3.isPolling(); }));
+    EXPECT_TRUE (pumpUntil ([&] { return svf.isPolling() && ! bp3.isPolling(); }));
     EXPECT_TRUE (svf.curve.isVisible() && svf.handle.isVisible());
 
     // With the editor closed nothing takes what the engines publish.

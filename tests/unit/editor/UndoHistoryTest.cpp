@@ -24,7 +24,7 @@ constexpr ModId lfo1 = 0;
 // The real editor with the processor's timers running, and the rack past its first rebuild.
 struct UndoRig : EditorRig
 {
-    UndoRig() { awaitModRack(); }
+    UndoRig() { EXPECT_TRUE (awaitModRack()) << "the rack rebuilds from the stored order"; }
 
     juce::UndoManager& history() { return processor.undoManager; }
     Mod_CenterContent& rack() { return mainPanel().modRackPanel.rackContent; }
@@ -42,7 +42,7 @@ struct UndoRig : EditorRig
     bool hostNoticeArrives()
     {
         const auto before = hostValue ("dummy");
-        return pumpUntil ([&] { return hostValue ("dummy") != before; }, 10000)
+        return pumpUntil ([&] { return hostValue ("dummy") != before; })
                && pumpUntil ([this] { return (float) processor.valueTreeState.getParameterAsValue ("dummy").getValue() == hostValue ("dummy"); });
     }
 
@@ -261,7 +261,7 @@ TEST (UndoHistory, eachEditorEditIsOneStepThatAnUndoAtOnceTakesBack)
               const juce::Point<float> down { 0.25f * (float) display.getWidth(), 0.25f * (float) display.getHeight() },
                   to { 0.75f * (float) display.getWidth(), 0.5f * (float) display.getHeight() };
               display.mouseDown (mouseAt (display, down, leftButton, down));
-              pump (30);
+              ASSERT_TRUE (awaitPostedMessages()) << "the press lands before the drag";
               display.mouseDrag (mouseAt (display, to, leftButton, down, true));
               display.mouseUp (mouseAt (display, to, {}, down, true));
               EXPECT_EQ (rig.hostValue ("A1_a0"), 0.75f) << "the release takes the last position";
@@ -383,7 +383,9 @@ TEST (UndoHistory, eachEditOfATreeBoundControlIsOneStepOfItsOwn)
         // Both of cutoff's slots take the LFO as their source, so their dials are live.
         rig.processor.filterMainTree.setProperty ("A1_a1", 1, nullptr);
         rig.processor.filterMainTree.setProperty ("A1_a3", 1, nullptr);
-        pump (100); // the rack and the slots settle before the edits
+        // The slots hear their sources before the edits: a slot that has not would clear
+        // its source without writing.
+        ASSERT_TRUE (awaitPostedMessages()) << "the slots take the LFO";
         rig.history().clearUndoHistory();
 
         const auto hostBefore = hostValues (rig.processor);
@@ -393,11 +395,13 @@ TEST (UndoHistory, eachEditOfATreeBoundControlIsOneStepOfItsOwn)
         c.make (rig, 1);
         const auto afterFirst = c.state (rig);
         ASSERT_NE (afterFirst, before);
-        pump (20); // between two edits the message loop runs, as it does for a user
+        // Between two edits the message loop runs, as it does for a user: an edit that
+        // wrote outside a gesture ends in a message of its own.
+        ASSERT_TRUE (awaitPostedMessages());
         c.make (rig, 2);
         const auto afterSecond = c.state (rig);
         ASSERT_NE (afterSecond, afterFirst);
-        pump (20);
+        ASSERT_TRUE (awaitPostedMessages());
         rig.dragIn();
         const auto hostLast = hostValues (rig.processor);
 
@@ -431,7 +435,7 @@ TEST (UndoHistory, aDeleteAndTheSlotsItClearsAreOneStep)
     slot.setListenerIfNotYet();
     slot.applyAssignMenuResult (lfo1 + 2); // the menu's item for LFO 1
     ASSERT_EQ (slot.getModSrcVal(), 1.0);
-    pump (100);
+    ASSERT_TRUE (awaitPostedMessages()) << "the assignment's edit ends";
     rig.history().clearUndoHistory();
 
     rig.rack().findPanel (lfo1)->panelMenuHandler (QoRackUnitPanelBase::deleteId);
@@ -489,7 +493,7 @@ TEST (UndoHistory, aTreeBoundDialHeldWhileTheEditorClosesEndsItsStepThere)
     UndoRig rig;
     auto& tree = rig.processor.filterMainTree;
     tree.setProperty ("A1_a1", 1, nullptr); // the slot takes a source, so its dial is live
-    pump (100);
+    ASSERT_TRUE (awaitPostedMessages()) << "the slot hears its source";
     UndoRig::press (rig.mainPanel().filterPanel.svfPanel.knobs[Filter_SvfPanel::cutoff].modKnobs[0].getDial());
     const auto held = (double) tree["A1_a2"];
     ASSERT_NE (held, 0.0);
@@ -545,13 +549,13 @@ TEST (UndoHistory, aUnitPresetLoadedFromItsMenuIsOneStep)
         auto& unit = *rig.rack().findPanel (kind.firstId);
         const auto unitState = [&unit] { return UnitPresetFromMenu::numbersOf (unit.getUnitTree()); };
         const auto preset = UnitPresetFromMenu::movedFrom (unit);
-        pump (100); // the rack and the new unit's controls settle before the edits
+        ASSERT_TRUE (awaitPostedMessages()) << "the new unit's controls hear their values before the edits";
 
         setValueAsGesture (out, 0.1 * (k + 1)); // the edit before the load
         const auto before = unitState();
         const auto hostBefore = hostValues (rig.processor);
         UnitPresetFromMenu::choose (unit, preset, presets.root);
-        pump (100); // the unit's controls follow the load
+        ASSERT_TRUE (awaitPostedMessages()) << "the unit's controls follow the load";
         const auto after = unitState();
         ASSERT_NE (after, before);
 
@@ -559,7 +563,7 @@ TEST (UndoHistory, aUnitPresetLoadedFromItsMenuIsOneStep)
         EXPECT_EQ (unitState(), before);
         EXPECT_EQ (hostValues (rig.processor), hostBefore) << "the edit before the load stays";
         rig.redo();
-        pumpUntil ([&] { return unitState() == after; }); // the controls follow as they did the load
+        EXPECT_TRUE (pumpUntil ([&] { return unitState() == after; })) << "the controls follow as they did the load";
         EXPECT_EQ (unitState(), after);
 
         const auto steps = rig.history().getUndoDescriptions().size();

@@ -1,5 +1,6 @@
 #include "plugin/ParamHeadHandler.h"
 #include "plugin/QoParamAttacher.h"
+#include "support/MessageLoop.h"
 #include <gtest/gtest.h>
 
 TEST (ParamHeads, headsByIdentifierAndBack)
@@ -119,6 +120,8 @@ TEST_F (Attacher, aStoredNanGivesTheSliderItsDefault)
     slider.setValue (0.6);
     tree.addListener (&counter);
     tree.setProperty (id, std::nan (""), nullptr);
+    // The slider hears the change a message later; a bounce would go on from there.
+    ASSERT_TRUE (pumpUntil ([&] { return std::abs ((double) tree[id] - 0.3) < 1e-9; })) << "the slider writes its default back";
     juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
     tree.removeListener (&counter);
 

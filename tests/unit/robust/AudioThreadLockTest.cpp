@@ -57,7 +57,8 @@ bool audioRunsWhileHeld (const HeldLock& lock, ProcessorRig& rig, int numBlocks)
         finished = true;
     });
 
-    constexpr auto generousBound = std::chrono::seconds (20);
+    // Far longer than the blocks take under a sanitizer on a busy machine.
+    constexpr auto generousBound = std::chrono::seconds (60);
     const auto deadline = std::chrono::steady_clock::now() + generousBound;
     while (! finished && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for (std::chrono::milliseconds (2));

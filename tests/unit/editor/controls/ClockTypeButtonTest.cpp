@@ -80,7 +80,7 @@ TEST_F (ClockType, changesFromOutsideEndOnTheLastValue)
         pumpMessages (30);
     }
     tree.setProperty ("M_A0_i0", 2, &undo);
-    pumpUntil ([this] { return lit() == 2 && selector.getCurrentIndex() == 2; });
+    EXPECT_TRUE (pumpUntil ([this] { return lit() == 2 && selector.getCurrentIndex() == 2; }));
     EXPECT_EQ (lit(), 2);
     EXPECT_EQ (selector.getCurrentIndex(), 2);
     EXPECT_EQ ((int) tree["M_A0_i0"], 2) << "the mirror writes nothing back";

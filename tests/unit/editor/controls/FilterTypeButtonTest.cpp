@@ -52,7 +52,7 @@ TEST_F (FilterType, textsTooltipsAndOnlyTheBuiltTypesCanBeClicked)
 TEST_F (FilterType, automationLightsTheButtonAfterTheMirrorDelay)
 {
     param->setValueNotifyingHost (param->convertTo0to1 (3.0f));
-    pumpUntil ([this] { return selector.getCurrentIndex() == 3; });
+    EXPECT_TRUE (pumpUntil ([this] { return selector.getCurrentIndex() == 3; }));
     EXPECT_EQ (lit(), 3) << "a disabled type still lights when automated";
     EXPECT_EQ (selector.getCurrentIndex(), 3);
     EXPECT_TRUE (processor.events.size() == 1u) << "the mirror writes nothing back to the host";
@@ -61,7 +61,7 @@ TEST_F (FilterType, automationLightsTheButtonAfterTheMirrorDelay)
 TEST_F (FilterType, aClickReachesTheHostAsAGestureAndALitButtonWritesNothing)
 {
     selector.getButton (1).triggerClick();
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([this] { return selector.getCurrentIndex() == 1; })) << "the click arrived";
     EXPECT_EQ ((int) param->convertFrom0to1 (param->getValue()), 1);
     ASSERT_EQ (processor.events.size(), 3u);
     EXPECT_EQ (processor.events.front(), "begin");

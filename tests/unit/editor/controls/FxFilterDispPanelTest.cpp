@@ -51,7 +51,7 @@ TEST_F (FilterDisplay, aFlatResponseSitsAtItsZeroLineForEachKind)
         setCoefs (fxData.ladderData.displayCoefs, fxData.ladderData.displayCoefsValid, { 1, 0, 0, 1, 0, 0 });
         setCoefs (fxData.filterDlData.displayCoefs, fxData.filterDlData.displayCoefsValid, { 1, 0, 0, 1, 0, 0 });
         auto display = show (c.kind, 202, 102);
-        pumpUntil ([&] { return ! display->getCurvePath().isEmpty(); });
+        EXPECT_TRUE (pumpUntil ([&] { return ! display->getCurvePath().isEmpty(); })) << c.kind;
         const auto bounds = display->getCurvePath().getBounds();
         EXPECT_NEAR (bounds.getY(), c.lineShare * 100.0f, 0.01f) << c.kind;
         EXPECT_NEAR (bounds.getHeight(), 0.0f, 0.01f) << c.kind;
@@ -95,7 +95,7 @@ TEST_F (FilterDisplay, theHandleFollowsTheUnitAndDragsAreClamped)
     fxData.biquadData.q.value = 0.1f;
     auto display = show (FxFilterDispPanel::biquad, 200, 100);
     display->forceToRepaint();
-    pumpUntil ([&] { return display->getHandlePath().getBounds().getCentre() == juce::Point<float> (50.0f, 25.0f); });
+    EXPECT_TRUE (pumpUntil ([&] { return display->getHandlePath().getBounds().getCentre() == juce::Point<float> (50.0f, 25.0f); }));
     EXPECT_EQ (display->getHandlePath().getBounds().getCentre(), juce::Point<float> (50.0f, 25.0f));
 
     std::vector<std::pair<float, float>> moves;
@@ -103,9 +103,11 @@ TEST_F (FilterDisplay, theHandleFollowsTheUnitAndDragsAreClamped)
     const auto press = [&] (juce::Point<float> at)
     {
         const auto now = juce::Time::getCurrentTime();
+        const auto before = moves.size();
         display->mouseDrag (
             { juce::Desktop::getInstance().getMainMouseSource(), at, {}, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, display.get(), display.get(), now, at, now, 1, true });
-        pumpMessages (20);
+        // The display reports a drag by a message; the next one would replace an unsent report.
+        EXPECT_TRUE (pumpUntil ([&] { return moves.size() > before; })) << at.toString();
     };
     press ({ -40.0f, 300.0f });
     press ({ 100.0f, 25.0f });
@@ -122,7 +124,7 @@ TEST_F (FilterDisplay, aDegenerateSetKeepsTheLastCurve)
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     setCoefs (fxData.biquadData.displayCoefs, fxData.biquadData.displayCoefsValid, { 0.2f, 0.4f, 0.2f, 1.0f, -0.5f, 0.3f });
     auto display = show (FxFilterDispPanel::biquad, 202, 102);
-    pumpUntil ([&] { return ! display->getCurvePath().isEmpty(); });
+    ASSERT_TRUE (pumpUntil ([&] { return ! display->getCurvePath().isEmpty(); }));
     const auto good = display->getCurvePath().getBounds();
     ASSERT_FALSE (good.isEmpty());
 
@@ -141,7 +143,7 @@ TEST_F (FilterDisplay, aDegenerateSetKeepsTheLastCurve)
 
     // The kept curve follows a new size.
     display->setBounds (0, 0, 102, 52);
-    pumpUntil ([&] { return std::abs (display->getCurvePath().getBounds().getWidth() - 100.0f) < 0.01f; });
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (display->getCurvePath().getBounds().getWidth() - 100.0f) < 0.01f; }));
     const auto resized = display->getCurvePath().getBounds();
     EXPECT_NEAR (resized.getWidth(), 100.0f, 0.01f);
     EXPECT_TRUE (std::isfinite (resized.getY()) && std::isfinite (resized.getBottom()));

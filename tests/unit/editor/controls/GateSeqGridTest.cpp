@@ -88,7 +88,8 @@ TEST_F (GateGrid, aDragPaintsThePressedStateIntoEveryCellItEnters)
     press (12);
     dragTo (13);
     tree.setProperty ("M_I2_m2", false, nullptr);
-    pumpMessages();
+    // The cell takes the change by a message; until then it still counts itself on.
+    ASSERT_TRUE (awaitPostedMessages());
     dragTo (12);
     release();
     EXPECT_TRUE (on (12));

@@ -109,7 +109,8 @@ TEST_F (Slot, assignMenuChoicesSetOrClearTheSource)
 {
     slot().setValue (0.4f);
     slot().applyAssignMenuResult (3);
-    pumpMessages();
+    // The slot shows its source once the change reaches it.
+    ASSERT_TRUE (pumpUntil ([this] { return label() == "2"; }));
     EXPECT_EQ ((int) tree["M_A0_a1"], 2);
     EXPECT_EQ (label(), "2");
     EXPECT_EQ (track(), theme->lfoColor);
@@ -118,7 +119,7 @@ TEST_F (Slot, assignMenuChoicesSetOrClearTheSource)
     EXPECT_EQ ((int) tree["M_A0_a1"], 2) << "dismissed";
 
     slot().applyAssignMenuResult (1);
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([this] { return label() == "-"; }));
     EXPECT_EQ ((int) tree["M_A0_a1"], 0);
     EXPECT_EQ (label(), "-");
     EXPECT_EQ ((double) tree["M_A0_a2"], 0.0) << "an unassigned slot has no amount";
@@ -144,7 +145,9 @@ TEST_F (Slot, sourcesReadFromStateAreClampedBeforeTheyIndexAnything)
 TEST_F (Slot, loadingSourceZeroWithAnAmountClearsTheAmount)
 {
     tree.setProperty ("M_A0_a2", 0.7, nullptr);
-    pumpMessages();
+    // The dial holds the loaded amount only once the change reached it; until then it
+    // would take a reset to 0 for no change.
+    ASSERT_TRUE (awaitPostedMessages());
     slot().updateModTargetDisp();
     EXPECT_EQ ((double) tree["M_A0_a2"], 0.0);
     EXPECT_EQ ((double) knob.knob.getProperties()["Mod1"], 0.0);
@@ -158,8 +161,7 @@ TEST_F (Slot, polarityOfTheSourceReachesDialAndKnob)
     EXPECT_EQ ((int) knob.knob.getProperties()["polindex1"], 1);
     host.bipolar.clear();
     host.polarityChanged = 1;
-    pumpMessages();
-    EXPECT_EQ ((int) knob.knob.getProperties()["polindex1"], 0);
+    EXPECT_TRUE (pumpUntil ([this] { return (int) knob.knob.getProperties()["polindex1"] == 0; }));
 }
 
 TEST_F (Slot, hoveringTheSourcesHandleBlinksTheSlot)
@@ -172,8 +174,7 @@ TEST_F (Slot, hoveringTheSourcesHandleBlinksTheSlot)
     EXPECT_TRUE (slot().isTimerRunning (FxModKnob::blinkTimer));
 
     host.indicatedSource = "-1";
-    pumpMessages();
-    EXPECT_FALSE (slot().isTimerRunning (FxModKnob::blinkTimer));
+    ASSERT_TRUE (pumpUntil ([this] { return ! slot().isTimerRunning (FxModKnob::blinkTimer); })) << "the blinking stops";
     EXPECT_EQ (indicator(), 0);
 
     host.indicatedSource = "3"; // another source: stays dark
@@ -188,7 +189,8 @@ TEST_F (Slot, removingTheSourcesUnitClearsTheSlotUndoably)
     undo.beginNewTransaction();
     host.inactive.insert (12);
     host.activeUnitsChanged = 1;
-    pumpMessages();
+    // The source is cleared by one message and its amount by the next: both land in the step.
+    ASSERT_TRUE (pumpUntil ([this] { return (int) tree["M_A0_a1"] == 0 && (double) tree["M_A0_a2"] == 0.0; }));
     EXPECT_EQ ((int) tree["M_A0_a1"], 0);
     EXPECT_EQ ((double) tree["M_A0_a2"], 0.0);
     undo.undo();

@@ -165,11 +165,12 @@ TEST_F (Bound, storedValuesBeyondTheButtonsLightTheLastAndNeverReachTheEditor)
         pumpMessages (250);
         tree.setProperty ("s3", 2, nullptr);
         // The buttons follow a change 100 ms later, the editor hears of it 150 ms later.
-        pumpUntil ([&] { return lit (selector) == "2" && ! heard.empty() && heard.back() == std::make_pair (3, 2); });
+        EXPECT_TRUE (pumpUntil ([&] { return lit (selector) == "2" && ! heard.empty() && heard.back() == std::make_pair (3, 2); }))
+            << c.stored.toString();
         EXPECT_EQ (lit (selector), "2");
         heard.clear();
         tree.setProperty ("s3", c.stored, nullptr);
-        pumpUntil ([&] { return lit (selector) == juce::String (c.lit) && ! heard.empty(); });
+        EXPECT_TRUE (pumpUntil ([&] { return lit (selector) == juce::String (c.lit) && ! heard.empty(); })) << c.stored.toString();
         EXPECT_EQ (lit (selector), juce::String (c.lit)) << c.stored.toString();
         ASSERT_FALSE (heard.empty()) << c.stored.toString();
         EXPECT_EQ (heard.back(), std::make_pair (3, c.shapeHeard)) << c.stored.toString();
@@ -187,13 +188,13 @@ TEST_F (Bound, chorusWaveLightsTriangleForAStoredTwo)
     tree.setProperty ("i0", 0, nullptr);
     ASSERT_TRUE (pumpUntil ([&] { return lit (selector) == "0"; }));
     tree.setProperty ("i0", 2, nullptr);
-    pumpUntil ([&] { return selector.getCurrentIndex() == 2; });
+    EXPECT_TRUE (pumpUntil ([&] { return selector.getCurrentIndex() == 2; }));
     EXPECT_EQ (lit (selector), "1");
     EXPECT_EQ (selector.getCurrentIndex(), 2);
 
     // From a stored 2 a click on the lit triangle still writes its own index.
     selector.getButton (1).triggerClick();
-    pumpMessages (20);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) tree["i0"] == 1; })) << "the click arrives";
     EXPECT_EQ ((int) tree["i0"], 1);
 
     juce::ValueTree fresh ("unit");
@@ -215,11 +216,12 @@ TEST_F (Bound, stepShapeClickTellsTheEditorAtOnceAndAfterTheValueSettles)
 
     undo.beginNewTransaction();
     selector.getButton (5).triggerClick();
-    pumpMessages (30);
+    // The click's own report comes with its write, before the value settles.
+    ASSERT_TRUE (pumpUntil ([&] { return ! heard.empty(); })) << "the click arrives";
     ASSERT_EQ (heard.size(), 1u);
     EXPECT_EQ (heard[0], std::make_pair (15, 5));
     EXPECT_EQ ((int) tree["t5"], 5);
-    pumpUntil ([&] { return heard.size() >= 2; });
+    EXPECT_TRUE (pumpUntil ([&] { return heard.size() >= 2; })) << "the settled value is told again";
     EXPECT_EQ (heard.size(), 2u);
     undo.undo();
     EXPECT_EQ ((int) tree["t5"], 0);
@@ -245,7 +247,7 @@ TEST (ModeSelectors, clockType2PostsToItsParentAfterEveryMirror)
     tree.setProperty ("i0", 1, nullptr);
     EXPECT_TRUE (pumpUntil ([&] { return lit (selector) == "1"; }));
     tree.setProperty ("i0", 1.2, nullptr); // the same button
-    pumpUntil ([&] { return parent.commands.size() >= 2; });
+    EXPECT_TRUE (pumpUntil ([&] { return parent.commands.size() >= 2; }));
     EXPECT_EQ (parent.commands, juce::Array<int> ({ 1000, 1000 }));
 }
 
@@ -261,7 +263,7 @@ TEST_F (Bound, asyncSelectorsFollowTheValueOncePerBurst)
 
     selector.setWaveform (7);
     EXPECT_EQ ((int) tree["g0"], 7);
-    pumpMessages (50);
+    ASSERT_TRUE (pumpUntil ([&] { return lit (selector) == "7"; }));
     EXPECT_EQ (lit (selector), "7");
     EXPECT_EQ (selector.getCurWaveformIndex(), 7);
     EXPECT_EQ (redraws, 1);
@@ -280,19 +282,20 @@ TEST_F (Bound, asyncSelectorsFollowTheValueOncePerBurst)
     for (const auto& c : cases)
     {
         tree.setProperty ("g0", c.stored, nullptr);
-        pumpMessages (50);
+        EXPECT_TRUE (pumpUntil ([&] { return lit (selector) == c.lit; })) << c.stored.toString();
         EXPECT_EQ (lit (selector), c.lit) << c.stored.toString();
         EXPECT_EQ (selector.getCurWaveformIndex(), c.index) << c.stored.toString();
     }
     tree.setProperty ("g0", 3, nullptr);
-    pumpMessages (50);
+    // Mirrored before the burst below, which then costs an update of its own.
+    ASSERT_TRUE (pumpUntil ([&] { return lit (selector) == "3"; }));
     EXPECT_EQ ((int) tree["g0"], 3) << "the mirror writes nothing back";
 
     // A burst of changes costs one update.
     redraws = 0;
     for (int v : { 1, 2, 3, 4 })
         tree.setProperty ("g0", v, nullptr);
-    pumpMessages (50);
+    ASSERT_TRUE (pumpUntil ([&] { return lit (selector) == "4"; }));
     EXPECT_EQ (redraws, 1);
     EXPECT_EQ (lit (selector), "4");
 }
@@ -303,12 +306,12 @@ TEST_F (Bound, asyncSelectorClickWritesTheFirstLitButtonUndoably)
     selector.prepareParams (tree, attacher, "h0");
     undo.beginNewTransaction();
     selector.getButton (2).triggerClick();
-    pumpMessages (30);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) tree["h0"] == 2; })) << "the click arrives";
     EXPECT_EQ ((int) tree["h0"], 2);
     EXPECT_EQ (selector.getCurWaveformIndex(), 2);
     undo.undo();
     EXPECT_EQ ((int) tree["h0"], 0);
-    pumpMessages (50);
+    EXPECT_TRUE (pumpUntil ([&] { return lit (selector) == "0"; }));
     EXPECT_EQ (lit (selector), "0");
 
     ModVerbModButton reverb;
@@ -316,7 +319,7 @@ TEST_F (Bound, asyncSelectorClickWritesTheFirstLitButtonUndoably)
     reverb.setButtonText ("Post", "Pre");
     reverb.setToolTip ("why", "why");
     reverb.getButton (1).triggerClick();
-    pumpMessages (30);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) tree["m0"] == 1; })) << "the click arrives";
     EXPECT_EQ ((int) tree["m0"], 1);
     EXPECT_EQ (reverb.getButton (1).getButtonText(), "Pre");
     EXPECT_EQ (reverb.getButton (0).getTooltip(), "why");

@@ -176,8 +176,8 @@ TEST_F (MsliderRow, thePlayheadPollsOnlyWhileTheRowIsShowingAndEnabled)
     ignoreXErrors();
     host.addToDesktop (0);
     host.setVisible (true);
-    pumpMessages();
-    EXPECT_TRUE (row.isPlayheadRunning());
+    // The row looks now and then whether it shows.
+    EXPECT_TRUE (pumpUntil ([this] { return row.isPlayheadRunning(); }));
     row.setEnabled (false);
     EXPECT_FALSE (row.isPlayheadRunning());
     row.setEnabled (true);

@@ -55,7 +55,8 @@ TEST_F (RateCtrl, layoutAndTheSyncToggleSwapsTheKnobs)
     EXPECT_FALSE (panel.freeRateKnob.isVisible());
 
     panel.syncButton.setToggleState (false, juce::sendNotification);
-    pumpMessages();
+    // The knobs swap once the switch's change reaches the panel.
+    ASSERT_TRUE (pumpUntil ([this] { return panel.freeRateKnob.isVisible(); }));
     EXPECT_FALSE (panel.syncRateKnob.isVisible());
     EXPECT_FALSE (panel.clockTypeButton.isVisible());
     EXPECT_TRUE (panel.freeRateKnob.isVisible());
@@ -66,12 +67,13 @@ TEST_F (RateCtrl, clockTypeSuffixAndSharedModulation)
 {
     EXPECT_EQ (syncText(), "1/16");
     panel.clockTypeButton.setValue (1.0f);
-    pumpUntil ([this] { return syncText() == "1/16T"; });
+    EXPECT_TRUE (pumpUntil ([this] { return syncText() == "1/16T"; }));
     EXPECT_EQ (syncText(), "1/16T");
     EXPECT_EQ ((int) tree["M_C0_i0"], 1);
 
     panel.freeRateKnob.modKnobs[0].setSrcVal (3);
-    pumpMessages();
+    // The other knob's slot shows the source once the shared property's change reaches it.
+    EXPECT_TRUE (pumpUntil ([this] { return panel.syncRateKnob.modKnobs[0].getDial().getProperties()["modsrc"].toString() == "3"; }));
     EXPECT_EQ ((int) panel.syncRateKnob.modKnobs[0].getModSrcVal(), 3) << "both knobs' slots share the properties";
     EXPECT_EQ (panel.syncRateKnob.modKnobs[0].getDial().getProperties()["modsrc"].toString(), "3");
 }

@@ -146,7 +146,7 @@ TEST_F (Snapshots, aClickChoosesThePattern)
     int told = 0;
     row.onIndexChanged = [&] { ++told; };
     row.getButton (7).triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([this] { return row.getCurrentIndex() == 7; })) << "the click arrived";
     EXPECT_EQ ((int) row.valueSlider.getValue(), 7);
     EXPECT_EQ (row.getCurrentIndex(), 7);
     EXPECT_EQ (told, 1);

@@ -34,7 +34,8 @@ struct StepEditor : ::testing::Test
 TEST_F (StepEditor, aJoinToggleHidesTheJoinedStepAndItsShape)
 {
     editor.connectPanel.toggles[2].triggerClick();
-    pumpMessages (50);
+    // The bars and shapes follow the toggle once its change reaches the editor.
+    ASSERT_TRUE (pumpUntil ([this] { return ! editor.mslider.sliders[3].isVisible(); })) << "the join reached the bars";
     EXPECT_TRUE ((bool) tree["M_E2_q2"]);
     EXPECT_FALSE (editor.mslider.sliders[3].isVisible());
     EXPECT_FALSE (editor.shapePanel.selectors[3].isVisible());
@@ -44,8 +45,7 @@ TEST_F (StepEditor, aJoinToggleHidesTheJoinedStepAndItsShape)
     EXPECT_DOUBLE_EQ ((double) step3.getProperties()["numconnect"], 1.0);
 
     undo.undo();
-    pumpMessages (50);
-    EXPECT_TRUE (editor.mslider.sliders[3].isVisible()) << "an undone join shows the step again";
+    EXPECT_TRUE (pumpUntil ([this] { return editor.mslider.sliders[3].isVisible(); })) << "an undone join shows the step again";
 }
 
 TEST_F (StepEditor, layoutPutsWholeColumnsUnderTheToggles)
@@ -74,7 +74,7 @@ TEST_F (StepEditor, gateAndOutputReachTheBarsShortlyAfterAChange)
     tree.setProperty ("M_E2_f0", 0.25, nullptr);
     tree.setProperty ("M_E2_g0", 0.75, nullptr);
     const auto bar = [this] (const char* factor) { return (float) editor.mslider.sliders[5].getProperties()[factor]; };
-    pumpUntil ([&] { return bar ("gate") == 0.25f && bar ("output") == 0.75f; });
+    EXPECT_TRUE (pumpUntil ([&] { return bar ("gate") == 0.25f && bar ("output") == 0.75f; }));
     EXPECT_FLOAT_EQ (bar ("gate"), 0.25f);
     EXPECT_FLOAT_EQ (bar ("output"), 0.75f);
 }
@@ -101,7 +101,7 @@ TEST (StepConnectToggles, withoutAnEditorAboveThemOnlyTheTreeChanges)
     toggles.setBounds (0, 0, 162, 20);
     toggles.prepareParams (tree, attacher, "M_E0_");
     toggles.toggles[12].triggerClick();
-    pumpMessages (50);
+    ASSERT_TRUE (pumpUntil ([&] { return toggles.toggles[12].getToggleState(); })) << "the click arrived";
     EXPECT_TRUE ((bool) tree["M_E0_r2"]);
     EXPECT_EQ (toggles.toggles[0].getBounds(), juce::Rectangle<int> (11, 1, 10, 18)) << "over the second step's column";
 }

@@ -47,22 +47,22 @@ TEST_F (StepLeds, theActiveLedFollowsTheStepOnlyWhileTheSwitchIsOn)
 
     // Timers run late on a loaded machine: wait for what the next tick shows.
     seqData.ctrlSeqOn = true;
-    pumpUntil ([&] { return leds.getShownStep() == 3; });
+    EXPECT_TRUE (pumpUntil ([&] { return leds.getShownStep() == 3; }));
     EXPECT_EQ (leds.getShownStep(), 3);
     EXPECT_EQ (leds.getActivePath().getBounds(), leds.getLedRects().getRectangle (3));
 
     seqData.curStep = 40; // beyond the strip: the last LED
-    pumpUntil ([&] { return leds.getActivePath().getBounds() == leds.getLedRects().getRectangle (31); });
+    EXPECT_TRUE (pumpUntil ([&] { return leds.getActivePath().getBounds() == leds.getLedRects().getRectangle (31); }));
     EXPECT_EQ (leds.getActivePath().getBounds(), leds.getLedRects().getRectangle (31));
 
     seqData.ctrlSeqOn = false;
-    pumpUntil ([&] { return leds.getShownStep() == -1; });
+    EXPECT_TRUE (pumpUntil ([&] { return leds.getShownStep() == -1; }));
     EXPECT_TRUE (leds.getActivePath().isEmpty());
     EXPECT_EQ (leds.getShownStep(), -1);
 
     // On again with the step unchanged: drawn at the next tick all the same.
     seqData.ctrlSeqOn = true;
-    pumpUntil ([&] { return leds.getShownStep() == 40; });
+    EXPECT_TRUE (pumpUntil ([&] { return leds.getShownStep() == 40; }));
     EXPECT_EQ (leds.getShownStep(), 40);
     EXPECT_FALSE (leds.getActivePath().isEmpty());
 

@@ -349,7 +349,7 @@ TEST (ChorusFamilyPanels, selectorsShowTheirStoredChoice)
 
     auto flangerUnit = rig.unitTree ("F_C3_");
     wave (flanger)->getButton (0).triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return (double) flangerUnit["F_C3_i0"] == 0.0; })) << "the click writes Sin";
     EXPECT_EQ ((double) flangerUnit["F_C3_i0"], 0.0);
     panelOf (rig, flanger)->initialize();
     EXPECT_TRUE (pumpUntil ([&] { return lit (wave (flanger)) == 1; })) << "initialize sets the flanger back to Tri";
@@ -365,7 +365,7 @@ TEST (ChorusFamilyPanels, selectorsShowTheirStoredChoice)
     for (const auto& [stored, expected] : std::initializer_list<std::pair<double, const char*>> { { 9.0, "12" }, { 4.0, "12" }, { 9.0, "12" }, { -2.0, "4" } })
     {
         phaserUnit.setProperty ("F_C5_j0", stored, nullptr);
-        pump (30);
+        ASSERT_TRUE (awaitPostedMessages()) << "the box follows the stored count, " << stored;
         EXPECT_EQ (stages->getTextFromValue (stages->getValue()), expected) << stored;
     }
 }
@@ -375,7 +375,7 @@ TEST (ChorusFamilyPanels, followPowerAndLoadPresetsAsSoundOnly)
 {
     FxRackRig rig;
     rig.load (allSix);
-    rig.awaitRack();
+    ASSERT_TRUE (rig.awaitRack());
     const auto order = rig.order();
 
     for (const auto& kind : kinds)

@@ -109,7 +109,7 @@ TEST (FxCombShiftTremPanels, dualCombLongSwitchesChangeOnlyTheirKnobsText)
     const auto unit = comb->getUnitTree();
 
     button (*comb, "i0").triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) unit.getProperty ("F_C6_i0") == 1; })) << "the click reaches the switch";
     EXPECT_EQ ((int) unit.getProperty ("F_C6_i0"), 1);
     const TextCase firstLongTexts[] { { "c0", 0.3, "23.94 ms" }, { "c0", 0.5, "55.69 ms" }, { "c0", 1.0, "300 ms" }, { "d0", 0.5, "7.22 ms" } };
     expectTexts (*comb, firstLongTexts);
@@ -117,7 +117,7 @@ TEST (FxCombShiftTremPanels, dualCombLongSwitchesChangeOnlyTheirKnobsText)
 
     button (*comb, "j0").triggerClick();
     button (*comb, "i0").triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) unit.getProperty ("F_C6_j0") == 1 && (int) unit.getProperty ("F_C6_i0") == 0; })) << "both clicks reach their switches";
     const TextCase secondLongTexts[] { { "c0", 0.5, "7.22 ms" }, { "d0", 0.5, "55.69 ms" } };
     expectTexts (*comb, secondLongTexts);
 }
@@ -182,7 +182,7 @@ TEST (FxCombShiftTremPanels, followThePower)
         auto* panel = openPanel<FX_TablePanel> (rig, id);
         ASSERT_NE (panel, nullptr) << id;
         panel->powerButton.triggerClick();
-        pump (20);
+        ASSERT_TRUE (pumpUntil ([&] { return ! panel->getControl ("c0")->isEnabled(); })) << id;
         for (const auto& row : panel->getDescription().controls)
         {
             EXPECT_FALSE (panel->getControl (row.key)->isEnabled()) << id << " " << row.key;
@@ -203,7 +203,7 @@ TEST (FxCombShiftTremPanels, followThePower)
             EXPECT_FALSE (trem->getDisplay().isVisible());
 
         panel->powerButton.triggerClick();
-        pump (20);
+        EXPECT_TRUE (pumpUntil ([&] { return panel->getControl ("c0")->isEnabled(); })) << id;
         EXPECT_TRUE (panel->getControl ("c0")->isEnabled()) << id;
         if (auto* trem = dynamic_cast<FX_TrePanPnl*> (panel))
             EXPECT_TRUE (trem->getDisplay().isVisible());

@@ -23,7 +23,7 @@ struct DelayRig
     DelayRig()
     {
         rig.load ("FX:10 20 30 40 50 60 70");
-        rig.awaitRack();
+        EXPECT_TRUE (rig.awaitRack()) << "the six delays are built";
     }
 
     FX_DelayPanelBase& panel (FxId id)
@@ -290,7 +290,7 @@ TEST (FxDelayPanels, divisionTextFollowsTheClockType)
     r.set (simple, "i0", 2);
     ASSERT_TRUE (pumpUntil ([&] { return panel.getTempoSync().clockType() == 2 && r.text (simple, "j0") == "1/8D"; }));
     r.set (simple, "i0", 7); // the slider keeps it: its constrained value is unchanged
-    pump (300);
+    ASSERT_TRUE (pumpUntil ([&] { return clockType->getCurrentIndex() == 7; })) << "the selector takes the stored type";
     EXPECT_EQ (panel.getTempoSync().clockType(), 2);
     EXPECT_EQ (r.text (simple, "j0"), "1/8D");
 }

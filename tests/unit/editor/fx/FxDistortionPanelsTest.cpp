@@ -306,7 +306,7 @@ TEST (FxDistortionPanels, followTheUnitPower)
     {
         auto* panel = openAlone (rig, id);
         ASSERT_NE (panel, nullptr) << id;
-        rig.awaitRack();
+        ASSERT_TRUE (rig.awaitRack()) << id;
         auto unit = panel->getUnitTree();
         const auto followers = powerFollowers (*panel);
         auto* lofiPanel = dynamic_cast<FX_LofiPnl*> (panel);
@@ -430,7 +430,7 @@ TEST (FxDistortionPanels, clipperDrawsAStoredModeBeyondItsButtonsAsTheLast)
     const auto sine = panel->getCurvePath();
 
     unit.setProperty ("F_E1_h0", 9.0, nullptr);
-    pump (QoTimedSelector::mirrorDelayMs + 50);
+    ASSERT_TRUE (pumpUntil ([&] { return panel->getSelector ("h0")->getCurrentIndex() == 9; })) << "the selector takes the stored mode";
     EXPECT_TRUE (panel->getSelector ("h0")->getButton (3).getToggleState());
     panel->createShapePath();
     EXPECT_EQ (panel->getCurvePath(), sine);

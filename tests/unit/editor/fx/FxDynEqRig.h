@@ -14,7 +14,7 @@ constexpr FxId threeBand = 17, formant = 18, tiltEq = 19, comp = 27, gate = 28;
 inline FX_TablePanel* loadUnit (FxRackRig& rig, FxId id)
 {
     rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    rig.awaitRack();
+    EXPECT_TRUE (rig.awaitRack()) << id;
     return rig.panel<FX_TablePanel> (id);
 }
 

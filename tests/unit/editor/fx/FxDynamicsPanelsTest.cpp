@@ -198,11 +198,13 @@ TEST (FxDynamicsPanels, meterDrawsInjectedLevels)
         if (id == FxDynEq::comp)
             data.compData.meterValue = std::numeric_limits<float>::quiet_NaN();
         // The compressor decays towards silence: several polls of silence reach it.
-        for (int i = 0; i < 200 && display.getHeldLevel() > 0.0f; ++i)
-        {
-            injectLevels (data, id, { std::nanf ("") });
-            pump (70);
-        }
+        EXPECT_TRUE (pumpUntil (
+            [&]
+            {
+                injectLevels (data, id, { std::nanf ("") });
+                return ! (display.getHeldLevel() > 0.0f) && display.getHeldMeterValue() == 0.0f;
+            }))
+            << id;
         EXPECT_EQ (display.getHeldLevel(), 0.0f) << id;
         EXPECT_EQ (display.getHeldMeterValue(), 0.0f) << id;
         EXPECT_TRUE (pumpUntil ([&] { return boundsOf (display.getDot()).isEmpty(); })) << id;

@@ -59,7 +59,7 @@ TEST (FxEqPanels, mapLevelsToHeights)
         { inf, 5.0871558, 3.9883718 },
     };
     rig.load ("FX:10 180 200");
-    rig.awaitRack();
+    ASSERT_TRUE (rig.awaitRack());
     auto* tilt = rig.panel<FX_TiltEqPnl> (FxDynEq::tiltEq);
     auto* threeBand = rig.panel<FX_3BandEqPnl> (FxDynEq::threeBand);
     ASSERT_NE (tilt, nullptr);
@@ -156,7 +156,7 @@ TEST (FxEqPanels, scaleTheirStrokesAndSurviveNoArea)
         data.response = { 1.0, 0.5 };
         data.responseChanged = true;
     }
-    pump (200);
+    ASSERT_TRUE (pumpUntil ([&] { return ! data.responseChanged.load(); })) << "the display takes the response";
     display.drawPosCircle();
     EXPECT_TRUE (isFinite (display.getCurve().getPath().getBounds()));
     EXPECT_TRUE (isFinite (display.getCircle().getPath().getBounds()));

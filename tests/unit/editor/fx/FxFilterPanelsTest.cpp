@@ -24,7 +24,7 @@ struct FilterPanelRig
     explicit FilterPanelRig (FxId id) : head (id == biquad ? "F_D0_" : "F_D1_")
     {
         panel = dynamic_cast<FX_FilterUnitPanel*> (loadAlone (rig, id));
-        rig.awaitRack();
+        EXPECT_TRUE (rig.awaitRack()) << id;
     }
 
     juce::ValueTree unit() { return rig.unitTree (head); }
@@ -182,9 +182,9 @@ TEST (FxFilterPanels, aTypeBeyondTheButtonsLightsTheLast)
     FxRackRig rig;
     rig.load ("FX:10 160");
     auto* panel = rig.panel<FX_BiquadPnl> (biquad);
-    rig.awaitRack();
+    ASSERT_TRUE (rig.awaitRack());
     rig.unitTree ("F_D0_").setProperty ("F_D0_f0", 6, nullptr);
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return lit (panel->getModeButton()) == "6" && panel->getControl ("e0")->isEnabled(); })) << "the last type is chosen";
     rig.unitTree ("F_D0_").setProperty ("F_D0_f0", 9, nullptr);
     pump (50);
     EXPECT_EQ (lit (panel->getModeButton()), "6");
@@ -200,7 +200,7 @@ TEST (FxFilterPanels, ladderHandleAndPower)
     for (int type : { 0, 2 })
     {
         r.set ("f0", type);
-        pump (50);
+        ASSERT_TRUE (pumpUntil ([&] { return lit (p.getModeButton()) == juce::String (type); })) << type;
         p.getDisplay().onHandleMoved (0.6f, 0.3f + 0.1f * (float) type);
         EXPECT_FLOAT_EQ ((float) r.get ("c0"), 0.6f) << type;
         EXPECT_FLOAT_EQ ((float) r.get ("d0"), 0.3f + 0.1f * (float) type) << type;

@@ -17,11 +17,12 @@ inline juce::Point<int> fitBody (FX_UnitPanelBase& panel, int w, int h)
     return panel.getBodyArea().getPosition();
 }
 
-// A click as the user makes it: JUCE delivers it from the message loop.
+// A click as the user makes it: JUCE delivers it from the message loop, before any
+// message posted after it.
 inline void click (juce::Button& button)
 {
     button.triggerClick();
-    pump (30);
+    EXPECT_TRUE (awaitPostedMessages()) << "the click arrives";
 }
 
 // The rack with the main filter and this kind alone, and the kind's panel.

@@ -46,7 +46,7 @@ juce::StringArray keysOf (const Kind& kind)
 FX_TablePanel* open (FxRackRig& rig, FxId id)
 {
     rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    rig.awaitRack();
+    EXPECT_TRUE (rig.awaitRack()) << id;
     return rig.panel<FX_TablePanel> (id);
 }
 
@@ -298,7 +298,7 @@ TEST (FxPanelKinds, lateBindingStillFollowsThePower)
         EXPECT_TRUE (panel.getControl (key)->isEnabled()) << key;
 
     rack.getChild (0).setProperty ("F_I0_a0", 0, nullptr);
-    pump (50);
+    EXPECT_TRUE (pumpUntil ([&] { return ! panel.getControl ("c0")->isEnabled(); }));
     EXPECT_FALSE (panel.getControl ("c0")->isEnabled());
 }
 

@@ -11,7 +11,7 @@ template <typename Panel>
 Panel* openPanel (FxRackRig& rig, FxId id)
 {
     rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    rig.awaitRack();
+    EXPECT_TRUE (rig.awaitRack()) << id;
     return rig.panel<Panel> (id);
 }
 

@@ -4,6 +4,8 @@
 #include "support/ScopedHome.h"
 #include "unit/editor/EditorRig.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 // The real editor on the desktop with the effect rack added over its modulation rack's
@@ -19,7 +21,7 @@ struct FxRackRig
         rack = std::make_unique<FX_MainPanel> (rig.processor.valueTreeState, tree(), rig.processor.getFxData(), rig.processor.getParamAttacher());
         main.addAndMakeVisible (*rack);
         rack->setBounds (main.getRackZone().toNearestInt());
-        awaitRack();
+        EXPECT_TRUE (awaitRack()) << "the rack rebuilds from the stored order";
     }
 
     FX_CenterContent& content() { return rack->content; }
@@ -77,13 +79,12 @@ struct FxRackRig
     void undo() { undoOrRedo (0); }
     void redo() { undoOrRedo (1); }
 
-    // The row follows the restored trees a moment later: on a loaded machine it may take
-    // longer than the usual wait.
+    // The row follows the restored trees a moment later, and a panel it builds again
+    // follows its power a moment after that.
     void undoOrRedo (int redo)
     {
         rig.editor->triggerUndoRedo (redo);
-        pump (80);
-        pumpUntil ([this] { return rowFollowsTree(); });
+        EXPECT_TRUE (pumpUntil ([this] { return rowFollowsTree(); }) && awaitRack()) << "the row follows the restored trees";
     }
 
     bool rowFollowsTree()

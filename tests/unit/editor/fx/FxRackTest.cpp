@@ -124,9 +124,7 @@ struct PropertyWrites : juce::ValueTree::Listener
 template <typename Predicate>
 bool settle (Predicate done)
 {
-    auto handled = std::make_shared<bool> (false);
-    juce::MessageManager::callAsync ([handled] { *handled = true; });
-    return pumpUntil ([&] { return *handled && done(); });
+    return awaitPostedMessages() && pumpUntil (done);
 }
 } // namespace
 
@@ -297,7 +295,7 @@ TEST (FxRack, deletesAUnitAfterItsMenuCallReturned)
     juce::Component::SafePointer<juce::Component> safe (panel);
     panel->panelMenuHandler (QoRackUnitPanelBase::deleteId);
     EXPECT_NE (safe.getComponent(), nullptr); // still alive inside its own call
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return safe.getComponent() == nullptr; })) << "deleted once the call has returned";
     EXPECT_EQ (safe.getComponent(), nullptr);
     EXPECT_EQ (rig.order(), "FX:10");
     EXPECT_FALSE (rig.unitTree ("F_E1_").isValid());
@@ -597,7 +595,7 @@ TEST (FxRack, mainFilterSlotFollowsTheHostParameters)
     FxRackRig rig;
     auto* slot = rig.panel<FX_MainFilterPanel> (0);
     ASSERT_NE (slot, nullptr);
-    rig.awaitRack();
+    ASSERT_TRUE (rig.awaitRack());
 
     auto* type = rig.rig.processor.valueTreeState.getParameter ("A0_e0");
     type->setValueNotifyingHost (type->convertTo0to1 (2.0f));
@@ -624,7 +622,7 @@ TEST (FxRack, powerFollowsEveryChange)
     rig.load ("FX:10 220");
     auto* clip = rig.panel<FX_ClipperPnl> (clipper);
     ASSERT_NE (clip, nullptr);
-    rig.awaitRack();
+    ASSERT_TRUE (rig.awaitRack());
     auto* drive = clip->getControl ("c0");
     ASSERT_TRUE (drive->isEnabled());
 

@@ -13,7 +13,7 @@ template <typename Panel>
 Panel* open (FxRackRig& rig, FxId id)
 {
     rig.load ("FX:10 " + juce::String ((id + 1) * 10));
-    rig.awaitRack();
+    EXPECT_TRUE (rig.awaitRack()) << id;
     return rig.panel<Panel> (id);
 }
 
@@ -115,7 +115,7 @@ TEST (FxReverbPanels, tremoloSyncSwapsTheRateKnob)
     EXPECT_EQ (rate.getBounds(), division.getBounds());
 
     panel->getSyncToggle().triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) unit.getProperty ("F_H2_q0") == 1 && division.isVisible(); })) << "the click swaps the rate knobs";
     EXPECT_EQ ((int) unit.getProperty ("F_H2_q0"), 1);
     EXPECT_FALSE (rate.isVisible());
     EXPECT_TRUE (division.isVisible());
@@ -146,7 +146,7 @@ TEST (FxReverbPanels, tremoloSyncSwapsTheRateKnob)
     EXPECT_FALSE (panel->getSyncToggle().isEnabled());
     panel->powerButton.setToggleState (true, juce::sendNotificationSync);
     unit.setProperty ("F_H2_q0", 0, nullptr);
-    pump (50);
+    EXPECT_TRUE (pumpUntil ([&] { return rate.isVisible() && ! division.isVisible(); }));
     EXPECT_TRUE (rate.isVisible());
     EXPECT_FALSE (division.isVisible());
 }
@@ -166,10 +166,10 @@ TEST (FxReverbPanels, positionSelectorsFollowTheirKey)
 
     auto unit = rig.unitTree ("F_H1_");
     selector.getButton (0).triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) unit.getProperty ("F_H1_m0") == 0; })) << "the click writes the index";
     EXPECT_EQ ((int) unit.getProperty ("F_H1_m0"), 0);
     unit.setProperty ("F_H1_m0", 1.0, nullptr);
-    pump (50);
+    EXPECT_TRUE (pumpUntil ([&] { return selector.getButton (1).getToggleState() && ! selector.getButton (0).getToggleState(); }));
     EXPECT_TRUE (selector.getButton (1).getToggleState());
     EXPECT_FALSE (selector.getButton (0).getToggleState());
 

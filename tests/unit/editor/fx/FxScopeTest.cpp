@@ -1,6 +1,7 @@
 #include "panels/fx/FX_ScopePanl.h"
 #include "support/IgnoreXErrors.h"
 #include "unit/editor/fx/AudioFifoFeed.h"
+#include "unit/editor/fx/FxPanelChecks.h"
 #include "unit/editor/fx/FxRackRig.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ TEST (FxScope, panelDrivesItsDisplay)
     rig.tree().appendChild (juce::ValueTree ("F_I3_"), nullptr);
     rig.unitTree ("F_I3_").setProperty ("F_I3_c0", 5, nullptr);
     rig.load ("FX:10 380");
-    rig.awaitRack();
+    ASSERT_TRUE (rig.awaitRack());
     auto* panel = rig.panel<FX_ScopePanl> (37);
     ASSERT_NE (panel, nullptr);
     auto unit = rig.unitTree ("F_I3_");
@@ -191,8 +192,7 @@ TEST (FxScope, panelDrivesItsDisplay)
     for (int click = 0; click < 2; ++click)
     {
         // Clicking the lit button again changes nothing.
-        panel->getSource().getButton (1).triggerClick();
-        pump (50);
+        FxPanelChecks::click (panel->getSource().getButton (1));
         EXPECT_EQ ((int) unit.getProperty ("F_I3_c0"), 1);
         EXPECT_TRUE (panel->getSource().getButton (1).getToggleState());
     }
@@ -200,7 +200,7 @@ TEST (FxScope, panelDrivesItsDisplay)
     EXPECT_EQ (panel->getValueSlider ("d0")->getTextFromValue (1.0), "x1");
     EXPECT_FLOAT_EQ (panel->getDisplay().getVerticalZoomFactor(), 1.0f);
     unit.setProperty ("F_I3_d0", 4.0, nullptr);
-    pump (50);
+    EXPECT_TRUE (pumpUntil ([&] { return panel->getDisplay().getVerticalZoomFactor() == 4.0f; }));
     EXPECT_FLOAT_EQ (panel->getDisplay().getVerticalZoomFactor(), 4.0f);
 
     EXPECT_TRUE (panel->getDisplay().isRefreshing());

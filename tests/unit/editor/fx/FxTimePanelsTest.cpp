@@ -17,7 +17,7 @@ struct TimePanelRig
         panel = dynamic_cast<FX_TimeFxPanel*> (loadAlone (rig, id));
         if (panel != nullptr)
             head = panel->getHead();
-        rig.awaitRack();
+        EXPECT_TRUE (rig.awaitRack()) << id;
     }
 
     juce::ValueTree unit() { return rig.unitTree (head); }
@@ -154,6 +154,8 @@ TEST (FxTimePanels, syncShowsTheDivisionWithItsClockType)
         EXPECT_FALSE (p.isTakeoverTextShown());
 
         click (p.getSync());
+        // The switch hears its toggle a message after the click.
+        ASSERT_TRUE (pumpUntil ([&] { return p.getControl ("d0")->isVisible() && ! p.getControl ("c0")->isVisible(); })) << c.id;
         EXPECT_FALSE (p.getControl ("c0")->isVisible()) << c.id;
         EXPECT_TRUE (p.getControl ("d0")->isVisible());
         EXPECT_TRUE (p.getClockTypeButton().isVisible());
@@ -174,9 +176,9 @@ TEST (FxTimePanels, syncShowsTheDivisionWithItsClockType)
 
         // A stored type beyond the buttons reads as the last, dotted, as it is lit.
         r.set ("g0", 2);
-        pump (250);
+        ASSERT_TRUE (pumpUntil ([&] { return p.getClockTypeButton().getCurrentIndex() == 2; })) << c.id;
         r.set ("g0", 5);
-        EXPECT_TRUE (pumpUntil ([&] { return r.shown ("d0") == juce::String (c.division) + "D"; })) << c.id;
+        EXPECT_TRUE (pumpUntil ([&] { return p.getClockTypeButton().getCurrentIndex() == 5 && r.shown ("d0") == juce::String (c.division) + "D"; })) << c.id;
 
         r.set ("f0", 0); // an undo or load of the sync switch
         EXPECT_TRUE (pumpUntil ([&] { return p.getControl ("c0")->isVisible() && ! p.getControl ("d0")->isVisible(); })) << c.id;
@@ -221,7 +223,7 @@ TEST (FxTimePanels, aLaneTakesTheTriggerOver)
         for (const auto lane : { 0, 2 })
         {
             r.set ("0", lane);
-            pump (50);
+            ASSERT_TRUE (pumpUntil ([&] { return p.isTakeoverTextShown() == (lane > 0); })) << id << " lane " << lane;
             p.setEnabled (false);
             EXPECT_FALSE (p.isTakeoverTextShown()) << id << " lane " << lane;
             p.setEnabled (true);

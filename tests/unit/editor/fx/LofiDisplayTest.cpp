@@ -81,7 +81,7 @@ TEST (LofiDisplay, drawsThePublishedRateAndLevels)
     const auto before = r.display().getWavePath();
     r.publish (2000, 8);
     ASSERT_TRUE (pumpUntil ([&] { return r.display().getShownPair() == std::make_pair (2000, 8); }));
-    pump (3 * LofiDispPanel::pollMs);
+    EXPECT_TRUE (pumpUntil ([&] { return r.display().getWavePath() != before; })) << "the new pair is drawn";
     EXPECT_FALSE (r.published().displayChanged.load());
     EXPECT_NE (r.display().getWavePath(), before);
 

@@ -47,7 +47,7 @@ struct TrePanRig
     {
         panel = openPanel<FX_TrePanPnl> (rig, trePan);
         if (panel != nullptr)
-            pumpUntil ([this] { return ! display().getStartCurve().isEmpty(); });
+            EXPECT_TRUE (pumpUntil ([this] { return ! display().getStartCurve().isEmpty(); })) << "the display draws its defaults";
     }
 
     TrePanWaveDispPanel& display() { return panel->getDisplay(); }
@@ -81,7 +81,7 @@ TEST (TrePanDisplay, waveSelectorWritesOnceAndFollowsUndo)
 
     t.rig.rig.processor.setNewTransaction();
     selector.getButton (2).triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) (double) t.panel->getUnitTree().getProperty ("F_C7_h0") == 2; })) << "the click writes the wave";
     EXPECT_EQ (writes.count, 1);
     EXPECT_EQ ((int) (double) t.panel->getUnitTree().getProperty ("F_C7_h0"), 2);
 

@@ -74,7 +74,7 @@ TEST_F (GateSeqInRack, initializeResetsTheCellsOutsideTheUndoHistory)
 TEST_F (GateSeqInRack, powerOffDisablesTheControlsAndStopsTheRing)
 {
     panel.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return ! panel.gridPanel.isEnabled(); })) << "the click arrives";
     for (auto* c : std::initializer_list<juce::Component*> { &panel.gridPanel, &panel.rateCtrlPanel,
                                                             &panel.dirSelButton, &panel.revButton, &panel.shuffleKnob,
                                                             &panel.stepSizeSlider, &panel.diceButton,
@@ -84,7 +84,7 @@ TEST_F (GateSeqInRack, powerOffDisablesTheControlsAndStopsTheRing)
     EXPECT_FALSE (panel.gridPanel.isRingRunning());
 
     panel.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return panel.gridPanel.isEnabled(); })) << "the click arrives";
     EXPECT_TRUE (panel.gridPanel.isEnabled());
     EXPECT_TRUE (panel.diceButton.isEnabled());
     EXPECT_TRUE (panel.gridPanel.isRingRunning());
@@ -97,7 +97,7 @@ TEST_F (GateSeqInRack, diceClearsOnARightClickAndSetsAboutFourInNineOnALeftClick
     for (int i = 0; i < rolls; ++i)
     {
         panel.diceButton.triggerClick();
-        pump (1);
+        ASSERT_TRUE (awaitPostedMessages()) << "the roll arrives";
         on += cellsOn();
     }
     EXPECT_NEAR ((double) on / (16.0 * rolls), 0.45, 0.08);
@@ -140,8 +140,7 @@ TEST_F (GateSeqInRack, aStateLoadWhileTheDirectionChooserIsOpenClosesIt)
     juce::Component::SafePointer<Mod_UnitPanelBase> before (&panel);
     rack.rig.processor.setStateInformation (state.getData(), (int) state.getSize());
     ASSERT_TRUE (pumpUntil ([&] { return before == nullptr; })) << "the load rebuilds the unit panels";
-    pump (50);
-    ASSERT_EQ (box, nullptr) << "the chooser goes with the panel it writes into";
+    ASSERT_TRUE (pumpUntil ([&] { return box == nullptr; })) << "the chooser goes with the panel it writes into";
 
     // A click that reaches a chooser before its box has gone writes nowhere.
     auto& rebuilt = dynamic_cast<Mod_GateSeqPanel&> (*rack.content().findPanel (unit));
@@ -155,7 +154,7 @@ TEST_F (GateSeqInRack, aStateLoadWhileTheDirectionChooserIsOpenClosesIt)
     chooser->shapeButtons[7]->onClick();
     pump (50);
     EXPECT_EQ ((int) rack.content().findPanel (unit)->getUnitTree()[directionId], 0);
-    EXPECT_EQ (box, nullptr);
+    EXPECT_TRUE (pumpUntil ([&] { return box == nullptr; })) << "the load closes the chooser";
 }
 
 TEST_F (GateSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseAndLane)
@@ -190,7 +189,8 @@ TEST_F (GateSeqInRack, aUnitPresetMatchesEachValueToItsControlAndWritesNothingBa
     pump (150);
     rack.undo().clearUndoHistory();
     panel.loadUnitStateFromVt (unitPresetOf ({ { "c0", "2.5" }, { "d0", "3.4" }, { "e0", "0.7" }, { "k0", "0.25" } }));
-    pump (100);
+    // The controls hear the load, where one could write its value back.
+    ASSERT_TRUE (awaitPostedMessages());
 
     const struct
     {

@@ -49,7 +49,7 @@ TEST_F (LfoPanel, showWidensThePanelInTheRack)
     EXPECT_FLOAT_EQ (lfo.getWidthFactor(), 0.7537699937820435f);
     const int narrow = lfo.getWidth();
     lfo.showButton.triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return lfo.expansion.isVisible() && lfo.getWidth() != narrow; })) << "the rack laid out again";
     EXPECT_EQ ((int) unit["M_A2_z1"], 1);
     EXPECT_FLOAT_EQ (lfo.getWidthFactor(), 1.135f);
     EXPECT_NEAR ((double) lfo.getWidth() / narrow, 1.135 / 0.7537699937820435, 0.02) << "the rack laid out again";
@@ -58,7 +58,7 @@ TEST_F (LfoPanel, showWidensThePanelInTheRack)
     saveSnapshot (lfo, "mod-lfo-panel.png");
 
     lfo.showButton.triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return ! lfo.expansion.isVisible(); })) << "folded away";
     EXPECT_EQ (lfo.getWidth(), narrow);
     EXPECT_FALSE (lfo.expansion.isVisible()) << "folded away, it covers nothing";
 }
@@ -73,7 +73,7 @@ TEST_F (LfoPanel, displayFollowsTheSwitchesAndKnobs)
         const auto [lowest, highest] = std::minmax_element (wave.begin(), wave.end());
         return ! wave.empty() && lfo.display.showsCentreLine() && *lowest >= 0.25f - 1.0e-6f && *highest <= 0.75f + 1.0e-6f;
     };
-    pumpUntil (halfLevelAroundTheCentre);
+    EXPECT_TRUE (pumpUntil (halfLevelAroundTheCentre));
     const auto& values = lfo.display.getWaveValues();
     const auto [low, high] = std::minmax_element (values.begin(), values.end());
     EXPECT_GE (*low, 0.25f - 1.0e-6f);
@@ -82,7 +82,7 @@ TEST_F (LfoPanel, displayFollowsTheSwitchesAndKnobs)
     EXPECT_TRUE (lfo.display.showsCentreLine()) << "the data handler saw the bipolar switch";
 
     lfo.waveformButton.setWaveform (5);
-    pumpUntil ([this] { return lfo.getPramStatesForDrawPath().waveform == 5; });
+    EXPECT_TRUE (pumpUntil ([this] { return lfo.getPramStatesForDrawPath().waveform == 5; }));
     EXPECT_EQ ((int) unit["M_A2_g0"], 5);
     EXPECT_EQ (lfo.getPramStatesForDrawPath().waveform, 5);
 }
@@ -104,7 +104,7 @@ TEST_F (LfoPanel, dotFollowsTheRunningEngine)
 TEST_F (LfoPanel, powerOffDisablesAllButTheHeader)
 {
     lfo.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([this] { return ! lfo.display.isPolling(); })) << "the panel follows its power";
     EXPECT_EQ ((int) unit["M_A2_a0"], 0);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &lfo.display, &lfo.showButton, &lfo.expansion,
                                                                         &lfo.waveformButton, &lfo.rateCtrl,
@@ -119,18 +119,17 @@ TEST_F (LfoPanel, powerRestoredByUndoEnablesTheControlsAgain)
 {
     rack.undo().beginNewTransaction();
     lfo.powerButton.triggerClick();
-    pump (20);
-    ASSERT_FALSE (lfo.rateCtrl.isEnabled());
+    ASSERT_TRUE (pumpUntil ([this] { return ! lfo.rateCtrl.isEnabled(); }));
 
     rack.undo().undo();
-    pump (20);
+    // The controls follow the restored power once its change reaches the switch.
+    ASSERT_TRUE (pumpUntil ([this] { return lfo.rateCtrl.isEnabled(); }));
     EXPECT_EQ ((int) unit["M_A2_a0"], 1);
     EXPECT_TRUE (lfo.rateCtrl.isEnabled());
     EXPECT_TRUE (lfo.display.isPolling());
 
     unit.setProperty ("M_A2_a0", 0, nullptr); // as a state load writes it
-    pump (20);
-    EXPECT_FALSE (lfo.rateCtrl.isEnabled());
+    EXPECT_TRUE (pumpUntil ([this] { return ! lfo.rateCtrl.isEnabled(); }));
 }
 
 TEST_F (LfoPanel, presetsSetTheSoundNotTheUnitsOwnState)
@@ -167,7 +166,7 @@ TEST (LfoPanelInTheEditor, anAddedLfoDroppedOnTheLevelSlotGatesTheOutput)
     ASSERT_TRUE (slot.isInterestedInDragSource (drag));
     slot.itemDropped (drag);
     slot.setValue (-1.0f);
-    pump (100);
+    ASSERT_TRUE (pumpUntil ([&] { return lfo.rateCtrl.syncButton.getToggleState(); })) << "the click turned sync on";
 
     EXPECT_EQ (rack.rig.processor.modMainTree["M_Z0_b0"].toString(), "MOD:10");
     EXPECT_EQ ((int) rack.rig.processor.filterMainTree["A0_d1"], 1);

@@ -71,15 +71,15 @@ TEST_F (MacroControl, bipolarSwitchCentresTheKnobAndSnapsSmallValuesToZero)
     EXPECT_DOUBLE_EQ (slider.snapValue (0.005, juce::Slider::absoluteDrag), 0.005);
 
     macro.bipolarButton.setToggleState (true, juce::sendNotification);
-    pumpMessages();
+    // The knob follows the switch once its change reaches the panel.
+    ASSERT_TRUE (pumpUntil ([&] { return (int) slider.getProperties()["iscenter"] == 1; }));
     EXPECT_EQ ((int) unit["M_H6_d0"], 1);
     EXPECT_EQ ((int) slider.getProperties()["iscenter"], 1);
     EXPECT_DOUBLE_EQ (slider.snapValue (0.005, juce::Slider::absoluteDrag), 0.0);
     EXPECT_DOUBLE_EQ (slider.snapValue (0.01, juce::Slider::absoluteDrag), 0.01);
 
     macro.bipolarButton.setToggleState (false, juce::sendNotification);
-    pumpMessages();
-    EXPECT_EQ ((int) slider.getProperties()["iscenter"], 0);
+    ASSERT_TRUE (pumpUntil ([&] { return (int) slider.getProperties()["iscenter"] == 0; }));
     EXPECT_DOUBLE_EQ (slider.snapValue (0.005, juce::Slider::absoluteDrag), 0.005);
 }
 
@@ -87,7 +87,8 @@ TEST_F (MacroControl, powerOffDisablesAllButThePowerSwitchAndTheButtonSlots)
 {
     prepare();
     macro.powerButton.setToggleState (false, juce::sendNotification);
-    pumpMessages();
+    // The controls follow the switch once its change reaches the panel.
+    ASSERT_TRUE (pumpUntil ([this] { return ! macro.knob.isEnabled(); }));
     EXPECT_EQ ((int) unit["M_H6_c0"], 0);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &macro.bipolarButton, &macro.dragHandle,
                                                                         &macro.knob, &macro.macroButton,
@@ -98,8 +99,7 @@ TEST_F (MacroControl, powerOffDisablesAllButThePowerSwitchAndTheButtonSlots)
     EXPECT_TRUE (macro.buttonSlots[1].isEnabled());
 
     macro.powerButton.setToggleState (true, juce::sendNotification);
-    pumpMessages();
-    EXPECT_TRUE (macro.knob.isEnabled());
+    EXPECT_TRUE (pumpUntil ([this] { return macro.knob.isEnabled(); }));
 }
 
 TEST_F (MacroControl, selectorSwapsKnobAndButtonAndFollowsUndo)
@@ -107,7 +107,7 @@ TEST_F (MacroControl, selectorSwapsKnobAndButtonAndFollowsUndo)
     prepare();
     undo.beginNewTransaction();
     macro.selector.getButton (1).triggerClick();
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([this] { return macro.macroButton.isVisible(); })) << "the click arrived";
     EXPECT_EQ ((int) unit["M_H6_h0"], 1);
     EXPECT_FALSE (macro.knob.isVisible());
     EXPECT_TRUE (macro.macroButton.isVisible());
@@ -128,8 +128,7 @@ TEST_F (MacroControl, buttonModeFollowsItsPropertyBothWays)
     EXPECT_FALSE (macro.macroButton.momentary);
 
     unit.setProperty ("M_H6_i0", 1, nullptr); // as undo or a load would
-    pumpMessages();
-    EXPECT_TRUE (macro.macroButton.momentary);
+    EXPECT_TRUE (pumpUntil ([this] { return macro.macroButton.momentary; }));
 }
 
 TEST_F (MacroControl, renamingWritesTheNameAndKeepsTheSourceName)

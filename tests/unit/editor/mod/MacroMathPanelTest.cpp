@@ -65,7 +65,8 @@ TEST_F (MacroPanel, addAndDeleteChangeTheCountTheWidthAndUndoBringsItBack)
     saveSnapshot (macro, "mod-macro-panel.png");
 
     rack.undo().undo();
-    pump (60);
+    // The panel lays itself out again once the count's change reaches it.
+    ASSERT_TRUE (pumpUntil ([&] { return ! macro.macros[3].isVisible(); })) << "the undone macro is hidden";
     EXPECT_EQ (macro.getCount(), 2);
     EXPECT_FALSE (macro.macros[3].isVisible());
     EXPECT_FLOAT_EQ (macro.getWidthFactor(), 343.0f / 199.0f);
@@ -85,7 +86,8 @@ TEST_F (MacroPanel, initializeResetsEveryMacro)
     macro.macros[1].knob.knob.setValue (0.9);
 
     macro.initialize();
-    pump (150);
+    // The button takes its mode from the tree by a message.
+    ASSERT_TRUE (pumpUntil ([&] { return ! macro.macros[1].macroButton.momentary; })) << "the button is a toggle again";
     EXPECT_EQ (macro.getCount(), 0);
     for (const auto* head : { "M_H4_", "M_H5_", "M_H6_", "M_H7_" })
     {
@@ -107,7 +109,7 @@ TEST_F (MacroPanel, initializeResetsEveryMacro)
 TEST_F (MacroPanel, minimisedShowsNeitherButton)
 {
     macro.minimiseButton.triggerClick();
-    pump (100);
+    ASSERT_TRUE (pumpUntil ([&] { return macro.isMinimised(); })) << "the click arrived";
     EXPECT_FALSE (macro.addButton.isVisible());
     EXPECT_FALSE (macro.deleteButton.isVisible());
 }
@@ -160,7 +162,7 @@ TEST_F (MathPanel, aDropNamingAUnitWithoutAPanelMovesNothing)
 TEST_F (MathPanel, powerOffDisablesTheSlotsOperatorsAndBoxes)
 {
     math.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return ! math.smoothBox.isEnabled(); })) << "the panel follows its power";
     for (juce::Component* c : std::initializer_list<juce::Component*> { &math.smoothBox, &math.levelBox, &math.slots[0],
                                                                         &math.slots[2], &math.operators[1],
                                                                         &math.ctrlSeqTarget })
@@ -169,7 +171,7 @@ TEST_F (MathPanel, powerOffDisablesTheSlotsOperatorsAndBoxes)
     EXPECT_FALSE (math.slots[0].isInterestedInDragSource (dragFrom (&lfo.dragHandle, "LFO1")));
 
     math.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return math.smoothBox.isEnabled(); })) << "the panel follows its power";
     EXPECT_TRUE (math.slots[0].showsLabel());
     EXPECT_TRUE (math.operators[1].isEnabled());
 }

@@ -101,12 +101,13 @@ TEST_F (MathSlot, clearIsOneUndoStepAndTheLabelFollowsUndo)
     ASSERT_TRUE (drop ("RND2"));
     undo.beginNewTransaction();
     slot.clearButton.triggerClick();
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([this] { return stored() == 0; })) << "the click arrived";
     EXPECT_EQ (stored(), 0);
     EXPECT_EQ (slot.getShownText(), "--");
 
     undo.undo();
-    pumpMessages();
+    // The label follows the restored source by a message.
+    EXPECT_TRUE (pumpUntil ([this] { return slot.getShownText() == "2"; }));
     EXPECT_EQ (stored(), 10);
     EXPECT_EQ (slot.getShownText(), "2");
     EXPECT_EQ (slot.getShownColour(), juce::Colour (0xfff8c617));
@@ -115,7 +116,7 @@ TEST_F (MathSlot, clearIsOneUndoStepAndTheLabelFollowsUndo)
 TEST_F (MathSlot, aLoadedMathSourceShowsInGrey)
 {
     unit.setProperty ("M_J0_d0", 54, nullptr);
-    pumpMessages();
+    EXPECT_TRUE (pumpUntil ([this] { return slot.getShownText() == "2"; }));
     EXPECT_EQ (slot.getShownText(), "2");
     EXPECT_EQ (slot.getShownColour(), juce::Colour (0xff6e6e6e));
 }
@@ -159,7 +160,7 @@ TEST_F (MathOp, showsTheStoredOperatorAndUndoBringsThePreviousBack)
     EXPECT_FALSE (undo.canUndo()) << "clicking the selected operator adds nothing";
 
     op.getButton (1).triggerClick();
-    pumpMessages();
+    EXPECT_TRUE (pumpUntil ([this] { return (int) unit["M_J0_g0"] == 1; })) << "the click arrived";
     EXPECT_EQ ((int) unit["M_J0_g0"], 1);
 
     undo.undo();

@@ -107,7 +107,8 @@ TEST_F (LfoWaveDisplay, dotFollowsTheEnginePhaseWhileShowing)
     for (const auto& [phase, column] : phases)
     {
         record.dispPhase = phase;
-        pumpUntil ([&] { return std::abs (display.getDotPath().getBounds().getCentreX() - (plot.getX() + phase * plot.getWidth())) < 0.01f; });
+        EXPECT_TRUE (pumpUntil ([&] { return std::abs (display.getDotPath().getBounds().getCentreX() - (plot.getX() + phase * plot.getWidth())) < 0.01f; }))
+            << phase;
         const auto centre = display.getDotPath().getBounds().getCentre();
         EXPECT_NEAR (centre.x, plot.getX() + phase * plot.getWidth(), 0.01f) << phase;
         EXPECT_NEAR (centre.y, plot.getY() + (1.0f - display.getWaveValues()[(size_t) column]) * plot.getHeight(), 0.01f)

@@ -45,7 +45,7 @@ TEST_F (RndPanel, aNewUnitStartsFromItsDefaults)
 
     rnd.switches.bipolarButton.triggerClick();
     rnd.switches.linearButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([this] { return rnd.switches.linearButton.getToggleState(); })) << "both clicks arrived";
     EXPECT_EQ ((int) unit["M_B2_c0"], 1);
     EXPECT_EQ ((int) unit["M_B2_d0"], 1);
     saveSnapshot (rnd, "mod-rnd-panel.png");
@@ -55,15 +55,14 @@ TEST_F (RndPanel, traceFollowsTheRunningEngineAndItsBipolarSwitch)
 {
     EXPECT_FALSE (rnd.display.isLive()) << "nothing drawn before the engine ran";
     rack.render (40);
-    pumpUntil ([this] { return rnd.display.isLive() && ! rnd.display.getTracePath().isEmpty(); });
+    EXPECT_TRUE (pumpUntil ([this] { return rnd.display.isLive() && ! rnd.display.getTracePath().isEmpty(); }));
     EXPECT_TRUE (rnd.display.isLive());
     EXPECT_FALSE (rnd.display.getTracePath().isEmpty());
 
     rnd.switches.bipolarButton.triggerClick();
     ASSERT_TRUE (pumpUntil ([this] { return rnd.switches.bipolarButton.getToggleState(); }));
     rack.render (10);
-    pumpUntil ([this] { return rnd.display.showsCentreLine(); });
-    EXPECT_TRUE (rnd.display.showsCentreLine());
+    EXPECT_TRUE (pumpUntil ([this] { return rnd.display.showsCentreLine(); }));
 }
 
 TEST_F (RndPanel, minimisingOnlyStopsTheDisplay)
@@ -106,7 +105,7 @@ TEST_F (EnvfPanel, aNewUnitStartsFromItsDefaults)
     EXPECT_FALSE (envf.extButton.getToggleState());
 
     envf.extButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([this] { return envf.extButton.getToggleState(); })) << "the click arrived";
     EXPECT_EQ ((int) unit["M_C2_c0"], 1);
     saveSnapshot (envf, "mod-envf-panel.png");
 }
@@ -116,7 +115,7 @@ TEST_F (EnvfPanel, traceRisesWithTheInput)
     const auto plot = envf.display.getPlotRect();
     const auto trace = [this] { return envf.display.getTracePath().getBounds(); };
     rack.render (20, 0.0f);
-    pumpUntil ([&] { return std::abs (trace().getBottom() - plot.getBottom()) < 0.01f; });
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (trace().getBottom() - plot.getBottom()) < 0.01f; }));
     EXPECT_NEAR (trace().getBottom(), plot.getBottom(), 0.01f) << "silence sits at 0";
 
     rack.render (40, 1.6f);
@@ -126,7 +125,7 @@ TEST_F (EnvfPanel, traceRisesWithTheInput)
 TEST_F (EnvfPanel, powerOffDisablesTheControls)
 {
     envf.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([this] { return ! envf.numboxes.isEnabled(); })) << "the panel follows its power";
     for (juce::Component* c : std::initializer_list<juce::Component*> { &envf.display, &envf.extButton, &envf.numboxes,
                                                                         &envf.dragHandle })
         EXPECT_FALSE (c->isEnabled());

@@ -69,7 +69,7 @@ TEST_F (StepSeqInRack, showWidensThePanelAndTheStepAreaKeepsWholeColumns)
     EXPECT_FALSE (panel.expansionPanel.isVisible());
 
     panel.showButton.triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return panel.expansionPanel.isShowing() && panel.getWidth() > narrow; })) << "the rack lays out again";
     EXPECT_FLOAT_EQ (panel.getWidthFactor(), 1.82412f);
     EXPECT_GT (panel.getWidth(), narrow) << "the rack lays out again";
     EXPECT_TRUE (panel.expansionPanel.isShowing());
@@ -110,7 +110,7 @@ TEST_F (StepSeqInRack, openHidesTheStepAreaAndEachChangeEndsAnUndoStep)
 TEST_F (StepSeqInRack, powerOffLeavesOnlyTheHeaderAndDiceEnabled)
 {
     panel.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return ! panel.mslider.isEnabled(); })) << "the panel follows its power";
     EXPECT_EQ ((int) get ("a0"), 0);
     for (auto* c : std::initializer_list<juce::Component*> { &panel.mslider, &panel.numboxPanel, &panel.openButton,
                                                             &panel.showButton, &panel.rateCtrlPanel, &panel.biButton,
@@ -123,7 +123,7 @@ TEST_F (StepSeqInRack, powerOffLeavesOnlyTheHeaderAndDiceEnabled)
     EXPECT_FALSE (panel.mslider.isPlayheadRunning());
 
     panel.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return panel.numboxPanel.isEnabled(); })) << "the panel follows its power";
     EXPECT_TRUE (panel.mslider.isEnabled());
     EXPECT_TRUE (panel.mslider.isPlayheadRunning());
 }
@@ -155,7 +155,14 @@ TEST_F (StepSeqInRack, storedLinksAndShapesAreKeptInRangeBeforeTheyReachTheBars)
 TEST_F (StepSeqInRack, diceRandomisesOrClearsTheStepsAndTheBarsFollow)
 {
     panel.diceButton.triggerClick(); // a left click
-    pump (20);
+    const auto rolled = [this]
+    {
+        for (int k = 0; k < 16; ++k)
+            if ((double) get ((k < 10 ? "l" : "m") + juce::String (k % 10)) != 0.0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE (pumpUntil (rolled)) << "the click reached the dice";
     int changed = 0, linked = 0;
     for (int k = 0; k < 16; ++k)
     {
@@ -235,11 +242,9 @@ TEST_F (StepSeqInRack, anUndoThroughTheEditorRestoresTheLinksShown)
     rack.undo().beginNewTransaction();
 
     rack.rig.editor->triggerUndoRedo (0);
-    pumpUntil ([this] { return panel.mslider.sliders[4].isVisible(); });
-    EXPECT_TRUE (panel.mslider.sliders[4].isVisible());
+    EXPECT_TRUE (pumpUntil ([this] { return panel.mslider.sliders[4].isVisible(); })) << "undo";
     rack.rig.editor->triggerUndoRedo (1);
-    pumpUntil ([this] { return ! panel.mslider.sliders[4].isVisible(); });
-    EXPECT_FALSE (panel.mslider.sliders[4].isVisible());
+    EXPECT_TRUE (pumpUntil ([this] { return ! panel.mslider.sliders[4].isVisible(); })) << "redo";
 }
 
 TEST_F (StepSeqInRack, snapshot)
@@ -250,7 +255,7 @@ TEST_F (StepSeqInRack, snapshot)
     set ("s3", 2);
     panel.updateMsliderSteps();
     panel.showButton.triggerClick();
-    pump (100);
+    ASSERT_TRUE (pumpUntil ([this] { return panel.expansionPanel.isVisible(); })) << "the picture shows the expanded unit";
     const auto image = saveSnapshot (panel, "step-seq-panel.png");
 
     // The picture shows the expanded unit with the stored steps.

@@ -146,7 +146,7 @@ TEST_F (TwodLfoPanel, theCallOutChooserSetsTheFigureAndCloses)
 TEST_F (TwodLfoPanel, powerOffEmptiesTheDisplayAndDisablesTheControls)
 {
     panel().powerButton.triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([this] { return ! panel().rateCtrlPanel.isEnabled(); })) << "the panel follows its power";
     EXPECT_TRUE (display().getFigurePath().isEmpty());
     EXPECT_TRUE (display().getMarkerPath().isEmpty());
     for (juce::Component* c :

@@ -78,7 +78,9 @@ TEST_F (XyPanel, pressesMapThePadOntoXAndYWithYUp)
     for (const auto& c : cases)
     {
         pad().mouseDrag (mouseAt (pad(), c.at, {}, {}, true));
-        pump (30);
+        // The pad hands the pick on by a message.
+        EXPECT_TRUE (pumpUntil ([&] { return std::abs ((double) rack.value ("c0") - c.x) < 1.0e-6 && std::abs ((double) rack.value ("d0") - c.y) < 1.0e-6; }))
+            << c.at.toString();
         EXPECT_NEAR ((double) rack.value ("c0"), c.x, 1.0e-6) << c.at.toString();
         EXPECT_NEAR ((double) rack.value ("d0"), c.y, 1.0e-6) << c.at.toString();
         EXPECT_EQ (strip().xKnob.knob.getTextFromValue (strip().xKnob.knob.getValue()), c.xText);
@@ -90,8 +92,9 @@ TEST_F (XyPanel, theSetMarkerStaysInsideThePadAndIsARingUntilHovered)
 {
     rack.set ("c0", 1.0);
     rack.set ("d0", 0.0);
-    pump (50);
     const auto w = (float) pad().getWidth(), h = (float) pad().getHeight();
+    // The marker follows the stored values once their change reaches the strip.
+    ASSERT_TRUE (pumpUntil ([&] { return std::abs (pad().getSetMarkerPath().getBounds().getBottom() - h) < 0.51f; })) << "the marker moved";
     const auto ring = pad().getSetMarkerPath().getBounds();
     EXPECT_NEAR (ring.getRight(), w, 0.51f);
     EXPECT_NEAR (ring.getBottom(), h, 0.51f);
@@ -120,12 +123,12 @@ TEST_F (XyPanel, theOutputMarkerFollowsTheEngineAndPowerOffHidesBothMarkers)
 
     record.dispX = 0.0f;
     record.dispY = 1.0f;
-    pumpUntil ([&] { return std::abs (marker().getX()) < 0.01f && std::abs (marker().getY()) < 0.01f; });
+    EXPECT_TRUE (pumpUntil ([&] { return std::abs (marker().getX()) < 0.01f && std::abs (marker().getY()) < 0.01f; }));
     EXPECT_NEAR (pad().getOutMarkerPath().getBounds().getX(), 0.0f, 0.01f);
     EXPECT_NEAR (pad().getOutMarkerPath().getBounds().getY(), 0.0f, 0.01f);
 
     panel().powerButton.triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([this] { return ! strip().isEnabled(); })) << "the panel follows its power";
     EXPECT_EQ ((int) rack.value ("a0"), 0);
     EXPECT_FALSE (strip().isEnabled());
     EXPECT_FALSE (pad().isSetMarkerShown());

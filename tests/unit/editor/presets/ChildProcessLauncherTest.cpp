@@ -27,7 +27,8 @@ TEST (ChildProcessLauncher, passesAHostileFolderNameAsOneArgument)
 
     ChildProcessLauncher launcher;
     const auto result = PresetFolderOpener::open (hostile.getFullPathName(), launcher);
-    for (int waited = 0; ! record.existsAsFile() && waited < 5000; waited += 10)
+    // The minute allowed only bounds a failing wait: a child starts late on a loaded machine.
+    for (int waited = 0; ! record.existsAsFile() && waited < 60000; waited += 10)
         juce::Thread::sleep (10);
 
     setenv ("PATH", oldPath.toRawUTF8(), 1);

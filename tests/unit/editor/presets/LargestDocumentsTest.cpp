@@ -101,8 +101,7 @@ struct FullRig
         processor.modMainTree.setProperty ("M_Z0_b0", fullModRack(), nullptr);
         rack.rig.mainPanel().presetChanged();
         rack.load (fullFxRack());
-        rack.rig.awaitModRack();
-        rack.awaitRack();
+        EXPECT_TRUE (rack.rig.awaitModRack() && rack.awaitRack()) << "both racks are built";
 
         // The character JUCE writes longest ("&#1114111;"), as many as a name takes.
         const auto longestName = juce::String::repeatedString (juce::String::charToString ((juce::juce_wchar) 0x10ffff), MacroUnitPanel::maxNameLength);

@@ -96,7 +96,7 @@ TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
         {
             const auto where = juce::String (d.name) + " at " + size.name + " (" + rig.editor->getLocalBounds().toString() + ")";
             d.open (owners);
-            pump (20);
+            ASSERT_TRUE (pumpUntil ([&] { return findDescendant<juce::FileChooserDialogBox> (*rig.editor) != nullptr; })) << where;
             auto* dialog = findDescendant<juce::FileChooserDialogBox> (*rig.editor);
             ASSERT_NE (dialog, nullptr) << where;
             expectInside (*rig.editor, *dialog, where);
@@ -112,7 +112,7 @@ TEST (PresetDialogs, followTheEditorWhenTheHostResizesIt)
     const NativePresetChoosers::ScopedFittedDialogs fitted;
     ShownEditor rig;
     rig.editor->menuItemSelected (Editor::savePresetAsItem);
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return findDescendant<juce::FileChooserDialogBox> (*rig.editor) != nullptr; }));
     auto* dialog = findDescendant<juce::FileChooserDialogBox> (*rig.editor);
     ASSERT_NE (dialog, nullptr);
     rig.editor->setSize (Editor::minWidth, Editor::minHeight);

@@ -72,7 +72,7 @@ TEST (MainPresetQuestion, aButtonSavesThroughTheEditorAndClosesTheBox)
     auto overwrite = launchOver (rig, "Bass");
     ASSERT_NE (overwrite, nullptr);
     overwrite->getButton (0).triggerClick();
-    pump (100);
+    ASSERT_TRUE (pumpUntil ([&] { return overwrite == nullptr; })) << "a click closes the box";
     EXPECT_EQ (overwrite, nullptr) << "a click closes the box";
     const auto written = juce::parseXML (bass);
     ASSERT_NE (written, nullptr);
@@ -83,7 +83,8 @@ TEST (MainPresetQuestion, aButtonSavesThroughTheEditorAndClosesTheBox)
     bass.replaceWithText ("old");
     auto saveAsNew = launchOver (rig, "Bass");
     saveAsNew->getButton (1).triggerClick();
-    pump (100);
+    ASSERT_TRUE (pumpUntil ([&] { return saveAsNew == nullptr && findDescendant<juce::FileChooserDialogBox> (*rig.editor) != nullptr; }))
+        << "a click closes the box and asks for a name";
     EXPECT_EQ (saveAsNew, nullptr);
     EXPECT_EQ (bass.loadFileAsString(), "old") << "Save as new leaves the current preset alone";
     EXPECT_NE (findDescendant<juce::FileChooserDialogBox> (*rig.editor), nullptr) << "and asks for a name";

@@ -1,3 +1,4 @@
+#include "support/MessageLoop.h"
 #include "widgets/presets/QoOverWritePresetWndw.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST (QoOverWritePresetWndw, laysOutTwoButtonsAndReportsTheClickedOne)
         EXPECT_EQ (window.getButton (1).getButtonText(), "Save as new");
 
         window.getButton (command).triggerClick();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+        ASSERT_TRUE (pumpUntil ([&] { return question.window == nullptr; })) << "a click closes the box";
         EXPECT_EQ (question.clicked, std::vector<int> { command });
         EXPECT_EQ (question.window, nullptr) << "a click closes the box";
     }

@@ -189,7 +189,7 @@ TEST (StuffedDocuments, aUnitPresetPastItsLimitIsRefusedWithAMessageAndOneAtItIs
     pump (100);
     const auto loadedClean = numbers();
     history.undo();
-    pumpUntil ([&] { return numbers() != loadedClean; });
+    ASSERT_TRUE (pumpUntil ([&] { return numbers() != loadedClean; })) << "the undo takes the clean load back";
 
     for (const auto& stuffed : StuffedDocuments::of (valid, DocumentLimit::unitPreset))
     {

@@ -16,7 +16,7 @@ struct LaneHandle : ::testing::Test
         rack.rig.editor->addAndMakeVisible (handle);
         handle.setBounds (10, 10, 12, 12);
         // The lane box links itself to the editor's indicated lane a second after it is built.
-        pumpUntil ([this] { return math.ctrlSeqTarget.isLinkedTo (rack.rig.editor->indicatedTrack); });
+        EXPECT_TRUE (pumpUntil ([this] { return math.ctrlSeqTarget.isLinkedTo (rack.rig.editor->indicatedTrack); })) << "the lane box links itself";
     }
 
     void enter (DdItem2& h) { h.mouseEnter (mouseAt (h, {})); }
@@ -43,7 +43,7 @@ TEST_F (LaneHandle, itsDropAssignsTheLaneOnlyWhileTheBoxIsEnabled)
 
     unit.setProperty ("M_J0_0", 0, nullptr);
     math.powerButton.triggerClick();
-    pump (50);
+    ASSERT_TRUE (pumpUntil ([&] { return ! box.isEnabled(); })) << "the click arrives";
     ASSERT_FALSE (box.isEnabled()) << "a switched-off unit";
     EXPECT_FALSE (box.isInterestedInDragSource (drag));
     saveSnapshot (handle, "lane-handle.png", 4.0f);

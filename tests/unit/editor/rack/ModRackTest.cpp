@@ -13,7 +13,7 @@ namespace
 // The real editor with its modulation rack, and the few moves the tests make on it.
 struct RackRig : EditorRig
 {
-    RackRig() { awaitModRack(); }
+    RackRig() { EXPECT_TRUE (awaitModRack()) << "the rack rebuilds from the stored order"; }
 
     Mod_MainPanel& rack() { return mainPanel().modRackPanel; }
     Mod_CenterContent& content() { return rack().rackContent; }
@@ -40,13 +40,13 @@ struct RackRig : EditorRig
     void undo() { undoOrRedo (0); }
     void redo() { undoOrRedo (1); }
 
-    // The row follows the restored trees a moment later: on a loaded machine it may take
-    // longer than the usual wait.
+    // The row follows the restored trees a moment later, building its slots anew as it
+    // does; the panels it builds then hear their trees.
     void undoOrRedo (int redo)
     {
+        const juce::Component::SafePointer<AddComp> slot (content().getAddComp (0));
         editor->triggerUndoRedo (redo);
-        pump (80);
-        pumpUntil ([this] { return rowFollowsTree(); });
+        EXPECT_TRUE (pumpUntil ([&] { return slot == nullptr && rowFollowsTree(); }) && awaitPostedMessages()) << "the row follows the history";
     }
 
     bool rowFollowsTree()
@@ -131,7 +131,7 @@ TEST (ModRack, addingAUnitFromASlotJoinsTreeTitleAndSourceMenu)
     // The slot is deleted by its own add; the insertion runs after its callback returned.
     lastSlot->resultFromCallOut (13);
     EXPECT_EQ (rig.units(), std::vector<ModId> { 0 });
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.units().size() == 2; })) << "the insertion follows";
     ASSERT_EQ (rig.units(), (std::vector<ModId> { 0, 13 }));
     EXPECT_EQ (rig.order(), "MOD:10 140");
 
@@ -230,7 +230,7 @@ TEST (ModRack, deleteThenUndoBringsTheUnitBackInPlace)
     // From the unit's own menu: the panel that asked is deleted after its callback.
     rig.content().findPanel (1)->panelMenuHandler (QoRackUnitPanelBase::deleteId);
     EXPECT_EQ (rig.units().size(), 3u);
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return rig.units().size() == 2; })) << "the delete follows";
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 8 }));
     EXPECT_FALSE (rig.modTree().getChildWithName ("M_A1_").isValid());
     EXPECT_EQ (rig.order(), "MOD:10 90");
@@ -314,12 +314,15 @@ TEST (ModRack, menuActionsAreOneStepAndADeleteUndoRestoresEveryUnitKindExactly)
                 if (suffix != "z0" && suffix != "z1" && suffix != "w0")
                     tree.setProperty (name, (double) tree[name] != 0.0 ? 0.0 : 1.0, nullptr);
             }
-            pump (150); // the panel's own follow-ups settle
+            // The panel's own follow-ups settle: it follows its power and its controls hear
+            // the values, where a control could write one back.
+            ASSERT_TRUE (rig.awaitModRack() && awaitPostedMessages());
             rig.processor.undoManager.clearUndoHistory();
             const auto before = tree.createCopy();
 
             panel->panelMenuHandler (action.menuId);
-            pump (20);
+            // A Delete takes the panel once the menu's callback has returned.
+            ASSERT_TRUE (pumpUntil ([&] { return (rig.content().findPanel (unit) == nullptr) == action.isDelete; }));
             ASSERT_EQ (rig.content().findPanel (unit) == nullptr, action.isDelete);
             EXPECT_EQ (rig.processor.undoManager.getUndoDescriptions().size(), 1) << "one step";
             if (! action.isDelete)
@@ -379,7 +382,7 @@ TEST (ModRack, eachMinimiseIsOneUndoStepOfToggleAndOrder)
     rig.content().findPanel (0)->minimiseButton.triggerClick();
     pump (10);
     rig.content().findPanel (8)->minimiseButton.triggerClick();
-    pump (100);
+    ASSERT_TRUE (awaitPostedMessages()) << "both clicks arrive";
     ASSERT_EQ (rig.minimised(), (std::vector<bool> { true, true }));
     EXPECT_EQ (rig.order(), "MOD:11 91");
 
@@ -418,12 +421,13 @@ TEST (ModRack, openingTheEditorLeavesTheStateAlone)
     rig.content().addModule (0, -1, true);
     rig.content().addModule (41, -1, true);
     rig.rack().trigMinMaxUnitPanels (0);
-    pump (50);
+    // The new panels follow their power and their controls hear the trees first.
+    ASSERT_TRUE (rig.awaitModRack() && awaitPostedMessages());
     const auto before = rig.modTree().createXml()->toString();
 
     rig.close();
     rig.open();
-    rig.awaitModRack();
+    ASSERT_TRUE (rig.awaitModRack());
     EXPECT_EQ (rig.units(), (std::vector<ModId> { 0, 41 }));
     EXPECT_EQ (rig.modTree().createXml()->toString(), before);
 }
@@ -774,7 +778,7 @@ TEST (ModRack, viewPositionIsKeptAndNewUnitsScrollIntoView)
     EXPECT_EQ (viewport.getViewPositionX(), expected);
     rig.close();
     rig.open();
-    rig.awaitModRack();
+    ASSERT_TRUE (rig.awaitModRack());
     EXPECT_TRUE (pumpUntil ([&] { return rig.rack().getViewport().getViewPositionX() == expected; }));
     EXPECT_EQ ((double) rig.modTree()["viewposfactorx"], 0.25) << "opening wrote no other position";
 }

@@ -1,4 +1,5 @@
 #include "support/IgnoreXErrors.h"
+#include "support/MessageLoop.h"
 #include "widgets/rack/CtrlSeqTarget.h"
 #include "widgets/rack/MyViewport.h"
 #include "widgets/rack/QoRackPanelBase.h"
@@ -8,8 +9,6 @@
 
 namespace
 {
-void pumpMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
-
 std::vector<std::pair<int, juce::String>> itemsOf (const juce::PopupMenu& menu, int& separators)
 {
     std::vector<std::pair<int, juce::String>> items;
@@ -153,18 +152,19 @@ TEST (CtrlSeqTarget, blinksWhileItsLaneIsIndicated)
     juce::Value indicated (juce::var (-1));
     box.linkIndicatedLane (indicated);
 
+    // The box hears the indicated lane a message later.
     indicated = 2;
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([&] { return box.isBlinking(); }));
     EXPECT_TRUE (box.isBlinking());
     EXPECT_TRUE (box.isOverlayVisible());
     indicated = 4;
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([&] { return ! box.isBlinking(); }));
     EXPECT_FALSE (box.isBlinking());
     EXPECT_FALSE (box.isOverlayVisible());
     indicated = 2;
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([&] { return box.isBlinking(); })) << "blinking again";
     indicated = -1;
-    pumpMessages();
+    ASSERT_TRUE (pumpUntil ([&] { return ! box.isBlinking(); }));
     EXPECT_FALSE (box.isBlinking());
     EXPECT_FALSE (box.isOverlayVisible());
 }

@@ -32,7 +32,7 @@ struct CurveEditorRig
     void settle()
     {
         pump (ShapeEditPanel::writeDelayMs + 60);
-        pumpUntil ([this] { return ! panel().hasPendingUpdate(); });
+        EXPECT_TRUE (pumpUntil ([this] { return ! panel().hasPendingUpdate(); })) << "the edit panel wrote its curve";
     }
 
     EditorRig rig;
@@ -235,7 +235,7 @@ TEST (CurveEditorWindow, addingAndDeletingPointsByRightClick)
 {
     CurveEditorRig r;
     r.window.addDelOption.buttons[1].triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&r] { return r.panel().addMode == 1; })) << "the switch chose right-click mode";
     auto& panel = r.panel();
     const juce::Point<int> at (centreOf (panel.getPoint (1)).x + 100, 200);
 

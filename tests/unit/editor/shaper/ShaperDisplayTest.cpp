@@ -180,9 +180,7 @@ TEST (ShaperPosPanel, pollsOnlyWhileShowingAndEnabled)
     r.rig.editor->addAndMakeVisible (r.bar);
     EXPECT_TRUE (r.bar.isPolling());
 
-    // The bar itself follows within a second.
+    // The bar itself follows at its next check.
     r.bar.setEnabled (false);
-    for (int waited = 0; waited < 1500 && r.bar.getBarPath().isVisible(); waited += 20)
-        pump (20);
-    EXPECT_FALSE (r.bar.getBarPath().isVisible());
+    EXPECT_TRUE (pumpUntil ([&r] { return ! r.bar.getBarPath().isVisible(); }));
 }

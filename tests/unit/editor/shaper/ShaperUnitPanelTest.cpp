@@ -21,7 +21,8 @@ struct ShaperRig
         rig.processor.modMainTree.setProperty ("M_Z0_b0", "MOD:300", nullptr);
         record().tryTakePendingPoints();
         rig.mainPanel().modRackPanel.presetChanged();
-        pump (20);
+        // The rebuilt panel follows its power a moment later: a click before that would not reach its controls.
+        EXPECT_TRUE (rig.awaitModRack()) << "the rack rebuilt its row";
     }
 
     Mod_ShaperPanel& panel()
@@ -128,7 +129,7 @@ TEST (ShaperUnitPanel, everyCurveWriteUndoesToExactlyTheListItReplaced)
     const auto undoOrRedo = [&r] (int redo)
     {
         r.rig.editor->triggerUndoRedo (redo);
-        pumpUntil ([&r] { return r.panel().shapeDisp.getPoints() == r.stored(); });
+        EXPECT_TRUE (pumpUntil ([&r] { return r.panel().shapeDisp.getPoints() == r.stored(); }));
         EXPECT_EQ (r.panel().shapeDisp.getPoints(), r.stored()) << "the display follows";
         return r.stored();
     };
@@ -172,7 +173,7 @@ TEST (ShaperUnitPanel, openHidesTheCurveAndClosingReloadsIt)
     ShaperRig r;
     auto& panel = r.panel();
     panel.openButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return ! panel.shapeDisp.isVisible(); })) << "the panel follows Open";
     EXPECT_EQ (r.property ("w0"), 1.0);
     EXPECT_FALSE (panel.shapeDisp.isVisible());
     EXPECT_FALSE (panel.posPanel.isVisible());
@@ -184,8 +185,7 @@ TEST (ShaperUnitPanel, openHidesTheCurveAndClosingReloadsIt)
     r.record().tryTakePendingPoints();
 
     panel.openButton.triggerClick();
-    pump (20);
-    EXPECT_TRUE (panel.shapeDisp.isVisible());
+    ASSERT_TRUE (pumpUntil ([&] { return panel.shapeDisp.isVisible(); })) << "the panel follows Open";
     EXPECT_TRUE (panel.diceButton.isVisible());
     EXPECT_EQ (panel.shapeDisp.getPoints(), drawn);
     ASSERT_TRUE (r.record().tryTakePendingPoints());
@@ -197,7 +197,7 @@ TEST (ShaperUnitPanel, powerOffDisablesAllButDice)
     ShaperRig r;
     auto& panel = r.panel();
     panel.powerButton.triggerClick();
-    pump (20);
+    ASSERT_TRUE (pumpUntil ([&] { return ! panel.openButton.isEnabled(); })) << "the panel follows its power";
     ASSERT_FALSE (panel.isUnitOn());
 
     for (auto* c : { (juce::Component*) &panel.shapeDisp, (juce::Component*) &panel.posPanel, (juce::Component*) &panel.openButton,
