@@ -187,7 +187,9 @@ TEST (FxCombShiftTremPanels, followThePower)
         {
             EXPECT_FALSE (panel->getControl (row.key)->isEnabled()) << id << " " << row.key;
             if (auto* caption = panel->getCaption (row.key))
+            {
                 EXPECT_FALSE (caption->isEnabled()) << id << " " << row.key;
+            }
         }
         EXPECT_FALSE (panel->ctrlSeqTarget.isEnabled()) << id;
         if (auto* freq = dynamic_cast<FX_FreqShifterPnl*> (panel))
@@ -197,16 +199,22 @@ TEST (FxCombShiftTremPanels, followThePower)
             for (auto* child : freq->getChildren())
                 if (auto* label = dynamic_cast<juce::Label*> (child);
                     label != nullptr && juce::StringArray { "Down", "Up", "Sideband" }.contains (label->getText()))
+                {
                     EXPECT_FALSE (label->isEnabled()) << label->getText();
+                }
         }
         if (auto* trem = dynamic_cast<FX_TrePanPnl*> (panel))
+        {
             EXPECT_FALSE (trem->getDisplay().isVisible());
+        }
 
         panel->powerButton.triggerClick();
         EXPECT_TRUE (pumpUntil ([&] { return panel->getControl ("c0")->isEnabled(); })) << id;
         EXPECT_TRUE (panel->getControl ("c0")->isEnabled()) << id;
         if (auto* trem = dynamic_cast<FX_TrePanPnl*> (panel))
+        {
             EXPECT_TRUE (trem->getDisplay().isVisible());
+        }
     }
 }
 
@@ -245,7 +253,9 @@ TEST (FxCombShiftTremPanels, presetLoadsKeepPowerMinimiseSlotsAndLane)
         EXPECT_EQ ((int) unit.getProperty (panel->paramId ("z0")), 0) << c.id;
         EXPECT_DOUBLE_EQ ((double) unit.getProperty (panel->paramId ("f0")), 0.75) << c.id;
         if (c.loadedSlot != nullptr)
+        {
             EXPECT_EQ ((double) unit.getProperty (panel->paramId (c.loadedSlot)), 3.0) << c.id;
+        }
     }
 }
 

@@ -47,7 +47,9 @@ struct TrePanRig
     {
         panel = openPanel<FX_TrePanPnl> (rig, trePan);
         if (panel != nullptr)
+        {
             EXPECT_TRUE (pumpUntil ([this] { return ! display().getStartCurve().isEmpty(); })) << "the display draws its defaults";
+        }
     }
 
     TrePanWaveDispPanel& display() { return panel->getDisplay(); }

@@ -271,7 +271,9 @@ TEST (HeaviestState, holdsEverythingTheFullEditorWrites)
     juce::StringArray missing;
     listDifferences (written, &HeaviestSave::fullState(), written.getTagName(), missing);
     if (! missing.isEmpty() && juce::SystemStats::getEnvironmentVariable ("QO_WRITE_HEAVIEST_STATE", {}) == "1")
+    {
         ASSERT_TRUE (written.writeTo (juce::File (QO_HEAVIEST_STATE_FILE)));
+    }
     EXPECT_TRUE (missing.isEmpty()) << missing.joinIntoString ("\n");
 }
 
