@@ -55,6 +55,7 @@ inline juce::File child (const juce::File& folder, const std::string& name)
 {
     return juce::File (juce::File::addTrailingSeparator (folder.getFullPathName()) + textOf (name));
 }
+
 // A name of 1 to maxLength bytes from 1 to 255 but '/', half of them bytes that are no
 // UTF-8 alone and many dots.
 inline std::string randomBytes (juce::Random& random, int maxLength)

@@ -401,7 +401,6 @@ TEST_F (MainPresets, aPresetNamedInBytesJuceReadsAsFewerIsListedAndLoads)
     EXPECT_TRUE (ui.messages.empty());
 }
 
-
 // Folders and files named in bytes that are no UTF-8, which JUCE once read as separators,
 // dots or the end of the text: each preset is listed, loads from that very file whether
 // picked in the menu or dropped, and "Save" writes that very file, never the one JUCE's
@@ -457,7 +456,9 @@ TEST_F (MainPresets, presetsInFoldersNamedInAnyBytesLoadAndSaveTheirVeryFile)
             presets.savePreset (0);
             EXPECT_FLOAT_EQ (storedPan (preset), 0.6f) << "not saved over";
             if (! c.decoy.empty())
+            {
                 EXPECT_FLOAT_EQ (storedPan (root + "/" + c.decoy), 0.9f) << "another file written";
+            }
             EXPECT_FLOAT_EQ (panOfReopenedSession(), 0.6f);
         }
     EXPECT_TRUE (ui.messages.empty());
