@@ -23,6 +23,12 @@ function(qo_edit_juce_text text_var source what check old new)
   set(${text_var} "${edited}" PARENT_SCOPE)
 endfunction()
 
+# Adds `addition` after the one place where the text in `text_var` holds `anchor`.
+function(qo_add_after_juce_text text_var source what check anchor addition)
+  qo_edit_juce_text(${text_var} "${source}" "${what}" "${check}" "${anchor}" "${anchor}${addition}")
+  set(${text_var} "${${text_var}}" PARENT_SCOPE)
+endfunction()
+
 # Writes an edited JUCE source to `path`, only when it changes, so that a configure alone
 # rebuilds nothing.
 function(qo_write_juce_edit path text)

@@ -16,6 +16,10 @@ function(qo_edit_utf8_reading what old new)
   qo_edit_juce_text(qo_utf8 "${qo_utf8_source}" "${what}" "${qo_utf8_check}" "${old}" "${new}")
   set(qo_utf8 "${qo_utf8}" PARENT_SCOPE)
 endfunction()
+function(qo_add_to_utf8_reading what anchor addition)
+  qo_add_after_juce_text(qo_utf8 "${qo_utf8_source}" "${what}" "${qo_utf8_check}" "${anchor}" "${addition}")
+  set(qo_utf8 "${qo_utf8}" PARENT_SCOPE)
+endfunction()
 
 qo_edit_utf8_reading("the reading and stepping of one character" [==[
     /** Returns the unicode character that this pointer is pointing to. */
@@ -250,8 +254,94 @@ private:
         return numExtraBytes + 1;
     }
 
+    static size_t numBytesOfCharacter (const CharType* text) noexcept
+    {
+        juce_wchar character;
+        return (size_t) readCharacter (text, character);
+    }
+
+    // Copies bytes of UTF-8 text as they are, stepping past them here and in the source.
+    void copyBytes (const CharType*& source, size_t numBytes) noexcept
+    {
+        memcpy (data, source, numBytes);
+        data += numBytes;
+        source += numBytes;
+    }
+
     CharType* data;
 };
+]==])
+
+# JUCE counts the bytes of UTF-8 text by adding up what each character it reads would take
+# written again, and copies UTF-8 text to UTF-8 text character by character, writing each
+# again: a byte that is no UTF-8 reads as a character that is written in two bytes, so the
+# count ran past the bytes its callers copy (streams, text boxes, the clipboard), and a
+# copy made of them changed them. UTF-8 text is counted and copied as the bytes it holds,
+# whole characters only where a limit cuts it; only a character written alone is encoded.
+qo_add_to_utf8_reading("the count of the bytes of UTF-8 text" [==[
+    template <class CharPointer>
+    static size_t getBytesRequiredFor (CharPointer text) noexcept
+    {
+        size_t count = 0;
+
+        while (auto n = text.getAndAdvance())
+            count += getBytesRequiredFor (n);
+
+        return count;
+    }
+]==] [==[
+
+    /** QO-Vantor: the bytes UTF-8 text holds, which is what copying it to UTF-8 takes. */
+    static size_t getBytesRequiredFor (const CharPointer_UTF8 text) noexcept
+    {
+        return strlen (text.data);
+    }
+]==])
+
+qo_add_to_utf8_reading("the copies of UTF-8 text with a limit" [==[
+    template <typename CharPointer>
+    void writeWithCharLimit (const CharPointer src, const int maxChars) noexcept
+    {
+        CharacterFunctions::copyWithCharLimit (*this, src, maxChars);
+    }
+]==] [==[
+
+    /** QO-Vantor: copies as many whole characters of UTF-8 text as fit before the
+        terminating null, as the bytes they hold. As JUCE's copy does, it writes the null
+        whatever the limit and returns the bytes written with it.
+    */
+    size_t writeWithDestByteLimit (const CharPointer_UTF8 src, const size_t maxDestBytes) noexcept
+    {
+        auto* const start = data;
+        auto room = maxDestBytes > 0 ? maxDestBytes - 1 : 0;
+
+        for (const CharType* s = src.data; *s != 0;)
+        {
+            const auto numBytes = numBytesOfCharacter (s);
+
+            if (numBytes > room)
+                break;
+
+            room -= numBytes;
+            copyBytes (s, numBytes);
+        }
+
+        writeNull();
+        return (size_t) (data - start) + 1;
+    }
+
+    /** QO-Vantor: copies the first characters of UTF-8 text (one fewer than maxChars,
+        leaving room for the terminating null) as the bytes they hold.
+    */
+    void writeWithCharLimit (const CharPointer_UTF8 src, const int maxChars) noexcept
+    {
+        const CharType* s = src.data;
+
+        for (int numChars = maxChars; --numChars > 0 && *s != 0;)
+            copyBytes (s, numBytesOfCharacter (s));
+
+        writeNull();
+    }
 ]==])
 
 # The module header is copied beside the edited pointer, which its include finds there;

@@ -1,8 +1,13 @@
 #include "unit/editor/EditorRig.h"
 #include "unit/editor/Snapshots.h"
 #include "unit/editor/presets/PresetDialogOwners.h"
+#include "support/FileSystemNames.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -70,6 +75,37 @@ struct ShownEditor : EditorRig
         editor->setVisible (true);
     }
 };
+
+// Picks the file in the list of the dialog open over the editor, as a click on it does, once
+// the list has read its folder.
+bool pickInOpenDialog (juce::Component& editor, const juce::File& file)
+{
+    juce::FileBrowserComponent* browser = nullptr;
+    if (! pumpUntil ([&] { return (browser = findDescendant<juce::FileBrowserComponent> (editor)) != nullptr; }))
+        return false;
+    browser->getDisplayComponent()->setSelectedFile (file);
+    return pumpUntil ([&] { return browser->getHighlightedFile() == file; });
+}
+
+// Presses "Save" or "Open" in the dialog open over the editor, where it can be pressed.
+bool pressAction (juce::Component& editor)
+{
+    auto* browser = findDescendant<juce::FileBrowserComponent> (editor);
+    auto* dialog = findDescendant<juce::FileChooserDialogBox> (editor);
+    auto* action = browser != nullptr && dialog != nullptr ? findButton (*dialog, browser->getActionVerb()) : nullptr;
+    if (action == nullptr || ! action->isEnabled())
+        return false;
+    action->triggerClick();
+    return true;
+}
+
+std::set<std::string> namesIn (const juce::File& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
+        names.insert (FileSystemNames::bytesOf (entry.getFile().getFileName()));
+    return names;
+}
 } // namespace
 
 TEST (PresetDialogs, fitInsideTheEditorAtEverySize)
@@ -121,4 +157,38 @@ TEST (PresetDialogs, followTheEditorWhenTheHostResizesIt)
     expectInside (*rig.editor, *dialog, "after growing");
     EXPECT_EQ (dialog->getBounds().getHeight(), 500) << "back to its usual size";
     cancel (*rig.editor, *dialog, "after resizing");
+}
+
+// A name in a one-byte code page, with a space, picked in the dialog's list is what the
+// dialog chooses, byte for byte: the preset saved over is that very file, and the folder
+// chosen that very folder.
+TEST (PresetDialogs, aLatin1NameWithASpacePickedInTheListIsTheVeryFileOrFolderChosen)
+{
+    const NativePresetChoosers::ScopedFittedDialogs fitted;
+    ShownEditor rig;
+    TempFolder temp;
+    const auto presets = temp.folder ("Presets");
+    const auto preset = presets.getFullPathName().toStdString() + "/Caf\xE9 Bass.qovantfree";
+    const auto bank = temp.root.getFullPathName().toStdString() + "/\xC9t\xE9 Bank";
+    ASSERT_TRUE (FileSystemNames::writeFile (preset, "x"));
+    ASSERT_EQ (::mkdir (bank.c_str(), 0700), 0);
+    rig.processor.presetFolderValue = presets.getFullPathName();
+    const auto noDialog = [&] { return findDescendant<juce::FileChooserDialogBox> (*rig.editor) == nullptr; };
+
+    rig.editor->menuItemSelected (Editor::savePresetAsItem);
+    ASSERT_TRUE (pickInOpenDialog (*rig.editor, FileSystemNames::child (presets, "Caf\xE9 Bass.qovantfree")));
+    ASSERT_TRUE (pressAction (*rig.editor));
+    juce::AlertWindow* question = nullptr;
+    ASSERT_TRUE (
+        pumpUntil ([&] { return (question = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent())) != nullptr || noDialog(); }));
+    ASSERT_NE (question, nullptr) << "the dialog asks before it overwrites the file picked";
+    findButton (*question, "Overwrite")->triggerClick();
+    EXPECT_TRUE (pumpUntil ([&] { return noDialog() && FileSystemNames::readFile (preset) != "x"; })) << "saved over";
+    EXPECT_EQ (FileSystemNames::bytesOf (rig.processor.curPresetPath), preset);
+    EXPECT_EQ (namesIn (presets), std::set<std::string> { "Caf\xE9 Bass.qovantfree" }) << "no other file written";
+
+    rig.editor->menuItemSelected (Editor::setPresetFolderItem);
+    ASSERT_TRUE (pickInOpenDialog (*rig.editor, FileSystemNames::child (temp.root, "\xC9t\xE9 Bank")));
+    ASSERT_TRUE (pressAction (*rig.editor)) << "the folder picked is there to open";
+    EXPECT_TRUE (pumpUntil ([&] { return noDialog() && FileSystemNames::bytesOf (rig.processor.presetFolderValue.toString()) == bank; }));
 }
