@@ -2,6 +2,7 @@
 
 #include "plugin/DocumentLimit.h"
 #include "plugin/StrictXmlReader.h"
+#include "plugin/Utf8Bytes.h"
 
 #include <unordered_map>
 
@@ -75,14 +76,14 @@ public:
     {
         const auto type = tree != nullptr ? tree->getType() : full->type;
         const auto indent = 2 * (level - 1);
-        const auto tagLength = (std::size_t) type.toString().length();
+        const auto tagLength = utf8Bytes (type.toString()).size();
 
         std::size_t count = 0, bytes = indent + 1 + tagLength;
         // Each attribute as if wrapped onto a line of its own.
         const auto attribute = [&] (const juce::Identifier& name, std::size_t valueLength)
         {
             ++count;
-            bytes += 2 + indent + tagLength + 1 + 1 + (std::size_t) name.toString().getNumBytesAsUTF8() + 2 + valueLength + 1;
+            bytes += 2 + indent + tagLength + 1 + 1 + utf8Bytes (name.toString()).size() + 2 + valueLength + 1;
         };
         if (tree != nullptr)
             for (int i = 0; i < tree->getNumProperties(); ++i)

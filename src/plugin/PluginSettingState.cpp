@@ -1,4 +1,5 @@
 #include "plugin/PluginSettingState.h"
+#include "plugin/Utf8Bytes.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ juce::String existingFolderOr (const juce::String& path, const juce::String& fal
 // user's choice all the same: this session uses the fallback, the file keeps the text.
 juce::String missingFolderOf (const juce::String& stored)
 {
-    const auto couldBeFolder = juce::File::isAbsolutePath (stored) && (int) stored.getNumBytesAsUTF8() <= longestPathBytes;
+    const auto couldBeFolder = juce::File::isAbsolutePath (stored) && (int) utf8Bytes (stored).size() <= longestPathBytes;
     return couldBeFolder && ! juce::File (stored).exists() ? stored : juce::String();
 }
 

@@ -6,6 +6,7 @@
 #include "plugin/QoMainFilterUnitState.h"
 #include "plugin/ScopedMessageThreadLock.h"
 #include "plugin/StrictXmlReader.h"
+#include "plugin/Utf8Bytes.h"
 
 #include <cmath>
 #include <string_view>
@@ -121,10 +122,7 @@ void QOVantorAudioProcessor::getStateAsText (juce::String& text)
     text = root.toString();
 }
 
-void QOVantorAudioProcessor::setStateFromText (const juce::String& text)
-{
-    loadStateDocument (*this, { text.toRawUTF8(), text.getNumBytesAsUTF8() });
-}
+void QOVantorAudioProcessor::setStateFromText (const juce::String& text) { loadStateDocument (*this, utf8Bytes (text)); }
 
 juce::XmlElement QOVantorAudioProcessor::getXmlStateForSaveingPreset (juce::String name)
 {

@@ -1,4 +1,5 @@
 #include "host/PluginHost.h"
+#include "plugin/Utf8Bytes.h"
 
 juce::PluginDescription PluginHost::describe()
 {
@@ -131,8 +132,9 @@ juce::MemoryBlock frameChunk (const juce::String& text, juce::uint32 magic)
 {
     juce::MemoryOutputStream out;
     out.writeInt ((int) magic);
-    out.writeInt ((int) text.getNumBytesAsUTF8());
-    out << text;
+    const auto bytes = utf8Bytes (text);
+    out.writeInt ((int) bytes.size());
+    out.write (bytes.data(), bytes.size());
     out.writeByte (0);
     return out.getMemoryBlock();
 }

@@ -5,6 +5,7 @@
 // and private blocks for them: the wrapper's own, and stuffed or damaged ones claiming any
 // count, written byte by byte in the form ValueTree::writeToStream uses.
 #include "plugin/StoredComponentState.h"
+#include "plugin/Utf8Bytes.h"
 #include "plugin/WrapperPrivateBlock.h"
 
 #include <JuceHeader.h>
@@ -37,7 +38,9 @@ public:
 
     BlockWriter& string (const juce::String& text)
     {
-        bytes.append (text.toRawUTF8(), text.getNumBytesAsUTF8() + 1);
+        const auto utf8 = utf8Bytes (text);
+        bytes.append (utf8.data(), utf8.size());
+        bytes.append ("", 1); // its terminating zero
         return *this;
     }
 

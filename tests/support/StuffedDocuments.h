@@ -3,6 +3,7 @@
 #include "plugin/DocumentLimit.h"
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/StrictXmlReader.h"
+#include "plugin/Utf8Bytes.h"
 #include "support/XmlCounts.h"
 
 #include <JuceHeader.h>
@@ -36,7 +37,7 @@ namespace StuffedDocuments
 {
 inline juce::String textOf (const juce::XmlElement& document) { return document.toString (juce::XmlElement::TextFormat().singleLine()); }
 
-inline std::string bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
+inline std::string bytesOf (const juce::String& text) { return std::string (utf8Bytes (text)); }
 
 inline XmlCensus censusOf (const juce::String& text) { return XmlCounts::censusOf (bytesOf (text)); }
 

@@ -2,6 +2,7 @@
 
 #include "plugin/DocumentLimit.h"
 #include "plugin/StrictXmlReader.h"
+#include "plugin/Utf8Bytes.h"
 
 #include <JuceHeader.h>
 
@@ -36,7 +37,7 @@ inline XmlCensus built (const juce::XmlElement& e, std::size_t level = 1)
 // A document of ours of any size, as the strict reader builds it; null when refused.
 inline std::unique_ptr<juce::XmlElement> read (std::string_view bytes) { return StrictXmlReader::read (bytes, unlimited); }
 inline std::unique_ptr<juce::XmlElement> read (const std::string& bytes) { return read (std::string_view (bytes)); }
-inline std::unique_ptr<juce::XmlElement> read (const juce::String& text) { return read (std::string_view (text.toRawUTF8(), text.getNumBytesAsUTF8())); }
+inline std::unique_ptr<juce::XmlElement> read (const juce::String& text) { return read (utf8Bytes (text)); }
 
 inline bool admits (const DocumentLimit& limit, std::string_view bytes) { return StrictXmlReader::read (bytes, limit) != nullptr; }
 

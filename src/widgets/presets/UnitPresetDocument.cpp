@@ -1,6 +1,7 @@
 #include "widgets/presets/UnitPresetDocument.h"
 
 #include "plugin/HeaviestSave.h"
+#include "plugin/Utf8Bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ juce::XmlElement UnitPresetDocument::write (const juce::ValueTree& unitTree, con
         const auto text = unitTree[id].toString();
         if (const auto value = strictNumber (text))
         {
-            if (text.getNumBytesAsUTF8() <= HeaviestSave::longestNumber)
+            if (utf8Bytes (text).size() <= HeaviestSave::longestNumber)
                 preset.setAttribute (name.substring (head.length()), text);
             else
                 preset.setAttribute (name.substring (head.length()), *value);

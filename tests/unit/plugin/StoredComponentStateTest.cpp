@@ -1,4 +1,5 @@
 #include "support/StoredTails.h"
+#include "plugin/Utf8Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,11 @@ using namespace StoredTails;
 
 namespace
 {
-juce::MemoryBlock bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
+juce::MemoryBlock bytesOf (const juce::String& text)
+{
+    const auto bytes = utf8Bytes (text);
+    return { bytes.data(), bytes.size() };
+}
 
 // Bytes to compare; JUCE's own comparison of empty blocks hands memcmp a null pointer.
 std::string_view viewOf (const juce::MemoryBlock& block) { return { static_cast<const char*> (block.getData()), block.getSize() }; }

@@ -5,6 +5,7 @@
 #include "plugin/QOVantorAudioProcessor.h"
 #include "plugin/DocumentLimit.h"
 #include "plugin/StrictXmlReader.h"
+#include "plugin/Utf8Bytes.h"
 #include "support/XmlCounts.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 namespace
 {
-std::string bytesOf (const juce::String& text) { return { text.toRawUTF8(), text.getNumBytesAsUTF8() }; }
+std::string bytesOf (const juce::String& text) { return std::string (utf8Bytes (text)); }
 
 // The plug-in's own documents: a state with units in both racks, in the chunk's single
 // line and in a preset file's wrapped lines.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugin/Utf8Bytes.h"
 #include "widgets/rack/QoRackUnitPanelBase.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,6 @@ inline void choose (QoRackUnitPanelBase& unit, const std::string& presetBytes, c
 
 inline void choose (QoRackUnitPanelBase& unit, const juce::XmlElement& preset, const juce::File& folder)
 {
-    const auto text = preset.toString();
-    choose (unit, std::string (text.toRawUTF8(), text.getNumBytesAsUTF8()), folder);
+    choose (unit, std::string (utf8Bytes (preset.toString())), folder);
 }
 } // namespace UnitPresetFromMenu
