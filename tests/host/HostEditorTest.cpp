@@ -44,11 +44,21 @@ struct HostedEditor
 
     ~HostedEditor()
     {
-        // JUCE's host-side window embedding queues callbacks that hold it by a plain
-        // pointer: let them run before it goes.
-        pumpMessages (50);
+        // JUCE's host-side window embedding queues callbacks that hold it by a plain pointer
+        // while it holds the plug-in's window: once it has let the window go it queues no
+        // more, and it goes after those queued before have run.
+        if (auto* embedding = findEmbedding())
+            embedding->removeClient();
+        EXPECT_TRUE (awaitPostedMessages());
         delete editor;
-        pumpMessages (20);
+    }
+
+    juce::XEmbedComponent* findEmbedding() const
+    {
+        for (auto* child : editor->getChildren())
+            if (auto* embedding = dynamic_cast<juce::XEmbedComponent*> (child))
+                return embedding;
+        return nullptr;
     }
 
     [[nodiscard]] juce::Point<int> size() const { return { editor->getWidth(), editor->getHeight() }; }
