@@ -106,8 +106,13 @@ TEST (SvfPanel, initallAndEmptyLoadGiveTheDefaults)
         for (auto* head : heads)
         {
             setHost (rig, juce::String (head) + "0", 0.77f);
-            tree.setProperty (juce::String (head) + "1", 3, nullptr);
-            tree.setProperty (juce::String (head) + "4", 0.6, nullptr);
+            // Each slot whole, a source with its amount: a slot clears an amount without a
+            // source once it hears the editor, a second after it is built.
+            for (const int source : { 1, 3 })
+            {
+                tree.setProperty (juce::String (head) + juce::String (source), 3, nullptr);
+                tree.setProperty (juce::String (head) + juce::String (source + 1), 0.6, nullptr);
+            }
         }
         setHost (rig, "A1_g0", 1.0f);
         setHost (rig, "A1_h0", 1.0f);

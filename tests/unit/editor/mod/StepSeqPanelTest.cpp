@@ -191,11 +191,15 @@ TEST_F (StepSeqInRack, diceRandomisesOrClearsTheStepsAndTheBarsFollow)
 
 TEST_F (StepSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseShowOpenAndLane)
 {
-    set ("f1", 5);
+    // Slots that stand: a source in the rack (the unit's own output) with an amount.
+    const auto ownOutput = panel.getModId() + 1;
+    set ("f1", ownOutput);
+    set ("k1", ownOutput);
     set ("k2", 0.4);
     set ("0", 3);
     set ("z1", 1);
-    pump (20);
+    // What the slots' timers and the rack's notice bring later comes before the load.
+    ASSERT_TRUE (rack.rig.slotsHearTheEditor (panel));
     panel.loadUnitStateFromVt (unitPresetOf ({ { "l0", 0.7 },
                                                { "s1", 4 },
                                                { "q5", 1 },
@@ -205,6 +209,7 @@ TEST_F (StepSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseShowOpenAndLane)
                                                { "n0", -0.4 },
                                                { "j0", 5 },
                                                { "f1", 9 },
+                                               { "k1", 9 },
                                                { "k2", -1 },
                                                { "a0", 0 },
                                                { "z0", 1 },
@@ -221,7 +226,8 @@ TEST_F (StepSeqInRack, aUnitPresetKeepsSlotsPowerMinimiseShowOpenAndLane)
     EXPECT_EQ ((double) get ("n0"), -0.4);
     EXPECT_EQ ((int) get ("j0"), 5);
 
-    EXPECT_EQ ((int) get ("f1"), 5);
+    EXPECT_EQ ((int) get ("f1"), ownOutput);
+    EXPECT_EQ ((int) get ("k1"), ownOutput);
     EXPECT_EQ ((double) get ("k2"), 0.4);
     EXPECT_EQ ((int) get ("a0"), 1);
     EXPECT_EQ ((int) get ("z0"), 0);

@@ -299,7 +299,9 @@ TEST (ModRack, menuActionsAreOneStepAndADeleteUndoRestoresEveryUnitKindExactly)
         {
             SCOPED_TRACE (juce::String (action.name) + " " + kind.name);
             const auto unit = kind.firstId;
-            rig.load ("");
+            // Every slot below takes LFO 1 (1.0) as its source, so LFO 1 is in the rack: a slot
+            // lets go of a source whose unit is not.
+            rig.load (unit == 0 ? "" : "MOD:10");
             rig.content().addModule (unit, -1, true);
             auto* panel = rig.content().findPanel (unit);
             ASSERT_NE (panel, nullptr);
@@ -319,6 +321,9 @@ TEST (ModRack, menuActionsAreOneStepAndADeleteUndoRestoresEveryUnitKindExactly)
             ASSERT_TRUE (rig.awaitModRack() && awaitPostedMessages());
             rig.processor.undoManager.clearUndoHistory();
             const auto before = tree.createCopy();
+            // On a slow machine the slots' timers and the rack's notice land after the snapshot:
+            // here they always do, and write nothing.
+            ASSERT_TRUE (rig.slotsHearTheEditor (*panel));
 
             panel->panelMenuHandler (action.menuId);
             // A Delete takes the panel once the menu's callback has returned.
@@ -328,6 +333,10 @@ TEST (ModRack, menuActionsAreOneStepAndADeleteUndoRestoresEveryUnitKindExactly)
             if (! action.isDelete)
                 continue;
             rig.undo();
+            // And before the restored unit is read.
+            auto* restoredPanel = rig.content().findPanel (unit);
+            ASSERT_NE (restoredPanel, nullptr);
+            ASSERT_TRUE (rig.slotsHearTheEditor (*restoredPanel));
             const auto restored = rig.modTree().getChildWithName (before.getType());
             EXPECT_TRUE (restored.isEquivalentTo (before)) << before.toXmlString() << restored.toXmlString();
         }
