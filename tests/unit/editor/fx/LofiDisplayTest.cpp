@@ -1,5 +1,6 @@
 #include "data/FxDataHandler.h"
 #include "panels/fx/FX_LofiPnl.h"
+#include "panels/fx/FxCurvePaths.h"
 #include "unit/editor/fx/FxRackRig.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,14 @@ struct LofiRig
 
     LofiDispPanel& display() { return panel->getDisplay(); }
     LofiData& published() { return rig.rig.processor.getFxData().lofiData; }
+
+    // Whether the display shows the pair's staircase at its size now: a layout that lands
+    // late redraws the wave without any new pair.
+    bool drawsPair (int sampleRate, int levels)
+    {
+        const auto staircase = display().makeStaircase (display().getLocalBounds().toFloat(), sampleRate, levels);
+        return staircase.has_value() && display().getWavePath() == FxCurvePaths::outline (*staircase, juce::PathStrokeType (display().getLineThickness()));
+    }
 
     void publish (int sampleRate, int levels)
     {
@@ -76,21 +85,20 @@ TEST (LofiDisplay, drawsThePublishedRateAndLevels)
     EXPECT_NEAR (bounds.getBottom(), 1.0f + 98.0f - 9.8f, 0.01f);
 
     // The polling takes a newly published pair into the picture.
-    ASSERT_TRUE (pumpUntil ([&] { return r.display().isPolling() && ! r.display().getWavePath().isEmpty(); }));
-    pump (3 * LofiDispPanel::pollMs);
+    ASSERT_TRUE (pumpUntil ([&] { return r.display().isPolling() && r.drawsPair (44100, 65535); }));
     const auto before = r.display().getWavePath();
     r.publish (2000, 8);
     ASSERT_TRUE (pumpUntil ([&] { return r.display().getShownPair() == std::make_pair (2000, 8); }));
-    EXPECT_TRUE (pumpUntil ([&] { return r.display().getWavePath() != before; })) << "the new pair is drawn";
+    EXPECT_TRUE (pumpUntil ([&] { return r.drawsPair (2000, 8); })) << "the new pair is drawn";
     EXPECT_FALSE (r.published().displayChanged.load());
     EXPECT_NE (r.display().getWavePath(), before);
 
     // The panel's own controls change nothing until the unit publishes.
-    const auto drawn = r.display().getWavePath();
     r.panel->getValueSlider ("c0")->setValue (0.2);
     r.panel->getSelector ("i0")->getButton (2).triggerClick();
     pump (200);
-    EXPECT_EQ (r.display().getWavePath(), drawn);
+    EXPECT_EQ (r.display().getShownPair(), std::make_pair (2000, 8));
+    EXPECT_TRUE (pumpUntil ([&] { return r.drawsPair (2000, 8); }));
 }
 
 // Rates beyond 44.1 kHz either way draw as 44.1 kHz does, with no overflow of the hold;
